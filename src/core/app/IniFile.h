@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// An INI file with the semantics of Windows profile files, shared with the other suite modules:
+// section and key names compared without regard to case, values kept verbatim, a missing file or key
+// gives the default, booleans written "0"/"1", CR LF line ends. Lines this module does not know
+// (comments, other modules' keys) survive every write. Each write is saved at once, as the suite's
+// modules expect; a file that cannot be written leaves the values in memory and write() says false.
+class IniFile
+{
+public:
+    explicit IniFile(QString path);
+
+    const QString& path() const { return m_path; }
+
+    QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    double readFloat(const QString& section, const QString& key, double defaultValue) const;
+    // Any integer other than 0 is on; a value that is no integer gives the default.
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    bool valueExists(const QString& section, const QString& key) const;
+    bool sectionExists(const QString& section) const;
+    QStringList sectionKeys(const QString& section) const;
+    QStringList sectionNames() const;
+
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInteger(const QString& section, const QString& key, int value);
+    bool writeFloat(const QString& section, const QString& key, double value);
+    bool writeBool(const QString& section, const QString& key, bool value);
+    bool eraseSection(const QString& section);
+    bool deleteKey(const QString& section, const QString& key);
+
+private:
+    struct Line
+    {
+        QString text;    // the line as read, for lines that are no entry
+        QString key;     // empty for non-entry lines
+        QString value;
+    };
+    struct Section
+    {
+        QString name;
+        std::vector<Line> lines;
+    };
+
+    void load();
+    bool save() const;
+    const Section* findSection(const QString& name) const;
+    Section* findSection(const QString& name);
+    const Line* findEntry(const QString& section, const QString& key) const;
+
+    QString m_path;
+    std::vector<Section> m_sections; // the first holds the lines before any section header, name empty
+    bool m_latin1 = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/app/PasswordSchemes.h"
+
+#include <QString>
+
+// The suite's shared main INI file and the per-user file names derived from it.
+
+// The folder that replaces the Windows common documents folder + "Talmera", with a trailing separator:
+// the first system-wide XDG data folder (normally /usr/local/share) + "Talmera/".
+QString PublicFolder();
+// PublicFolder() + "VELMAR.INI"; the option "/K=" replaces it.
+QString DefaultMainIniFile();
+
+struct MainIniSettings
+{
+    QString strAppPath;     // [Path] Prog
+    QString strHlpPath;     // [Path] Help
+    QString strUserRoot;    // [Path] User
+    QString strUpdatePath;  // [Path] Update
+    QString strDataBase;    // [Options] Database
+    QString strDatabaseName;
+    bool bUseSQLUser = false;
+    QString strDatabaseDriverName; // upper-cased
+    QString strSQLServerName;
+    QString strTablePrefix;
+    QString sSQLUser;
+    QString sSQLPW; // decoded; never logged or shown
+    PasswordSettings passwordSettings;
+    QString strUserFile; // settings file S + ".CFG" in the user root
+    QString strUserDir;  // user root + S
+};
+
+// Reads the main INI file in its fixed order and makes sure the user root and the user folder of the
+// short name `shortName` exist (a folder that cannot be created is reported and start-up goes on).
+// `programFolder` is the folder of the program file, the default of [Path] Prog.
+MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName, const QString& programFolder);
+
+// The database password: DPW2 in the hex scheme, else DPW in the shift scheme, else DatabasePW.
+QString DatabasePassword(const QString& dpw2, const QString& dpw, const QString& plain,
+                         const PasswordSettings& settings);
+
+struct UserProfileFiles
+{
+    QString strUserProfile;     // L + ".GUP"
+    QString strUserGridProfile; // L + ".GGP"
+};
+
+// The per-user files of the logged-in short name, both in the user folder.
+UserProfileFiles ProfileFilesFor(const QString& userDir, const QString& loginName);

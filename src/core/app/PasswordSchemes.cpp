@@ -1,0 +1,66 @@
+#include "core/app/PasswordSchemes.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr int kInvalidHexByte = 80;
+constexpr qsizetype kMaxShiftLength = 20;
+
+uchar ShiftedByte(uchar value, int delta)
+{
+    return static_cast<uchar>((static_cast<int>(value) + delta) & 0xFF);
+}
+
+} // namespace
+
+QString DecodeHexPassword(const QString& stored, int mask)
+{
+    const QByteArray bytes = stored.toLatin1();
+    QByteArray result;
+    for (qsizetype group = 0; group + 4 <= bytes.size(); group += 4) {
+        const char high = bytes[group + 2];
+        const char low = bytes[group + 3];
+        const int value = std::isxdigit(static_cast<uchar>(high)) && std::isxdigit(static_cast<uchar>(low))
+                              ? bytes.mid(group + 2, 2).toInt(nullptr, 16)
+                              : kInvalidHexByte;
+        result.append(static_cast<char>((value ^ mask) & 0xFF));
+    }
+    return QString::fromLatin1(result);
+}
+
+QString EncodeHexPassword(const QString& password, int mask)
+{
+    const QByteArray bytes = password.toLatin1();
+    QByteArray result;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        // The first two characters of a group carry nothing; vary them so equal letters do not repeat.
+        result.append(static_cast<char>('A' + i % 26));
+        result.append(static_cast<char>('a' + (i * 7) % 26));
+        const int value = (static_cast<uchar>(bytes[i]) ^ mask) & 0xFF;
+        result.append(QByteArray::number(value, 16).rightJustified(2, '0').toUpper());
+    }
+    return QString::fromLatin1(result);
+}
+
+QString DecodeShiftPassword(const QString& stored, int shift)
+{
+    const QByteArray bytes = stored.toLatin1();
+    if (bytes.size() > kMaxShiftLength)
+        return {};
+    QByteArray result;
+    const int length = static_cast<int>(bytes.size());
+    for (int i = 0; i < length; ++i)
+        result.append(static_cast<char>(ShiftedByte(static_cast<uchar>(bytes[i]), -(length + i + shift))));
+    return QString::fromLatin1(result);
+}
+
+QString EncodeShiftPassword(const QString& password, int shift)
+{
+    const QByteArray bytes = password.toLatin1();
+    QByteArray result;
+    const int length = static_cast<int>(bytes.size());
+    for (int i = 0; i < length; ++i)
+        result.append(static_cast<char>(ShiftedByte(static_cast<uchar>(bytes[i]), length + i + shift)));
+    return QString::fromLatin1(result);
+}

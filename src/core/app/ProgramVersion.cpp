@@ -1,0 +1,8 @@
+#include "core/app/ProgramVersion.h"
+
+#include "Version.h"
+
+QString ProgramVersion()
+{
+    return QStringLiteral(VMDISPO_VERSION);
+}

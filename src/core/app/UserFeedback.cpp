@@ -1,0 +1,52 @@
+#include "core/app/UserFeedback.h"
+
+#include <cstdio>
+
+namespace {
+
+UserFeedback* g_feedback = nullptr;
+
+const char* KindLabel(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Warning:
+        return "Warnung";
+    case MsgKind::Error:
+        return "Fehler";
+    case MsgKind::Information:
+        return "Information";
+    case MsgKind::Confirmation:
+        return "Bestätigung";
+    }
+    return "";
+}
+
+MsgButton RefusingButton(MsgButtons buttons)
+{
+    for (MsgButton b : {mbNo, mbAbort, mbCancel, mbOK, mbIgnore, mbRetry, mbYes}) {
+        if (buttons & b)
+            return b;
+    }
+    return mbOK;
+}
+
+} // namespace
+
+MsgButton StderrFeedback::showMessage(MsgKind kind, const QString& text, MsgButtons buttons)
+{
+    QString oneLine = text;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "%s: %s\n", KindLabel(kind), oneLine.simplified().toLocal8Bit().constData());
+    return RefusingButton(buttons);
+}
+
+UserFeedback& Feedback()
+{
+    static StderrFeedback fallback;
+    return g_feedback ? *g_feedback : fallback;
+}
+
+void SetFeedback(UserFeedback* feedback)
+{
+    g_feedback = feedback;
+}

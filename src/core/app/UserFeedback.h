@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+// What the core needs from whoever shows things to the user: message boxes, the beep, the busy
+// cursor, the progress bar and the status text. The window implements it with widgets, the CLI with
+// stderr, tests with a recorder; the core never touches a widget.
+
+enum class MsgKind
+{
+    Warning,
+    Error,
+    Information,
+    Confirmation,
+};
+
+enum MsgButton : int
+{
+    mbNone = 0,
+    mbOK = 1 << 0,
+    mbCancel = 1 << 1,
+    mbAbort = 1 << 2,
+    mbRetry = 1 << 3,
+    mbIgnore = 1 << 4,
+    mbYes = 1 << 5,
+    mbNo = 1 << 6,
+};
+using MsgButtons = int;
+
+class UserFeedback
+{
+public:
+    virtual ~UserFeedback() = default;
+
+    // Shows the text (line breaks as "\r\n" or "\n") and returns the button pressed.
+    virtual MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) = 0;
+    virtual void beep() = 0;
+    virtual void setBusy(bool busy) = 0;
+    // 0 hides the progress bar; any other value shows it with that percentage.
+    virtual void setProgress(int percent) = 0;
+    virtual void setStatusText(const QString& text) = 0;
+};
+
+// Writes messages to stderr and answers every question with its refusing button (No, Abort or
+// Cancel), since nobody is there to answer; the default until a front end installs its own.
+class StderrFeedback : public UserFeedback
+{
+public:
+    MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override;
+    void beep() override {}
+    void setBusy(bool) override {}
+    void setProgress(int) override {}
+    void setStatusText(const QString&) override {}
+};
+
+// The feedback in force; never null.
+UserFeedback& Feedback();
+// Installs a feedback (not owned); nullptr returns to the stderr default.
+void SetFeedback(UserFeedback* feedback);
+
+// Shows the busy cursor for its lifetime.
+class BusyCursor
+{
+public:
+    BusyCursor() { Feedback().setBusy(true); }
+    ~BusyCursor() { Feedback().setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};

@@ -1,0 +1,127 @@
+#include "core/app/ClientFiles.h"
+#include "core/app/EnsureFolder.h"
+#include "core/app/MainIni.h"
+
+#include "support/RecordingFeedback.h"
+#include "support/TempFiles.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReadIniSettings, MissingFileGivesEveryDefault)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    const QString prog = dir.path(QStringLiteral("prog"));
+    const MainIniSettings s = ReadIniSettings(dir.path(QStringLiteral("none.INI")), QStringLiteral("DEMO"), prog);
+    EXPECT_EQ(s.strAppPath, prog + QStringLiteral("/"));
+    EXPECT_EQ(s.strHlpPath, prog + QStringLiteral("/Hilfe"));
+    EXPECT_EQ(s.strUserRoot, prog + QStringLiteral("/User"));
+    EXPECT_EQ(s.strUpdatePath, QString());
+    EXPECT_EQ(s.strDataBase, QStringLiteral("VELMAR"));
+    EXPECT_EQ(s.strDatabaseName, QStringLiteral("VELMAR"));
+    EXPECT_FALSE(s.bUseSQLUser);
+    EXPECT_EQ(s.strDatabaseDriverName, QStringLiteral("MSSQL"));
+    EXPECT_EQ(s.sSQLUser, QStringLiteral("VELMAR"));
+    EXPECT_EQ(s.sSQLPW, QString());
+    EXPECT_EQ(s.passwordSettings.mask, 167);
+    EXPECT_EQ(s.passwordSettings.shift, 7);
+    EXPECT_EQ(s.strUserFile, prog + QStringLiteral("/User/DEMO.CFG"));
+    EXPECT_EQ(s.strUserDir, prog + QStringLiteral("/User/DEMO"));
+    EXPECT_TRUE(QFileInfo(s.strUserDir).isDir());
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST(ReadIniSettings, ProgWithoutTrailingSeparatorPrefixesHelpAndUserDirectly)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    const QString prog = dir.path(QStringLiteral("Prog"));
+    const QString ini = dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nProg=" + prog.toUtf8() + "\r\n");
+    const MainIniSettings s = ReadIniSettings(ini, QString(), QStringLiteral("/elsewhere"));
+    EXPECT_EQ(s.strAppPath, prog);
+    EXPECT_EQ(s.strHlpPath, prog + QStringLiteral("Hilfe"));
+    EXPECT_EQ(s.strUserRoot, prog + QStringLiteral("User"));
+    // Without "/U=" the settings file is ".CFG" in the user root and the user folder is the root itself.
+    EXPECT_EQ(s.strUserFile, prog + QStringLiteral("User/.CFG"));
+    EXPECT_EQ(s.strUserDir, prog + QStringLiteral("User/"));
+}
+
+TEST(ReadIniSettings, ReadsEveryKeyAndDecodesThePassword)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    const QString users = dir.path(QStringLiteral("users"));
+    const QByteArray content = "[Path]\r\nProg=/opt/velmar/\r\nHelp=/opt/help\r\nUser=" + users.toUtf8() +
+                               "\r\nUpdate=/srv/update\r\n[Options]\r\nDatabase=VELMAR-DSN\r\nDatabaseName=Demo\r\n"
+                               "UseSQLUser=1\r\nDatabaseDriverName=mysql\r\nDatabaseServerName=db1\r\n"
+                               "DatabaseTblPrefix=dbo.\r\nDatabaseUser=reader\r\nDPW2=\r\nDPW=\r\n"
+                               "DatabasePW=plain\r\n[Security]\r\nPasswordMask=1\r\nPasswordShift=2\r\n";
+    const MainIniSettings s = ReadIniSettings(dir.write(QStringLiteral("V.INI"), content), QStringLiteral("ANNA"),
+                                              QStringLiteral("/prog"));
+    EXPECT_EQ(s.strAppPath, QStringLiteral("/opt/velmar/"));
+    EXPECT_EQ(s.strHlpPath, QStringLiteral("/opt/help"));
+    EXPECT_EQ(s.strUpdatePath, QStringLiteral("/srv/update"));
+    EXPECT_EQ(s.strDataBase, QStringLiteral("VELMAR-DSN"));
+    EXPECT_EQ(s.strDatabaseName, QStringLiteral("Demo"));
+    EXPECT_TRUE(s.bUseSQLUser);
+    EXPECT_EQ(s.strDatabaseDriverName, QStringLiteral("MYSQL"));
+    EXPECT_EQ(s.strSQLServerName, QStringLiteral("db1"));
+    EXPECT_EQ(s.strTablePrefix, QStringLiteral("dbo."));
+    EXPECT_EQ(s.sSQLUser, QStringLiteral("reader"));
+    EXPECT_EQ(s.sSQLPW, QStringLiteral("plain"));
+    EXPECT_EQ(s.passwordSettings.mask, 1);
+    EXPECT_EQ(s.passwordSettings.shift, 2);
+    EXPECT_EQ(s.strUserDir, users + QStringLiteral("/ANNA"));
+}
+
+TEST(EnsureFolder, CreatesMissingParentsAndWarnsWhenItCannot)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    EXPECT_TRUE(EnsureFolder(dir.path(QStringLiteral("a/b/c"))));
+    EXPECT_TRUE(QFileInfo(dir.path(QStringLiteral("a/b/c"))).isDir());
+    EXPECT_EQ(feedback.beeps, 1);
+    EXPECT_TRUE(feedback.messages.empty());
+
+    const QString blocked = dir.write(QStringLiteral("file"), "x") + QStringLiteral("/sub");
+    EXPECT_FALSE(EnsureFolder(blocked));
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_EQ(feedback.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(feedback.messages[0].text,
+              QStringLiteral("Der Ordner \r\n\r\n\"") + blocked + QStringLiteral("\"\r\n\r\n konnte nicht angelegt werden!"));
+    EXPECT_EQ(feedback.beeps, 3);
+}
+
+TEST(ClientFiles, CentralFileAndLocations)
+{
+    EXPECT_EQ(CentralIniFile(QStringLiteral("C:\\Ini\\VELMAR-Nord.INI"), QStringLiteral("Nord")),
+              QStringLiteral("C:\\Ini\\VELMAR.INI"));
+    EXPECT_EQ(CentralIniFile(QStringLiteral("/ini/VELMAR-nord.INI"), QStringLiteral("Nord")),
+              QStringLiteral("/ini/VELMAR-nord.INI")); // exact case only
+    EXPECT_EQ(IniFileForLocation(QStringLiteral("/ini/VELMAR.INI"), 0, QStringLiteral("Headquarter")),
+              QStringLiteral("/ini/VELMAR.INI"));
+    EXPECT_EQ(IniFileForLocation(QStringLiteral("/ini/VELMAR.INI"), 1, QStringLiteral("Nord")),
+              QStringLiteral("/ini/VELMAR-Nord.ini"));
+
+    TempFolder dir;
+    const QString central = dir.write(QStringLiteral("VELMAR.INI"),
+                                      "[Mandant]\r\nCount=3\r\nMandant1=Süd\r\nMandant2=Nord\r\nMandant3=Nord\r\n"
+                                      "Mandant4=Nord\r\n");
+    EXPECT_EQ(ClientLocations(central, QStringLiteral("Nord")),
+              (QStringList{QStringLiteral("Headquarter"), QStringLiteral("Nord"), QStringLiteral("Nord")}));
+    EXPECT_EQ(ClientLocations(dir.path(QStringLiteral("none.ini")), QStringLiteral("Nord")),
+              QStringList{QStringLiteral("Headquarter")});
+}
+
+TEST(ProfileFiles, NamedAfterTheLoggedInUser)
+{
+    const UserProfileFiles f = ProfileFilesFor(QStringLiteral("/u/ANNA"), QStringLiteral("ANNA"));
+    EXPECT_EQ(f.strUserProfile, QStringLiteral("/u/ANNA/ANNA.GUP"));
+    EXPECT_EQ(f.strUserGridProfile, QStringLiteral("/u/ANNA/ANNA.GGP"));
+}
+
+} // namespace
