@@ -1,0 +1,81 @@
+#include "ui/app/ArticlePageArea.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+struct PageName
+{
+    ArticlePage page;
+    const char* objectName;
+    const char* caption;
+};
+
+constexpr PageName kPages[] = {
+    {ArticlePage::Dispo, "tsDispo", "Dispo"},
+    {ArticlePage::Auftraege, "tsAuftr", "Aufträge"},
+    {ArticlePage::Transporte, "tsTransporte", "Transporte"},
+    {ArticlePage::Bestellungen, "tsBestellungen", "Bestellungen"},
+    {ArticlePage::Fertigung, "tsFertigung", "Fertigung"},
+    {ArticlePage::Fahrzeuge, "tsFahrauftraege", "Fahrzeuge"},
+};
+
+} // namespace
+
+ArticlePageArea::ArticlePageArea(QWidget* parent) : QStackedWidget(parent)
+{
+    setObjectName(QStringLiteral("pgCtrlAnzeigeEinzelnerArtikel"));
+    for (const PageName& p : kPages)
+        addNamedPage(QString::fromLatin1(p.objectName), QString::fromUtf8(p.caption));
+    buildDayView(addNamedPage(QStringLiteral("tsTagesAnzeiger"), QStringLiteral("Tagesanzeiger")));
+
+    // The day grid takes this place when it is built.
+    auto* grid = new QWidget(page(QStringLiteral("tsDispo")));
+    grid->setObjectName(QStringLiteral("grfDispo"));
+    page(QStringLiteral("tsDispo"))->layout()->addWidget(grid);
+
+    setCurrentWidget(page(QStringLiteral("tsDispo")));
+}
+
+QWidget* ArticlePageArea::addNamedPage(const QString& objectName, const QString& caption)
+{
+    auto* widget = new QWidget(this);
+    widget->setObjectName(objectName);
+    widget->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    addWidget(widget);
+    return widget;
+}
+
+void ArticlePageArea::buildDayView(QWidget* dayView)
+{
+    auto* pages = new QStackedWidget(dayView);
+    pages->setObjectName(QStringLiteral("pgCtrlTagesanzeiger"));
+    for (const auto& [name, caption] : {std::pair{"tsTagesanzeigerGrafik", "Aufträge"},
+                                        std::pair{"tsTagesanzeigerTransporte", "Transporte"}}) {
+        auto* sub = new QWidget(pages);
+        sub->setObjectName(QString::fromLatin1(name));
+        sub->setWindowTitle(QString::fromUtf8(caption));
+        pages->addWidget(sub);
+    }
+    dayView->layout()->addWidget(pages);
+}
+
+void ArticlePageArea::showPage(ArticlePage page)
+{
+    for (const PageName& p : kPages) {
+        if (p.page == page)
+            setCurrentWidget(this->page(QString::fromLatin1(p.objectName)));
+    }
+}
+
+void ArticlePageArea::showDayView()
+{
+    setCurrentWidget(page(QStringLiteral("tsTagesAnzeiger")));
+}
+
+QWidget* ArticlePageArea::page(const QString& objectName) const
+{
+    return findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/dispo/PageButtons.h"
+
+#include <QStackedWidget>
+
+// The inner page control of the article view: one page per page button plus the day view, without
+// tabs. The subsystems fill their pages; this class only owns the switching.
+class ArticlePageArea : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ArticlePageArea(QWidget* parent = nullptr);
+
+    void showPage(ArticlePage page);
+    void showDayView();
+    QWidget* page(const QString& objectName) const;
+
+private:
+    QWidget* addNamedPage(const QString& objectName, const QString& caption);
+    void buildDayView(QWidget* page);
+};

@@ -1,0 +1,67 @@
+#include "ui/app/MainStatusBar.h"
+
+#include "ui/app/Hint.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("panStatus"));
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setFixedWidth(150);
+    addPermanentWidget(m_progress);
+    m_progress->hide();
+
+    m_database = addPanel("panDB", QStringLiteral("Verwendete Datenbank"));
+    m_version = addPanel("panVers", QStringLiteral("Programm-Version"));
+    m_user = addPanel("panUser", QStringLiteral("Benutzer-Name"));
+    m_branch = addPanel("panFiliale", QStringLiteral("Filiale"));
+}
+
+QLabel* MainStatusBar::addPanel(const char* name, const QString& hint)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetHint(label, hint);
+    addPermanentWidget(label);
+    return label;
+}
+
+void MainStatusBar::setProgress(int percent)
+{
+    // QProgressBar silently ignores values outside its range.
+    m_progress->setValue(std::clamp(percent, 0, 100));
+    m_progress->setVisible(percent != 0);
+}
+
+int MainStatusBar::progress() const
+{
+    return m_progress->value();
+}
+
+void MainStatusBar::setDatabase(const QString& text)
+{
+    m_database->setText(text);
+}
+
+void MainStatusBar::setVersion(const QString& text)
+{
+    m_version->setText(text);
+}
+
+void MainStatusBar::setUser(const QString& text)
+{
+    m_user->setText(text);
+}
+
+void MainStatusBar::setBranch(const QString& text)
+{
+    m_branch->setText(text);
+}

@@ -1,0 +1,394 @@
+#include "ui/app/TFrmMain.h"
+
+#include "core/app/ClientFiles.h"
+#include "core/app/IniFile.h"
+#include "core/app/Language.h"
+#include "core/app/ProgramVersion.h"
+#include "core/app/StartupPeriod.h"
+#include "core/data/MsgBox.h"
+#include "ui/app/ArticlePageArea.h"
+#include "ui/app/MainMenu.h"
+#include "ui/app/MainStatusBar.h"
+#include "ui/dispo/ArticleBar.h"
+#include "ui/dispo/DateBar.h"
+#include "ui/dispo/LegendPanel.h"
+#include "ui/dispo/OptionsPanel.h"
+#include "ui/dispo/PageButtons.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDispoSection = QStringLiteral("Dispo");
+const QString kTimelineWidthKey = QStringLiteral("plannerAuftrPositionWidth");
+const QString kTimelineUnitKey = QStringLiteral("PlannerAuftr.Display.DisplayUnit");
+constexpr int kPeriodChoiceWidth = 800;
+
+} // namespace
+
+TFrmMain::TFrmMain(const StartupEnvironment& environment, QWidget* parent)
+    : QMainWindow(parent), m_environment(environment)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("VELMAR-Dispo"));
+    buildWindow();
+    connectControls();
+
+    restoreWindowState();
+    sProgVersion = ProgramVersion();
+    strProgKurzname = QStringLiteral("VmDispo");
+    m_bFormIsCreated = false;
+    m_pages->showPage(ArticlePage::Dispo);
+    m_dateBar->setDateFrom(m_environment.today);
+    m_dateBar->setDateTo(m_environment.today.addDays(90));
+    runCreationBlock();
+}
+
+TFrmMain::~TFrmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TFrmMain::buildWindow()
+{
+    BuildMainMenu(menuBar());
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_dateBar = new DateBar(central);
+    layout->addWidget(m_dateBar);
+
+    LMDPageControl1 = new QStackedWidget(central);
+    LMDPageControl1->setObjectName(QStringLiteral("LMDPageControl1"));
+    LMDPageControl1->addWidget(buildArticlePage());
+    layout->addWidget(LMDPageControl1, 1);
+    setCentralWidget(central);
+
+    // Floating panels over the page; placed when shown.
+    m_options = new OptionsPanel(central);
+    m_options->hide();
+    m_legend = new LegendPanel(central);
+    m_legend->hide();
+
+    // Other suite modules put their requests into this button's caption; it must exist as a real
+    // child but stay out of sight.
+    ButtonFremdAnwendungDispo = new QPushButton(QStringLiteral("ButtonFremdAnwendungDispo"), central);
+    ButtonFremdAnwendungDispo->setObjectName(QStringLiteral("ButtonFremdAnwendungDispo"));
+    ButtonFremdAnwendungDispo->setGeometry(-2, -2, 1, 1);
+    ButtonFremdAnwendungDispo->setFocusPolicy(Qt::NoFocus);
+
+    resize(1400, 860);
+}
+
+QWidget* TFrmMain::buildArticlePage()
+{
+    auto* page = new QWidget(LMDPageControl1);
+    page->setObjectName(QStringLiteral("tsEinzelnerArtikel"));
+    page->setWindowTitle(QStringLiteral("Artikel"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pageButtons = new PageButtons(page);
+    m_articleBar = new ArticleBar(page);
+    m_pages = new ArticlePageArea(page);
+    layout->addWidget(m_pageButtons);
+    layout->addWidget(m_articleBar);
+    layout->addWidget(m_pages, 1);
+    return page;
+}
+
+void TFrmMain::connectControls()
+{
+    qApp->installEventFilter(this);
+    connect(m_dateBar, &DateBar::closeRequested, this, &QWidget::close);
+    connect(m_dateBar, &DateBar::legendToggleRequested, this, &TFrmMain::toggleLegendPanel);
+    connect(m_articleBar, &ArticleBar::optionsToggleRequested, this, &TFrmMain::toggleOptionsPanel);
+    connect(m_pageButtons, &PageButtons::pageChosen, m_pages, &ArticlePageArea::showPage);
+
+    TimerVisible.setObjectName(QStringLiteral("TimerVisible"));
+    TimerVisible.setSingleShot(true);
+    TimerVisible.setInterval(500);
+}
+
+// ---- creation -------------------------------------------------------------------------------------
+
+void TFrmMain::restoreWindowState()
+{
+    m_restoredState = LoadWindowState();
+    if (!m_restoredState)
+        return;
+    if (m_restoredState->geometry.isValid())
+        setGeometry(m_restoredState->geometry);
+    m_dateBar->setPeriodChoice(m_restoredState->periodChoice);
+    m_options->setOptions(RememberedDispoOptions(m_restoredState->options));
+}
+
+void TFrmMain::runCreationBlock()
+{
+    // Whatever ends this block, the progress bar is hidden afterwards.
+    const auto hideProgress = qScopeGuard([this] { SetProgress(0); });
+    readCommandLine();
+    switchLanguage();
+    SetProgress(20);
+    readConfiguration();
+    MakeADOConnectionString();
+    ReadDatabaseSettings();
+    SetProgress(20);
+    m_session.bAnmeldungOk = true;
+    if (!ShowDlgAnmeldung()) {
+        m_startupEnded = true;
+        return;
+    }
+    readMultiWarehouseSetting();
+    m_pageButtons->setVehiclesVisible(m_session.commandLine.bFahrzeugDispo);
+}
+
+void TFrmMain::readCommandLine()
+{
+    m_session.sPublicFolder = PublicFolder();
+    m_session.commandLine = ParseCommandLine(m_environment.arguments, DefaultMainIniFile());
+    const CommandLineOptions& cmd = m_session.commandLine;
+    m_session.strKurzname = cmd.strKurzname;
+
+    const DispoPeriod period = InitialPeriod(cmd, m_environment.today);
+    m_dateBar->setDateFrom(period.from);
+    m_dateBar->setDateTo(period.to);
+    for (const QString& invalid : cmd.invalidDates) {
+        MsgBox(QStringLiteral("Die Angabe \"[S]\" enthält kein gültiges Datum (TT.MM.JJJJ) und wird nicht "
+                              "verwendet.[LF]Der Zeitraum beginnt am [S] und endet am [S]."),
+               {invalid, period.from.toString(QStringLiteral("dd.MM.yyyy")),
+                period.to.toString(QStringLiteral("dd.MM.yyyy"))},
+               MsgKind::Warning);
+    }
+}
+
+void TFrmMain::switchLanguage()
+{
+    const QString code = LanguageCode(m_session.commandLine.sSprache);
+    SetProgress(10);
+    // A language that cannot be loaded leaves the built-in German texts.
+    SwitchLanguage(m_translator, code, m_environment.translationsFolder);
+}
+
+void TFrmMain::readConfiguration()
+{
+    const CommandLineOptions& cmd = m_session.commandLine;
+    m_session.strIniFileZentrale = cmd.strIniFile;
+    if (cmd.bMandantenTransfer && !cmd.sMandant.isEmpty())
+        m_session.strIniFileZentrale = CentralIniFile(cmd.strIniFile, cmd.sMandant);
+    m_session.ini = ReadIniSettings(cmd.strIniFile, m_session.strKurzname, m_environment.programFolder);
+}
+
+void TFrmMain::MakeADOConnectionString()
+{
+    // The database layer opens the connection here; until then the program runs without one.
+    m_session.bDatabaseConnected = false;
+    m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
+}
+
+void TFrmMain::ReadDatabaseSettings()
+{
+    // Sort columns, user record id and the DispoCheck parameter need the connection.
+    if (!m_session.bDatabaseConnected)
+        return;
+}
+
+bool TFrmMain::ShowDlgAnmeldung()
+{
+    // Without a database there is nothing to check the login against: the short name given by the
+    // suite names the user's files.
+    m_session.profileFiles = ProfileFilesFor(m_session.ini.strUserDir, m_session.strKurzname);
+    m_session.strUserDirRoot = m_session.ini.strUserDir;
+    return true;
+}
+
+void TFrmMain::readMultiWarehouseSetting()
+{
+    // ParamExists("MultiLager", "1") needs the connection.
+    m_session.bMultiLager = false;
+    m_statusBar->setBranch(QString());
+}
+
+// ---- showing --------------------------------------------------------------------------------------
+
+void TFrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (m_restoredState && m_restoredState->windowState == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    FormShow();
+}
+
+void TFrmMain::FormShow()
+{
+    m_statusBar->setVersion(sProgVersion);
+    m_statusBar->setUser(m_session.strKurzname);
+    m_statusBar->setDatabase(m_session.ini.strDataBase);
+    m_legend->hide();
+    CheckForUpdate();
+    readTimelineSettings();
+    m_articleBar->setMultiWarehouseVisible(m_session.bMultiLager);
+    findChild<QWidget*>(QStringLiteral("panEinzelArtFiliale"))->setVisible(m_session.bMultiLager);
+    FillBranchList();
+    fillLocationList();
+    m_dateBar->setPeriodChoiceWidth(kPeriodChoiceWidth);
+    SetProgress(40);
+    if (m_dateBar->dateFromEdit()->focusPolicy() != Qt::NoFocus)
+        m_dateBar->dateFromEdit()->setFocus();
+    m_options->hideTrayOption();
+    createGroupTree();
+    SetProgress(50);
+    applyCentralDispoOptions();
+    m_session.sRepaZeitVon = QStringLiteral("00:00:00");
+    m_session.sRepaZeitBis = QStringLiteral("23:59:00");
+    m_bFormIsCreated = true;
+    runAutomaticMode();
+    TimerVisible.start();
+}
+
+void TFrmMain::CheckForUpdate()
+{
+    // The comparison with the update folder's copy comes with the update check.
+}
+
+void TFrmMain::readTimelineSettings()
+{
+    const QString& profile = m_session.profileFiles.strUserProfile;
+    if (profile.isEmpty())
+        return;
+    BusyCursor busy;
+    const IniFile ini(profile);
+    m_timelineColumnWidth = ini.readInteger(kDispoSection, kTimelineWidthKey, 60);
+    m_timelineMinutesPerCell = ini.readInteger(kDispoSection, kTimelineUnitKey, 210);
+}
+
+void TFrmMain::FillBranchList()
+{
+    // The branch list is read from the database.
+    m_dateBar->branchCombo()->setEnabled(true);
+}
+
+void TFrmMain::fillLocationList()
+{
+    const CommandLineOptions& cmd = m_session.commandLine;
+    findChild<QWidget*>(QStringLiteral("panMandantenLocations"))->setVisible(cmd.bMandantenTransfer);
+    if (!cmd.bMandantenTransfer || cmd.sMandant.isEmpty())
+        return;
+    QComboBox* combo = m_dateBar->locationCombo();
+    combo->clear();
+    combo->addItems(ClientLocations(m_session.strIniFileZentrale, cmd.sMandant));
+}
+
+void TFrmMain::createGroupTree()
+{
+    // The article group tree is built for the article search.
+}
+
+void TFrmMain::applyCentralDispoOptions()
+{
+    // ParamExists("DispoDialog", "PerParam") needs the connection; without it the options stay as
+    // remembered.
+    m_options->setCentrallyControlled(false);
+}
+
+void TFrmMain::runAutomaticMode()
+{
+    const auto hideProgress = qScopeGuard([this] { SetProgress(0); });
+    const CommandLineOptions& cmd = m_session.commandLine;
+    if (!cmd.bAutoEinzelnerArtikel)
+        return;
+    const DispoPeriod period =
+        AutomaticModePeriod(cmd, DispoPeriod{m_dateBar->dateFrom(), m_dateBar->dateTo()});
+    m_dateBar->setDateFrom(period.from);
+    m_dateBar->setDateTo(period.to);
+    m_articleBar->setArticleNumber(cmd.sAutoArtNr);
+    // Figures, grid layout and computation follow once the engine and the day grid exist.
+    m_pageButtons->press(ArticlePage::Dispo);
+    m_pages->showPage(ArticlePage::Dispo);
+}
+
+void TFrmMain::SetProgress(int percent)
+{
+    m_statusBar->setProgress(percent);
+}
+
+// ---- closing --------------------------------------------------------------------------------------
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    writeTimelineSettings();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        SaveWindowState(currentWindowState());
+}
+
+void TFrmMain::writeTimelineSettings()
+{
+    const QString& profile = m_session.profileFiles.strUserProfile;
+    if (profile.isEmpty())
+        return;
+    BusyCursor busy;
+    IniFile ini(profile);
+    ini.writeInteger(kDispoSection, kTimelineWidthKey, m_timelineColumnWidth);
+    ini.writeInteger(kDispoSection, kTimelineUnitKey, m_timelineMinutesPerCell);
+}
+
+WindowState TFrmMain::currentWindowState() const
+{
+    WindowState state;
+    state.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
+    state.windowState = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
+    state.dayViewTopHeight = m_restoredState ? m_restoredState->dayViewTopHeight : -1;
+    state.periodChoice = m_dateBar->periodChoice();
+    state.options = RememberedDispoOptions(m_options->options());
+    return state;
+}
+
+// ---- keys and panels ------------------------------------------------------------------------------
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape anywhere in the window closes it, before the focused control sees the key.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && !QApplication::activePopupWidget()) {
+            close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmMain::toggleOptionsPanel()
+{
+    const QPoint buttonLeft = m_articleBar->optionsButton()->mapTo(centralWidget(), QPoint(0, 0));
+    const QPoint belowInfo = m_articleBar->mapTo(centralWidget(), QPoint(0, m_articleBar->height()));
+    m_options->adjustSize();
+    m_options->move(buttonLeft.x(), belowInfo.y() + 3);
+    m_options->setVisible(!m_options->isVisible());
+    m_options->raise();
+}
+
+void TFrmMain::toggleLegendPanel()
+{
+    const QPoint pagesTop = LMDPageControl1->mapTo(centralWidget(), QPoint(0, 0));
+    const QPoint rightPanel = m_dateBar->topRightPanel()->mapTo(centralWidget(), QPoint(0, 0));
+    m_legend->adjustSize();
+    m_legend->move(qMax(0, rightPanel.x() - m_legend->width()), pagesTop.y());
+    m_legend->setVisible(!m_legend->isVisible());
+    m_legend->raise();
+}

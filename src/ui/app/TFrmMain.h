@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/app/WindowState.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QTimer>
+#include <QTranslator>
+
+class ArticleBar;
+class ArticlePageArea;
+class DateBar;
+class LegendPanel;
+class MainStatusBar;
+class OptionsPanel;
+class PageButtons;
+class QPushButton;
+class QStackedWidget;
+
+// What the program start hands the main window: its arguments, where it lives and what day it is.
+struct StartupEnvironment
+{
+    QStringList arguments;     // without the program name
+    QString programFolder;     // folder of the program file
+    QString translationsFolder;
+    QDate today;
+};
+
+// The availability display's main window. Creation reads the command line and the configuration,
+// connects and logs in; the first showing lays the window out and, in automatic mode, shows an article.
+class TFrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmMain(const StartupEnvironment& environment, QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // True when start-up ended the program (failed login, refused database type, accepted update):
+    // the window is then never shown.
+    bool startupEnded() const { return m_startupEnded; }
+    const Session& session() const { return m_session; }
+    bool bFormIsCreated() const { return m_bFormIsCreated; }
+
+    void SetProgress(int percent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildArticlePage();
+    void connectControls();
+
+    // creation
+    void restoreWindowState();
+    void runCreationBlock();
+    void readCommandLine();
+    void switchLanguage();
+    void readConfiguration();
+    void MakeADOConnectionString();
+    void ReadDatabaseSettings();
+    bool ShowDlgAnmeldung();
+    void readMultiWarehouseSetting();
+
+    // showing
+    void FormShow();
+    void CheckForUpdate();
+    void readTimelineSettings();
+    void FillBranchList();
+    void fillLocationList();
+    void createGroupTree();
+    void applyCentralDispoOptions();
+    void runAutomaticMode();
+
+    // closing
+    void writeTimelineSettings();
+    WindowState currentWindowState() const;
+
+    void toggleOptionsPanel();
+    void toggleLegendPanel();
+
+    StartupEnvironment m_environment;
+    Session m_session;
+    QString sProgVersion;
+    QString strProgKurzname;
+    bool m_bFormIsCreated = false;
+    bool m_startupEnded = false;
+    bool m_shownOnce = false;
+    std::optional<WindowState> m_restoredState;
+
+    // Order timeline settings from the profile, until the timeline exists to hold them.
+    int m_timelineColumnWidth = 60;
+    int m_timelineMinutesPerCell = 210;
+
+    QTranslator m_translator;
+    QTimer TimerVisible;
+
+    MainStatusBar* m_statusBar = nullptr;
+    DateBar* m_dateBar = nullptr;
+    QStackedWidget* LMDPageControl1 = nullptr;
+    PageButtons* m_pageButtons = nullptr;
+    ArticleBar* m_articleBar = nullptr;
+    ArticlePageArea* m_pages = nullptr;
+    OptionsPanel* m_options = nullptr;
+    LegendPanel* m_legend = nullptr;
+    QPushButton* ButtonFremdAnwendungDispo = nullptr;
+};

@@ -1,0 +1,179 @@
+#include "ui/dispo/ArticleBar.h"
+
+#include "ui/app/Hint.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kArticleNumberLength = 20;
+
+QWidget* FigurePanel(QWidget* parent, const char* name, QGridLayout** grid)
+{
+    auto* panel = new QWidget(parent);
+    if (name)
+        panel->setObjectName(QLatin1String(name));
+    *grid = new QGridLayout(panel);
+    (*grid)->setContentsMargins(0, 0, 0, 0);
+    (*grid)->setVerticalSpacing(0);
+    return panel;
+}
+
+struct Figure
+{
+    QLabel* caption;
+    QLabel* value;
+};
+
+Figure AddFigure(QGridLayout* grid, int line, const QString& caption, const char* valueName)
+{
+    QWidget* panel = grid->parentWidget();
+    Figure figure{new QLabel(caption, panel), new QLabel(panel)};
+    figure.value->setObjectName(QLatin1String(valueName));
+    figure.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(figure.caption, line, 0);
+    grid->addWidget(figure.value, line, 1);
+    return figure;
+}
+
+} // namespace
+
+ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("panInfo"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+
+    m_options =
+        addButton("btnOptionen", QStringLiteral("Optionen"), QStringLiteral("Angezeigte Zeilen bestimmen"));
+    connect(m_options, &QPushButton::clicked, this, &ArticleBar::optionsToggleRequested);
+    row->addWidget(m_options);
+
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("editEinzelnerArtikelArtNr"));
+    m_number->setMaxLength(kArticleNumberLength);
+    row->addWidget(m_number);
+
+    QPushButton* search = addButton("btnEinzelnerArtikelArtikelSuchen", QStringLiteral("Suchen"),
+                                    QStringLiteral("Artikel suchen"));
+    connect(search, &QPushButton::clicked, this, &ArticleBar::searchRequested);
+    row->addWidget(search);
+
+    m_type = new QLineEdit(this);
+    m_type->setObjectName(QStringLiteral("editEinzelnerArtikelTyp"));
+    m_type->setReadOnly(true);
+    row->addWidget(m_type, 1);
+
+    QPushButton* today = addButton("btnEinzelnerArtikelHeute", QStringLiteral("Heute!"),
+                                   QStringLiteral("Datum auf HEUTE stellen"));
+    connect(today, &QPushButton::clicked, this, &ArticleBar::todayRequested);
+    row->addWidget(today);
+
+    QPushButton* refresh =
+        addButton("btnEinzelnerArtikelRefresh", QStringLiteral("Aktualisieren"),
+                  QStringLiteral("Aktualisiert die Anzeige der Dispografik dieser angezeigten Seite (F5)"));
+    connect(refresh, &QPushButton::clicked, this, &ArticleBar::refreshRequested);
+    row->addWidget(refresh);
+
+    m_resolutionCaption = new QLabel(QStringLiteral(" Auflösung: "), this);
+    m_resolutionCaption->setObjectName(QStringLiteral("labAufloesungCaption"));
+    m_resolution = new QLabel(this);
+    m_resolution->setObjectName(QStringLiteral("labAufloesung"));
+    row->addWidget(m_resolutionCaption);
+    row->addWidget(m_resolution);
+
+    row->addWidget(createStockPanel());
+    row->addWidget(createGroupStockPanel());
+    row->addWidget(createMovementsPanel());
+}
+
+QPushButton* ArticleBar::addButton(const char* name, const QString& text, const QString& hint)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    SetHint(button, hint);
+    return button;
+}
+
+QWidget* ArticleBar::createStockPanel()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* panel = FigurePanel(this, "panArtikelBestand", &grid);
+    AddFigure(grid, 0, QStringLiteral("Ges.Bestand:"), "labGesBestand");
+    AddFigure(grid, 1, QStringLiteral("Akt.Bestand:"), "labAktBestand");
+    AddFigure(grid, 2, QStringLiteral("VK.Bestand:"), "labAktBestandVerk");
+
+    m_branchStock = new QToolButton(panel);
+    m_branchStock->setObjectName(QStringLiteral("btnShowFilBestand"));
+    m_branchStock->setText(QStringLiteral("..."));
+    SetHint(m_branchStock, QStringLiteral("Bestand je Filiale anzeigen"));
+    connect(m_branchStock, &QToolButton::clicked, this, &ArticleBar::branchStockRequested);
+    grid->addWidget(m_branchStock, 0, 2);
+    return panel;
+}
+
+QWidget* ArticleBar::createGroupStockPanel()
+{
+    QGridLayout* grid = nullptr;
+    m_groupStock = FigurePanel(this, "panArtikelBestandKonzern", &grid);
+    AddFigure(grid, 0, QStringLiteral("Konzern gesamt:"), "labGesBestandKonzern");
+    AddFigure(grid, 1, QStringLiteral("Konzern aktuell:"), "labAktBestandKonzern");
+    return m_groupStock;
+}
+
+QWidget* ArticleBar::createMovementsPanel()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* panel = FigurePanel(this, nullptr, &grid);
+    AddFigure(grid, 0, QStringLiteral("Akt. in Werkst.:"), "labWerkstattMenge");
+    AddFigure(grid, 1, QStringLiteral("Akt. ausg.:"), "labAusgMenge");
+    const Figure production = AddFigure(grid, 2, QStringLiteral("In Fertigung:"), "labFertigungsMenge");
+    m_productionCaption = production.caption;
+    m_productionCaption->setObjectName(QStringLiteral("labFertigungsMengeCaption"));
+    m_production = production.value;
+    setProductionVisible(false);
+    return panel;
+}
+
+QString ArticleBar::articleNumber() const
+{
+    return m_number->text();
+}
+
+void ArticleBar::setArticleNumber(const QString& number)
+{
+    m_number->setText(number);
+}
+
+void ArticleBar::setArticleType(const QString& text)
+{
+    m_type->setText(text);
+}
+
+QPushButton* ArticleBar::optionsButton()
+{
+    return m_options;
+}
+
+void ArticleBar::setResolutionVisible(bool visible)
+{
+    m_resolutionCaption->setVisible(visible);
+    m_resolution->setVisible(visible);
+}
+
+void ArticleBar::setMultiWarehouseVisible(bool visible)
+{
+    m_groupStock->setVisible(visible);
+    m_branchStock->setVisible(visible);
+}
+
+void ArticleBar::setProductionVisible(bool visible)
+{
+    m_productionCaption->setVisible(visible);
+    m_production->setVisible(visible);
+}

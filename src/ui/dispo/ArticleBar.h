@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The row above the article pages: options, article number and text, search, today, resolution
+// and the stock figures.
+class ArticleBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ArticleBar(QWidget* parent = nullptr);
+
+    QString articleNumber() const;
+    void setArticleNumber(const QString& number);
+    void setArticleType(const QString& text);
+    QPushButton* optionsButton();
+
+    void setResolutionVisible(bool visible);
+    // Group figures and the per-branch stock button only make sense with several warehouses.
+    void setMultiWarehouseVisible(bool visible);
+    void setProductionVisible(bool visible);
+
+signals:
+    void optionsToggleRequested();
+    void refreshRequested();
+    void searchRequested();
+    void todayRequested();
+    void branchStockRequested();
+
+private:
+    QPushButton* addButton(const char* name, const QString& text, const QString& hint);
+    QWidget* createStockPanel();
+    QWidget* createGroupStockPanel();
+    QWidget* createMovementsPanel();
+
+    QPushButton* m_options = nullptr;
+    QLineEdit* m_number = nullptr;
+    QLineEdit* m_type = nullptr;
+    QLabel* m_resolutionCaption = nullptr;
+    QLabel* m_resolution = nullptr;
+    QToolButton* m_branchStock = nullptr;
+    QWidget* m_groupStock = nullptr;
+    QLabel* m_productionCaption = nullptr;
+    QLabel* m_production = nullptr;
+};

@@ -1,0 +1,191 @@
+#include "ui/app/TFrmMain.h"
+
+#include "core/app/IniFile.h"
+#include "support/RecordingFeedback.h"
+#include "support/TempFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QDate kToday(2026, 12, 12);
+
+// A main INI file with its own user root, and the remembered window state in a private folder.
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path(QStringLiteral("settings")));
+        m_dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
+                                                     "\r\n[Options]\r\nDatabase=DEMO\r\n");
+    }
+
+    std::unique_ptr<TFrmMain> start(QStringList arguments = {})
+    {
+        arguments.prepend(QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")));
+        auto window = std::make_unique<TFrmMain>(
+            StartupEnvironment{arguments, m_dir.path(QStringLiteral("prog")), m_dir.path(), kToday});
+        window->show();
+        return window;
+    }
+
+    template <typename T> static T* child(const TFrmMain& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    TempFolder m_dir;
+    RecordingFeedback m_feedback;
+};
+
+TEST_F(MainWindowTest, StartsWithTodayPlus90DaysAndHiddenProgress)
+{
+    auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumVon")->date(), kToday);
+    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumBis")->date(), kToday.addDays(90));
+    EXPECT_FALSE(child<QProgressBar>(*window, "ProgressBar")->isVisible());
+    EXPECT_TRUE(window->bFormIsCreated());
+    EXPECT_EQ(child<QLabel>(*window, "panUser")->text(), QStringLiteral("DEMO"));
+    EXPECT_EQ(child<QLabel>(*window, "panDB")->text(), QStringLiteral("DEMO"));
+    EXPECT_FALSE(child<QLabel>(*window, "panVers")->text().isEmpty());
+    // Without the multi-warehouse parameter the branch controls stay hidden.
+    EXPECT_FALSE(child<QWidget>(*window, "panEinzelArtFiliale")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "panArtikelBestandKonzern")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "btnShowFilBestand")->isVisible());
+    EXPECT_TRUE(child<QLabel>(*window, "panFiliale")->text().isEmpty());
+    EXPECT_FALSE(child<QWidget>(*window, "btnFahrauftraege")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "panLegendeFarben")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "chkTrayInfo")->isVisible());
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(MainWindowTest, CommandLineDatesMoveThePeriod)
+{
+    const QStringList dates{QStringLiteral("/AN=03020011250"), QStringLiteral("/DV=30.10.2015"),
+                            QStringLiteral("/DB=10.11.2015"), QStringLiteral("/FZD")};
+    {
+        auto window = start(dates);
+        EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumVon")->date(), QDate(2015, 10, 20));
+        EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumBis")->date(), QDate(2015, 11, 20));
+        EXPECT_TRUE(child<QLineEdit>(*window, "editEinzelnerArtikelArtNr")->text().isEmpty());
+        EXPECT_TRUE(child<QWidget>(*window, "btnFahrauftraege")->isVisible());
+    }
+    auto automatic = start(QStringList(dates) << QStringLiteral("/AUTOEINZELN"));
+    EXPECT_EQ(child<QDateEdit>(*automatic, "ddateDispoDatumVon")->date(), QDate(2015, 10, 27));
+    EXPECT_EQ(child<QDateEdit>(*automatic, "ddateDispoDatumBis")->date(), QDate(2015, 11, 13));
+    EXPECT_EQ(child<QLineEdit>(*automatic, "editEinzelnerArtikelArtNr")->text(), QStringLiteral("03020011250"));
+}
+
+TEST_F(MainWindowTest, InvalidCommandLineDateIsNamedAndTheDefaultPeriodStays)
+{
+    auto window = start({QStringLiteral("/DV=31.02.2016")});
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].kind, MsgKind::Warning);
+    EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("\"/DV=31.02.2016\"")));
+    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumVon")->date(), kToday);
+    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumBis")->date(), kToday.addDays(90));
+}
+
+TEST_F(MainWindowTest, EscapeInAnyFieldClosesTheWindow)
+{
+    for (const char* field : {"editEinzelnerArtikelArtNr", "ddateDispoDatumBis", "cboFiliale"}) {
+        auto window = start();
+        QWidget* target = child<QWidget>(*window, field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << field;
+    }
+}
+
+TEST_F(MainWindowTest, RememberedChoicesSurviveARestartButClosedOrdersDoNot)
+{
+    {
+        auto window = start({QStringLiteral("/U=ANNA")});
+        child<QRadioButton>(*window, "cbBereich_4")->click();
+        child<QCheckBox>(*window, "chkTransporteInDerDatenbankVorhanden")->setChecked(true);
+        child<QCheckBox>(*window, "chkSummenFertigung")->setChecked(true);
+        child<QCheckBox>(*window, "chkAbgeschl")->setChecked(true);
+        window->close();
+    }
+    auto window = start({QStringLiteral("/U=ANNA")});
+    EXPECT_TRUE(child<QRadioButton>(*window, "cbBereich_4")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkTransporteInDerDatenbankVorhanden")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkSummenFertigung")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkAbgeschl")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkAngebote")->isChecked());
+}
+
+TEST_F(MainWindowTest, TimelineSettingsAreReadFromAndWrittenToTheProfile)
+{
+    const QString profile = m_dir.path(QStringLiteral("User/ANNA/ANNA.GUP"));
+    {
+        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=x")});
+        window->close();
+    }
+    IniFile written(profile);
+    EXPECT_EQ(written.readString(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth")), QStringLiteral("60"));
+    EXPECT_EQ(written.readString(QStringLiteral("Dispo"), QStringLiteral("PlannerAuftr.Display.DisplayUnit")),
+              QStringLiteral("210"));
+
+    written.writeInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 75);
+    {
+        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=x")});
+        window->close();
+    }
+    EXPECT_EQ(IniFile(profile).readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0), 75);
+}
+
+TEST_F(MainWindowTest, ClientTransferListsTheClientsLocations)
+{
+    m_dir.write(QStringLiteral("VELMAR-Nord.INI"), "[Options]\r\nDatabase=NORD\r\n");
+    m_dir.write(QStringLiteral("VELMAR.INI"), "[Mandant]\r\nCount=2\r\nMandant1=Süd\r\nMandant2=Nord\r\n");
+    const QStringList args{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR-Nord")),
+                           QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS")};
+    auto window = std::make_unique<TFrmMain>(StartupEnvironment{args, m_dir.path(), m_dir.path(), kToday});
+    window->show();
+    EXPECT_EQ(window->session().strIniFileZentrale, m_dir.path(QStringLiteral("VELMAR.INI")));
+    EXPECT_TRUE(child<QWidget>(*window, "panMandantenLocations")->isVisible());
+    QComboBox* locations = child<QComboBox>(*window, "cboMandantenLocations");
+    ASSERT_EQ(locations->count(), 2);
+    EXPECT_EQ(locations->itemText(0), QStringLiteral("Headquarter"));
+    EXPECT_EQ(locations->itemText(1), QStringLiteral("Nord"));
+    EXPECT_EQ(child<QLabel>(*window, "panDB")->text(), QStringLiteral("NORD"));
+}
+
+TEST_F(MainWindowTest, EveryNamedControlExists)
+{
+    auto window = start();
+    for (const char* name :
+         {"panStatus", "ProgressBar", "panDB", "panVers", "panUser", "panFiliale", "panEinzelnArtButtons",
+          "ddateDispoDatumVon", "btnDatumVonMinus", "btnDatumVonPlus", "ddateDispoDatumBis", "btnDatumBisMinus",
+          "btnDatumBisPlus", "btnRefresh", "cbBereich", "panEinzelArtFiliale", "cboFiliale",
+          "panMandantenLocations", "cboMandantenLocations", "btnFarben", "btnClose", "LMDPageControl1",
+          "tsEinzelnerArtikel", "panRegister", "btnZuGrafik", "btnZuAuftr", "btnZuBest", "btnTransporte",
+          "btnZuFertigung", "btnFahrauftraege", "panInfo", "btnOptionen", "btnEinzelnerArtikelRefresh",
+          "btnEinzelnerArtikelArtikelSuchen", "btnEinzelnerArtikelHeute", "editEinzelnerArtikelArtNr",
+          "editEinzelnerArtikelTyp", "labAufloesung", "panArtikelBestand", "btnShowFilBestand",
+          "panArtikelBestandKonzern", "pgCtrlAnzeigeEinzelnerArtikel", "tsDispo", "grfDispo", "tsAuftr",
+          "tsTransporte", "tsBestellungen", "tsFertigung", "tsFahrauftraege", "tsTagesAnzeiger",
+          "tsTagesanzeigerTransporte", "panOption", "grpOptionenAnzeigen", "grpOptionenSummen",
+          "grpTagesanzeiger", "labHinwProgParam", "chkTrayInfo", "panLegendeFarben", "ButtonFremdAnwendungDispo"})
+        EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+    for (const DispoOptionInfo& info : DispoOptionTable())
+        EXPECT_EQ(child<QCheckBox>(*window, info.controlName)->text(), QString::fromUtf8(info.caption));
+}
+
+} // namespace
