@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,15 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELMAR-Dispo"));
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app.arguments().mid(1);
+    // Renders the shown window into a picture and ends: how the README's screenshot is made.
+    QString screenshotFile;
+    for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
+        if (arguments[i].startsWith(QLatin1String("--screenshot="))) {
+            screenshotFile = arguments[i].mid(13);
+            arguments.removeAt(i);
+        }
+    }
 
     WidgetFeedback feedback;
     SetFeedback(&feedback);
@@ -32,6 +41,13 @@ int main(int argc, char* argv[])
     if (window.startupEnded())
         return 0;
     window.show();
+    if (!screenshotFile.isEmpty()) {
+        QTimer::singleShot(500, &window, [&window, screenshotFile] {
+            if (!window.grab().save(screenshotFile))
+                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(screenshotFile));
+            window.close();
+        });
+    }
     const int result = app.exec();
     SetFeedback(nullptr);
     return result;
