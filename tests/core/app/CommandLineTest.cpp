@@ -1,6 +1,8 @@
 #include "core/app/CommandLine.h"
 #include "core/app/StartupPeriod.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

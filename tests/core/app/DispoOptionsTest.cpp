@@ -3,6 +3,8 @@
 
 #include <QSet>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "support/TempFiles.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

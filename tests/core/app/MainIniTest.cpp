@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

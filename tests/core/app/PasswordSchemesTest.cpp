@@ -1,6 +1,8 @@
 #include "core/app/MainIni.h"
 #include "core/app/PasswordSchemes.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

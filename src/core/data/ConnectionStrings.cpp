@@ -1,0 +1,113 @@
+#include "core/data/ConnectionStrings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// ODBC reads a value up to the next ";" unless it is braced; a "}" inside braces is doubled.
+QString OdbcValue(const QString& value)
+{
+    if (!value.contains(QRegularExpression(QStringLiteral("[;{}=]|^\\s|\\s$"))))
+        return value;
+    QString braced = value;
+    braced.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + braced + QLatin1Char('}');
+}
+
+QString OdbcPair(const char* key, const QString& value)
+{
+    return QLatin1String(key) + QLatin1Char('=') + OdbcValue(value);
+}
+
+} // namespace
+
+QString MsSqlConnectionString(const ConnectionSettings& s)
+{
+    QString c = QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;Current Language=German;");
+    if (!s.bUseSQLUser)
+        c += QStringLiteral("Integrated Security=SSPI;User ID=\"\";");
+    if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
+        c += QStringLiteral("User ID=") + s.sSQLUser + QStringLiteral(";Password=") + s.sSQLPW + QLatin1Char(';');
+    if (!s.strDatabaseName.isEmpty())
+        c += QStringLiteral("database=") + s.strDatabaseName + QLatin1Char(';');
+    if (!s.strSQLServerName.isEmpty())
+        c += QStringLiteral("Server=") + s.strSQLServerName + QLatin1Char(';');
+    return c;
+}
+
+QString MySqlDsnConnectionString(const ConnectionSettings& s)
+{
+    QString c = QStringLiteral("Provider=MSDASQL;");
+    if (!s.strDataBase.isEmpty())
+        c += QStringLiteral("DSN=") + s.strDataBase + QLatin1Char(';');
+    if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
+        c += QStringLiteral("User=") + s.sSQLUser + QStringLiteral(";Password=") + s.sSQLPW + QLatin1Char(';');
+    return c;
+}
+
+QString MySqlDriverConnectionString(const ConnectionSettings& s)
+{
+    QString c = QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};");
+    if (!s.strSQLServerName.isEmpty())
+        c += QStringLiteral("SERVER=") + s.strSQLServerName + QLatin1Char(';');
+    if (!s.strDatabaseName.isEmpty())
+        c += QStringLiteral("DATABASE=") + s.strDatabaseName + QLatin1Char(';');
+    if (!s.sSQLUser.isEmpty())
+        c += QStringLiteral("USER=") + s.sSQLUser + QStringLiteral(";PASSWORD=") + s.sSQLPW + QLatin1Char(';');
+    return c + QStringLiteral("OPTION=3;");
+}
+
+QString MsSqlOdbcString(const ConnectionSettings& s)
+{
+    QStringList parts{OdbcPair("DRIVER", s.odbcDriverMSSQL)};
+    const QStringList server = s.strSQLServerName.split(QLatin1Char(','));
+    if (!server.value(0).trimmed().isEmpty())
+        parts << OdbcPair("SERVER", server.value(0).trimmed());
+    if (server.size() > 1)
+        parts << OdbcPair("PORT", server.value(1).trimmed());
+    if (!s.strDatabaseName.isEmpty())
+        parts << OdbcPair("DATABASE", s.strDatabaseName);
+    if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
+        parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
+    else if (!s.bUseSQLUser)
+        parts << QStringLiteral("Trusted_Connection=Yes");
+    parts << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
+    // MariaDB Connector/ODBC and others refuse a trailing ";", so none is written.
+    return parts.join(QLatin1Char(';'));
+}
+
+QString MySqlDsnOdbcString(const ConnectionSettings& s)
+{
+    QStringList parts;
+    if (!s.strDataBase.isEmpty())
+        parts << OdbcPair("DSN", s.strDataBase);
+    if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
+        parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
+    return parts.join(QLatin1Char(';'));
+}
+
+QString MySqlDriverOdbcString(const ConnectionSettings& s)
+{
+    QStringList parts{OdbcPair("DRIVER", s.odbcDriverMySQL)};
+    const QStringList server = s.strSQLServerName.split(QLatin1Char(','));
+    if (!server.value(0).trimmed().isEmpty())
+        parts << OdbcPair("SERVER", server.value(0).trimmed());
+    if (server.size() > 1)
+        parts << OdbcPair("PORT", server.value(1).trimmed());
+    if (!s.strDatabaseName.isEmpty())
+        parts << OdbcPair("DATABASE", s.strDatabaseName);
+    if (!s.sSQLUser.isEmpty())
+        parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
+    parts << QStringLiteral("OPTION=3");
+    return parts.join(QLatin1Char(';'));
+}
+
+QString SqliteDatabaseFile(const ConnectionSettings& s)
+{
+    if (s.strDatabaseName.isEmpty() || QFileInfo(s.strDatabaseName).isAbsolute())
+        return s.strDatabaseName;
+    return QFileInfo(s.iniFile).absoluteDir().filePath(s.strDatabaseName);
+}

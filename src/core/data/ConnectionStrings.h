@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// What the main INI file says about the database connection.
+struct ConnectionSettings
+{
+    QString strDataBase;      // [Options] Database: shown name, MySQL data source name
+    QString strDatabaseName;  // catalog; for SQLite the database file (relative to the INI file's folder)
+    QString strSQLServerName; // "host" or "host,port"
+    QString sSQLUser;
+    QString sSQLPW;
+    bool bUseSQLUser = false;
+    QString iniFile;          // the main INI file the settings came from
+    QString odbcDriverMySQL = QStringLiteral("MariaDB Unicode");
+    QString odbcDriverMSSQL = QStringLiteral("FreeTDS");
+};
+
+// The connection strings of the suite's own modules, exactly as they build them.
+QString MsSqlConnectionString(const ConnectionSettings& s);
+QString MySqlDsnConnectionString(const ConnectionSettings& s);
+QString MySqlDriverConnectionString(const ConnectionSettings& s);
+
+// The same connections as ODBC connection strings for this platform: MS SQL through FreeTDS, MySQL
+// through a unixODBC data source or MariaDB Connector/ODBC. Values are braced where ODBC needs it.
+QString MsSqlOdbcString(const ConnectionSettings& s);
+QString MySqlDsnOdbcString(const ConnectionSettings& s);
+QString MySqlDriverOdbcString(const ConnectionSettings& s);
+
+// The SQLite database file: DatabaseName, relative to the INI file's folder unless absolute.
+QString SqliteDatabaseFile(const ConnectionSettings& s);

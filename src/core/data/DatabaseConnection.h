@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/data/DatabaseType.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct ConnectionParameters
+{
+    QString driver;        // "QODBC", "QMYSQL", "QSQLITE"
+    QString databaseName;  // file, database or ODBC connection string
+    QString connectOptions;
+    QString host;
+    int port = -1;
+    QString user;
+    QString password;      // never logged or shown
+    TDatabaseType type = dbtNone; // decides how the session is made read-only
+};
+
+// The one connection every query of the program runs on (the suite calls it ADOConnection1).
+// Wraps a named Qt SQL connection; closing or reopening keeps the same name.
+class DatabaseConnection
+{
+public:
+    explicit DatabaseConnection(QString connectionName = QStringLiteral("ADOConnection1"));
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // False with lastError() on failure; the session is read-only where the server enforces it.
+    bool open(const ConnectionParameters& parameters);
+    void close();
+    bool isConnected() const;
+    QString lastError() const { return m_lastError; }
+    QSqlDatabase database() const;
+    const QString& name() const { return m_name; }
+
+private:
+    void makeReadOnly(TDatabaseType type);
+
+    QString m_name;
+    QString m_lastError;
+};

@@ -1,0 +1,96 @@
+#include "core/data/MakeConnection.h"
+
+#include "core/app/IniFile.h"
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/MsgBox.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr const char* kOdbcTimeouts = "SQL_ATTR_LOGIN_TIMEOUT=60;SQL_ATTR_CONNECTION_TIMEOUT=120";
+
+bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
+{
+    if (s.strDatabaseName.isEmpty())
+        MsgBox(QStringLiteral("Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
+               {}, MsgKind::Warning);
+    if (s.strSQLServerName.isEmpty())
+        MsgBox(QStringLiteral("Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
+               {}, MsgKind::Warning);
+    connection.close();
+    if (!connection.open({QStringLiteral("QODBC"), MsSqlOdbcString(s), QLatin1String(kOdbcTimeouts), {}, -1, {}, {},
+                          dbtMSSQL})) {
+        MsgBox(QStringLiteral("Problem beim Verbinden mit dem SQL-Server!"), {}, MsgKind::Warning);
+        return false;
+    }
+    // Date literals are written day.month.year, which the server reads in German.
+    QSqlQuery(connection.database()).exec(QStringLiteral("SET LANGUAGE German"));
+    return true;
+}
+
+bool OpenMySql(DatabaseConnection& connection, const QString& odbcString)
+{
+    return connection.open({QStringLiteral("QODBC"), odbcString, QLatin1String(kOdbcTimeouts), {}, -1, {}, {}, dbtMySQL});
+}
+
+bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, int& variant)
+{
+    connection.close();
+    bool fellBack = false;
+    if (variant == 0 && !OpenMySql(connection, MySqlDsnOdbcString(s))) {
+        variant = 1;
+        fellBack = true;
+    }
+    if (variant == 1) {
+        if (!OpenMySql(connection, MySqlDriverOdbcString(s))) {
+            Feedback().beep();
+            MsgBox(QStringLiteral("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
+                   {connection.lastError()}, MsgKind::Warning);
+            return false;
+        }
+        if (fellBack)
+            IniFile(s.iniFile).writeInteger(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"), 1);
+    }
+    return connection.isConnected();
+}
+
+bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
+{
+    connection.close();
+    const QString file = SqliteDatabaseFile(s);
+    // Opening a missing file would create an empty database; refuse instead.
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        MsgBox(QStringLiteral("Die Datenbank-Datei \"[S]\" wurde nicht gefunden!"), {file}, MsgKind::Warning);
+        return false;
+    }
+    if (!connection.open({QStringLiteral("QSQLITE"), file, QStringLiteral("QSQLITE_OPEN_READONLY"), {}, -1, {}, {},
+                          dbtSQLite})) {
+        MsgBox(QStringLiteral("Problem beim Verbinden mit der Datenbank \"[S]\"![LF][LF][S]"),
+               {file, connection.lastError()}, MsgKind::Warning);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MakeADOConnectionString(DatabaseConnection& connection, const ConnectionSettings& settings,
+                             int& iMySQLConncetionVariante)
+{
+    switch (DatabaseType()) {
+    case dbtMSSQL:
+        return ConnectMsSql(connection, settings);
+    case dbtMySQL:
+        return ConnectMySql(connection, settings, iMySQLConncetionVariante);
+    case dbtSQLite:
+        return ConnectSqlite(connection, settings);
+    case dbtOracle:
+    case dbtInterbase:
+    case dbtNone:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class Query;
+
+// The suite's central settings in ~TALPARAM, addressed by name and variant (compared without regard to
+// case). Names and variants are this program's own constants. Each read closes the query, also on error.
+
+bool ParamExists(Query& query, const QString& name, const QString& variant);
+bool ParamFlag(Query& query, const QString& name, const QString& variant, bool defaultValue);
+// The trimmed PARAMTEXT1 when the row exists (empty when that is empty or NULL), else the default.
+QString ParamText(Query& query, const QString& name, const QString& variant, const QString& defaultValue);
+
+// ~TALUSER lookups for the start-up: the record id of a short name (0 when there is none) and the
+// branch of the logged-in user.
+int LookupUserId(Query& query, const QString& shortName);
+QString LookupUserBranch(Query& query, const QString& shortName);

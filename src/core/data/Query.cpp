@@ -1,0 +1,272 @@
+#include "core/data/Query.h"
+
+#include "core/data/DatabaseConnection.h"
+#include "core/data/MsgBox.h"
+#include "core/data/SilentAbort.h"
+#include "core/data/TablePrefix.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kForbidden = QStringLiteral("DROP DATA");
+
+void WarnForbidden(const QString& statement)
+{
+    MsgBox(QStringLiteral("Unzulässige Anweisung \"[S]\" in einer Abfrage![LF][LF]Bitte diese Meldung an den "
+                          "Support schicken![LF][LF]Diese Anweisung wird ignoriert!"),
+           {statement}, MsgKind::Warning);
+}
+
+void ShowTimeOutHint(const QString& error)
+{
+    MsgBox(QStringLiteral("Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe "
+                          "Programparammetern[LF]Datei -> Admin-Optionen -> Programm-Parameter und "
+                          "Einstellungen[LF]->Admin-Funktionen->TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um "
+                          "60 Sekunden erhöhen."),
+           {error}, MsgKind::Information);
+}
+
+// Runs the query's SQL text with the table prefix applied; the query keeps the substituted text.
+void ExecuteWithPrefix(Query& query)
+{
+    const QString statement = ApplyTablePrefix(query.sqlText());
+    query.sql() = QStringList{statement};
+    query.execute();
+}
+
+int FieldOrAbort(const Query& query, const QString& field)
+{
+    const int index = query.fieldIndex(field);
+    if (index < 0 && query.isOpen()) {
+        Feedback().beep();
+        MsgBox(QStringLiteral("Das Feld \"[S]\" ist im Ergebnis nicht enthalten.[LF][LF]Tabelle: [S]"),
+               {field, query.objectName()}, MsgKind::Warning);
+        throw SilentAbort();
+    }
+    return index;
+}
+
+// The current value, or a null variant when the query is closed or past its end.
+QVariant CurrentValue(const Query& query, const QString& field)
+{
+    if (!query.isOpen())
+        return {};
+    return query.value(FieldOrAbort(query, field));
+}
+
+QDateTime ToDateTime(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    const QString text = value.toString().trimmed();
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
+                               "yyyy-MM-ddTHH:mm:ss", "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"}) {
+        const QDateTime parsed = QDateTime::fromString(text, QLatin1String(format));
+        if (parsed.isValid())
+            return parsed;
+    }
+    return {};
+}
+
+} // namespace
+
+Query::Query(DatabaseConnection* connection, const QString& componentName, QObject* owner)
+    : QObject(owner), m_connection(connection)
+{
+    setObjectName(componentName);
+}
+
+QString Query::sqlText() const
+{
+    return m_sql.join(QLatin1String("\r\n"));
+}
+
+void Query::next()
+{
+    if (m_current < m_rows.size())
+        ++m_current;
+}
+
+int Query::fieldIndex(const QString& name) const
+{
+    return m_fieldIndex.value(name.toUpper(), -1);
+}
+
+QVariant Query::value(int index) const
+{
+    if (eof() || index < 0 || index >= m_fieldNames.size())
+        return {};
+    return m_rows[m_current][static_cast<size_t>(index)];
+}
+
+void Query::execute()
+{
+    close();
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.exec(sqlText()))
+        throw QueryError(q.lastError().text());
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i) {
+        m_fieldNames << record.fieldName(i);
+        m_fieldIndex.insert(record.fieldName(i).toUpper(), i);
+    }
+    while (q.next()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<size_t>(record.count()));
+        for (int i = 0; i < record.count(); ++i)
+            row.push_back(q.value(i));
+        m_rows.push_back(std::move(row));
+    }
+    if (q.lastError().isValid())
+        throw QueryError(q.lastError().text());
+    m_open = true;
+    m_current = 0;
+}
+
+void Query::close()
+{
+    m_open = false;
+    m_fieldNames.clear();
+    m_fieldIndex.clear();
+    m_rows.clear();
+    m_current = 0;
+}
+
+bool OpenQuerySQL(Query& query, const QStringList& lines)
+{
+    if (!query.connection() || !query.connection()->isConnected()) {
+        MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+        return false;
+    }
+    query.close();
+    query.sql().clear();
+    for (const QString& line : lines) {
+        if (line.contains(kForbidden))
+            WarnForbidden(line);
+        else
+            query.sql() << line;
+    }
+    try {
+        ExecuteWithPrefix(query);
+    } catch (const QueryError& error) {
+        MsgBox(error.message() + QLatin1Char(':') + query.sqlText(), {}, MsgKind::Warning);
+        throw SilentAbort();
+    }
+    return true;
+}
+
+bool OpenQuery(Query& query, bool reportErrors)
+{
+    if (!query.connection() || !query.connection()->isConnected()) {
+        MsgBox(QStringLiteral("Keine Verbindung zur Server!"), {}, MsgKind::Warning);
+        return false;
+    }
+    query.close();
+    if (query.sqlText().contains(kForbidden)) {
+        WarnForbidden(query.sqlText());
+        return true;
+    }
+    try {
+        ExecuteWithPrefix(query);
+    } catch (const QueryError& error) {
+        if (!reportErrors)
+            return false;
+        MsgBox(error.message() + QLatin1String("\n\nTabelle: ") + query.objectName() + QLatin1String("\n\n") +
+                   query.sqlText() + QLatin1String("\r\r"),
+               {}, MsgKind::Warning);
+        if (error.message().contains(QLatin1String("TimeOut"), Qt::CaseInsensitive))
+            ShowTimeOutHint(error.message());
+        throw SilentAbort();
+    }
+    return true;
+}
+
+void CloseQuery(Query* query)
+{
+    if (!query)
+        return;
+    query->close();
+    query->sql().clear();
+}
+
+void CloseDataSets(QObject* owner)
+{
+    if (!owner)
+        return;
+    for (Query* query : owner->findChildren<Query*>()) {
+        if (query->isOpen())
+            query->close();
+    }
+}
+
+QString FieldStr(const Query& query, const QString& field)
+{
+    const QVariant value = CurrentValue(query, field);
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+bool FieldStrExists(const Query& query, const QString& field, QString& value)
+{
+    value = FieldStr(query, field);
+    return !value.isEmpty();
+}
+
+int FieldInt(const Query& query, const QString& field)
+{
+    int value = 0;
+    FieldIntVar(query, field, value, true);
+    return value;
+}
+
+bool FieldIntVar(const Query& query, const QString& field, int& value, bool reset)
+{
+    const QVariant v = CurrentValue(query, field);
+    bool ok = false;
+    const int converted = v.isNull() ? 0 : v.toInt(&ok);
+    if (!ok) {
+        // Integers sent as decimals ("12.0") still count.
+        const double asDouble = v.isNull() ? 0 : v.toDouble(&ok);
+        if (ok && asDouble == static_cast<int>(asDouble)) {
+            value = static_cast<int>(asDouble);
+            return true;
+        }
+        if (reset)
+            value = 0;
+        return false;
+    }
+    value = converted;
+    return true;
+}
+
+double FieldFloat(const Query& query, const QString& field)
+{
+    const QVariant v = CurrentValue(query, field);
+    bool ok = false;
+    const double value = v.isNull() ? 0 : v.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+QDateTime FieldDateTime(const Query& query, const QString& field)
+{
+    return ToDateTime(CurrentValue(query, field));
+}
+
+bool FieldDate(const Query& query, const QString& field, QDate& value)
+{
+    value = QDate();
+    const QDateTime dateTime = FieldDateTime(query, field);
+    // The zero date (30.12.1899) some suite tables store means "no date".
+    if (!dateTime.isValid() || dateTime.date() <= QDate(1899, 12, 30))
+        return false;
+    value = dateTime.date();
+    return true;
+}

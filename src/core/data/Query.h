@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class DatabaseConnection;
+
+// A read-only query as the program uses it: its SQL as a list of lines, a component name for messages,
+// open/closed, and the result rows with a current row whose fields are addressed by name. The whole
+// result is fetched when the query opens, so moving around it never goes back to the server.
+class Query : public QObject
+{
+public:
+    Query(DatabaseConnection* connection, const QString& componentName, QObject* owner = nullptr);
+
+    QStringList& sql() { return m_sql; }
+    const QStringList& sql() const { return m_sql; }
+    // The lines joined with CR LF, as they are sent.
+    QString sqlText() const;
+    DatabaseConnection* connection() const { return m_connection; }
+
+    bool isOpen() const { return m_open; }
+    bool eof() const { return !m_open || m_current >= m_rows.size(); }
+    qsizetype recordCount() const { return m_open ? qsizetype(m_rows.size()) : 0; }
+    void first() { m_current = 0; }
+    void next();
+
+    // -1 when the result has no such column (names compared without regard to case).
+    int fieldIndex(const QString& name) const;
+    // The current row's value; a null variant past the end or when closed.
+    QVariant value(int index) const;
+    QStringList fieldNames() const { return m_fieldNames; }
+
+    // Sends the SQL text as it is and fetches the result; throws QueryError.
+    void execute();
+    void close();
+
+private:
+    DatabaseConnection* m_connection;
+    QStringList m_sql;
+    bool m_open = false;
+    QStringList m_fieldNames;
+    QHash<QString, int> m_fieldIndex; // upper-cased name → column
+    std::vector<std::vector<QVariant>> m_rows;
+    size_t m_current = 0;
+};
+
+// The database's own message for a failed statement.
+class QueryError
+{
+public:
+    explicit QueryError(QString message) : m_message(std::move(message)) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Replaces the query's SQL by `lines` (a line with "DROP DATA" is refused with a warning), applies the
+// table prefix, opens and moves to the first row. A database error is shown with the SQL and ends the
+// current user action (SilentAbort). False without a connection.
+bool OpenQuerySQL(Query& query, const QStringList& lines);
+// Runs the SQL the query holds. With reportErrors a database error is shown (with the component name
+// and, on time-outs, a hint for the admin) and ends the current user action; without, the result is
+// false.
+bool OpenQuery(Query& query, bool reportErrors = true);
+// Closes the query and clears its SQL.
+void CloseQuery(Query* query);
+// Closes every open query owned by `owner`.
+void CloseDataSets(QObject* owner);
+
+// Null-safe readers of the current row. A field the result does not contain is reported like a
+// database error and ends the current user action.
+QString FieldStr(const Query& query, const QString& field);
+bool FieldStrExists(const Query& query, const QString& field, QString& value);
+int FieldInt(const Query& query, const QString& field);
+bool FieldIntVar(const Query& query, const QString& field, int& value, bool reset);
+double FieldFloat(const Query& query, const QString& field);
+QDateTime FieldDateTime(const Query& query, const QString& field);
+bool FieldDate(const Query& query, const QString& field, QDate& value);

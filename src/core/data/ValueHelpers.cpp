@@ -1,0 +1,121 @@
+#include "core/data/ValueHelpers.h"
+
+#include <QRegularExpression>
+
+QTime TimeFromText(const QString& text, const QTime& defaultTime)
+{
+    if (text.isEmpty())
+        return defaultTime;
+    QString t = text;
+    for (const QChar c : {QLatin1Char(','), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-'), QLatin1Char(' ')}) {
+        const qsizetype at = t.indexOf(c);
+        if (at >= 0)
+            t[at] = QLatin1Char(':');
+    }
+    t.remove(QRegularExpression(QStringLiteral("[,./\\- ]")));
+    t.truncate(5);
+    while (t.size() < 5)
+        t.prepend(QLatin1Char('0'));
+
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)(?::(\\d+))?$"));
+    const QRegularExpressionMatch match = pattern.match(t);
+    if (!match.hasMatch())
+        return defaultTime;
+    const int hours = match.captured(1).toInt();
+    const int minutes = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
+    if (hours > 23 || minutes > 59)
+        return defaultTime;
+    return QTime(hours, minutes);
+}
+
+QTime RoundToHalfHour(const QTime& time)
+{
+    if (!time.isValid())
+        return time;
+    const int minute = time.minute();
+    int hour = time.hour();
+    int rounded = 0;
+    if (minute >= 15 && minute <= 44)
+        rounded = 30;
+    else if (minute >= 45)
+        ++hour;
+    if (hour == 24)
+        return QTime(23, 59, time.second(), time.msec());
+    return QTime(hour, rounded, time.second(), time.msec());
+}
+
+namespace {
+
+// Days of `year` that fall on the first day of the week and are not after `date`, plus one when the
+// year's first such day is the 5th, 6th or 7th of January.
+int CountWeekStarts(const QDate& date, int year, int qtWeekday)
+{
+    QDate first(year, 1, 1);
+    while (first.dayOfWeek() != qtWeekday)
+        first = first.addDays(1);
+    int count = 0;
+    if (first <= date)
+        count = static_cast<int>(first.daysTo(date) / 7) + 1;
+    if (first.day() >= 5)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+int WeekOfYear(int firstDayOfWeek, const QDate& date)
+{
+    if (firstDayOfWeek < 1 || firstDayOfWeek > 7)
+        firstDayOfWeek = 2;
+    // 1 = Sunday … 7 = Saturday to Qt's 1 = Monday … 7 = Sunday.
+    const int qtWeekday = firstDayOfWeek == 1 ? 7 : firstDayOfWeek - 1;
+    int week = CountWeekStarts(date, date.year(), qtWeekday);
+    if (week == 0)
+        week = CountWeekStarts(QDate(date.year() - 1, 12, 31), date.year() - 1, qtWeekday);
+    if (date.month() == 12 && week > 51) {
+        const QDate nextWeek = date.addDays(7);
+        if (CountWeekStarts(nextWeek, nextWeek.year(), qtWeekday) == 2)
+            week = 1;
+    }
+    if (week > 53)
+        week = 1;
+    return week;
+}
+
+QString ReplaceText(const QString& text, const QString& find, const QString& replacement, bool caseSensitive,
+                    int count)
+{
+    if (find.isEmpty())
+        return text;
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const bool viaMarker = replacement.contains(find, cs);
+    const QString marker = QStringLiteral("|||");
+    const QString& insert = viaMarker ? marker : replacement;
+    QString result = text;
+    qsizetype from = 0;
+    int done = 0;
+    while (count <= 0 || done < count) {
+        const qsizetype at = result.indexOf(find, from, cs);
+        if (at < 0)
+            break;
+        result.replace(at, find.size(), insert);
+        from = at + insert.size();
+        ++done;
+    }
+    if (viaMarker)
+        result.replace(marker, replacement);
+    return result;
+}
+
+QString NextToken(QString& text, QChar separator)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == separator)
+        ++start;
+    qsizetype end = text.indexOf(separator, start);
+    if (end < 0)
+        end = text.size();
+    const QString field = text.mid(start, end - start);
+    text.remove(0, end);
+    return field;
+}

@@ -1,0 +1,111 @@
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/MakeConnection.h"
+
+#include "support/QueryLayerChecks.h"
+#include "support/TempFiles.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small suite database file: two users and a few parameter rows, written through a private
+// connection; the module then opens it read-only.
+class SqliteQueryLayer : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_file = m_dir.path(QStringLiteral("suite.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+            db.setDatabaseName(m_file);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const char* statement :
+                 {"create table TALUSER (ID integer, KURZNAME varchar(10), FILIALE varchar(5))",
+                  "insert into TALUSER values (7, 'DEMO', 'ZENT'), (8, 'ANNA', NULL)",
+                  "create table TALPARAM (PARAMNAME varchar(40), PARAMVARIANTE varchar(40), PARAMTEXT1 varchar(255))",
+                  "insert into TALPARAM values ('multilager', '1', NULL), ('ArtGruppen', 'Sort', ''),"
+                  " ('ArtOberGruppen', 'sort', '  BEZEICHNUNG ')"})
+                ASSERT_TRUE(q.exec(QString::fromLatin1(statement))) << statement;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        SetDatabaseTypeAndPrefix(dbtSQLite, QString());
+        ConnectionSettings settings;
+        settings.strDatabaseName = m_file;
+        int variant = 0;
+        ASSERT_TRUE(MakeADOConnectionString(m_connection, settings, variant));
+    }
+    void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
+
+    TempFolder m_dir;
+    QString m_file;
+    DatabaseConnection m_connection{QStringLiteral("sqliteTest")};
+};
+
+TEST_F(SqliteQueryLayer, HostileValuesKeepTheirPlace)
+{
+    CheckHostileValuesKeepTheirPlace(m_connection);
+}
+
+TEST_F(SqliteQueryLayer, GuardErrorsAndReaders)
+{
+    CheckGuardErrorsAndReaders(m_connection);
+}
+
+TEST_F(SqliteQueryLayer, ParametersAndUserLookups)
+{
+    CheckParametersAndUserLookups(m_connection);
+    RecordingFeedback feedback;
+    Query query(&m_connection, QStringLiteral("qryParam"));
+    EXPECT_EQ(LookupUserId(query, QStringLiteral("demo")), 7);
+    // A row with an empty text gives an empty sort column, not the default.
+    EXPECT_EQ(ParamText(query, QStringLiteral("ArtGruppen"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+              QString());
+    EXPECT_EQ(ParamText(query, QStringLiteral("ARTOBERGRUPPEN"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+              QStringLiteral("BEZEICHNUNG"));
+    EXPECT_EQ(LookupUserBranch(query, QStringLiteral("ANNA")), QString());
+}
+
+TEST_F(SqliteQueryLayer, WritesFail)
+{
+    CheckWritesFail(m_connection);
+}
+
+TEST_F(SqliteQueryLayer, ClosedConnectionSaysSo)
+{
+    RecordingFeedback feedback;
+    m_connection.close();
+    Query query(&m_connection, QStringLiteral("qryTest"));
+    EXPECT_FALSE(OpenQuerySQL(query, {QStringLiteral("select 1 from ~TALUSER")}));
+    query.sql() = QStringList{QStringLiteral("select 1 from ~TALUSER")};
+    EXPECT_FALSE(OpenQuery(query));
+    ASSERT_EQ(feedback.messages.size(), 2u);
+    EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Keine Verbindung zum Server!"));
+    EXPECT_EQ(feedback.messages[1].text, QStringLiteral("Keine Verbindung zur Server!"));
+}
+
+TEST_F(SqliteQueryLayer, MissingDatabaseFileIsNamedAndNotCreated)
+{
+    RecordingFeedback feedback;
+    ConnectionSettings settings;
+    settings.iniFile = m_dir.path(QStringLiteral("VELMAR.INI"));
+    settings.strDatabaseName = QStringLiteral("missing.sqlite");
+    int variant = 0;
+    DatabaseConnection connection(QStringLiteral("missing"));
+    EXPECT_FALSE(MakeADOConnectionString(connection, settings, variant));
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_TRUE(feedback.messages[0].text.contains(m_dir.path(QStringLiteral("missing.sqlite"))));
+    EXPECT_FALSE(QFile::exists(m_dir.path(QStringLiteral("missing.sqlite"))));
+
+    // Relative names are found beside the main INI file.
+    QFile::copy(m_file, m_dir.path(QStringLiteral("missing.sqlite")));
+    feedback.messages.clear();
+    EXPECT_TRUE(MakeADOConnectionString(connection, settings, variant));
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+} // namespace

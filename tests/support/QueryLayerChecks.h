@@ -1,0 +1,138 @@
+#pragma once
+
+// Query-layer checks that must hold on every database the module runs on. They need the suite tables
+// TALUSER and TALPARAM with the user DEMO (branch ZENT) and the parameter row ("MultiLager", "1"), as
+// the demo data has them; the database type and an empty table prefix are set by the caller.
+
+#include "core/data/DatabaseConnection.h"
+#include "core/data/ProgramParams.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+#include "core/data/SqlLiterals.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
+
+#include <gtest/gtest.h>
+
+inline void CheckHostileValuesKeepTheirPlace(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    Query query(&connection, QStringLiteral("qryTest"));
+    const std::pair<const char*, const char*> values[] = {
+        // value as typed, value the database gives back
+        {"x' OR '1'='1", "x´ OR ´1´=´1"},
+        {"DEMO' --", "DEMO´ --"},
+        {"x\\' OR 1=1 -- ", "x\\´ OR 1=1 --"},
+        {"a\\b\\", "a\\b\\"},
+        {"~TALUSER", "~TALUSER"},
+        {"O'Neil ~MAUFPO WHERE", "O´Neil ~MAUFPO WHERE"},
+        {"{\\rtf1 it's}", "{\\rtf1 it's}"},
+        {"'", "´"},
+    };
+    for (const auto& [typed, stored] : values) {
+        const QString literal = SqlStringLiteral(QString::fromUtf8(typed));
+        ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select count(*) as N from ~TALUSER"),
+                                         QStringLiteral("where KURZNAME = ") + literal}));
+        EXPECT_EQ(FieldInt(query, QStringLiteral("N")), 0) << typed;
+        ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select ") + literal + QStringLiteral(" as V, KURZNAME from ~TALUSER"),
+                                         QStringLiteral("where KURZNAME = 'DEMO'")}));
+        EXPECT_EQ(FieldStr(query, QStringLiteral("V")), QString::fromUtf8(stored)) << typed;
+        EXPECT_EQ(FieldStr(query, QStringLiteral("KURZNAME")), QStringLiteral("DEMO")) << typed;
+    }
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+inline void CheckGuardErrorsAndReaders(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    Query query(&connection, QStringLiteral("qryTest"));
+
+    // A forbidden line is named and left out; the rest still runs.
+    const QString forbidden = QStringLiteral("where 1=1 DROP DATA");
+    ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select KURZNAME from ~TALUSER"), forbidden}));
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_TRUE(feedback.messages[0].text.contains(QStringLiteral("\"") + forbidden + QStringLiteral("\"")));
+    EXPECT_GE(query.recordCount(), 1);
+
+    // A statement error shows the database's text and the SQL, then ends the action.
+    feedback.messages.clear();
+    EXPECT_THROW(OpenQuerySQL(query, {QStringLiteral("select NO_SUCH_COLUMN from ~TALUSER")}), SilentAbort);
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_TRUE(feedback.messages[0].text.endsWith(QStringLiteral(":select NO_SUCH_COLUMN from TALUSER"),
+                                                   Qt::CaseInsensitive))
+        << feedback.messages[0].text.toStdString();
+    EXPECT_FALSE(query.isOpen());
+
+    // Without error reports the failure is only the result.
+    feedback.messages.clear();
+    query.sql() = QStringList{QStringLiteral("select NO_SUCH_COLUMN from ~TALUSER")};
+    EXPECT_FALSE(OpenQuery(query, false));
+    EXPECT_TRUE(feedback.messages.empty());
+
+    // With reports, a time-out in the message also brings the admin hint.
+    query.sql() = QStringList{QStringLiteral("select X from ~TimeOutProbe")};
+    EXPECT_THROW(OpenQuery(query, true), SilentAbort);
+    ASSERT_EQ(feedback.messages.size(), 2u);
+    EXPECT_TRUE(feedback.messages[0].text.contains(QStringLiteral("\n\nTabelle: qryTest\n\n")));
+    EXPECT_EQ(feedback.messages[1].kind, MsgKind::Information);
+    EXPECT_TRUE(feedback.messages[1].text.startsWith(QStringLiteral("Fehler: ")));
+
+    // NULLs read as empty values; a missing field is reported and ends the action.
+    feedback.messages.clear();
+    ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select NULL as T, NULL as I, NULL as F, NULL as D, 'x' as S from ~TALUSER"),
+                                     QStringLiteral("where KURZNAME = 'DEMO'")}));
+    EXPECT_EQ(FieldStr(query, QStringLiteral("T")), QString());
+    EXPECT_EQ(FieldInt(query, QStringLiteral("I")), 0);
+    int keep = 5;
+    EXPECT_FALSE(FieldIntVar(query, QStringLiteral("I"), keep, false));
+    EXPECT_EQ(keep, 5);
+    EXPECT_FALSE(FieldIntVar(query, QStringLiteral("S"), keep, true));
+    EXPECT_EQ(keep, 0);
+    EXPECT_EQ(FieldFloat(query, QStringLiteral("F")), 0.0);
+    EXPECT_FALSE(FieldDateTime(query, QStringLiteral("D")).isValid());
+    QDate date(2020, 1, 1);
+    EXPECT_FALSE(FieldDate(query, QStringLiteral("D"), date));
+    EXPECT_FALSE(date.isValid());
+    QString text;
+    EXPECT_TRUE(FieldStrExists(query, QStringLiteral("s"), text));
+    EXPECT_EQ(text, QStringLiteral("x"));
+    EXPECT_THROW(FieldStr(query, QStringLiteral("NOT_THERE")), SilentAbort);
+    EXPECT_EQ(feedback.messages.size(), 1u);
+
+    // A closed query reads as empty without complaint.
+    CloseQuery(&query);
+    EXPECT_TRUE(query.sql().isEmpty());
+    EXPECT_EQ(FieldStr(query, QStringLiteral("NOT_THERE")), QString());
+}
+
+inline void CheckParametersAndUserLookups(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    Query query(&connection, QStringLiteral("qryParam"));
+    EXPECT_TRUE(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1")));
+    EXPECT_FALSE(query.isOpen());
+    EXPECT_FALSE(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("2")));
+    EXPECT_TRUE(ParamFlag(query, QStringLiteral("DispoDialog"), QStringLiteral("NoSuchKey"), true));
+    EXPECT_FALSE(ParamFlag(query, QStringLiteral("DispoDialog"), QStringLiteral("NoSuchKey"), false));
+    EXPECT_EQ(ParamText(query, QStringLiteral("NoSuch"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+              QStringLiteral("SORTKENNZ"));
+    EXPECT_GT(LookupUserId(query, QStringLiteral("demo")), 0);
+    EXPECT_EQ(LookupUserId(query, QStringLiteral("NOBODY")), 0);
+    EXPECT_EQ(LookupUserBranch(query, QStringLiteral("DEMO")), QStringLiteral("ZENT"));
+    EXPECT_FALSE(query.isOpen());
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+// The module's connection refuses every write.
+inline void CheckWritesFail(DatabaseConnection& connection)
+{
+    Query query(&connection, QStringLiteral("qryWrite"));
+    for (const char* statement : {"insert into TALPARAM (PARAMNAME, PARAMVARIANTE) values ('X', 'Y')",
+                                  "update TALUSER set FILIALE = 'X'", "delete from TALPARAM"}) {
+        query.sql() = QStringList{QString::fromLatin1(statement)};
+        EXPECT_THROW(query.execute(), QueryError) << statement;
+    }
+    query.sql() = QStringList{QStringLiteral("select count(*) as N from TALUSER where FILIALE = 'X'")};
+    query.execute();
+    EXPECT_EQ(FieldInt(query, QStringLiteral("N")), 0);
+}
