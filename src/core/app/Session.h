@@ -22,6 +22,7 @@ struct Session
     int i_TALUSER_ID = 0;
 
     bool bDatabaseConnected = false;
+    int iMySQLConncetionVariante = 0; // 1 once MySQL had to fall back to the driver string
     bool bMultiLager = false;
     bool bDispoCheckOhneVergangene = false;
     QString sFiliale; // branch of the header figures

@@ -4,7 +4,11 @@
 #include "core/app/IniFile.h"
 #include "core/app/Language.h"
 #include "core/app/ProgramVersion.h"
+#include "core/app/SessionSetup.h"
 #include "core/app/StartupPeriod.h"
+#include "core/data/ProgramParams.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
 #include "core/data/MsgBox.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
@@ -38,6 +42,7 @@ constexpr int kPeriodChoiceWidth = 800;
 TFrmMain::TFrmMain(const StartupEnvironment& environment, QWidget* parent)
     : QMainWindow(parent), m_environment(environment)
 {
+    qry1 = new Query(&ADOConnection1, QStringLiteral("qry1"), this);
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("VELMAR-Dispo"));
     buildWindow();
@@ -119,6 +124,7 @@ void TFrmMain::connectControls()
     TimerVisible.setObjectName(QStringLiteral("TimerVisible"));
     TimerVisible.setSingleShot(true);
     TimerVisible.setInterval(500);
+    connect(&TimerVisible, &QTimer::timeout, &TimerVisible, &QTimer::stop);
 }
 
 // ---- creation -------------------------------------------------------------------------------------
@@ -141,7 +147,10 @@ void TFrmMain::runCreationBlock()
     readCommandLine();
     switchLanguage();
     SetProgress(20);
-    readConfiguration();
+    if (!readConfiguration()) {
+        m_startupEnded = true;
+        return;
+    }
     MakeADOConnectionString();
     ReadDatabaseSettings();
     SetProgress(20);
@@ -181,27 +190,24 @@ void TFrmMain::switchLanguage()
     SwitchLanguage(m_translator, code, m_environment.translationsFolder);
 }
 
-void TFrmMain::readConfiguration()
+bool TFrmMain::readConfiguration()
 {
     const CommandLineOptions& cmd = m_session.commandLine;
     m_session.strIniFileZentrale = cmd.strIniFile;
     if (cmd.bMandantenTransfer && !cmd.sMandant.isEmpty())
         m_session.strIniFileZentrale = CentralIniFile(cmd.strIniFile, cmd.sMandant);
-    m_session.ini = ReadIniSettings(cmd.strIniFile, m_session.strKurzname, m_environment.programFolder);
+    return ReadMainConfiguration(m_session, cmd.strIniFile, m_environment.programFolder);
 }
 
 void TFrmMain::MakeADOConnectionString()
 {
-    // The database layer opens the connection here; until then the program runs without one.
-    m_session.bDatabaseConnected = false;
-    m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
+    if (!ConnectDatabase(m_session, ADOConnection1, m_session.commandLine.strIniFile))
+        m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
 }
 
 void TFrmMain::ReadDatabaseSettings()
 {
-    // Sort columns, user record id and the DispoCheck parameter need the connection.
-    if (!m_session.bDatabaseConnected)
-        return;
+    ::ReadDatabaseSettings(m_session, *qry1);
 }
 
 bool TFrmMain::ShowDlgAnmeldung()
@@ -215,9 +221,8 @@ bool TFrmMain::ShowDlgAnmeldung()
 
 void TFrmMain::readMultiWarehouseSetting()
 {
-    // ParamExists("MultiLager", "1") needs the connection.
-    m_session.bMultiLager = false;
-    m_statusBar->setBranch(QString());
+    ReadMultiWarehouseSetting(m_session, *qry1);
+    m_statusBar->setBranch(m_session.bMultiLager ? m_session.sFiliale : QString());
 }
 
 // ---- showing --------------------------------------------------------------------------------------
@@ -300,9 +305,21 @@ void TFrmMain::createGroupTree()
 
 void TFrmMain::applyCentralDispoOptions()
 {
-    // ParamExists("DispoDialog", "PerParam") needs the connection; without it the options stay as
-    // remembered.
-    m_options->setCentrallyControlled(false);
+    bool central = false;
+    if (m_session.bDatabaseConnected) {
+        try {
+            const QString dialog = QStringLiteral("DispoDialog");
+            central = ParamExists(*qry1, dialog, QStringLiteral("PerParam"));
+            if (central) {
+                m_options->setOptions(CentralDispoOptions(m_options->options(), [&](const QString& key, bool def) {
+                    return ParamFlag(*qry1, dialog, key, def);
+                }));
+            }
+        } catch (const SilentAbort&) {
+            CloseQuery(qry1);
+        }
+    }
+    m_options->setCentrallyControlled(central);
 }
 
 void TFrmMain::runAutomaticMode()
@@ -330,6 +347,7 @@ void TFrmMain::SetProgress(int percent)
 
 void TFrmMain::closeEvent(QCloseEvent* event)
 {
+    CloseDataSets(this);
     writeTimelineSettings();
     QMainWindow::closeEvent(event);
     if (event->isAccepted())

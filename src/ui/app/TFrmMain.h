@@ -2,6 +2,7 @@
 
 #include "core/app/Session.h"
 #include "core/app/WindowState.h"
+#include "core/data/DatabaseConnection.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class OptionsPanel;
 class PageButtons;
 class QPushButton;
 class QStackedWidget;
+class Query;
 
 // What the program start hands the main window: its arguments, where it lives and what day it is.
 struct StartupEnvironment
@@ -60,7 +62,7 @@ private:
     void runCreationBlock();
     void readCommandLine();
     void switchLanguage();
-    void readConfiguration();
+    bool readConfiguration();
     void MakeADOConnectionString();
     void ReadDatabaseSettings();
     bool ShowDlgAnmeldung();
@@ -96,6 +98,8 @@ private:
     int m_timelineColumnWidth = 60;
     int m_timelineMinutesPerCell = 210;
 
+    DatabaseConnection ADOConnection1;
+    Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;
 

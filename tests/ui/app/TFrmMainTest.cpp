@@ -2,6 +2,7 @@
 
 #include "core/app/IniFile.h"
 #include "support/RecordingFeedback.h"
+#include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
@@ -31,8 +33,14 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path(QStringLiteral("settings")));
-        m_dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
-                                                     "\r\n[Options]\r\nDatabase=DEMO\r\n");
+        writeIni("VELMAR.INI", "Database=DEMO\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+        WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")), m_parameterRows);
+    }
+
+    void writeIni(const char* name, const QByteArray& options)
+    {
+        m_dir.write(QString::fromLatin1(name),
+                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() + "\r\n[Options]\r\n" + options);
     }
 
     std::unique_ptr<TFrmMain> start(QStringList arguments = {})
@@ -53,6 +61,19 @@ protected:
 
     TempFolder m_dir;
     RecordingFeedback m_feedback;
+    QStringList m_parameterRows;
+};
+
+// An installation whose central parameters switch on the multi-warehouse mode and the central options.
+class CentralParametersTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        m_parameterRows = {QStringLiteral("insert into TALPARAM values ('MultiLager', '1', NULL), "
+                                          "('DispoDialog', 'PerParam', NULL), ('dispodialog', 'SummenFert', NULL)")};
+        MainWindowTest::SetUp();
+    }
 };
 
 TEST_F(MainWindowTest, StartsWithTodayPlus90DaysAndHiddenProgress)
@@ -154,7 +175,7 @@ TEST_F(MainWindowTest, TimelineSettingsAreReadFromAndWrittenToTheProfile)
 
 TEST_F(MainWindowTest, ClientTransferListsTheClientsLocations)
 {
-    m_dir.write(QStringLiteral("VELMAR-Nord.INI"), "[Options]\r\nDatabase=NORD\r\n");
+    writeIni("VELMAR-Nord.INI", "Database=NORD\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
     m_dir.write(QStringLiteral("VELMAR.INI"), "[Mandant]\r\nCount=2\r\nMandant1=Süd\r\nMandant2=Nord\r\n");
     const QStringList args{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR-Nord")),
                            QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS")};
@@ -167,6 +188,47 @@ TEST_F(MainWindowTest, ClientTransferListsTheClientsLocations)
     EXPECT_EQ(locations->itemText(0), QStringLiteral("Headquarter"));
     EXPECT_EQ(locations->itemText(1), QStringLiteral("Nord"));
     EXPECT_EQ(child<QLabel>(*window, "panDB")->text(), QStringLiteral("NORD"));
+}
+
+TEST_F(CentralParametersTest, MultiWarehouseAndCentralOptionsComeFromTheParameters)
+{
+    auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+    EXPECT_TRUE(window->session().bMultiLager);
+    EXPECT_EQ(window->session().i_TALUSER_ID, 1);
+    EXPECT_TRUE(child<QWidget>(*window, "panEinzelArtFiliale")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*window, "panArtikelBestandKonzern")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*window, "btnShowFilBestand")->isVisible());
+    EXPECT_EQ(child<QLabel>(*window, "panFiliale")->text(), QStringLiteral("ZENT"));
+
+    child<QPushButton>(*window, "btnOptionen")->click();
+    EXPECT_TRUE(child<QLabel>(*window, "labHinwProgParam")->isVisible());
+    for (const char* group : {"grpOptionenAnzeigen", "grpOptionenSummen", "grpTagesanzeiger"})
+        EXPECT_FALSE(child<QWidget>(*window, group)->isEnabled()) << group;
+    for (const DispoOptionInfo& info : DispoOptionTable()) {
+        const bool expected = info.centralDefault || info.option == DispoOption::SummenFertigung;
+        EXPECT_EQ(child<QCheckBox>(*window, info.controlName)->isChecked(), expected) << info.controlName;
+    }
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(MainWindowTest, RefusedDatabaseTypeEndsTheProgram)
+{
+    writeIni("VELMAR.INI", "DatabaseDriverName=SQLSERVER\r\n");
+    auto window = std::make_unique<TFrmMain>(StartupEnvironment{
+        {QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR"))}, m_dir.path(), m_dir.path(), kToday});
+    EXPECT_TRUE(window->startupEnded());
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("\"SQLSERVER\"")));
+}
+
+TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheWindowStillOpens)
+{
+    writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nowhere.sqlite\r\n");
+    auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+    EXPECT_FALSE(window->session().bDatabaseConnected);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("nowhere.sqlite")));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, EveryNamedControlExists)

@@ -1,0 +1,69 @@
+#include "core/app/SessionSetup.h"
+
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/MakeConnection.h"
+#include "core/data/ProgramParams.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+
+bool ReadMainConfiguration(Session& session, const QString& iniFile, const QString& programFolder)
+{
+    session.ini = ReadIniSettings(iniFile, session.strKurzname, programFolder);
+    if (SetDatabaseType(session.ini.strDatabaseDriverName) == dbtNone)
+        return false;
+    SetTablePrefix(session.ini.strTablePrefix);
+    return true;
+}
+
+ConnectionSettings ConnectionSettingsOf(const Session& session, const QString& iniFile)
+{
+    ConnectionSettings s;
+    s.strDataBase = session.ini.strDataBase;
+    s.strDatabaseName = session.ini.strDatabaseName;
+    s.strSQLServerName = session.ini.strSQLServerName;
+    s.sSQLUser = session.ini.sSQLUser;
+    s.sSQLPW = session.ini.sSQLPW;
+    s.bUseSQLUser = session.ini.bUseSQLUser;
+    s.iniFile = iniFile;
+    return s;
+}
+
+bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QString& iniFile)
+{
+    session.bDatabaseConnected =
+        MakeADOConnectionString(connection, ConnectionSettingsOf(session, iniFile), session.iMySQLConncetionVariante);
+    return session.bDatabaseConnected;
+}
+
+void ReadDatabaseSettings(Session& session, Query& query)
+{
+    if (!session.bDatabaseConnected)
+        return;
+    try {
+        const QString sort = QStringLiteral("Sort");
+        const QString standard = QStringLiteral("SORTKENNZ");
+        session.sArtOberGruSort = ParamText(query, QStringLiteral("ArtOberGruppen"), sort, standard);
+        session.sArtGruSort = ParamText(query, QStringLiteral("ArtGruppen"), sort, standard);
+        session.sArtUntGruSort = ParamText(query, QStringLiteral("ArtUntGruppen"), sort, standard);
+        session.i_TALUSER_ID = LookupUserId(query, session.strKurzname);
+        session.bDispoCheckOhneVergangene =
+            ParamExists(query, QStringLiteral("DispoCheck"), QStringLiteral("OhneVergangene"));
+    } catch (const SilentAbort&) {
+        CloseQuery(&query);
+    }
+}
+
+void ReadMultiWarehouseSetting(Session& session, Query& query)
+{
+    if (!session.bDatabaseConnected)
+        return;
+    try {
+        if (ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1"))) {
+            session.bMultiLager = true;
+            session.sFiliale = LookupUserBranch(query, session.strKurzname);
+        }
+    } catch (const SilentAbort&) {
+        CloseQuery(&query);
+    }
+}

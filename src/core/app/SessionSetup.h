@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/data/ConnectionStrings.h"
+
+class DatabaseConnection;
+class Query;
+
+// The start-up steps that the window and the command-line front end share, in their fixed order.
+
+// Reads `iniFile` as the main INI file into the session and sets the database type and table prefix.
+// False when the configured database type is refused (its message was shown): the program ends.
+bool ReadMainConfiguration(Session& session, const QString& iniFile, const QString& programFolder);
+
+// The connection settings of the main INI file just read.
+ConnectionSettings ConnectionSettingsOf(const Session& session, const QString& iniFile);
+
+// Builds and opens the connection; the session records whether it is open.
+bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QString& iniFile);
+
+// Before the login: sort columns of the article group levels, the user record id of the short name
+// known now and the DispoCheck parameter. A database error ends only this step.
+void ReadDatabaseSettings(Session& session, Query& query);
+
+// After the login: the multi-warehouse parameter and the user's branch.
+void ReadMultiWarehouseSetting(Session& session, Query& query);
