@@ -14,6 +14,8 @@ class DatabaseConnection;
 // result is fetched when the query opens, so moving around it never goes back to the server.
 class Query : public QObject
 {
+    Q_OBJECT
+
 public:
     Query(DatabaseConnection* connection, const QString& componentName, QObject* owner = nullptr);
 
