@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/CommandLine.h"
+#include "core/app/Login.h"
 #include "core/app/MainIni.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ struct Session
 
     // The user: the "/U=" name until the login, then the logged-in short name.
     QString strKurzname;
+    UserData user; // filled by the login
     UserProfileFiles profileFiles;
     QString strUserDirRoot;
     bool bAnmeldungOk = false;

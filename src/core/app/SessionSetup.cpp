@@ -1,5 +1,6 @@
 #include "core/app/SessionSetup.h"
 
+#include "core/app/EnsureFolder.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
@@ -52,6 +53,32 @@ void ReadDatabaseSettings(Session& session, Query& query)
     } catch (const SilentAbort&) {
         CloseQuery(&query);
     }
+}
+
+LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName, const QString& password)
+{
+    try {
+        return CheckLogin(query, shortName, password, session.commandLine.bSecurityPackage,
+                          session.ini.passwordSettings);
+    } catch (const SilentAbort&) {
+        return LoginResult{};
+    }
+}
+
+LoginResult CheckCommandLineLogin(Session& session, Query& query)
+{
+    return CheckLoginQuietly(session, query, session.commandLine.strKurzname, session.commandLine.strPasswort);
+}
+
+void AcceptLogin(Session& session, const UserData& user)
+{
+    session.user = user;
+    session.strKurzname = user.strKurzname;
+    session.sFiliale = user.sFiliale;
+    session.bAnmeldungOk = true;
+    EnsureFolder(session.ini.strUserDir);
+    session.strUserDirRoot = session.ini.strUserDir;
+    session.profileFiles = ProfileFilesFor(session.ini.strUserDir, user.strKurzname);
 }
 
 void ReadMultiWarehouseSetting(Session& session, Query& query)

@@ -13,6 +13,9 @@
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/app/Hint.h"
+#include "ui/app/TDlgAnmeldung.h"
+#include "core/reports/BranchList.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/LegendPanel.h"
@@ -24,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -212,10 +216,32 @@ void TFrmMain::ReadDatabaseSettings()
 
 bool TFrmMain::ShowDlgAnmeldung()
 {
-    // Without a database there is nothing to check the login against: the short name given by the
-    // suite names the user's files.
-    m_session.profileFiles = ProfileFilesFor(m_session.ini.strUserDir, m_session.strKurzname);
-    m_session.strUserDirRoot = m_session.ini.strUserDir;
+    UserData user;
+    if (!m_session.commandLine.passwordGiven()) {
+        TDlgAnmeldung dialog(sProgVersion, m_session.ini.strDataBase, m_session.commandLine.strKurzname,
+                             [this](const QString& name, const QString& password) {
+                                 return CheckLoginQuietly(m_session, *qry1, name, password);
+                             });
+        if (dialog.exec() != QDialog::Accepted) {
+            m_session.bAnmeldungOk = false;
+            return false;
+        }
+        user = dialog.user();
+    } else {
+        const LoginResult result = CheckCommandLineLogin(m_session, *qry1);
+        if (!result.ok) {
+            if (!result.message.isEmpty())
+                MsgBox(result.message, {}, MsgKind::Error);
+            m_session.bAnmeldungOk = false;
+            return false;
+        }
+        user = result.user;
+    }
+    AcceptLogin(m_session, user);
+    m_statusBar->setUser(user.strKurzname);
+    SetHint(m_statusBar->findChild<QWidget*>(QStringLiteral("panUser")),
+            user.strKurzname + QStringLiteral(" (") + user.strLangname + QStringLiteral(") in ") +
+                m_session.profileFiles.strUserProfile);
     return true;
 }
 
@@ -283,8 +309,21 @@ void TFrmMain::readTimelineSettings()
 
 void TFrmMain::FillBranchList()
 {
-    // The branch list is read from the database.
-    m_dateBar->branchCombo()->setEnabled(true);
+    QComboBox* combo = m_dateBar->branchCombo();
+    combo->clear();
+    if (m_session.bDatabaseConnected) {
+        BranchListInput input;
+        input.userId = m_session.i_TALUSER_ID;
+        input.homeBranch = m_statusBar->findChild<QLabel*>(QStringLiteral("panFiliale"))->text();
+        input.multiWarehouse = m_session.bMultiLager;
+        input.userMayChangeWarehouse = m_session.user.bUserDarfLagerWechseln;
+        const BranchList list = ::FillBranchList(*qry1, input);
+        combo->addItems(list.entries);
+        combo->setCurrentIndex(list.selected);
+        combo->setToolTip(list.toolTip);
+    }
+    // Start-up enables the selector again whatever the filling decided; the tool tip stays.
+    combo->setEnabled(true);
 }
 
 void TFrmMain::fillLocationList()

@@ -43,9 +43,12 @@ protected:
                     "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() + "\r\n[Options]\r\n" + options);
     }
 
+    // Logged in as DEMO unless the arguments name another login; the dialog is tested on its own.
     std::unique_ptr<TFrmMain> start(QStringList arguments = {})
     {
         arguments.prepend(QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")));
+        if (arguments.filter(QStringLiteral("/P=")).isEmpty())
+            arguments << QStringLiteral("/U=DEMO") << QStringLiteral("/P=DEMO");
         auto window = std::make_unique<TFrmMain>(
             StartupEnvironment{arguments, m_dir.path(QStringLiteral("prog")), m_dir.path(), kToday});
         window->show();
@@ -138,14 +141,14 @@ TEST_F(MainWindowTest, EscapeInAnyFieldClosesTheWindow)
 TEST_F(MainWindowTest, RememberedChoicesSurviveARestartButClosedOrdersDoNot)
 {
     {
-        auto window = start({QStringLiteral("/U=ANNA")});
+        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
         child<QRadioButton>(*window, "cbBereich_4")->click();
         child<QCheckBox>(*window, "chkTransporteInDerDatenbankVorhanden")->setChecked(true);
         child<QCheckBox>(*window, "chkSummenFertigung")->setChecked(true);
         child<QCheckBox>(*window, "chkAbgeschl")->setChecked(true);
         window->close();
     }
-    auto window = start({QStringLiteral("/U=ANNA")});
+    auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
     EXPECT_TRUE(child<QRadioButton>(*window, "cbBereich_4")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*window, "chkTransporteInDerDatenbankVorhanden")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*window, "chkSummenFertigung")->isChecked());
@@ -157,7 +160,7 @@ TEST_F(MainWindowTest, TimelineSettingsAreReadFromAndWrittenToTheProfile)
 {
     const QString profile = m_dir.path(QStringLiteral("User/ANNA/ANNA.GUP"));
     {
-        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=x")});
+        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
         window->close();
     }
     IniFile written(profile);
@@ -167,7 +170,7 @@ TEST_F(MainWindowTest, TimelineSettingsAreReadFromAndWrittenToTheProfile)
 
     written.writeInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 75);
     {
-        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=x")});
+        auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
         window->close();
     }
     EXPECT_EQ(IniFile(profile).readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0), 75);
@@ -178,7 +181,8 @@ TEST_F(MainWindowTest, ClientTransferListsTheClientsLocations)
     writeIni("VELMAR-Nord.INI", "Database=NORD\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
     m_dir.write(QStringLiteral("VELMAR.INI"), "[Mandant]\r\nCount=2\r\nMandant1=Süd\r\nMandant2=Nord\r\n");
     const QStringList args{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR-Nord")),
-                           QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS")};
+                           QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS"), QStringLiteral("/U=DEMO"),
+                           QStringLiteral("/P=DEMO")};
     auto window = std::make_unique<TFrmMain>(StartupEnvironment{args, m_dir.path(), m_dir.path(), kToday});
     window->show();
     EXPECT_EQ(window->session().strIniFileZentrale, m_dir.path(QStringLiteral("VELMAR.INI")));
@@ -221,14 +225,47 @@ TEST_F(MainWindowTest, RefusedDatabaseTypeEndsTheProgram)
     EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("\"SQLSERVER\"")));
 }
 
-TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheWindowStillOpens)
+TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheLoginFails)
 {
     writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nowhere.sqlite\r\n");
-    auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+    auto window = std::make_unique<TFrmMain>(
+        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+                            QStringLiteral("/P=DEMO")},
+                           m_dir.path(), m_dir.path(), kToday});
     EXPECT_FALSE(window->session().bDatabaseConnected);
-    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(window->startupEnded());
+    ASSERT_EQ(m_feedback.messages.size(), 3u);
     EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("nowhere.sqlite")));
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(m_feedback.messages[1].text, QStringLiteral("Keine Verbindung zum Server!"));
+    EXPECT_EQ(m_feedback.messages[2].text, QStringLiteral("Benutzername oder Passwort ist ungültig!"));
+}
+
+TEST_F(MainWindowTest, RefusedCommandLineLoginEndsTheProgram)
+{
+    auto window = std::make_unique<TFrmMain>(
+        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+                            QStringLiteral("/P=falsch")},
+                           m_dir.path(), m_dir.path(), kToday});
+    EXPECT_TRUE(window->startupEnded());
+    EXPECT_FALSE(window->session().bAnmeldungOk);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(m_feedback.messages[0].text, QStringLiteral("Benutzername oder Passwort ist ungültig!"));
+}
+
+TEST_F(MainWindowTest, LoginFixesTheUsersFilesAndTheBranchSelector)
+{
+    auto window = start({QStringLiteral("/U=anna"), QStringLiteral("/P=anna")});
+    const Session& session = window->session();
+    EXPECT_EQ(session.strKurzname, QStringLiteral("ANNA"));
+    EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("User/anna/ANNA.GUP")));
+    EXPECT_EQ(child<QLabel>(*window, "panUser")->text(), QStringLiteral("ANNA"));
+    EXPECT_TRUE(child<QLabel>(*window, "panUser")->toolTip().startsWith(QStringLiteral("ANNA (Anna Lang) in ")));
+    QComboBox* branches = child<QComboBox>(*window, "cboFiliale");
+    ASSERT_EQ(branches->count(), 3);
+    EXPECT_EQ(branches->itemText(0), QStringLiteral("SUED"));
+    EXPECT_TRUE(branches->isEnabled());
+    EXPECT_EQ(branches->toolTip(), QStringLiteral("Anzeige bezieht sich auf Lager/Filiale"));
 }
 
 TEST_F(MainWindowTest, EveryNamedControlExists)

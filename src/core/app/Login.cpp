@@ -1,0 +1,77 @@
+#include "core/app/Login.h"
+
+#include "core/data/Query.h"
+#include "core/data/SqlLiterals.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int kMaxShortName = 10;
+
+LoginResult Refused(int code, const char* message)
+{
+    LoginResult result;
+    result.code = code;
+    result.message = QString::fromUtf8(message);
+    return result;
+}
+
+LoginResult Invalid()
+{
+    return Refused(10, "Benutzername oder Passwort ist ungültig!");
+}
+
+void ReadStaffContact(Query& query, UserData& user)
+{
+    if (!OpenQuerySQL(query, {QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=") +
+                              SqlStringLiteral(user.strKurzname)}))
+        return;
+    user.strUserTelefon = FieldStr(query, QStringLiteral("TELEFON"));
+    user.strUserFax = FieldStr(query, QStringLiteral("TELEFAX"));
+    user.strUserEMail = FieldStr(query, QStringLiteral("MAIL"));
+    user.strDurchwahl = FieldStr(query, QStringLiteral("DURCHWAHL"));
+    user.strUserMobil = FieldStr(query, QStringLiteral("MOBIL"));
+}
+
+} // namespace
+
+LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
+                       const PasswordSettings& passwordSettings)
+{
+    if (password.isEmpty())
+        return Refused(11, "Benutzername oder Passwort ist nicht angegeben!");
+
+    const auto close = qScopeGuard([&query] { CloseQuery(&query); });
+    const QString name = shortName.toUpper().left(kMaxShortName);
+    if (!OpenQuerySQL(query, {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)}) ||
+        query.eof())
+        return Invalid();
+
+    QString stored;
+    QString compared = password;
+    if (securityPackage)
+        stored = DecodeHexPassword(FieldStr(query, QStringLiteral("ID_STRING")), passwordSettings.mask);
+    if (stored.isEmpty()) {
+        stored = DecodeShiftPassword(FieldStr(query, QStringLiteral("Passwort")), passwordSettings.shift);
+        compared = password.toUpper();
+    }
+    if (stored != compared)
+        return Invalid();
+
+    LoginResult result;
+    result.ok = true;
+    UserData& user = result.user;
+    user.strKurzname = FieldStr(query, QStringLiteral("KURZNAME"));
+    if (user.strKurzname.isEmpty())
+        user.strKurzname = name;
+    user.strPasswort = compared;
+    user.strVorname = FieldStr(query, QStringLiteral("Vorname"));
+    user.strNachname = FieldStr(query, QStringLiteral("Nachname"));
+    user.strLangname = user.strVorname + QLatin1Char(' ') + user.strNachname;
+    user.sFiliale = FieldStr(query, QStringLiteral("FILIALE"));
+    user.bUserDarfLagerWechseln =
+        FieldStr(query, QStringLiteral("Zugriff")).contains(QLatin1String("LagerWechseln"), Qt::CaseSensitive);
+    ReadStaffContact(query, user);
+    return result;
+}

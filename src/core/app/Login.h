@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/app/PasswordSchemes.h"
+
+#include <QString>
+
+class Query;
+
+// The logged-in user's data that the rest of the program uses.
+struct UserData
+{
+    QString strKurzname;
+    QString strPasswort; // the password as it was compared
+    QString strVorname;
+    QString strNachname;
+    QString strLangname; // first name, a blank, last name
+    QString sFiliale;    // home branch
+    bool bUserDarfLagerWechseln = false;
+    QString strUserTelefon;
+    QString strUserFax;
+    QString strUserEMail;
+    QString strDurchwahl;
+    QString strUserMobil;
+};
+
+struct LoginResult
+{
+    bool ok = false;
+    int code = 0;    // 10: unknown user or wrong password, 11: no password given
+    QString message; // the same text for an unknown user and a wrong password
+    UserData user;
+};
+
+// Checks a short name and password against ~TALUSER. Names are cut to 10 characters and compared in
+// capitals; passwords are compared in capitals, except the security package's own password column,
+// which is compared exactly as typed. The query is closed in every case.
+LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
+                       const PasswordSettings& passwordSettings);

@@ -1,0 +1,64 @@
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/MakeConnection.h"
+#include "core/data/Query.h"
+#include "core/reports/BranchList.h"
+
+#include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
+#include "support/SuiteFixture.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAllTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. * = Alle!");
+const QString kFixedTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale");
+
+TEST(FillBranchList, Cases)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    WriteSuiteDatabase(dir.path(QStringLiteral("suite.sqlite")));
+    SetDatabaseTypeAndPrefix(dbtSQLite, QString());
+    ConnectionSettings settings;
+    settings.strDatabaseName = dir.path(QStringLiteral("suite.sqlite"));
+    DatabaseConnection connection(QStringLiteral("branchTest"));
+    int variant = 0;
+    ASSERT_TRUE(MakeADOConnectionString(connection, settings, variant));
+    Query query(&connection, QStringLiteral("qry1"));
+
+    // TRANS and the closed ALT are never offered; nor is WEST, whose NULL status fails "STATUSNR <> 1".
+    const QStringList all{QStringLiteral("NORD"), QStringLiteral("SUED"), QStringLiteral("ZENT"), QStringLiteral("*"),
+                          QString()};
+    struct Case
+    {
+        const char* what;
+        BranchListInput input;
+        QStringList entries;
+        int selected;
+        bool enabled;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {"assigned branches, in the order returned, no *", {2, "NORD", true, true}, {"SUED", "NORD", ""}, 1, true, kAllTip},
+        {"id without branches: all active ones", {3, "SUED", true, false}, all, 1, false, kFixedTip},
+        {"no id", {0, "ZENT", true, true}, all, 2, true, kAllTip},
+        {"home branch not offered: no selection", {3, "ALT", true, true}, all, -1, true, kAllTip},
+        {"single warehouse: first entry", {3, "SUED", false, true}, all, 0, false, kFixedTip},
+        {"choice always offered", {3, "", false, false, true}, all, 0, true, kAllTip},
+    };
+    for (const Case& c : cases) {
+        const BranchList list = FillBranchList(query, c.input);
+        EXPECT_EQ(list.entries, c.entries) << c.what;
+        EXPECT_EQ(list.selected, c.selected) << c.what;
+        EXPECT_EQ(list.enabled, c.enabled) << c.what;
+        EXPECT_EQ(list.toolTip, c.toolTip) << c.what;
+        EXPECT_FALSE(query.isOpen()) << c.what;
+    }
+    EXPECT_TRUE(feedback.messages.empty());
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// The test server that scripts/test starts, as the environment names it. Outside CI a missing server
+// skips the test; in CI it fails it.
+struct MariaDbEnvironment
+{
+    QString host;
+    int port = 3306;
+    QString user;
+    QString password;
+    QString database;
+};
+
+inline std::optional<MariaDbEnvironment> MariaDbFromEnvironment()
+{
+    const QString host = qEnvironmentVariable("VMDISPO_TEST_MYSQL_HOST");
+    if (host.isEmpty())
+        return std::nullopt;
+    return MariaDbEnvironment{host, qEnvironmentVariableIntValue("VMDISPO_TEST_MYSQL_PORT"),
+                              qEnvironmentVariable("VMDISPO_TEST_MYSQL_USER"),
+                              qEnvironmentVariable("VMDISPO_TEST_MYSQL_PASSWORD"),
+                              qEnvironmentVariable("VMDISPO_TEST_MYSQL_DATABASE")};
+}
+
+inline bool InCi()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+// Use at the start of a test: skips (or in CI fails) when no server is configured.
+#define VMDISPO_REQUIRE_MARIADB(env)                                                                       \
+    do {                                                                                                   \
+        if (!(env)) {                                                                                      \
+            if (InCi())                                                                                    \
+                FAIL() << "CI=true but VMDISPO_TEST_MYSQL_HOST is not set: the MariaDB test server is missing"; \
+            GTEST_SKIP() << "no MariaDB test server (VMDISPO_TEST_MYSQL_HOST unset)";                       \
+        }                                                                                                  \
+    } while (false)
