@@ -1,7 +1,10 @@
+#include "CliArguments.h"
+#include "CliSession.h"
+
 #include "core/app/ProgramVersion.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QDate>
 
 #include <cstdio>
 
@@ -9,21 +12,30 @@ namespace {
 
 const char* const kUsage =
     "Aufruf: vmdispo-cli /K=<Haupt-INI ohne .INI> /U=<Benutzer> /P=<Passwort>\n"
-    "                    --article <ARTNR> --from <dd.mm.yyyy> --to <dd.mm.yyyy>\n"
-    "                    [--branch <Filiale>] [--lfdnr <n>] [--today <dd.mm.yyyy>]\n"
+    "                    --article <ARTNR> --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
+    "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
     "                    [--show <Schlüssel,...>] [--format json|csv|table]\n"
-    "       vmdispo-cli --version\n";
+    "       vmdispo-cli --version\n"
+    "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.contains(QStringLiteral("--version"))) {
+    QString error;
+    const std::optional<CliArguments> args = ParseCliArguments(app.arguments().mid(1), QDate::currentDate(), error);
+    if (!args) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (args->version) {
         std::printf("%s\n", qPrintable(ProgramVersion()));
         return 0;
     }
-    std::fputs(kUsage, args.contains(QStringLiteral("--help")) ? stdout : stderr);
-    return args.contains(QStringLiteral("--help")) ? 0 : 1;
+    if (args->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    return RunCli(*args, QCoreApplication::applicationDirPath());
 }

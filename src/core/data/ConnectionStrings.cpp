@@ -5,17 +5,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace {
-
-// ODBC reads a value up to the next ";" unless it is braced; a "}" inside braces is doubled.
 QString OdbcValue(const QString& value)
 {
+    // A "}" inside braces is doubled.
     if (!value.contains(QRegularExpression(QStringLiteral("[;{}=]|^\\s|\\s$"))))
         return value;
     QString braced = value;
     braced.replace(QLatin1Char('}'), QLatin1String("}}"));
     return QLatin1Char('{') + braced + QLatin1Char('}');
 }
+
+namespace {
 
 QString OdbcPair(const char* key, const QString& value)
 {
@@ -79,14 +79,14 @@ QString MsSqlOdbcString(const ConnectionSettings& s)
     return parts.join(QLatin1Char(';'));
 }
 
-QString MySqlDsnOdbcString(const ConnectionSettings& s)
+OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s)
 {
-    QStringList parts;
-    if (!s.strDataBase.isEmpty())
-        parts << OdbcPair("DSN", s.strDataBase);
-    if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
-        parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
-    return parts.join(QLatin1Char(';'));
+    OdbcDataSource source{s.strDataBase, {}, {}};
+    if (s.bUseSQLUser && !s.sSQLUser.isEmpty()) {
+        source.user = OdbcValue(s.sSQLUser);
+        source.password = OdbcValue(s.sSQLPW);
+    }
+    return source;
 }
 
 QString MySqlDriverOdbcString(const ConnectionSettings& s)

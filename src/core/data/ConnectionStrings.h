@@ -24,7 +24,17 @@ QString MySqlDriverConnectionString(const ConnectionSettings& s);
 // The same connections as ODBC connection strings for this platform: MS SQL through FreeTDS, MySQL
 // through a unixODBC data source or MariaDB Connector/ODBC. Values are braced where ODBC needs it.
 QString MsSqlOdbcString(const ConnectionSettings& s);
-QString MySqlDsnOdbcString(const ConnectionSettings& s);
+// Qt's ODBC driver takes a bare data source name and adds the user and password itself, unquoted;
+// these are the three values to hand it, quoted where ODBC needs it.
+struct OdbcDataSource
+{
+    QString name;
+    QString user;
+    QString password;
+};
+OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s);
+// ODBC reads a value up to the next ";" unless it is braced.
+QString OdbcValue(const QString& value);
 QString MySqlDriverOdbcString(const ConnectionSettings& s);
 
 // The SQLite database file: DatabaseName, relative to the INI file's folder unless absolute.

@@ -31,16 +31,25 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
     return true;
 }
 
-bool OpenMySql(DatabaseConnection& connection, const QString& odbcString)
+bool OpenMySql(DatabaseConnection& connection, const QString& odbcString, const QString& user = {},
+               const QString& password = {})
 {
-    return connection.open({QStringLiteral("QODBC"), odbcString, QLatin1String(kOdbcTimeouts), {}, -1, {}, {}, dbtMySQL});
+    return connection.open(
+        {QStringLiteral("QODBC"), odbcString, QLatin1String(kOdbcTimeouts), {}, -1, user, password, dbtMySQL});
+}
+
+bool OpenMySqlDataSource(DatabaseConnection& connection, const ConnectionSettings& s)
+{
+    const OdbcDataSource source = MySqlOdbcDataSource(s);
+    // An empty name would make the driver fall back to a default data source.
+    return !source.name.isEmpty() && OpenMySql(connection, source.name, source.user, source.password);
 }
 
 bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, int& variant)
 {
     connection.close();
     bool fellBack = false;
-    if (variant == 0 && !OpenMySql(connection, MySqlDsnOdbcString(s))) {
+    if (variant == 0 && !OpenMySqlDataSource(connection, s)) {
         variant = 1;
         fellBack = true;
     }

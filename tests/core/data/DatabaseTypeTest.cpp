@@ -84,7 +84,11 @@ TEST(ConnectionStrings, OdbcFormsForThisPlatform)
     s.sSQLPW = QStringLiteral("p;w}d");
     EXPECT_EQ(MsSqlOdbcString(s), QStringLiteral("DRIVER=FreeTDS;SERVER=db.local;PORT=1433;DATABASE=VELMAR;UID=U;"
                                                  "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
-    EXPECT_EQ(MySqlDsnOdbcString(Settings(true)), QStringLiteral("DSN=VELMARDSN;UID=U;PWD=W"));
+    const OdbcDataSource source = MySqlOdbcDataSource(s);
+    EXPECT_EQ(source.name, QStringLiteral("VELMARDSN"));
+    EXPECT_EQ(source.user, QStringLiteral("U"));
+    EXPECT_EQ(source.password, QStringLiteral("{p;w}}d}"));
+    EXPECT_TRUE(MySqlOdbcDataSource(Settings(false)).password.isEmpty()); // no database login: no password
     EXPECT_EQ(MySqlDriverOdbcString(Settings(false)),
               QStringLiteral("DRIVER=MariaDB Unicode;SERVER=SRV1;DATABASE=VELMAR;UID=U;PWD=W;OPTION=3"));
     // No configured password ever shows up in the ODBC string of a login without database user.

@@ -1,0 +1,121 @@
+#include "DemoData.h"
+
+#include "DemoBuilder.h"
+#include "SchemaScript.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace {
+
+// Removes the named connection when the function ends, however it ends.
+class ConnectionGuard
+{
+public:
+    explicit ConnectionGuard(QString name) : m_name(std::move(name)) {}
+    ~ConnectionGuard()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ConnectionGuard(const ConnectionGuard&) = delete;
+    ConnectionGuard& operator=(const ConnectionGuard&) = delete;
+
+private:
+    QString m_name;
+};
+
+QSqlDatabase OpenSqlite(const DemoDataOptions& options, const QString& connection)
+{
+    QFile existing(options.sqliteFile);
+    if (existing.exists() && !existing.remove())
+        throw DemoDataError(
+            QStringLiteral("Die Datei %1 kann nicht ersetzt werden: %2")
+                .arg(QFileInfo(options.sqliteFile).absoluteFilePath(), existing.errorString()));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(options.sqliteFile);
+    if (!db.open())
+        throw DemoDataError(
+            QStringLiteral("Die SQLite-Datei %1 kann nicht angelegt werden: %2")
+                .arg(QFileInfo(options.sqliteFile).absoluteFilePath(), db.lastError().text()));
+    return db;
+}
+
+QSqlDatabase OpenMySql(const DemoDataOptions& options, const QString& connection)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
+        throw DemoDataError(
+            QStringLiteral("Der Qt-Datenbanktreiber QMYSQL fehlt (Debian-Paket libqt6sql6-mysql)."));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
+    db.setHostName(options.host);
+    db.setPort(options.port);
+    db.setUserName(options.user);
+    db.setPassword(options.password);
+    db.setDatabaseName(options.database);
+    if (!db.open())
+        throw DemoDataError(QStringLiteral("Keine Verbindung zur Datenbank %1 auf %2:%3: %4")
+                                .arg(options.database, options.host)
+                                .arg(options.port)
+                                .arg(db.lastError().text()));
+    // The module names tables in small letters and, in one statement, in capitals.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT @@lower_case_table_names")) || !query.next() ||
+        query.value(0).toInt() != 1)
+        throw DemoDataError(
+            QStringLiteral("Der Server muss mit lower_case_table_names=1 laufen (gefunden: %1).")
+                .arg(query.isValid() ? query.value(0).toString() : query.lastError().text()));
+    return db;
+}
+
+} // namespace
+
+DemoDataSummary GenerateDemoData(const DemoDataOptions& options)
+{
+    if (!options.today.isValid())
+        throw DemoDataError(QStringLiteral("Es fehlt ein gültiges Tagesdatum."));
+    if (options.scale < 0)
+        throw DemoDataError(QStringLiteral("Der Umfang (--scale) darf nicht negativ sein."));
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]*$"));
+    if (!plainName.match(options.tablePrefix).hasMatch())
+        throw DemoDataError(
+            QStringLiteral("Ungültiges Tabellenpräfix: %1 (erlaubt sind Buchstaben, Ziffern und _).")
+                .arg(options.tablePrefix));
+
+    static std::atomic<int> connections{0};
+    const QString connection = QStringLiteral("vmdispo_demodata_%1").arg(++connections);
+    const ConnectionGuard guard(connection);
+    const bool sqlite = options.target == DemoTarget::SQLite;
+    const SqlDialect dialect = sqlite ? SqlDialect::SQLite : SqlDialect::MySql;
+
+    QSqlDatabase db = sqlite ? OpenSqlite(options, connection) : OpenMySql(options, connection);
+    ApplySchema(db, dialect, options.tablePrefix);
+
+    DemoDataSummary summary;
+    for (const QString& statement : SqlStatements(SchemaScript(dialect)))
+        if (statement.startsWith(QLatin1String("CREATE TABLE")))
+            ++summary.tables;
+
+    if (!db.transaction())
+        throw DemoDataError(
+            QStringLiteral("Die Transaktion kann nicht beginnen: %1").arg(db.lastError().text()));
+    try {
+        DemoBuilder builder(db, sqlite, options.today, options.tablePrefix);
+        builder.build(options.scale);
+        summary.rows = builder.finish();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        throw DemoDataError(
+            QStringLiteral("Die Daten können nicht gespeichert werden: %1").arg(db.lastError().text()));
+    return summary;
+}

@@ -1,0 +1,410 @@
+-- Suite tables that VmDispo reads, for MS SQL Server (for reference; the generator does not write it).
+-- Only the columns the module uses; the suite's other columns may stand beside them.
+-- The module writes table names in capitals on this server, so the database collation must be
+-- case-insensitive, as the suite's databases are. DROP TABLE IF EXISTS needs SQL Server 2016 or later.
+-- Dates are DATETIME (only the date counts, except for the vehicle trip times); times of day are
+-- "hh:nn" texts; quantities are FLOAT; money is MONEY.
+
+DROP TABLE IF EXISTS MART;
+CREATE TABLE MART (
+  ARTNR               VARCHAR(20)   NOT NULL,
+  TYP                 VARCHAR(40),
+  BEZEICHNUNG         VARCHAR(255),
+  BESTANDSOLL         FLOAT,
+  BESTANDNICHTDISP    FLOAT,
+  BESTANDAKT          FLOAT,
+  BESTANDAKTVERK      FLOAT,
+  BESTANDMIN          FLOAT,
+  BESTANDBEST         FLOAT,
+  BESELLVORSCHLMENGE  FLOAT,
+  LAGERARTIKEL        SMALLINT,
+  EINZELARTIKEL       SMALLINT,
+  DISPOARTIKEL        SMALLINT,
+  WERKSTATTARTIKEL    SMALLINT,
+  INVENTARARTIKEL     SMALLINT,
+  INAKTIV             SMALLINT,
+  ARTIKELART          SMALLINT,
+  OBERGRUPPE          VARCHAR(15),
+  GRUPPE              VARCHAR(15),
+  UNTGRUPPE           VARCHAR(15),
+  EINHEIT             VARCHAR(10),
+  HERSTELLER          VARCHAR(30),
+  KUNDARTNR           VARCHAR(40),
+  LAGERORT            VARCHAR(30),
+  MIETPREISTAG        MONEY,
+  MIETPREISWO         MONEY,
+  MIETPREISMO         MONEY,
+  VKPREIS1            MONEY,
+  SORTIERUNG          VARCHAR(20),
+  KENNZ1              VARCHAR(20),
+  KENNZ2              VARCHAR(20),
+  KENNZ3              VARCHAR(20),
+  KENNZ4              VARCHAR(20),
+  KENNZ5              VARCHAR(20),
+  URSPRLAND           VARCHAR(40),
+  NETTOGEWICHT        FLOAT,
+  BRUTTOGEWICHT       FLOAT,
+  ABMESSUNGEN         VARCHAR(40),
+  VOLUMEN             FLOAT,
+  STROMVERBRAUCH      FLOAT,
+  WERT                MONEY,
+  LISTENPREIS         MONEY,
+  VKPREIS2            MONEY,
+  VKPREIS3            MONEY,
+  VKPREIS4            MONEY,
+  VKPREIS5            MONEY,
+  VKPREIS6            MONEY,
+  KOSTNR              VARCHAR(20),
+  WARENGRUPPE         VARCHAR(20),
+  DEKPREIS            MONEY,
+  LEKPREIS            MONEY,
+  EKPREIS             MONEY,
+  FERT_SETKENNZCH     SMALLINT,
+  PRIMARY KEY (ARTNR)
+);
+
+DROP TABLE IF EXISTS MARTFILBESTAND;
+CREATE TABLE MARTFILBESTAND (
+  ID                            INT          NOT NULL,
+  ARTNR                         VARCHAR(20)  NOT NULL,
+  FILIALE                       VARCHAR(5)   NOT NULL,
+  LAGERORT                      VARCHAR(30)  NOT NULL,
+  BESTANDSOLL                   FLOAT,
+  BESTANDNICHTDISP              FLOAT,
+  BESTANDAKT                    FLOAT,
+  BESTANDAKTVERK                FLOAT,
+  ARTIKEL_BESITZER_BESTANDSOLL  FLOAT,
+  BESTANDMIN                    FLOAT,
+  BESTANDBEST                   FLOAT,
+  BESELLVORSCHLMENGE            FLOAT,
+  PRIMARY KEY (ID)
+);
+CREATE UNIQUE INDEX MARTFILBESTAND_ARTNR ON MARTFILBESTAND (ARTNR, FILIALE, LAGERORT);
+
+-- MAUFKO must not carry AKTAUSGMENGE, AUFTRMENGE or KENNZMIETEVERKAUF: joins with MAUFPO name them bare.
+DROP TABLE IF EXISTS MAUFKO;
+CREATE TABLE MAUFKO (
+  AUFTRNR                  INT           NOT NULL,
+  ADRKURZNAME              VARCHAR(40),
+  VERANSTORT               VARCHAR(30),
+  VERANSTNAME              VARCHAR(40),
+  VERSANDART               VARCHAR(40),
+  PrimeAuftrag             INT,
+  MIAuftrag                INT,
+  ADRESSE                  VARCHAR(255),
+  ANSPRPARTNER             VARCHAR(255),
+  BEARBEITER               VARCHAR(255),
+  ORT                      VARCHAR(255),
+  PRO_LEITER_KURZZEICHEN   VARCHAR(255),
+  TECH_LEITER_KURZZEICHEN  VARCHAR(255),
+  VERANSTRAUM              VARCHAR(255),
+  VERANSTVONDAT            DATETIME,
+  VERANSTVONZEIT           VARCHAR(5),
+  VERANSTBISDAT            DATETIME,
+  VERANSTBISZEIT           VARCHAR(5),
+  STATUSTEXT               VARCHAR(255),
+  FILIALE                  VARCHAR(5),
+  DATUMVON                 DATETIME,
+  DATUMBIS                 DATETIME,
+  PRIMARY KEY (AUFTRNR)
+);
+
+DROP TABLE IF EXISTS MAUFPO;
+CREATE TABLE MAUFPO (
+  AUFTRNR                     INT           NOT NULL,
+  POSNR                       SMALLINT      NOT NULL,
+  UNTPOSNR                    SMALLINT      NOT NULL,
+  ID_STRING                   VARCHAR(40),
+  ARTNR                       VARCHAR(20),
+  LFDNR                       SMALLINT,
+  STATUSNR                    SMALLINT,
+  STATUSTEXT                  VARCHAR(4),
+  KENNZMIETEVERKAUF           SMALLINT,
+  ARTIKELART                  SMALLINT,
+  FILIALE                     VARCHAR(5),
+  PRIO                        INT,
+  SONDERSTATUS                INT,
+  DATVON                      DATETIME,
+  ZEITVON                     VARCHAR(5),
+  DATBIS                      DATETIME,
+  ZEITBIS                     VARCHAR(5),
+  AUFTRMENGE                  FLOAT,
+  FREMDMENGE                  FLOAT,
+  TransferMenge               FLOAT,
+  RESERVEMENGE                FLOAT,
+  AKTAUSGMENGE                FLOAT,
+  AUSGFREMDMENGE              FLOAT,
+  BISHRUECKMENGE              FLOAT,
+  BISHRUECKFREMDMENGE         FLOAT,
+  PACKLISTMENGE               FLOAT,
+  ALTERNATIV                  SMALLINT,
+  BESTNR                      INT,
+  BESTPOSNR                   SMALLINT,
+  BESTUNTPOSNR                SMALLINT,
+  KENNZ3                      INT,
+  FAKTOR                      FLOAT,
+  BER_EINHEIT                 FLOAT,
+  PRODMI                      VARCHAR(255),
+  BEREINHEIT                  VARCHAR(255),
+  FahrauftragPosLieferung_ID  INT,
+  FahrauftragPosAbholung_ID   INT,
+  PRIMARY KEY (AUFTRNR, POSNR, UNTPOSNR)
+);
+CREATE INDEX MAUFPO_ARTNR ON MAUFPO (ARTNR, DATVON);
+CREATE INDEX MAUFPO_ID_STRING ON MAUFPO (ID_STRING);
+
+DROP TABLE IF EXISTS REPAUF;
+CREATE TABLE REPAUF (
+  REPNR                   INT           NOT NULL,
+  STATUSNR                SMALLINT,
+  STATUSTEXT              VARCHAR(4),
+  BEARBEITUNGSSTATUS      SMALLINT,
+  ARTNR                   VARCHAR(20),
+  LFDNR                   SMALLINT,
+  FILIALE                 VARCHAR(5),
+  ERFDAT                  DATETIME,
+  FERTIGSOLLDAT           DATETIME,
+  FERTIGISTDAT            DATETIME,
+  KUNDKURZNAME            VARCHAR(40),
+  KUNDANSCHRIFT           VARCHAR(255),
+  KUNDANSPRPART           VARCHAR(255),
+  KUNDORT                 VARCHAR(255),
+  REPORT                  VARCHAR(30),
+  FEHLERKURZ              VARCHAR(40),
+  FEHLERBESCHR            VARCHAR(MAX),
+  REPKURZNAME             VARCHAR(255),
+  BEMERKUNGWERK           VARCHAR(255),
+  BEMERKUNG               VARCHAR(255),
+  BEARBEITERWERK          VARCHAR(255),
+  PRO_LEITER_KURZZEICHEN  VARCHAR(255),
+  LIEFANSCHRKURZNAME      VARCHAR(255),
+  INVENTARNR              VARCHAR(40),
+  SerienNr                VARCHAR(40),
+  Hersteller              VARCHAR(30),
+  IntExtKennz             VARCHAR(5),
+  LiefAnschrAdrNr         INT,
+  PRIMARY KEY (REPNR)
+);
+CREATE INDEX REPAUF_ARTNR ON REPAUF (ARTNR, STATUSNR);
+
+DROP TABLE IF EXISTS TRANSKO;
+CREATE TABLE TRANSKO (
+  ID                        INT           NOT NULL,
+  AUFTRNR                   INT,
+  ZUAUFTRNR                 INT,
+  ZUTRANSPAUFTRNR           INT,
+  TRANSPORT_ART             SMALLINT,
+  VON_FILIALE               VARCHAR(5),
+  AN_FILIALE                VARCHAR(5),
+  DATUMVON                  DATETIME,
+  DATUMBIS                  DATETIME,
+  ZEITVON                   VARCHAR(5),
+  ZEITBIS                   VARCHAR(5),
+  VERSANDART                VARCHAR(255),
+  VERSANDTEXT               VARCHAR(255),
+  BEARBEITUNGS_STATUS_NR    SMALLINT,
+  BEARBEITUNGS_STATUS_TEXT  VARCHAR(255),
+  STATUSTEXT                VARCHAR(255),
+  PRIMARY KEY (ID)
+);
+CREATE INDEX TRANSKO_AUFTRNR ON TRANSKO (AUFTRNR);
+CREATE INDEX TRANSKO_ZUTRANSPAUFTRNR ON TRANSKO (ZUTRANSPAUFTRNR, TRANSPORT_ART);
+
+DROP TABLE IF EXISTS TRANSPO;
+CREATE TABLE TRANSPO (
+  TRANSKO_ID                INT           NOT NULL,
+  POSNR                     SMALLINT      NOT NULL,
+  ARTNR                     VARCHAR(20),
+  TRANSPORT_ART             SMALLINT,
+  BEARBEITUNGS_STATUS_NR    SMALLINT,
+  BEARBEITUNGS_STATUS_TEXT  VARCHAR(255),
+  STATUSTEXT                VARCHAR(255),
+  FILIALE                   VARCHAR(5),
+  ERST_TRANSP_FILIALE       VARCHAR(5),
+  ZWEIT_TRANSP_FILIALE      VARCHAR(5),
+  DATVON                    DATETIME,
+  ZEITVON                   VARCHAR(5),
+  DATBIS                    DATETIME,
+  ZEITBIS                   VARCHAR(5),
+  MENGE                     FLOAT,
+  AKTAUSGMENGE              FLOAT,
+  LIEFERMENGE               FLOAT,
+  AKTAUSGMENGE_EMPFANG      FLOAT,
+  PRIMARY KEY (TRANSKO_ID, POSNR)
+);
+CREATE INDEX TRANSPO_ARTNR ON TRANSPO (ARTNR, DATVON);
+
+DROP TABLE IF EXISTS BESTKO;
+CREATE TABLE BESTKO (
+  BESTNR         INT           NOT NULL,
+  ADRKURZNAME    VARCHAR(255),
+  LIEFERSOLLDAT  DATETIME,
+  PRIMARY KEY (BESTNR)
+);
+
+DROP TABLE IF EXISTS BESTPO;
+CREATE TABLE BESTPO (
+  BESTNR              INT           NOT NULL,
+  POSNR               SMALLINT      NOT NULL,
+  UNTPOSNR            SMALLINT      NOT NULL,
+  ID_STRING           VARCHAR(40),
+  AUFTRPOS_ID_STRING  VARCHAR(40),
+  ARTNR               VARCHAR(20),
+  STATUSNR            SMALLINT,
+  STATUSTEXT          VARCHAR(255),
+  ARTIKELART          SMALLINT,
+  ARTIKELHERKUNFT     SMALLINT,
+  KENNZMIETEKAUF      SMALLINT,
+  AUFTRMENGE          FLOAT,
+  BISHLIEFERMENGE     FLOAT,
+  LAGERBUCHMENGE      FLOAT,
+  LIEFERSOLLDAT       DATETIME,
+  PRIMARY KEY (BESTNR, POSNR, UNTPOSNR)
+);
+CREATE INDEX BESTPO_ARTNR ON BESTPO (ARTNR, STATUSNR);
+
+DROP TABLE IF EXISTS FERAGKOP;
+CREATE TABLE FERAGKOP (
+  AUFTRNR           INT           NOT NULL,
+  STATUSNR          SMALLINT,
+  FERTIGARTNR       VARCHAR(20),
+  STLIARTNR         VARCHAR(20),
+  FERTIGZUBEREICH   SMALLINT,
+  BEGINNSOLLDAT     DATETIME,
+  BEGINNSOLLZEIT    VARCHAR(5),
+  FERTIGSOLLDAT     DATETIME,
+  FERTIGSOLLZEIT    VARCHAR(5),
+  VERP_EINHEIT      FLOAT,
+  MENGESOLL         FLOAT,
+  MENGEFERTIG       FLOAT,
+  CHARGENNR         VARCHAR(255),
+  EINZELARTIKEL     SMALLINT,
+  FERTIGUNGSART     SMALLINT,
+  LIEFERDATUM       DATETIME,
+  BESTPO_ID_STRING  VARCHAR(40),
+  PRIMARY KEY (AUFTRNR)
+);
+CREATE INDEX FERAGKOP_FERTIGARTNR ON FERAGKOP (FERTIGARTNR, FERTIGZUBEREICH, STATUSNR);
+CREATE INDEX FERAGKOP_BESTPO_ID_STRING ON FERAGKOP (BESTPO_ID_STRING);
+
+DROP TABLE IF EXISTS FzgDispoFahrauftrag;
+CREATE TABLE FzgDispoFahrauftrag (
+  ID                  INT           NOT NULL,
+  FahrauftragNr       INT,
+  Sortierung          INT,
+  BearbeitungsStatus  SMALLINT,
+  DatumZeitVon        DATETIME,
+  DatumZeitBis        DATETIME,
+  Fahrzeuge_ID        INT,
+  ZielText            VARCHAR(255),
+  Bemerkung           VARCHAR(255),
+  Fahrer_PersNr       INT,
+  PRIMARY KEY (ID)
+);
+CREATE INDEX FzgDispoFahrauftrag_Nr ON FzgDispoFahrauftrag (FahrauftragNr);
+
+DROP TABLE IF EXISTS FzgDispoFahrauftragPos;
+CREATE TABLE FzgDispoFahrauftragPos (
+  ID             INT           NOT NULL,
+  FahrauftragNr  INT,
+  Sortierung     INT,
+  Satzart        SMALLINT,
+  AuftrNr        INT,
+  AktZuladung    FLOAT,
+  AktVolumen     FLOAT,
+  AktZuladung_B  FLOAT,
+  AktVolumen_B   FLOAT,
+  ZusatzText     VARCHAR(255),
+  ZielDatum      DATETIME,
+  ZielZeit       VARCHAR(5),
+  ZielAdresse    VARCHAR(255),
+  ZielPLZ        VARCHAR(255),
+  ZielStr        VARCHAR(255),
+  ZielOrt        VARCHAR(255),
+  ZielLand       VARCHAR(255),
+  ZielLandKennz  VARCHAR(255),
+  PRIMARY KEY (ID)
+);
+CREATE INDEX FzgDispoFahrauftragPos_Nr ON FzgDispoFahrauftragPos (FahrauftragNr, Sortierung);
+
+DROP TABLE IF EXISTS Fahrzeuge;
+CREATE TABLE Fahrzeuge (
+  ID           INT           NOT NULL,
+  AmtlKennzch  VARCHAR(255),
+  ID_ID        INT,
+  PRIMARY KEY (ID)
+);
+
+DROP TABLE IF EXISTS TALUSER;
+CREATE TABLE TALUSER (
+  ID         INT           NOT NULL,
+  KURZNAME   VARCHAR(10),
+  Passwort   VARCHAR(255),
+  ID_STRING  VARCHAR(255),
+  Vorname    VARCHAR(255),
+  Nachname   VARCHAR(255),
+  FILIALE    VARCHAR(5),
+  Zugriff    VARCHAR(255),
+  PRIMARY KEY (ID)
+);
+CREATE INDEX TALUSER_KURZNAME ON TALUSER (KURZNAME);
+
+DROP TABLE IF EXISTS taluserfiliale;
+CREATE TABLE taluserfiliale (
+  TALUSER_ID  INT         NOT NULL,
+  FILIALE     VARCHAR(5)  NOT NULL,
+  PRIMARY KEY (TALUSER_ID, FILIALE)
+);
+
+DROP TABLE IF EXISTS PERS;
+CREATE TABLE PERS (
+  PERSNR       INT           NOT NULL,
+  KURZZEICHEN  VARCHAR(20),
+  TELEFON      VARCHAR(255),
+  TELEFAX      VARCHAR(255),
+  MAIL         VARCHAR(255),
+  DURCHWAHL    VARCHAR(255),
+  MOBIL        VARCHAR(255),
+  PRIMARY KEY (PERSNR)
+);
+CREATE INDEX PERS_KURZZEICHEN ON PERS (KURZZEICHEN);
+
+-- No unique key: name and variant are compared without regard to case, and the suite allows repeats.
+DROP TABLE IF EXISTS TALPARAM;
+CREATE TABLE TALPARAM (
+  PARAMNAME      VARCHAR(40),
+  PARAMVARIANTE  VARCHAR(40),
+  PARAMTEXT1     VARCHAR(255)
+);
+CREATE INDEX TALPARAM_NAME ON TALPARAM (PARAMNAME, PARAMVARIANTE);
+
+DROP TABLE IF EXISTS FILIALEN;
+CREATE TABLE FILIALEN (
+  FILIALE   VARCHAR(5)  NOT NULL,
+  STATUSNR  SMALLINT,
+  PRIMARY KEY (FILIALE)
+);
+
+DROP TABLE IF EXISTS ARTGRUPP;
+CREATE TABLE ARTGRUPP (
+  GRUPPENBEZ  VARCHAR(25)  NOT NULL,
+  SORTKENNZ   INT,
+  PRIMARY KEY (GRUPPENBEZ)
+);
+
+DROP TABLE IF EXISTS AGRUPPEN;
+CREATE TABLE AGRUPPEN (
+  OBERGRUPPE  VARCHAR(25)  NOT NULL,
+  GRUPPE      VARCHAR(25)  NOT NULL,
+  SORTKENNZ   INT,
+  PRIMARY KEY (OBERGRUPPE, GRUPPE)
+);
+
+DROP TABLE IF EXISTS AGRUPP2;
+CREATE TABLE AGRUPP2 (
+  OBERGRUPPE  VARCHAR(25)  NOT NULL,
+  GRUPPE      VARCHAR(25)  NOT NULL,
+  UNTGRUPPE   VARCHAR(25)  NOT NULL,
+  SORTKENNZ   INT,
+  PRIMARY KEY (OBERGRUPPE, GRUPPE, UNTGRUPPE)
+);

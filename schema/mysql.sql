@@ -1,0 +1,409 @@
+-- Suite tables that VmDispo reads, for MySQL / MariaDB.
+-- Only the columns the module uses; the suite's other columns may stand beside them.
+-- The server must run with lower_case_table_names = 1: statements name the tables in any case.
+-- Dates are DATETIME (only the date counts, except for the vehicle trip times); times of day are
+-- "hh:nn" texts; quantities are DOUBLE; money is DECIMAL(19,4).
+
+DROP TABLE IF EXISTS MART;
+CREATE TABLE MART (
+  ARTNR               VARCHAR(20)    NOT NULL,
+  TYP                 VARCHAR(40),
+  BEZEICHNUNG         VARCHAR(255),
+  BESTANDSOLL         DOUBLE,
+  BESTANDNICHTDISP    DOUBLE,
+  BESTANDAKT          DOUBLE,
+  BESTANDAKTVERK      DOUBLE,
+  BESTANDMIN          DOUBLE,
+  BESTANDBEST         DOUBLE,
+  BESELLVORSCHLMENGE  DOUBLE,
+  LAGERARTIKEL        SMALLINT,
+  EINZELARTIKEL       SMALLINT,
+  DISPOARTIKEL        SMALLINT,
+  WERKSTATTARTIKEL    SMALLINT,
+  INVENTARARTIKEL     SMALLINT,
+  INAKTIV             SMALLINT,
+  ARTIKELART          SMALLINT,
+  OBERGRUPPE          VARCHAR(15),
+  GRUPPE              VARCHAR(15),
+  UNTGRUPPE           VARCHAR(15),
+  EINHEIT             VARCHAR(10),
+  HERSTELLER          VARCHAR(30),
+  KUNDARTNR           VARCHAR(40),
+  LAGERORT            VARCHAR(30),
+  MIETPREISTAG        DECIMAL(19,4),
+  MIETPREISWO         DECIMAL(19,4),
+  MIETPREISMO         DECIMAL(19,4),
+  VKPREIS1            DECIMAL(19,4),
+  SORTIERUNG          VARCHAR(20),
+  KENNZ1              VARCHAR(20),
+  KENNZ2              VARCHAR(20),
+  KENNZ3              VARCHAR(20),
+  KENNZ4              VARCHAR(20),
+  KENNZ5              VARCHAR(20),
+  URSPRLAND           VARCHAR(40),
+  NETTOGEWICHT        DOUBLE,
+  BRUTTOGEWICHT       DOUBLE,
+  ABMESSUNGEN         VARCHAR(40),
+  VOLUMEN             DOUBLE,
+  STROMVERBRAUCH      DOUBLE,
+  WERT                DECIMAL(19,4),
+  LISTENPREIS         DECIMAL(19,4),
+  VKPREIS2            DECIMAL(19,4),
+  VKPREIS3            DECIMAL(19,4),
+  VKPREIS4            DECIMAL(19,4),
+  VKPREIS5            DECIMAL(19,4),
+  VKPREIS6            DECIMAL(19,4),
+  KOSTNR              VARCHAR(20),
+  WARENGRUPPE         VARCHAR(20),
+  DEKPREIS            DECIMAL(19,4),
+  LEKPREIS            DECIMAL(19,4),
+  EKPREIS             DECIMAL(19,4),
+  FERT_SETKENNZCH     SMALLINT,
+  PRIMARY KEY (ARTNR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS MARTFILBESTAND;
+CREATE TABLE MARTFILBESTAND (
+  ID                            INT          NOT NULL,
+  ARTNR                         VARCHAR(20)  NOT NULL,
+  FILIALE                       VARCHAR(5)   NOT NULL,
+  LAGERORT                      VARCHAR(30)  NOT NULL,
+  BESTANDSOLL                   DOUBLE,
+  BESTANDNICHTDISP              DOUBLE,
+  BESTANDAKT                    DOUBLE,
+  BESTANDAKTVERK                DOUBLE,
+  ARTIKEL_BESITZER_BESTANDSOLL  DOUBLE,
+  BESTANDMIN                    DOUBLE,
+  BESTANDBEST                   DOUBLE,
+  BESELLVORSCHLMENGE            DOUBLE,
+  PRIMARY KEY (ID),
+  UNIQUE KEY MARTFILBESTAND_ARTNR (ARTNR, FILIALE, LAGERORT)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- MAUFKO must not carry AKTAUSGMENGE, AUFTRMENGE or KENNZMIETEVERKAUF: joins with MAUFPO name them bare.
+DROP TABLE IF EXISTS MAUFKO;
+CREATE TABLE MAUFKO (
+  AUFTRNR                  INT           NOT NULL,
+  ADRKURZNAME              VARCHAR(40),
+  VERANSTORT               VARCHAR(30),
+  VERANSTNAME              VARCHAR(40),
+  VERSANDART               VARCHAR(40),
+  PrimeAuftrag             INT,
+  MIAuftrag                INT,
+  ADRESSE                  VARCHAR(255),
+  ANSPRPARTNER             VARCHAR(255),
+  BEARBEITER               VARCHAR(255),
+  ORT                      VARCHAR(255),
+  PRO_LEITER_KURZZEICHEN   VARCHAR(255),
+  TECH_LEITER_KURZZEICHEN  VARCHAR(255),
+  VERANSTRAUM              VARCHAR(255),
+  VERANSTVONDAT            DATETIME,
+  VERANSTVONZEIT           VARCHAR(5),
+  VERANSTBISDAT            DATETIME,
+  VERANSTBISZEIT           VARCHAR(5),
+  STATUSTEXT               VARCHAR(255),
+  FILIALE                  VARCHAR(5),
+  DATUMVON                 DATETIME,
+  DATUMBIS                 DATETIME,
+  PRIMARY KEY (AUFTRNR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS MAUFPO;
+CREATE TABLE MAUFPO (
+  AUFTRNR                     INT           NOT NULL,
+  POSNR                       SMALLINT      NOT NULL,
+  UNTPOSNR                    SMALLINT      NOT NULL,
+  ID_STRING                   VARCHAR(40),
+  ARTNR                       VARCHAR(20),
+  LFDNR                       SMALLINT,
+  STATUSNR                    SMALLINT,
+  STATUSTEXT                  VARCHAR(4),
+  KENNZMIETEVERKAUF           SMALLINT,
+  ARTIKELART                  SMALLINT,
+  FILIALE                     VARCHAR(5),
+  PRIO                        INT,
+  SONDERSTATUS                INT,
+  DATVON                      DATETIME,
+  ZEITVON                     VARCHAR(5),
+  DATBIS                      DATETIME,
+  ZEITBIS                     VARCHAR(5),
+  AUFTRMENGE                  DOUBLE,
+  FREMDMENGE                  DOUBLE,
+  TransferMenge               DOUBLE,
+  RESERVEMENGE                DOUBLE,
+  AKTAUSGMENGE                DOUBLE,
+  AUSGFREMDMENGE              DOUBLE,
+  BISHRUECKMENGE              DOUBLE,
+  BISHRUECKFREMDMENGE         DOUBLE,
+  PACKLISTMENGE               DOUBLE,
+  ALTERNATIV                  SMALLINT,
+  BESTNR                      INT,
+  BESTPOSNR                   SMALLINT,
+  BESTUNTPOSNR                SMALLINT,
+  KENNZ3                      INT,
+  FAKTOR                      DOUBLE,
+  BER_EINHEIT                 DOUBLE,
+  PRODMI                      VARCHAR(255),
+  BEREINHEIT                  VARCHAR(255),
+  FahrauftragPosLieferung_ID  INT,
+  FahrauftragPosAbholung_ID   INT,
+  PRIMARY KEY (AUFTRNR, POSNR, UNTPOSNR),
+  KEY MAUFPO_ARTNR (ARTNR, DATVON),
+  KEY MAUFPO_ID_STRING (ID_STRING)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS REPAUF;
+CREATE TABLE REPAUF (
+  REPNR                   INT           NOT NULL,
+  STATUSNR                SMALLINT,
+  STATUSTEXT              VARCHAR(4),
+  BEARBEITUNGSSTATUS      SMALLINT,
+  ARTNR                   VARCHAR(20),
+  LFDNR                   SMALLINT,
+  FILIALE                 VARCHAR(5),
+  ERFDAT                  DATETIME,
+  FERTIGSOLLDAT           DATETIME,
+  FERTIGISTDAT            DATETIME,
+  KUNDKURZNAME            VARCHAR(40),
+  KUNDANSCHRIFT           VARCHAR(255),
+  KUNDANSPRPART           VARCHAR(255),
+  KUNDORT                 VARCHAR(255),
+  REPORT                  VARCHAR(30),
+  FEHLERKURZ              VARCHAR(40),
+  FEHLERBESCHR            TEXT,
+  REPKURZNAME             VARCHAR(255),
+  BEMERKUNGWERK           VARCHAR(255),
+  BEMERKUNG               VARCHAR(255),
+  BEARBEITERWERK          VARCHAR(255),
+  PRO_LEITER_KURZZEICHEN  VARCHAR(255),
+  LIEFANSCHRKURZNAME      VARCHAR(255),
+  INVENTARNR              VARCHAR(40),
+  SerienNr                VARCHAR(40),
+  Hersteller              VARCHAR(30),
+  IntExtKennz             VARCHAR(5),
+  LiefAnschrAdrNr         INT,
+  PRIMARY KEY (REPNR),
+  KEY REPAUF_ARTNR (ARTNR, STATUSNR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS TRANSKO;
+CREATE TABLE TRANSKO (
+  ID                        INT           NOT NULL,
+  AUFTRNR                   INT,
+  ZUAUFTRNR                 INT,
+  ZUTRANSPAUFTRNR           INT,
+  TRANSPORT_ART             SMALLINT,
+  VON_FILIALE               VARCHAR(5),
+  AN_FILIALE                VARCHAR(5),
+  DATUMVON                  DATETIME,
+  DATUMBIS                  DATETIME,
+  ZEITVON                   VARCHAR(5),
+  ZEITBIS                   VARCHAR(5),
+  VERSANDART                VARCHAR(255),
+  VERSANDTEXT               VARCHAR(255),
+  BEARBEITUNGS_STATUS_NR    SMALLINT,
+  BEARBEITUNGS_STATUS_TEXT  VARCHAR(255),
+  STATUSTEXT                VARCHAR(255),
+  PRIMARY KEY (ID),
+  KEY TRANSKO_AUFTRNR (AUFTRNR),
+  KEY TRANSKO_ZUTRANSPAUFTRNR (ZUTRANSPAUFTRNR, TRANSPORT_ART)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS TRANSPO;
+CREATE TABLE TRANSPO (
+  TRANSKO_ID                INT           NOT NULL,
+  POSNR                     SMALLINT      NOT NULL,
+  ARTNR                     VARCHAR(20),
+  TRANSPORT_ART             SMALLINT,
+  BEARBEITUNGS_STATUS_NR    SMALLINT,
+  BEARBEITUNGS_STATUS_TEXT  VARCHAR(255),
+  STATUSTEXT                VARCHAR(255),
+  FILIALE                   VARCHAR(5),
+  ERST_TRANSP_FILIALE       VARCHAR(5),
+  ZWEIT_TRANSP_FILIALE      VARCHAR(5),
+  DATVON                    DATETIME,
+  ZEITVON                   VARCHAR(5),
+  DATBIS                    DATETIME,
+  ZEITBIS                   VARCHAR(5),
+  MENGE                     DOUBLE,
+  AKTAUSGMENGE              DOUBLE,
+  LIEFERMENGE               DOUBLE,
+  AKTAUSGMENGE_EMPFANG      DOUBLE,
+  PRIMARY KEY (TRANSKO_ID, POSNR),
+  KEY TRANSPO_ARTNR (ARTNR, DATVON)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS BESTKO;
+CREATE TABLE BESTKO (
+  BESTNR         INT           NOT NULL,
+  ADRKURZNAME    VARCHAR(255),
+  LIEFERSOLLDAT  DATETIME,
+  PRIMARY KEY (BESTNR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS BESTPO;
+CREATE TABLE BESTPO (
+  BESTNR              INT           NOT NULL,
+  POSNR               SMALLINT      NOT NULL,
+  UNTPOSNR            SMALLINT      NOT NULL,
+  ID_STRING           VARCHAR(40),
+  AUFTRPOS_ID_STRING  VARCHAR(40),
+  ARTNR               VARCHAR(20),
+  STATUSNR            SMALLINT,
+  STATUSTEXT          VARCHAR(255),
+  ARTIKELART          SMALLINT,
+  ARTIKELHERKUNFT     SMALLINT,
+  KENNZMIETEKAUF      SMALLINT,
+  AUFTRMENGE          DOUBLE,
+  BISHLIEFERMENGE     DOUBLE,
+  LAGERBUCHMENGE      DOUBLE,
+  LIEFERSOLLDAT       DATETIME,
+  PRIMARY KEY (BESTNR, POSNR, UNTPOSNR),
+  KEY BESTPO_ARTNR (ARTNR, STATUSNR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS FERAGKOP;
+CREATE TABLE FERAGKOP (
+  AUFTRNR           INT           NOT NULL,
+  STATUSNR          SMALLINT,
+  FERTIGARTNR       VARCHAR(20),
+  STLIARTNR         VARCHAR(20),
+  FERTIGZUBEREICH   SMALLINT,
+  BEGINNSOLLDAT     DATETIME,
+  BEGINNSOLLZEIT    VARCHAR(5),
+  FERTIGSOLLDAT     DATETIME,
+  FERTIGSOLLZEIT    VARCHAR(5),
+  VERP_EINHEIT      DOUBLE,
+  MENGESOLL         DOUBLE,
+  MENGEFERTIG       DOUBLE,
+  CHARGENNR         VARCHAR(255),
+  EINZELARTIKEL     SMALLINT,
+  FERTIGUNGSART     SMALLINT,
+  LIEFERDATUM       DATETIME,
+  BESTPO_ID_STRING  VARCHAR(40),
+  PRIMARY KEY (AUFTRNR),
+  KEY FERAGKOP_FERTIGARTNR (FERTIGARTNR, FERTIGZUBEREICH, STATUSNR),
+  KEY FERAGKOP_BESTPO_ID_STRING (BESTPO_ID_STRING)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS FzgDispoFahrauftrag;
+CREATE TABLE FzgDispoFahrauftrag (
+  ID                  INT           NOT NULL,
+  FahrauftragNr       INT,
+  Sortierung          INT,
+  BearbeitungsStatus  SMALLINT,
+  DatumZeitVon        DATETIME,
+  DatumZeitBis        DATETIME,
+  Fahrzeuge_ID        INT,
+  ZielText            VARCHAR(255),
+  Bemerkung           VARCHAR(255),
+  Fahrer_PersNr       INT,
+  PRIMARY KEY (ID),
+  KEY FzgDispoFahrauftrag_Nr (FahrauftragNr)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS FzgDispoFahrauftragPos;
+CREATE TABLE FzgDispoFahrauftragPos (
+  ID             INT           NOT NULL,
+  FahrauftragNr  INT,
+  Sortierung     INT,
+  Satzart        SMALLINT,
+  AuftrNr        INT,
+  AktZuladung    DOUBLE,
+  AktVolumen     DOUBLE,
+  AktZuladung_B  DOUBLE,
+  AktVolumen_B   DOUBLE,
+  ZusatzText     VARCHAR(255),
+  ZielDatum      DATETIME,
+  ZielZeit       VARCHAR(5),
+  ZielAdresse    VARCHAR(255),
+  ZielPLZ        VARCHAR(255),
+  ZielStr        VARCHAR(255),
+  ZielOrt        VARCHAR(255),
+  ZielLand       VARCHAR(255),
+  ZielLandKennz  VARCHAR(255),
+  PRIMARY KEY (ID),
+  KEY FzgDispoFahrauftragPos_Nr (FahrauftragNr, Sortierung)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS Fahrzeuge;
+CREATE TABLE Fahrzeuge (
+  ID           INT           NOT NULL,
+  AmtlKennzch  VARCHAR(255),
+  ID_ID        INT,
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS TALUSER;
+CREATE TABLE TALUSER (
+  ID         INT           NOT NULL,
+  KURZNAME   VARCHAR(10),
+  Passwort   VARCHAR(255),
+  ID_STRING  VARCHAR(255),
+  Vorname    VARCHAR(255),
+  Nachname   VARCHAR(255),
+  FILIALE    VARCHAR(5),
+  Zugriff    VARCHAR(255),
+  PRIMARY KEY (ID),
+  KEY TALUSER_KURZNAME (KURZNAME)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS taluserfiliale;
+CREATE TABLE taluserfiliale (
+  TALUSER_ID  INT         NOT NULL,
+  FILIALE     VARCHAR(5)  NOT NULL,
+  PRIMARY KEY (TALUSER_ID, FILIALE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS PERS;
+CREATE TABLE PERS (
+  PERSNR       INT           NOT NULL,
+  KURZZEICHEN  VARCHAR(20),
+  TELEFON      VARCHAR(255),
+  TELEFAX      VARCHAR(255),
+  MAIL         VARCHAR(255),
+  DURCHWAHL    VARCHAR(255),
+  MOBIL        VARCHAR(255),
+  PRIMARY KEY (PERSNR),
+  KEY PERS_KURZZEICHEN (KURZZEICHEN)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- No unique key: name and variant are compared without regard to case, and the suite allows repeats.
+DROP TABLE IF EXISTS TALPARAM;
+CREATE TABLE TALPARAM (
+  PARAMNAME      VARCHAR(40),
+  PARAMVARIANTE  VARCHAR(40),
+  PARAMTEXT1     VARCHAR(255),
+  KEY TALPARAM_NAME (PARAMNAME, PARAMVARIANTE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS FILIALEN;
+CREATE TABLE FILIALEN (
+  FILIALE   VARCHAR(5)  NOT NULL,
+  STATUSNR  SMALLINT,
+  PRIMARY KEY (FILIALE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS ARTGRUPP;
+CREATE TABLE ARTGRUPP (
+  GRUPPENBEZ  VARCHAR(25)  NOT NULL,
+  SORTKENNZ   INT,
+  PRIMARY KEY (GRUPPENBEZ)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS AGRUPPEN;
+CREATE TABLE AGRUPPEN (
+  OBERGRUPPE  VARCHAR(25)  NOT NULL,
+  GRUPPE      VARCHAR(25)  NOT NULL,
+  SORTKENNZ   INT,
+  PRIMARY KEY (OBERGRUPPE, GRUPPE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+DROP TABLE IF EXISTS AGRUPP2;
+CREATE TABLE AGRUPP2 (
+  OBERGRUPPE  VARCHAR(25)  NOT NULL,
+  GRUPPE      VARCHAR(25)  NOT NULL,
+  UNTGRUPPE   VARCHAR(25)  NOT NULL,
+  SORTKENNZ   INT,
+  PRIMARY KEY (OBERGRUPPE, GRUPPE, UNTGRUPPE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+
+// The command-line front end's own options beside the program's "/K=", "/U=", "/P=".
+struct CliArguments
+{
+    QStringList programOptions; // every "/…" argument, read like the program's command line
+    QString article;
+    QDate from;
+    QDate to;
+    QString branch;
+    int lfdnr = 0;
+    QDate today;                // the current date of the whole computation
+    std::optional<QStringList> show; // central keys of the display options that are on
+    QString format = QStringLiteral("table");
+    bool version = false;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). On a bad argument returns nothing and sets
+// `error` to a one-line German message.
+std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today, QString& error);

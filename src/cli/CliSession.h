@@ -1,0 +1,8 @@
+#pragma once
+
+struct CliArguments;
+class QString;
+
+// Logs in like the program (a refused login exits 2), reads the program parameters and computes.
+// Messages the program would show in a box go to stderr. Returns the exit code.
+int RunCli(const CliArguments& arguments, const QString& programFolder);
