@@ -1,4 +1,5 @@
 #include "core/app/ProgramVersion.h"
+#include "ui/app/DispoApplication.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    QApplication app(argc, argv);
+    DispoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELMAR-Dispo"));
     QStringList arguments = app.arguments().mid(1);
     // Renders the shown window into a picture and ends: how the README's screenshot is made.
