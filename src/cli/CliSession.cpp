@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "CliArguments.h"
+#include "DayTableOutput.h"
 
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
@@ -8,6 +9,7 @@
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "core/dispo/TDM.h"
 
 #include <cstdio>
 
@@ -23,6 +25,56 @@ enum ExitCode
 void Fail(const QString& message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// The display options that are on: those named by --show, else the central defaults.
+DispoOptions OptionsOf(const CliArguments& arguments)
+{
+    DispoOptions options;
+    for (const DispoOptionInfo& info : DispoOptionTable()) {
+        if (!info.centralKey)
+            continue;
+        const QString key = QString::fromLatin1(info.centralKey);
+        options.set(info.option, arguments.show ? arguments.show->contains(key, Qt::CaseInsensitive) : info.centralDefault);
+    }
+    if (arguments.show)
+        options.set(DispoOption::Abgeschl, arguments.show->contains(QStringLiteral("Abgeschl"), Qt::CaseInsensitive));
+    return options;
+}
+
+int ComputeDayTable(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
+{
+    MovementContext context;
+    context.artNr = arguments.article;
+    context.lfdNr = arguments.lfdnr;
+    context.from = arguments.from;
+    context.to = arguments.to;
+    context.branch = session.bMultiLager ? arguments.branch : QString();
+    context.options = OptionsOf(arguments);
+    context.mietVerkauf = context.options.isOn(DispoOption::MietVerkauf);
+    context.bMultiLager = session.bMultiLager;
+    context.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
+
+    if (context.from > context.to) {
+        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        return kError;
+    }
+    TDM dm(&connection);
+    const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
+    const BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
+    if (result.outcome != BuildOutcome::Built)
+        return kError; // the hint that no kind is selected went to stderr
+
+    const DayTableHeader header{context.artNr, context.lfdNr, context.branch, context.from, context.to, arguments.today};
+    QString output;
+    if (arguments.format == QLatin1String("json"))
+        output = DayTableJson(header, result);
+    else if (arguments.format == QLatin1String("csv"))
+        output = DayTableCsv(result);
+    else
+        output = DayTableText(header, result);
+    std::fputs(output.toUtf8().constData(), stdout);
+    return kDone;
 }
 
 } // namespace
@@ -61,7 +113,5 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
         Fail(QStringLiteral("--article, --from und --to müssen angegeben werden."));
         return kError;
     }
-    // The day table is computed here once the availability engine is part of the program.
-    Fail(QStringLiteral("Die Berechnung der Dispo-Tabelle ist in dieser Version noch nicht enthalten."));
-    return kError;
+    return ComputeDayTable(arguments, session, connection);
 }

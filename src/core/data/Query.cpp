@@ -45,7 +45,7 @@ int FieldOrAbort(const Query& query, const QString& field)
         Feedback().beep();
         MsgBox(QStringLiteral("Das Feld \"[S]\" ist im Ergebnis nicht enthalten.[LF][LF]Tabelle: [S]"),
                {field, query.objectName()}, MsgKind::Warning);
-        throw SilentAbort();
+        throw SilentAbort(QStringLiteral("Feld nicht gefunden: ") + field);
     }
     return index;
 }
@@ -159,7 +159,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines)
         ExecuteWithPrefix(query);
     } catch (const QueryError& error) {
         MsgBox(error.message() + QLatin1Char(':') + query.sqlText(), {}, MsgKind::Warning);
-        throw SilentAbort();
+        throw SilentAbort(error.message());
     }
     return true;
 }
@@ -185,7 +185,7 @@ bool OpenQuery(Query& query, bool reportErrors)
                {}, MsgKind::Warning);
         if (error.message().contains(QLatin1String("TimeOut"), Qt::CaseInsensitive))
             ShowTimeOutHint(error.message());
-        throw SilentAbort();
+        throw SilentAbort(error.message());
     }
     return true;
 }

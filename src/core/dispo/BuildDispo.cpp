@@ -1,0 +1,119 @@
+#include "core/dispo/BuildDispo.h"
+
+#include "core/data/MsgBox.h"
+#include "core/data/SilentAbort.h"
+#include "core/dispo/ArticleStock.h"
+#include "core/dispo/LoadDispoMovements.h"
+#include "core/dispo/TDM.h"
+
+#include <algorithm>
+
+namespace {
+
+bool AnyKindSelected(const MovementContext& c)
+{
+    const DispoOptions& o = c.options;
+    return o.isOn(DispoOption::Angebote) || o.isOn(DispoOption::Auftr) || o.isOn(DispoOption::Intern) ||
+           o.isOn(DispoOption::Aktiv) || c.mietVerkauf;
+}
+
+// The progress bar moves one percent every n div 100 days, the status text every tenth of the period.
+class DayReporter
+{
+public:
+    DayReporter(const MovementContext& c, int n) : m_context(c), m_n(n), m_step(n / 100), m_statusStep(std::max(1, n / 10))
+    {
+        Feedback().setProgress(m_percent);
+    }
+
+    void operator()(int k, int n)
+    {
+        if (++m_counter == m_step) {
+            Feedback().setProgress(++m_percent);
+            m_counter = 0;
+        }
+        if (k % m_statusStep == 0) {
+            Feedback().setStatusText(QStringLiteral("Dispo [%1/%2]: %3% fertig")
+                                         .arg(m_context.artNr)
+                                         .arg(m_context.lfdNr)
+                                         .arg(static_cast<qint64>(k) * 100 / n));
+        }
+    }
+
+private:
+    const MovementContext& m_context;
+    int m_n;
+    int m_step;
+    int m_statusStep;
+    int m_counter = 0;
+    int m_percent = 1;
+};
+
+} // namespace
+
+DispoRequest EngineRequest(const MovementContext& c, const QDate& today, int timeFromMs, int timeToMs)
+{
+    DispoRequest r;
+    r.artNr = c.artNr;
+    r.lfdNr = c.lfdNr;
+    r.from = c.from;
+    r.to = c.to;
+    r.timeFromMs = timeFromMs;
+    r.timeToMs = timeToMs;
+    r.branch = c.branch;
+    r.repaZeitVon = c.sRepaZeitVon;
+    r.repaZeitBis = c.sRepaZeitBis;
+    r.today = today;
+    r.transports = c.options.isOn(DispoOption::Transporte);
+    r.purchaseSums = c.options.isOn(DispoOption::SummenBestellungen);
+    r.productionSums = c.options.isOn(DispoOption::SummenFertigung);
+    return r;
+}
+
+BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& c, const QDate& today,
+                            int timeFromMs, int timeToMs, const std::function<void()>& afterOrderList)
+{
+    BuildDispoResult result;
+    if (c.from > c.to) {
+        result.outcome = BuildOutcome::PeriodInvalid;
+        return result;
+    }
+    if (!AnyKindSelected(c)) {
+        MsgBox(QStringLiteral("Hinweis: In den Optionen wurde keine Auftragsart (\"Anzeigen...\") angewählt.[LF][LF]Es "
+                              "werden nun die Standard-Optionen eingestellt!"),
+               {}, MsgKind::Warning);
+        result.outcome = BuildOutcome::NoKindSelected;
+        return result;
+    }
+
+    const std::optional<StockFigures> stock =
+        ReadStockForComputation(dm.connection(), c.artNr, c.lfdNr, c.branch, c.bMultiLager);
+    if (!stock) {
+        // Without the stock no day can be computed; the table stays empty.
+        Feedback().beep();
+        MsgBox(QStringLiteral("Beim Eintragen in die Dispo-Liste ist ein Fehler aufgetreten:[LF][LF][S]"),
+               {QStringLiteral("Der Artikelbestand konnte nicht gelesen werden.")}, MsgKind::Error);
+        return result;
+    }
+    result.stock = *stock;
+    result.scaleReference = stock->disposableAndNonDisposable;
+
+    try {
+        LoadDispoMovements(dm, c, afterOrderList);
+    } catch (const SilentAbort&) {
+        // Reported where it happened; the day loop works on the sets as they are.
+    }
+    try {
+        result.movements = ReadDispoMovements(dm, c);
+    } catch (const SilentAbort&) {
+    }
+
+    const int n = static_cast<int>(c.from.daysTo(c.to)) + 1;
+    DayReporter reporter(c, n);
+    DispoDays days = engine.computeDays(EngineRequest(c, today, timeFromMs, timeToMs), result.movements,
+                                        stock->disposable, [&reporter](int k, int total) { reporter(k, total); });
+    result.FDispo = std::move(days.days);
+    result.scaleReference = std::max(result.scaleReference, days.largestScaleSum);
+    Feedback().setStatusText(QString());
+    return result;
+}

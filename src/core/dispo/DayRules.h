@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/dispo/DayTable.h"
+#include "core/dispo/DispoEngine.h"
+#include "core/dispo/DispoMovements.h"
+
+// The rules by which one movement counts on one day, shared by both engines.
+
+enum class DayPosition
+{
+    Middle,
+    First,
+    Last,
+    Only,
+};
+
+DayPosition PositionOfDay(const QDate& day, const QDate& periodStart, const QDate& periodEnd);
+
+// A position or transport row with its dates and times as the day computation uses them: times read
+// loosely and rounded to the half hour, and the overdue extension applied.
+struct RowSpan
+{
+    QDate DV;
+    QDate DB;      // possibly extended to today
+    int ZV = 0;    // ms since midnight
+    int ZB = 0;
+};
+
+// `issued` is AKTAUSGMENGE, or the transport rule's issued quantity for transport rows.
+RowSpan SpanOfRow(const PositionRow& row, const DispoRequest& request, double issued, double returned);
+
+bool CountsOnDay(DayPosition position, const RowSpan& span, const QDate& day, int timeFromMs, int timeToMs);
+
+// The quantity an order position occupies (independent of the day).
+double OccupyingQuantity(const PositionRow& row, const QDate& today);
+// FREMDMENGE plus TransferMenge when that is above 0.
+double OutsideQuantity(const PositionRow& row);
+
+// Transport rows, seen from the selected branch S.
+double TransportIssued(const PositionRow& row, const QString& selectedBranch);
+double TransportQuantity(const PositionRow& row, const QString& selectedBranch);
+
+struct TransportCount
+{
+    bool counts = false;
+    bool arrival = false;
+};
+TransportCount TransportExclusions(const PositionRow& row, const QString& selectedBranch, const QDate& lastDay,
+                                   const QDate& day);
+
+// Whether a day item is active in half-hour slot j (0..47) of `day`; the last slot ends at 23:59 and
+// both bounds are inclusive where the item starts and ends on the day.
+inline constexpr int kSlotCount = 48;
+bool ActiveInSlot(const TATAuftr& item, const QDate& day, int j);
+
+// The running values of one day while its movements are counted.
+struct DayRunning
+{
+    double buckets[4][3] = {}; // [status 1..4 - 1][low, normal, high]
+    double Sonderstatus = 0;
+    double Repar = 0;
+    double outsideSum = 0;
+    double scaleSum = 0;
+    double MengeBestellt = 0;
+    double productionSum = 0;
+    double transportQuantity = 0;
+    double arrivalSum = 0;
+    double sentFromSelected = 0;
+    double receivedOrders = 0;
+    double arrivalsAtSelected = 0;
+    std::vector<TATAuftr> items;
+
+    void bookPosition(const PositionRow& row, double q);
+    void bookTransport(const PositionRow& row, const QString& selectedBranch, const RowSpan& span,
+                       const QDate& day, bool arrival);
+};
+
+// The day item of a counting position or transport row.
+TATAuftr PositionItem(const PositionRow& row, const RowSpan& span, double q, bool transport);
+
+// Repairs, purchases and productions: the days they count on and their items.
+QDate RepairEnd(const RepairRow& row, const QDate& today);
+TATAuftr RepairItem(const RepairRow& row, const QDate& end, const DispoRequest& request);
+QDate PurchaseEnd(const PurchaseRow& row);
+bool PurchaseCounts(const PurchaseRow& row, const QDate& day);
+TATAuftr PurchaseItem(const PurchaseRow& row);
+bool ProductionCounts(const ProductionRow& row, const QDate& day);
+TATAuftr ProductionItem(const ProductionRow& row);
+
+// The day record from the day's running values and its peak.
+TATDispo MakeDayRecord(const QDate& day, double disposableStock, double peak, DayRunning&& running);

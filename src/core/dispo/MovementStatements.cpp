@@ -1,0 +1,192 @@
+#include "core/dispo/MovementStatements.h"
+
+#include "core/data/SqlLiterals.h"
+
+namespace {
+
+QString A(const MovementContext& c)
+{
+    return SqlStringLiteral(c.artNr);
+}
+
+QString F(const MovementContext& c)
+{
+    return SqlStringLiteral(c.branch);
+}
+
+QString V(const MovementContext& c)
+{
+    return SqlDateValueLiteral(c.from);
+}
+
+QString B(const MovementContext& c)
+{
+    return SqlDateValueLiteral(c.to);
+}
+
+QString L(const MovementContext& c)
+{
+    return IntToSqlText(c.lfdNr);
+}
+
+void AddTransportPart(QStringList& s, const MovementContext& c)
+{
+    s << QStringLiteral("UNION") << QStringLiteral("SELECT TRANSKO_ID , POSNR, ") << QStringLiteral("BEARBEITUNGS_STATUS_NR, ")
+      << QStringLiteral("ARTNR, 0, ") << QStringLiteral("MENGE, ") << QStringLiteral("0, 0, 0, ")
+      << IntToSqlText(0) + QStringLiteral(" ,") << QStringLiteral(" FILIALE,")
+      << QStringLiteral("DATVON, ZEITVON, ZEITBIS, DATBIS, ") << QStringLiteral("AKTAUSGMENGE, 0, ") << QStringLiteral("0, ")
+      << QStringLiteral("0, 1, 0, ") << QStringLiteral("TRANSPORT_ART + 1000, ") << QStringLiteral("LIEFERMENGE, ")
+      << QStringLiteral("AKTAUSGMENGE_EMPFANG, ") << QStringLiteral("ERST_TRANSP_FILIALE, ")
+      << QStringLiteral("ZWEIT_TRANSP_FILIALE ") << QStringLiteral("FROM ~TRANSPO") << QStringLiteral("WHERE ")
+      << QStringLiteral("      (ARTNR = ") + A(c) + QLatin1Char(')')
+      << QStringLiteral("AND   (BEARBEITUNGS_STATUS_NR IN (1,2,3,4) )") << QStringLiteral("AND (")
+      << QStringLiteral("        (DATVON <= ") + B(c) + QLatin1Char(')') << QStringLiteral("      AND")
+      << QStringLiteral("        (DATBIS >= ") + V(c) + QLatin1Char(')') << QStringLiteral("     )")
+      << QStringLiteral("AND (") << QStringLiteral("        (ERST_TRANSP_FILIALE = ") + F(c) + QLatin1Char(')')
+      << QStringLiteral("      OR ") << QStringLiteral("        (ZWEIT_TRANSP_FILIALE = ") + F(c) + QLatin1Char(')')
+      << QStringLiteral("     )");
+}
+
+} // namespace
+
+QString StatusList(const DispoOptions& o)
+{
+    QStringList codes;
+    const std::pair<int, DispoOption> order[] = {{1, DispoOption::Aktiv}, {2, DispoOption::Auftr}, {3, DispoOption::Angebote},
+                                                 {4, DispoOption::Intern}, {6, DispoOption::Abgeschl}};
+    for (const auto& [code, option] : order) {
+        if (o.isOn(option))
+            codes << QString::number(code);
+    }
+    return codes.join(QLatin1Char(','));
+}
+
+QString RentalSaleCondition(bool mietVerkauf)
+{
+    return mietVerkauf ? QStringLiteral("(KENNZMIETEVERKAUF=1 or KENNZMIETEVERKAUF=3)") : QStringLiteral("KENNZMIETEVERKAUF=1");
+}
+
+bool HasBranchFilter(const MovementContext& c)
+{
+    return c.bMultiLager && !c.branch.isEmpty() && c.branch != QLatin1String("*");
+}
+
+QStringList PositionStatement(const MovementContext& c)
+{
+    const QString statuses = StatusList(c.options);
+    QStringList s{QStringLiteral("SELECT AUFTRNR,POSNR, "), QStringLiteral("UNTPOSNR, "), QStringLiteral("ARTNR,LFDNR, "),
+                  QStringLiteral("AUFTRMENGE, "), QStringLiteral("FREMDMENGE,TransferMenge,RESERVEMENGE, STATUSNR, FILIALE, "),
+                  QStringLiteral("DATVON,ZEITVON,ZEITBIS,DATBIS,AKTAUSGMENGE,AUSGFREMDMENGE, "),
+                  QStringLiteral("BISHRUECKMENGE, "), QStringLiteral("PRIO,SONDERSTATUS,KENNZMIETEVERKAUF, "),
+                  QStringLiteral("KENNZ3, "), QStringLiteral("FAKTOR, "), QStringLiteral("BER_EINHEIT, "),
+                  QStringLiteral("PRODMI, "), QStringLiteral("BEREINHEIT"), QStringLiteral("FROM ~MAUFPO"),
+                  QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(" ) AND ") + RentalSaleCondition(c.mietVerkauf) +
+                      QStringLiteral(" AND")};
+    if (HasBranchFilter(c))
+        s << QStringLiteral("FILIALE=") + F(c) + QStringLiteral(" AND ");
+    s << QStringLiteral("POSNR < 9000 AND ");
+    if (c.lfdNr > 0)
+        s << QStringLiteral("(LFDNR = ") + L(c) + QStringLiteral(") AND");
+    s << QStringLiteral("(");
+    if (!c.bDispoCheckOhneVergangene)
+        s << QStringLiteral("            (DATBIS < ") + V(c) + QStringLiteral(") AND (STATUSNR = 1) ") << QStringLiteral("      OR ");
+    s << QStringLiteral("           (") << QStringLiteral("             (DATVON <= ") + B(c) + QLatin1Char(')')
+      << QStringLiteral("              AND ") << QStringLiteral("             (DATBIS >= ") + V(c) + QLatin1Char(')');
+    if (!statuses.isEmpty())
+        s << QStringLiteral("AND (STATUSNR IN (") + statuses + QStringLiteral("))");
+    s << QStringLiteral("           )") << QStringLiteral(")");
+    if (c.options.isOn(DispoOption::Transporte))
+        AddTransportPart(s, c);
+    return s;
+}
+
+QStringList RepairStatement(const MovementContext& c)
+{
+    QStringList s{QStringLiteral("SELECT REPNR, STATUSNR, ARTNR, LFDNR, ERFDAT, FERTIGSOLLDAT, FERTIGISTDAT"),
+                  QStringLiteral("FROM ~REPAUF"), QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(") AND"),
+                  QStringLiteral("( STATUSNR < 3 ) AND")};
+    if (c.lfdNr > 0)
+        s << QStringLiteral("(LFDNR = ") + L(c) + QStringLiteral(") AND");
+    s << QStringLiteral(" (LFDNR > 0 ) AND ") << QStringLiteral("( ERFDAT <= ") + B(c) + QLatin1Char(')');
+    if (HasBranchFilter(c))
+        s << QStringLiteral("AND FILIALE=") + F(c);
+    return s;
+}
+
+QStringList PurchaseStatement(const MovementContext& c)
+{
+    return {QStringLiteral("select BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
+                           "KENNZMIETEKAUF,ID_STRING,"),
+            QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"), QStringLiteral("from ~BESTPO BESTPO"),
+            QStringLiteral("where ArtNr=") + A(c), QStringLiteral("and KENNZMIETEKAUF=1"), QStringLiteral("and STATUSNR=2")};
+}
+
+QStringList ProductionStatement(const MovementContext& c)
+{
+    return {QStringLiteral("select AUFTRNR, STATUSNR, BEGINNSOLLDAT, BEGINNSOLLZEIT, FERTIGSOLLDAT, FERTIGSOLLZEIT,VERP_EINHEIT,"),
+            QStringLiteral("STLIARTNR, FERTIGARTNR, FERTIGZUBEREICH, MENGESOLL, MENGEFERTIG, CHARGENNR, EINZELARTIKEL, "
+                           "FERTIGUNGSART, LIEFERDATUM"),
+            QStringLiteral("from ~FERAGKOP"), QStringLiteral("where FERTIGARTNR=") + A(c),
+            QStringLiteral("and FERTIGZUBEREICH=2"), QStringLiteral("and STATUSNR < 5"), QStringLiteral("order by FERTIGSOLLDAT")};
+}
+
+QStringList OrderListStatement(const MovementContext& c)
+{
+    const QString statuses = StatusList(c.options);
+    // The first SELECT names its columns, so that the compound statement's ORDER BY resolves on every
+    // database (SQLite matches it against the first SELECT, where AUFTRNR alone is ambiguous).
+    QStringList s{
+        QStringLiteral("SELECT PO.AUFTRNR AS AUFTRNR, PO.STATUSNR AS STATUSNR, PO.STATUSTEXT AS STATUSTEXT, "
+                       "PO.KENNZMIETEVERKAUF AS KENNZMIETEVERKAUF, PO.FILIALE AS FILIALE,PO.ARTNR AS ARTNR, "
+                       "PO.LFDNR AS LFDNR,PO.PRIO AS PRIO,PO.SONDERSTATUS AS SONDERSTATUS,"),
+        QStringLiteral("PO.DATVON AS DATVON, PO.ZEITVON AS ZEITVON, PO.DATBIS AS DATBIS, "),
+        QStringLiteral("NULL AS FERTIGISTDAT,"),
+        QStringLiteral("PO.ZEITBIS AS ZEITBIS,"),
+        QStringLiteral("PO.AUFTRMENGE AS AUFTRMENGE, PO.FREMDMENGE AS FREMDMENGE, PO.TransferMenge AS TransferMenge, "
+                       "PO.RESERVEMENGE AS RESERVEMENGE, PO.AKTAUSGMENGE AS AKTAUSGMENGE, "
+                       "PO.AUSGFREMDMENGE AS AUSGFREMDMENGE, PO.BISHRUECKMENGE AS BISHRUECKMENGE,"),
+        QStringLiteral("KO.ADRKURZNAME AS KUNDE, KO.VERANSTORT AS VERANSTORT, KO.VERANSTNAME AS VERANSTNAME, "
+                       "KO.VERSANDART AS VERSANDART, PO.POSNR AS POSNR, PO.UNTPOSNR AS UNTPOSNR, 0 AS HERKUNFT,"),
+        QStringLiteral("KO.PrimeAuftrag AS PrimeAuftrag, KO.MIAuftrag AS MIAuftrag"),
+        QStringLiteral("FROM ~MAUFPO PO,~MAUFKO KO"),
+        QStringLiteral("WHERE ( PO.ARTNR = ") + A(c) + QStringLiteral(" ) AND ( PO.STATUSNR IN (1,2,3,4)) AND ") +
+            RentalSaleCondition(c.mietVerkauf) + QStringLiteral(" AND")};
+    if (c.lfdNr > 0)
+        s << QStringLiteral("(PO.LFDNR = ") + L(c) + QStringLiteral(") AND");
+    s << QStringLiteral("PO.POSNR < 9000 ") << QStringLiteral("AND (PO.DATVON <= ") + B(c) + QLatin1Char(')');
+    // With no kind shown, "IN ()" would be refused by the database: the period alone decides then.
+    if (statuses.isEmpty())
+        s << QStringLiteral("AND ( (PO.DATBIS >= ") + V(c) + QStringLiteral(") ");
+    else
+        s << QStringLiteral("AND ( (PO.DATBIS >= ") + V(c) + QStringLiteral(" and PO.STATUSNR IN (") + statuses +
+                 QStringLiteral(") )");
+    s << QStringLiteral("  or ( PO.STATUSNR = 1  and AKTAUSGMENGE > 0)") << QStringLiteral(")")
+      << QStringLiteral("AND (KO.AUFTRNR = PO.AUFTRNR )") << QStringLiteral("UNION")
+      << QStringLiteral("SELECT REPNR, STATUSNR, STATUSTEXT, 1 as KENNZMIETEVERKAUF , ") + SqlStringLiteral(QString()) +
+             QStringLiteral(",ARTNR, LFDNR,2,0,")
+      << QStringLiteral("ERFDAT,") << SqlStringLiteral(c.sRepaZeitVon) + QLatin1Char(',')
+      << QStringLiteral("FERTIGSOLLDAT, FERTIGISTDAT,") << SqlStringLiteral(c.sRepaZeitBis) + QLatin1Char(',')
+      << QStringLiteral("1,                 0,               0,                0,                 1,              0,                0,")
+      << QStringLiteral("KUNDKURZNAME AS KUNDE, REPORT as VERANSTORT, FEHLERKURZ as VERANSTNAME, '") + QString(40, QLatin1Char(' ')) +
+             QStringLiteral("', 0, 0, 1 AS HERKUNFT,")
+      << QStringLiteral("0 as PrimeAuftrag, 0 as MIAuftrag") << QStringLiteral("FROM ~REPAUF")
+      << QStringLiteral("WHERE ( ARTNR = ") + A(c) + QStringLiteral(" )")
+      << (c.options.isOn(DispoOption::WerkstattOhneVorAuftr) ? QStringLiteral(" AND ( STATUSNR=1 ) ")
+                                                             : QStringLiteral(" AND ( STATUSNR < 3 ) "))
+      << QStringLiteral(" AND");
+    if (c.lfdNr > 0)
+        s << QStringLiteral("( LFDNR = ") + L(c) + QStringLiteral(" ) AND");
+    s << QStringLiteral(" (LFDNR > 0 ) AND ") << QStringLiteral("(ERFDAT <= ") + B(c) + QLatin1Char(')');
+    if (HasBranchFilter(c))
+        s << QStringLiteral("AND FILIALE=") + F(c);
+    s << QStringLiteral("ORDER BY DATVON,AUFTRNR");
+    return s;
+}
+
+QStringList PurchaseProductionStatement(const MovementContext& c)
+{
+    return {QStringLiteral("select F.BESTPO_ID_STRING, F.BEGINNSOLLDAT from ~FERAGKOP F"),
+            QStringLiteral("where F.FERTIGZUBEREICH=2 and F.STATUSNR < 5 and F.BESTPO_ID_STRING in"),
+            QStringLiteral("(select B.ID_STRING from ~BESTPO B where B.ArtNr=") + A(c),
+            QStringLiteral("and B.KENNZMIETEKAUF=1 and B.STATUSNR=2)")};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/app/DispoOptions.h"
+
+#include <QDate>
+#include <QStringList>
+
+// What the movement statements of one computation depend on.
+struct MovementContext
+{
+    QString artNr;
+    int lfdNr = 0;
+    QDate from;
+    QDate to;
+    QString branch;            // "" or "*" means all branches
+    bool mietVerkauf = false;  // the rental-sale option
+    DispoOptions options;
+    bool bMultiLager = false;
+    bool bDispoCheckOhneVergangene = false;
+    QString sRepaZeitVon = QStringLiteral("00:00:00");
+    QString sRepaZeitBis = QStringLiteral("23:59:00");
+};
+
+// The position statuses shown, in the order 1,2,3,4,6, joined with "," (may be empty).
+QString StatusList(const DispoOptions& options);
+QString RentalSaleCondition(bool mietVerkauf);
+// Positions and repairs are filtered by branch only in multi-warehouse installations with a real branch.
+bool HasBranchFilter(const MovementContext& c);
+
+QStringList PositionStatement(const MovementContext& c);      // qryDAuftr, with the transport part when on
+QStringList RepairStatement(const MovementContext& c);        // qryDRepar
+QStringList PurchaseStatement(const MovementContext& c);      // qryBestPo
+QStringList ProductionStatement(const MovementContext& c);    // qryFerAgKop
+QStringList OrderListStatement(const MovementContext& c);     // SQLAuftr
+// The planned start of the open production orders made from the article's open purchase positions,
+// in one statement for all of them.
+QStringList PurchaseProductionStatement(const MovementContext& c);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class Query;
+
+// One bar of the order timeline. Colours are 0xBBGGRR; `background` also serves as caption
+// background, gradient end and selection colour.
+struct TimelineItem
+{
+    int row = 0;
+    QDateTime start;
+    QDateTime end;
+    QString caption; // "<B>" and "</B>" switch bold on and off
+    QStringList bodyText;
+    int quantityTag = 0;
+    int orderNumber = 0;
+    QString key; // running number within one build: "1", "2", …
+    int background = 0;
+    int textColor = 0;
+    int captionTextColor = 0;
+    int borderColor = 0x000000;
+    int selectedCaptionBackground = 0xF7E0C9;
+    int imageIndex = -1; // 274 or 275 for the two kinds of marked orders
+    bool fixedRow = true;
+    bool fixedPosition = true;
+    bool fixedSize = true;
+    bool fixedTime = true;
+    bool readOnly = true;
+    bool overlapAllowed = true;
+    bool rectangular = true;
+};
+
+// What the timeline view shows: the period start, the cell length and count, the rows and the bars.
+struct TimelineData
+{
+    QDate periodStart;
+    int cellMinutes = 210;
+    int cellCount = 0;
+    int rowCount = 1;
+    int rowWidth = 60;
+    std::vector<TimelineItem> items;
+};
+
+inline constexpr int kImageMarkedOrder1 = 274;
+inline constexpr int kImageMarkedOrder2 = 275;
+
+// One row and one bar per movement of the open order list, which is left on its first row. An
+// iDisplayUnitIndex below 1 keeps `current.cellMinutes`; nothing else of `current` is kept. A column
+// missing from the list ends the build with the query layer's abort.
+TimelineData MakePlannerDispoTimeLine(Query& qryAufKoGrafik, const TimelineData& current,
+                                      const QDate& dDatumVon, const QDate& dDatumBis, int iDisplayUnitIndex,
+                                      int iPositionWidth, const QDate& today);
