@@ -9,6 +9,8 @@
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "core/dispo/ArticleStock.h"
+#include "core/dispo/TDM.h"
 #include "core/data/MsgBox.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
@@ -47,6 +49,8 @@ TFrmMain::TFrmMain(const StartupEnvironment& environment, QWidget* parent)
     : QMainWindow(parent), m_environment(environment)
 {
     qry1 = new Query(&ADOConnection1, QStringLiteral("qry1"), this);
+    DM = new TDM(&ADOConnection1, this);
+    m_engine = MakeProductionEngine();
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("VELMAR-Dispo"));
     buildWindow();
@@ -124,6 +128,12 @@ void TFrmMain::connectControls()
     connect(m_dateBar, &DateBar::legendToggleRequested, this, &TFrmMain::toggleLegendPanel);
     connect(m_articleBar, &ArticleBar::optionsToggleRequested, this, &TFrmMain::toggleOptionsPanel);
     connect(m_pageButtons, &PageButtons::pageChosen, m_pages, &ArticlePageArea::showPage);
+    connect(m_dateBar, &DateBar::refreshRequested, this, &TFrmMain::btnRefreshClick);
+    connect(m_articleBar, &ArticleBar::refreshRequested, this, &TFrmMain::btnEinzelnerArtikelRefreshClick);
+    connect(m_dateBar, &DateBar::branchChosen, this, [this](const QString& branch) {
+        m_session.sFiliale = branch;
+        btnRefreshClick();
+    });
 
     TimerVisible.setObjectName(QStringLiteral("TimerVisible"));
     TimerVisible.setSingleShot(true);
@@ -372,9 +382,97 @@ void TFrmMain::runAutomaticMode()
     m_dateBar->setDateFrom(period.from);
     m_dateBar->setDateTo(period.to);
     m_articleBar->setArticleNumber(cmd.sAutoArtNr);
-    // Figures, grid layout and computation follow once the engine and the day grid exist.
+    try {
+        ShowArticleFigures(cmd.sAutoArtNr);
+    } catch (const SilentAbort&) {
+    }
+    LayoutDispoGrid();
+    RunDispo(m_dateBar->branchCombo()->currentText());
     m_pageButtons->press(ArticlePage::Dispo);
     m_pages->showPage(ArticlePage::Dispo);
+}
+
+// ---- availability -------------------------------------------------------------------------------
+
+MovementContext TFrmMain::movementContext(const QString& branch) const
+{
+    MovementContext c;
+    c.artNr = m_articleBar->articleNumber();
+    c.from = m_dateBar->dateFrom();
+    c.to = m_dateBar->dateTo();
+    c.branch = branch;
+    c.options = m_options->options();
+    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
+    c.bMultiLager = m_session.bMultiLager;
+    c.bDispoCheckOhneVergangene = m_session.bDispoCheckOhneVergangene;
+    c.sRepaZeitVon = m_session.sRepaZeitVon;
+    c.sRepaZeitBis = m_session.sRepaZeitBis;
+    return c;
+}
+
+void TFrmMain::RunDispo(const QString& branch)
+{
+    CheckDispoPeriod();
+    BusyCursor busy;
+    SetProgress(10);
+    MovementContext context = movementContext(m_session.bMultiLager ? branch : QString());
+    if (context.to < context.from) {
+        // The period choice and its extension question belong to the date bar.
+        SetProgress(0);
+        LayoutDispoGrid();
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    const BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs, [&] {
+        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
+    });
+    if (result.outcome == BuildOutcome::NoKindSelected) {
+        DispoOptions options = m_options->options();
+        for (DispoOption o : {DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv})
+            options.set(o, true);
+        m_options->setOptions(options);
+    } else if (result.outcome == BuildOutcome::Built) {
+        m_FDispo = result.FDispo;
+        m_stock = result.stock;
+        m_scaleReference = result.scaleReference;
+    }
+    m_pages->showPage(ArticlePage::Dispo);
+    SetProgress(0);
+    LayoutDispoGrid();
+}
+
+QString TFrmMain::ShowArticleFigures(const QString& artNr)
+{
+    ArticleFigures figures;
+    const auto show = qScopeGuard([&] { m_articleBar->showFigures(figures); });
+    ::ShowArticleFigures(*qry1, artNr, m_session.sFiliale, m_session.bMultiLager,
+                         m_options->options().isOn(DispoOption::SummenFertigung), figures);
+    return figures.typeText;
+}
+
+void TFrmMain::btnRefreshClick()
+{
+    if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
+        return;
+    RunDispo(m_dateBar->branchCombo()->currentText());
+    ShowArticleFigures(m_articleBar->articleNumber());
+    m_pageButtons->press(ArticlePage::Dispo);
+}
+
+void TFrmMain::btnEinzelnerArtikelRefreshClick()
+{
+    RunDispo(m_dateBar->branchCombo()->currentText());
+    m_pageButtons->press(ArticlePage::Dispo);
+}
+
+void TFrmMain::CheckDispoPeriod()
+{
+    // The period choice and the six-week extension question arrive with the date bar's logic.
+}
+
+void TFrmMain::LayoutDispoGrid()
+{
+    // The day grid lays itself out from FDispo once it exists.
 }
 
 void TFrmMain::SetProgress(int percent)

@@ -3,6 +3,8 @@
 #include "core/app/Session.h"
 #include "core/app/WindowState.h"
 #include "core/data/DatabaseConnection.h"
+#include "core/dispo/BuildDispo.h"
+#include "core/lists/PlannerTimeline.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -19,6 +21,7 @@ class PageButtons;
 class QPushButton;
 class QStackedWidget;
 class Query;
+class TDM;
 
 // What the program start hands the main window: its arguments, where it lives and what day it is.
 struct StartupEnvironment
@@ -46,6 +49,16 @@ public:
     bool bFormIsCreated() const { return m_bFormIsCreated; }
 
     void SetProgress(int percent);
+
+    // Recomputes the day table for the article field, the period fields and `branch`.
+    void RunDispo(const QString& branch);
+    // The article's stock figures beside the grid; returns the type text.
+    QString ShowArticleFigures(const QString& artNr);
+
+    const std::vector<TATDispo>& FDispo() const { return m_FDispo; }
+    const StockFigures& stock() const { return m_stock; }
+    double scaleReference() const { return m_scaleReference; }
+    const TimelineData& orderTimeline() const { return m_orderTimeline; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -82,6 +95,12 @@ private:
     void writeTimelineSettings();
     WindowState currentWindowState() const;
 
+    void btnRefreshClick();
+    void btnEinzelnerArtikelRefreshClick();
+    void CheckDispoPeriod();
+    void LayoutDispoGrid();
+    MovementContext movementContext(const QString& branch) const;
+
     void toggleOptionsPanel();
     void toggleLegendPanel();
 
@@ -99,6 +118,12 @@ private:
     int m_timelineMinutesPerCell = 210;
 
     DatabaseConnection ADOConnection1;
+    TDM* DM = nullptr;
+    std::unique_ptr<DispoEngine> m_engine;
+    std::vector<TATDispo> m_FDispo;
+    StockFigures m_stock;
+    double m_scaleReference = 0;
+    TimelineData m_orderTimeline;
     Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;

@@ -1,5 +1,7 @@
 #include "ui/dispo/ArticleBar.h"
 
+#include "core/dispo/ArticleStock.h"
+
 #include "ui/app/Hint.h"
 
 #include <QGridLayout>
@@ -176,4 +178,24 @@ void ArticleBar::setProductionVisible(bool visible)
 {
     m_productionCaption->setVisible(visible);
     m_production->setVisible(visible);
+}
+
+void ArticleBar::showFigures(const ArticleFigures& f)
+{
+    setArticleType(f.typeText);
+    const std::pair<const char*, const QString*> values[] = {
+        {"labGesBestand", &f.gesBestand},
+        {"labAktBestand", &f.aktBestand},
+        {"labAktBestandVerk", &f.aktBestandVerk},
+        {"labGesBestandKonzern", &f.gesBestandKonzern},
+        {"labAktBestandKonzern", &f.aktBestandKonzern},
+        {"labWerkstattMenge", &f.werkstattMenge},
+        {"labAusgMenge", &f.ausgMenge},
+        {"labFertigungsMenge", &f.fertigungsMenge},
+    };
+    for (const auto& [name, value] : values) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            label->setText(*value);
+    }
+    setProductionVisible(f.productionVisible);
 }

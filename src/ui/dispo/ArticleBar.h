@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+struct ArticleFigures;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,8 @@ public:
     // Group figures and the per-branch stock button only make sense with several warehouses.
     void setMultiWarehouseVisible(bool visible);
     void setProductionVisible(bool visible);
+    // The stock figures beside the grid; the type text goes into the type field.
+    void showFigures(const ArticleFigures& figures);
 
 signals:
     void optionsToggleRequested();

@@ -1,0 +1,47 @@
+#include "ui/app/TFrmMain.h"
+
+#include "DemoData.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
+#include "support/TempFiles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Started by another suite module for one article and period, the window shows that article's day
+// table at once.
+TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path(QStringLiteral("settings")));
+    const QDate today = QDate::currentDate();
+    DemoDataOptions demo;
+    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
+    demo.today = today;
+    GenerateDemoData(demo);
+    dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
+                                               "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    const QString from = today.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString to = today.addDays(10).toString(QStringLiteral("dd.MM.yyyy"));
+    TFrmMain window({{QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+                      QStringLiteral("/P=DEMO"), QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=") + QLatin1String(kShowcaseArticle),
+                      QStringLiteral("/DV=") + from, QStringLiteral("/DB=") + to},
+                     dir.path(), dir.path(), today});
+    window.show();
+
+    ASSERT_EQ(window.FDispo().size(), 17u); // /DV= - 3 days to /DB= + 3 days
+    EXPECT_EQ(window.FDispo().front().Datum, today.addDays(-3));
+    EXPECT_GT(window.stock().disposable, 0);
+    EXPECT_FALSE(window.orderTimeline().items.empty());
+    EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelTyp"))->text().isEmpty());
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("labGesBestand"))->text().isEmpty());
+    EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
+}
+
+} // namespace
