@@ -58,6 +58,39 @@ QVariant CurrentValue(const Query& query, const QString& field)
     return query.value(FieldOrAbort(query, field));
 }
 
+int Digits(QStringView text, qsizetype from, qsizetype count, bool& ok)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const QChar c = text[i];
+        if (!c.isDigit()) {
+            ok = false;
+            return 0;
+        }
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+// "yyyy-MM-dd" with an optional " HH:mm[:ss]" or "THH:mm[:ss]", the way SQLite files hold dates; read by
+// hand because format-string parsing is far too slow for tens of thousands of rows.
+QDateTime IsoDateTime(QStringView t)
+{
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
+        return {};
+    bool ok = true;
+    const QDate date(Digits(t, 0, 4, ok), Digits(t, 5, 2, ok), Digits(t, 8, 2, ok));
+    if (!ok || !date.isValid())
+        return {};
+    if (t.size() == 10)
+        return date.startOfDay();
+    if (t.size() < 16 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || t[13] != QLatin1Char(':'))
+        return {};
+    const int seconds = t.size() >= 19 && t[16] == QLatin1Char(':') ? Digits(t, 17, 2, ok) : 0;
+    const QTime time(Digits(t, 11, 2, ok), Digits(t, 14, 2, ok), seconds);
+    return ok && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
 QDateTime ToDateTime(const QVariant& value)
 {
     if (value.isNull())
@@ -67,6 +100,8 @@ QDateTime ToDateTime(const QVariant& value)
     if (value.typeId() == QMetaType::QDate)
         return value.toDate().startOfDay();
     const QString text = value.toString().trimmed();
+    if (const QDateTime iso = IsoDateTime(text); iso.isValid())
+        return iso;
     for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
                                "yyyy-MM-ddTHH:mm:ss", "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"}) {
         const QDateTime parsed = QDateTime::fromString(text, QLatin1String(format));

@@ -1,6 +1,6 @@
 #include "core/data/ValueHelpers.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 QTime TimeFromText(const QString& text, const QTime& defaultTime)
 {
@@ -12,17 +12,23 @@ QTime TimeFromText(const QString& text, const QTime& defaultTime)
         if (at >= 0)
             t[at] = QLatin1Char(':');
     }
-    t.remove(QRegularExpression(QStringLiteral("[,./\\- ]")));
+    t.removeIf([](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-') ||
+               c == QLatin1Char(' ');
+    });
     t.truncate(5);
     while (t.size() < 5)
         t.prepend(QLatin1Char('0'));
 
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+)(?::(\\d+))?$"));
-    const QRegularExpressionMatch match = pattern.match(t);
-    if (!match.hasMatch())
+    // Hours, optionally a colon and minutes; digits only.
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    const QStringView hourText = colon < 0 ? QStringView(t) : QStringView(t).left(colon);
+    const QStringView minuteText = colon < 0 ? QStringView() : QStringView(t).mid(colon + 1);
+    const auto allDigits = [](QStringView v) { return std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }); };
+    if (hourText.isEmpty() || !allDigits(hourText) || (colon >= 0 && (minuteText.isEmpty() || !allDigits(minuteText))))
         return defaultTime;
-    const int hours = match.captured(1).toInt();
-    const int minutes = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
+    const int hours = hourText.toInt();
+    const int minutes = colon < 0 ? 0 : minuteText.toInt();
     if (hours > 23 || minutes > 59)
         return defaultTime;
     return QTime(hours, minutes);
