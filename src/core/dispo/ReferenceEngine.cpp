@@ -20,13 +20,7 @@ public:
         int k = 0;
         for (QDate d = request.from; d <= request.to; d = d.addDays(1), ++k) {
             DayRunning running;
-            calcPositions(request, movements, d, running);
-            calcRepairs(request, movements, d, running);
-            if (request.purchaseSums)
-                calcPurchases(movements, d, running);
-            if (request.productionSums)
-                calcProductions(movements, d, running);
-            const double peak = halfHourPeak(running.items, d);
+            const double peak = CalcDispoDay(request, movements, d, running);
             result.largestScaleSum = std::max(result.largestScaleSum, running.scaleSum);
             result.days.push_back(MakeDayRecord(d, stock, peak, std::move(running)));
             if (progress)
@@ -36,6 +30,19 @@ public:
     }
 
 private:
+    // One day: positions and transports, workshop orders, purchases, production, then the peak.
+    static double CalcDispoDay(const DispoRequest& request, const DispoMovements& movements, const QDate& d,
+                               DayRunning& running)
+    {
+        calcPositions(request, movements, d, running);
+        calcRepairs(request, movements, d, running);
+        if (request.purchaseSums)
+            calcPurchases(movements, d, running);
+        if (request.productionSums)
+            calcProductions(movements, d, running);
+        return halfHourPeak(running.items, d);
+    }
+
     static void calcPositions(const DispoRequest& request, const DispoMovements& movements, const QDate& d,
                               DayRunning& running)
     {
