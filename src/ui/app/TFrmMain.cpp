@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -127,13 +128,25 @@ void TFrmMain::connectControls()
     connect(m_dateBar, &DateBar::closeRequested, this, &QWidget::close);
     connect(m_dateBar, &DateBar::legendToggleRequested, this, &TFrmMain::toggleLegendPanel);
     connect(m_articleBar, &ArticleBar::optionsToggleRequested, this, &TFrmMain::toggleOptionsPanel);
-    connect(m_pageButtons, &PageButtons::pageChosen, m_pages, &ArticlePageArea::showPage);
-    connect(m_dateBar, &DateBar::refreshRequested, this, &TFrmMain::btnRefreshClick);
-    connect(m_articleBar, &ArticleBar::refreshRequested, this, &TFrmMain::btnEinzelnerArtikelRefreshClick);
+    connect(m_pageButtons, &PageButtons::pageChosen, this, &TFrmMain::showArticlePage);
+    connect(m_dateBar, &DateBar::refreshRequested, this, [this] { runAction([this] { btnRefreshClick(); }); });
+    connect(m_dateBar, &DateBar::periodChoiceClicked, this, [this] { runAction([this] { ApplyPeriodChoice(); }); });
     connect(m_dateBar, &DateBar::branchChosen, this, [this](const QString& branch) {
         m_session.sFiliale = branch;
-        btnRefreshClick();
+        runAction([this] { btnRefreshClick(); });
     });
+    connect(m_dateBar, &DateBar::locationChosen, this, [this](int index, const QString& text) {
+        runAction([&] { cboMandantenLocationsCloseUp(index, text); });
+    });
+    connect(m_articleBar, &ArticleBar::refreshRequested, this,
+            [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
+    connect(m_articleBar, &ArticleBar::todayRequested, this,
+            [this] { runAction([this] { btnEinzelnerArtikelHeuteClick(); }); });
+    connect(m_options, &OptionsPanel::displayOptionClicked, this,
+            [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
+    // The hint of "Aktualisieren" has always promised F5.
+    auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(refreshKey, &QShortcut::activated, this, [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
 
     TimerVisible.setObjectName(QStringLiteral("TimerVisible"));
     TimerVisible.setSingleShot(true);
@@ -387,92 +400,10 @@ void TFrmMain::runAutomaticMode()
     } catch (const SilentAbort&) {
     }
     LayoutDispoGrid();
+    m_keepHandedOverPeriod = true;
     RunDispo(m_dateBar->branchCombo()->currentText());
     m_pageButtons->press(ArticlePage::Dispo);
     m_pages->showPage(ArticlePage::Dispo);
-}
-
-// ---- availability -------------------------------------------------------------------------------
-
-MovementContext TFrmMain::movementContext(const QString& branch) const
-{
-    MovementContext c;
-    c.artNr = m_articleBar->articleNumber();
-    c.from = m_dateBar->dateFrom();
-    c.to = m_dateBar->dateTo();
-    c.branch = branch;
-    c.options = m_options->options();
-    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
-    c.bMultiLager = m_session.bMultiLager;
-    c.bDispoCheckOhneVergangene = m_session.bDispoCheckOhneVergangene;
-    c.sRepaZeitVon = m_session.sRepaZeitVon;
-    c.sRepaZeitBis = m_session.sRepaZeitBis;
-    return c;
-}
-
-void TFrmMain::RunDispo(const QString& branch)
-{
-    CheckDispoPeriod();
-    BusyCursor busy;
-    SetProgress(10);
-    MovementContext context = movementContext(m_session.bMultiLager ? branch : QString());
-    if (context.to < context.from) {
-        // The period choice and its extension question belong to the date bar.
-        SetProgress(0);
-        LayoutDispoGrid();
-        return;
-    }
-    const QDate today = QDate::currentDate();
-    const BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs, [&] {
-        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
-    });
-    if (result.outcome == BuildOutcome::NoKindSelected) {
-        DispoOptions options = m_options->options();
-        for (DispoOption o : {DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv})
-            options.set(o, true);
-        m_options->setOptions(options);
-    } else if (result.outcome == BuildOutcome::Built) {
-        m_FDispo = result.FDispo;
-        m_stock = result.stock;
-        m_scaleReference = result.scaleReference;
-    }
-    m_pages->showPage(ArticlePage::Dispo);
-    SetProgress(0);
-    LayoutDispoGrid();
-}
-
-QString TFrmMain::ShowArticleFigures(const QString& artNr)
-{
-    ArticleFigures figures;
-    const auto show = qScopeGuard([&] { m_articleBar->showFigures(figures); });
-    ::ShowArticleFigures(*qry1, artNr, m_session.sFiliale, m_session.bMultiLager,
-                         m_options->options().isOn(DispoOption::SummenFertigung), figures);
-    return figures.typeText;
-}
-
-void TFrmMain::btnRefreshClick()
-{
-    if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
-        return;
-    RunDispo(m_dateBar->branchCombo()->currentText());
-    ShowArticleFigures(m_articleBar->articleNumber());
-    m_pageButtons->press(ArticlePage::Dispo);
-}
-
-void TFrmMain::btnEinzelnerArtikelRefreshClick()
-{
-    RunDispo(m_dateBar->branchCombo()->currentText());
-    m_pageButtons->press(ArticlePage::Dispo);
-}
-
-void TFrmMain::CheckDispoPeriod()
-{
-    // The period choice and the six-week extension question arrive with the date bar's logic.
-}
-
-void TFrmMain::LayoutDispoGrid()
-{
-    // The day grid lays itself out from FDispo once it exists.
 }
 
 void TFrmMain::SetProgress(int percent)

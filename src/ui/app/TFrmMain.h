@@ -5,6 +5,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/lists/PlannerTimeline.h"
+#include "ui/dispo/PageButtons.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -97,8 +98,14 @@ private:
 
     void btnRefreshClick();
     void btnEinzelnerArtikelRefreshClick();
+    void btnEinzelnerArtikelHeuteClick();
+    void ApplyPeriodChoice();
+    void cboMandantenLocationsCloseUp(int index, const QString& text);
     void CheckDispoPeriod();
+    bool askPeriodExtension();
     void LayoutDispoGrid();
+    void showArticlePage(ArticlePage page);
+    void runAction(const std::function<void()>& action);
     MovementContext movementContext(const QString& branch) const;
 
     void toggleOptionsPanel();
@@ -124,6 +131,10 @@ private:
     StockFigures m_stock;
     double m_scaleReference = 0;
     TimelineData m_orderTimeline;
+    QDate m_periodStart;
+    int m_defaultColumnWidth = 20;
+    bool m_keepHandedOverPeriod = false;
+    QPoint m_gridPressPosition;
     Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;

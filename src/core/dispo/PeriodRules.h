@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The period choice of the date bar and the rules that keep the period end in step with it.
+
+// Days of period choice `index` ("Eine Woche" … "18 Monate"); 31 when none is chosen.
+int GetPeriodDays(int index);
+inline constexpr int kSixWeeksChoice = 3;
+
+// The end that follows from the start and the choice, as long as the period does not end before it
+// starts; otherwise `end` unchanged.
+QDate PeriodEndForChoice(const QDate& start, const QDate& end, int choice);
+
+// The question asked when the period ends before it starts.
+QString PeriodExtensionQuestion(const QDate& start, const QDate& end);
+
+// "Heute!": the period starts today and keeps its length in whole days.
+struct Period
+{
+    QDate from;
+    QDate to;
+};
+Period TodayPeriod(const QDate& from, const QDate& to, const QDate& today);
+
+// Column width of the day grid for a choice: the grid width shared among its days, at least 20 px.
+int DefaultColumnWidth(int gridWidth, int choice);

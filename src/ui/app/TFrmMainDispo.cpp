@@ -1,0 +1,179 @@
+// The main window's availability display: the two refresh operations, the period rules of the date
+// bar, the options that refresh at once, the client locations and the page change.
+#include "ui/app/TFrmMain.h"
+
+#include "core/app/ClientFiles.h"
+#include "core/app/SessionSetup.h"
+#include "core/data/MsgBox.h"
+#include "core/data/SilentAbort.h"
+#include "core/dispo/ArticleStock.h"
+#include "core/dispo/PeriodRules.h"
+#include "core/dispo/TDM.h"
+#include "ui/app/ArticlePageArea.h"
+#include "ui/app/MainStatusBar.h"
+#include "ui/dispo/ArticleBar.h"
+#include "ui/dispo/DateBar.h"
+#include "ui/dispo/OptionsPanel.h"
+#include "ui/dispo/PageButtons.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QStackedWidget>
+
+#include <utility>
+
+MovementContext TFrmMain::movementContext(const QString& branch) const
+{
+    MovementContext c;
+    c.artNr = m_articleBar->articleNumber();
+    c.from = m_dateBar->dateFrom();
+    c.to = m_dateBar->dateTo();
+    c.branch = branch;
+    c.options = m_options->options();
+    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
+    c.bMultiLager = m_session.bMultiLager;
+    c.bDispoCheckOhneVergangene = m_session.bDispoCheckOhneVergangene;
+    c.sRepaZeitVon = m_session.sRepaZeitVon;
+    c.sRepaZeitBis = m_session.sRepaZeitBis;
+    return c;
+}
+
+bool TFrmMain::askPeriodExtension()
+{
+    const QDate start = m_dateBar->dateFrom();
+    if (MsgBox(PeriodExtensionQuestion(start, m_dateBar->dateTo()), {}, MsgKind::Confirmation, mbYes | mbAbort) != mbYes)
+        return false;
+    m_dateBar->setDateTo(start.addDays(42));
+    m_dateBar->setPeriodChoice(kSixWeeksChoice);
+    return true;
+}
+
+void TFrmMain::CheckDispoPeriod()
+{
+    if (!m_bFormIsCreated)
+        return;
+    // A period handed over by the suite is shown as asked for, once; later refreshes follow the choice.
+    if (std::exchange(m_keepHandedOverPeriod, false))
+        return;
+    if (m_dateBar->dateTo() < m_dateBar->dateFrom() && !askPeriodExtension())
+        return;
+    const int choice = m_dateBar->periodChoice();
+    const QDate start = m_dateBar->dateFrom();
+    if (start.daysTo(m_dateBar->dateTo()) + 1 > 0) {
+        m_dateBar->setDateTo(PeriodEndForChoice(start, m_dateBar->dateTo(), choice));
+        m_defaultColumnWidth = DefaultColumnWidth(m_pages->width(), choice);
+    }
+}
+
+void TFrmMain::RunDispo(const QString& branch)
+{
+    m_gridPressPosition = QPoint(0, m_gridPressPosition.y());
+    CheckDispoPeriod();
+    BusyCursor busy;
+    SetProgress(10);
+    MovementContext context = movementContext(m_session.bMultiLager ? branch : QString());
+    if (context.to < context.from) {
+        if (!askPeriodExtension()) {
+            SetProgress(0);
+            LayoutDispoGrid();
+            return;
+        }
+        CheckDispoPeriod();
+        context = movementContext(m_session.bMultiLager ? branch : QString());
+    }
+    const QDate today = QDate::currentDate();
+    const BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs, [&] {
+        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
+    });
+    if (result.outcome == BuildOutcome::NoKindSelected) {
+        // The standard kinds are switched on without starting another refresh.
+        DispoOptions options = m_options->options();
+        for (DispoOption o : {DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv})
+            options.set(o, true);
+        m_options->setOptions(options);
+    } else if (result.outcome == BuildOutcome::Built) {
+        m_FDispo = result.FDispo;
+        m_stock = result.stock;
+        m_scaleReference = result.scaleReference;
+        m_periodStart = context.from;
+    }
+    showArticlePage(ArticlePage::Dispo);
+    SetProgress(0);
+    LayoutDispoGrid();
+}
+
+QString TFrmMain::ShowArticleFigures(const QString& artNr)
+{
+    ArticleFigures figures;
+    const auto show = qScopeGuard([&] { m_articleBar->showFigures(figures); });
+    ::ShowArticleFigures(*qry1, artNr, m_session.sFiliale, m_session.bMultiLager,
+                         m_options->options().isOn(DispoOption::SummenFertigung), figures);
+    return figures.typeText;
+}
+
+void TFrmMain::btnRefreshClick()
+{
+    if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
+        return;
+    RunDispo(m_dateBar->branchCombo()->currentText());
+    ShowArticleFigures(m_articleBar->articleNumber());
+    m_pageButtons->press(ArticlePage::Dispo);
+}
+
+void TFrmMain::btnEinzelnerArtikelRefreshClick()
+{
+    RunDispo(m_dateBar->branchCombo()->currentText());
+    m_pageButtons->press(ArticlePage::Dispo);
+}
+
+void TFrmMain::ApplyPeriodChoice()
+{
+    if (!m_bFormIsCreated)
+        return;
+    m_dateBar->setDateTo(PeriodEndForChoice(m_dateBar->dateFrom(), m_dateBar->dateTo(), m_dateBar->periodChoice()));
+    btnRefreshClick();
+}
+
+void TFrmMain::btnEinzelnerArtikelHeuteClick()
+{
+    const Period period = TodayPeriod(m_dateBar->dateFrom(), m_dateBar->dateTo(), QDate::currentDate());
+    m_dateBar->setDateFrom(period.from);
+    m_dateBar->setDateTo(period.to);
+    btnEinzelnerArtikelRefreshClick();
+}
+
+void TFrmMain::cboMandantenLocationsCloseUp(int index, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString iniFile = IniFileForLocation(m_session.strIniFileZentrale, index, text);
+    if (!ReadMainConfiguration(m_session, iniFile, m_environment.programFolder))
+        return;
+    ADOConnection1.close();
+    if (!ConnectDatabase(m_session, ADOConnection1, iniFile))
+        m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
+    m_statusBar->setDatabase(m_session.ini.strDataBase);
+    btnRefreshClick();
+}
+
+void TFrmMain::showArticlePage(ArticlePage page)
+{
+    m_pages->showPage(page);
+    // The resolution belongs to the day grid and is shown only with it.
+    m_articleBar->setResolutionVisible(page == ArticlePage::Dispo);
+}
+
+// Runs a user action; a database error already shown ends only that action.
+void TFrmMain::runAction(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const SilentAbort&) {
+    }
+}
+
+void TFrmMain::LayoutDispoGrid()
+{
+    // The day grid lays itself out from FDispo once it is on the page.
+}
