@@ -1,0 +1,127 @@
+#include "ui/app/TFrmMain.h"
+
+#include "DemoData.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
+#include "support/TempFiles.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window on the demo installation, logged in, showing the showcase article.
+class NavigationTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        DemoDataOptions demo;
+        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
+        demo.today = QDate::currentDate();
+        GenerateDemoData(demo);
+        s_dir->write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                                                      "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    }
+    static void TearDownTestSuite() { delete s_dir; }
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        m_window = std::make_unique<TFrmMain>(StartupEnvironment{
+            {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+            s_dir->path(), s_dir->path(), QDate::currentDate()});
+        m_window->show();
+        field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
+    }
+
+    template <typename T> T* field(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QDateEdit* from() const { return field<QDateEdit>("ddateDispoDatumVon"); }
+    QDateEdit* to() const { return field<QDateEdit>("ddateDispoDatumBis"); }
+
+    static TempFolder* s_dir;
+    TempFolder m_settings;
+    RecordingFeedback m_feedback;
+    std::unique_ptr<TFrmMain> m_window;
+};
+
+TempFolder* NavigationTest::s_dir = nullptr;
+
+TEST_F(NavigationTest, PeriodChoiceSetsTheEndAndComputes)
+{
+    from()->setDate(QDate(2026, 3, 1));
+    field<QRadioButton>("cbBereich_4")->click(); // "2 Monate": ten weeks
+    EXPECT_EQ(to()->date(), QDate(2026, 5, 9));
+    EXPECT_EQ(m_window->FDispo().size(), 70u);
+
+    field<QRadioButton>("cbBereich_9")->click(); // "18 Monate"
+    EXPECT_EQ(m_window->FDispo().size(), 558u);
+}
+
+TEST_F(NavigationTest, WithoutAChoiceThePeriodIsAMonth)
+{
+    from()->setDate(QDate(2026, 3, 1));
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    EXPECT_EQ(to()->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(m_window->FDispo().size(), 31u);
+}
+
+TEST_F(NavigationTest, InvertedPeriodAsksTwiceOnAbortAndExtendsOnYes)
+{
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    const std::vector<TATDispo> before = m_window->FDispo();
+    from()->setDate(QDate(2026, 3, 10));
+    to()->setDate(QDate(2026, 3, 1));
+    m_feedback.answers = {mbAbort, mbAbort};
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    ASSERT_EQ(m_feedback.messages.size(), 2u);
+    EXPECT_TRUE(m_feedback.messages[1].text.startsWith(QStringLiteral("Der angegebene Zeitraum von \"10.03.2026\"")));
+    EXPECT_EQ(m_feedback.messages[1].buttons, mbYes | mbAbort);
+    EXPECT_EQ(m_window->FDispo().size(), before.size());
+    EXPECT_EQ(m_window->FDispo().front().Datum, before.front().Datum);
+
+    m_feedback.messages.clear();
+    m_feedback.answers = {mbYes};
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    EXPECT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(to()->date(), QDate(2026, 3, 10).addDays(41));
+    EXPECT_TRUE(field<QRadioButton>("cbBereich_3")->isChecked()); // "6 Wochen"
+    EXPECT_EQ(m_window->FDispo().size(), 42u);
+}
+
+TEST_F(NavigationTest, TodayKeepsTheLengthOfTheChoice)
+{
+    field<QRadioButton>("cbBereich_1")->click(); // "Zwei Wochen"
+    from()->setDate(QDate(2026, 1, 5));
+    field<QPushButton>("btnEinzelnerArtikelHeute")->click();
+    EXPECT_EQ(from()->date(), QDate::currentDate());
+    EXPECT_EQ(to()->date(), QDate::currentDate().addDays(13));
+    EXPECT_EQ(m_window->FDispo().size(), 14u);
+}
+
+TEST_F(NavigationTest, DateButtonsChangeTheFieldsButNotTheTable)
+{
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    const size_t days = m_window->FDispo().size();
+    const QDate end = to()->date();
+    field<QToolButton>("btnDatumBisPlus")->click();
+    field<QToolButton>("btnDatumVonMinus")->click();
+    EXPECT_EQ(to()->date(), end.addDays(1));
+    EXPECT_EQ(m_window->FDispo().size(), days);
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+} // namespace
