@@ -1,5 +1,7 @@
 #include "ui/app/ArticlePageArea.h"
 
+#include "ui/dispo/DispoGrid.h"
+
 #include <QVBoxLayout>
 
 namespace {
@@ -29,10 +31,8 @@ ArticlePageArea::ArticlePageArea(QWidget* parent) : QStackedWidget(parent)
         addNamedPage(QString::fromLatin1(p.objectName), QString::fromUtf8(p.caption));
     buildDayView(addNamedPage(QStringLiteral("tsTagesAnzeiger"), QStringLiteral("Tagesanzeiger")));
 
-    // The day grid takes this place when it is built.
-    auto* grid = new QWidget(page(QStringLiteral("tsDispo")));
-    grid->setObjectName(QStringLiteral("grfDispo"));
-    page(QStringLiteral("tsDispo"))->layout()->addWidget(grid);
+    m_grid = new DispoGrid(page(QStringLiteral("tsDispo")));
+    page(QStringLiteral("tsDispo"))->layout()->addWidget(m_grid);
 
     setCurrentWidget(page(QStringLiteral("tsDispo")));
 }

@@ -4,6 +4,8 @@
 
 #include <QStackedWidget>
 
+class DispoGrid;
+
 // The inner page control of the article view: one page per page button plus the day view, without
 // tabs. The subsystems fill their pages; this class only owns the switching.
 class ArticlePageArea : public QStackedWidget
@@ -16,8 +18,11 @@ public:
     void showPage(ArticlePage page);
     void showDayView();
     QWidget* page(const QString& objectName) const;
+    DispoGrid* grid() const { return m_grid; }
 
 private:
     QWidget* addNamedPage(const QString& objectName, const QString& caption);
     void buildDayView(QWidget* page);
+
+    DispoGrid* m_grid = nullptr;
 };

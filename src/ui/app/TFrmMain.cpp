@@ -20,6 +20,7 @@
 #include "core/reports/BranchList.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
+#include "ui/dispo/DispoGrid.h"
 #include "ui/dispo/LegendPanel.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
@@ -129,6 +130,9 @@ void TFrmMain::connectControls()
     connect(m_dateBar, &DateBar::legendToggleRequested, this, &TFrmMain::toggleLegendPanel);
     connect(m_articleBar, &ArticleBar::optionsToggleRequested, this, &TFrmMain::toggleOptionsPanel);
     connect(m_pageButtons, &PageButtons::pageChosen, this, &TFrmMain::showArticlePage);
+    connect(m_pages->grid(), &DispoGrid::dayDoubleClicked, this, &TFrmMain::grfDispoDblClick);
+    connect(m_pages->grid(), &DispoGrid::resolutionChanged, this,
+            [this](const QString& text) { findChild<QLabel*>(QStringLiteral("labAufloesung"))->setText(text); });
     connect(m_dateBar, &DateBar::refreshRequested, this, [this] { runAction([this] { btnRefreshClick(); }); });
     connect(m_dateBar, &DateBar::periodChoiceClicked, this, [this] { runAction([this] { ApplyPeriodChoice(); }); });
     connect(m_dateBar, &DateBar::branchChosen, this, [this](const QString& branch) {
@@ -448,6 +452,11 @@ WindowState TFrmMain::currentWindowState() const
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && handleWheel(static_cast<QWheelEvent*>(event)))
+            return true;
+    }
     // Escape anywhere in the window closes it, before the focused control sees the key.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -21,6 +21,7 @@ class OptionsPanel;
 class PageButtons;
 class QPushButton;
 class QStackedWidget;
+class QWheelEvent;
 class Query;
 class TDM;
 
@@ -105,6 +106,8 @@ private:
     bool askPeriodExtension();
     void LayoutDispoGrid();
     void showArticlePage(ArticlePage page);
+    void grfDispoDblClick(int column);
+    bool handleWheel(QWheelEvent* event);
     void runAction(const std::function<void()>& action);
     MovementContext movementContext(const QString& branch) const;
 
@@ -134,7 +137,7 @@ private:
     QDate m_periodStart;
     int m_defaultColumnWidth = 20;
     bool m_keepHandedOverPeriod = false;
-    QPoint m_gridPressPosition;
+    QDate m_DispoTagesanzeiger; // the day of the day view
     Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;

@@ -13,6 +13,7 @@
 #include "ui/app/MainStatusBar.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
+#include "ui/dispo/DispoGrid.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
 
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -68,7 +70,7 @@ void TFrmMain::CheckDispoPeriod()
 
 void TFrmMain::RunDispo(const QString& branch)
 {
-    m_gridPressPosition = QPoint(0, m_gridPressPosition.y());
+    m_pages->grid()->forgetPressPosition();
     CheckDispoPeriod();
     BusyCursor busy;
     SetProgress(10);
@@ -175,5 +177,37 @@ void TFrmMain::runAction(const std::function<void()>& action)
 
 void TFrmMain::LayoutDispoGrid()
 {
-    // The day grid lays itself out from FDispo once it is on the page.
+    if (!m_bFormIsCreated)
+        return;
+    const DispoOptions options = m_options->options();
+    DispoGrid* grid = m_pages->grid();
+    grid->setToday(QDate::currentDate());
+    grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
+    grid->setDefaultColumnWidth(m_defaultColumnWidth);
+    grid->setDayTable(&m_FDispo, m_stock, m_scaleReference, m_periodStart,
+                      {options.isOn(DispoOption::SummenBestellungen), options.isOn(DispoOption::SummenFertigung),
+                       options.isOn(DispoOption::LinieNichtDisponierbare), m_session.bMultiLager});
+}
+
+void TFrmMain::grfDispoDblClick(int column)
+{
+    if (m_FDispo.empty() || column < 0 || column >= static_cast<int>(m_FDispo.size()))
+        return;
+    m_DispoTagesanzeiger = m_FDispo[static_cast<size_t>(column)].Datum;
+    // The day view fills itself for this day; the page buttons show none of their pages.
+    m_pageButtons->releaseAll();
+    m_pages->showDayView();
+    m_articleBar->setResolutionVisible(false);
+}
+
+bool TFrmMain::handleWheel(QWheelEvent* event)
+{
+    if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
+        return false;
+    if (m_pages->currentWidget()->objectName() != QLatin1String("tsDispo"))
+        return false;
+    if (!m_pages->grid()->wheelStep(event->angleDelta().y()))
+        return false;
+    QApplication::processEvents();
+    return true;
 }

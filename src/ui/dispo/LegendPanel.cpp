@@ -1,8 +1,61 @@
 #include "ui/dispo/LegendPanel.h"
 
+#include "core/lists/PlannerColors.h"
+#include "ui/app/Hint.h"
+#include "ui/dispo/DispoGridPainter.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+struct LegendEntry
+{
+    const char* objectName;
+    const char* text; // UTF-8
+    int colour;
+    int textColour;
+};
+
+constexpr LegendEntry kBarEntries[] = {
+    {"labLegendeAngebot", "Angebot", kColorLime, kColorBlack},
+    {"labLegendeAuftrag", "Auftrag", kColorYellow, kColorBlack},
+    {"labLegendeIntern", "Intern", 0xFF7171, kColorBlack},
+    {"labLegendeWerkstatt", "Werkstatt", kColorAqua, kColorBlack},
+    {"labLegendeAktiv", "Aktiv/Ausgegeben", 0x5555FF, kColorBlack},
+    {"labLegendeFremd", "Fremd", 0xA4D1FF, kColorBlack},
+    {"labLegendeFertigung", "Fertigung", kColorGreen, kColorWhite},
+};
+
+constexpr LegendEntry kColumnEntries[] = {
+    {"labLegendePrioInBearb", "Prio in Bear.", 0x7DBEFF, kColorBlack},
+};
+
+QLabel* Title(QWidget* parent, const char* objectName, const QString& text)
+{
+    auto* title = new QLabel(text, parent);
+    title->setObjectName(QLatin1String(objectName));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    return title;
+}
+
+QLabel* Entry(QWidget* parent, const LegendEntry& entry)
+{
+    auto* label = new QLabel(QString::fromUtf8(entry.text), parent);
+    label->setObjectName(QLatin1String(entry.objectName));
+    label->setAutoFillBackground(true);
+    label->setContentsMargins(4, 1, 4, 1);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, DispoColor(entry.colour));
+    palette.setColor(QPalette::WindowText, DispoColor(entry.textColour));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
 
 LegendPanel::LegendPanel(QWidget* parent) : QFrame(parent)
 {
@@ -11,15 +64,16 @@ LegendPanel::LegendPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
 
-    auto* title = new QLabel(QStringLiteral("Farblegende"), this);
-    title->setObjectName(QStringLiteral("labLegendeTitel"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    column->addWidget(title);
+    column->addWidget(Title(this, "labLegendeBalken", QStringLiteral("Balken-Farben:")));
+    for (const LegendEntry& entry : kBarEntries)
+        column->addWidget(Entry(this, entry));
+    column->addWidget(Title(this, "labLegendeSpalten", QStringLiteral("Zus. Spalten-Farben in Tabellen:")));
+    for (const LegendEntry& entry : kColumnEntries)
+        column->addWidget(Entry(this, entry));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnLegendeOK"));
+    SetHint(ok, QStringLiteral("Bestätigen"));
     connect(ok, &QPushButton::clicked, this, &LegendPanel::hide);
     column->addWidget(ok, 0, Qt::AlignRight);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/dispo/DayTable.h"
+
+#include <QString>
+
+// The busiest half hour of a day and the movements active in it, one per line, e.g.
+// "Spitze 11:30–12:00 Uhr: 10 Stück belegt" / "Auftrag 4711: 5 Stück". Empty when no half hour holds
+// more than 0 pieces.
+QString PeakToolTip(const TATDispo& day);

@@ -1,0 +1,95 @@
+#include "core/dispo/GridResolution.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+// Found by argument-dependent lookup, so it lives beside GridResolution in the global namespace.
+static void PrintTo(const GridResolution& r, std::ostream* os)
+{
+    *os << '{' << r.fAnzahlArtikelProBlock << ", " << r.iHoeheProBlock << '}';
+}
+
+namespace {
+
+TEST(ComputeResolution, SmallestPiecesPerBlockWithBlocksOfFivePixels)
+{
+    const GridResolution previous{7, 9};
+    struct Case
+    {
+        double scale;
+        int barRow;
+        GridResolution expected;
+    };
+    const Case cases[] = {
+        {30, 100, {2, 6}},                        // 1 per block: 100 div 30 = 3; 2 per block: 100 div 15 = 6
+        {20, 100, {1, 5}},                        // 100 div 20 = 5 is enough
+        {10, 300, {1, 30}},     {5, 20, {2, 10}}, // 5 / 2 = 2.5 goes to 2 blocks: 20 div 2 = 10
+        {7, 20, {2, 5}},                          // 3.5 goes to 4 blocks: 20 div 4 = 5
+        {3, 4, {6, 4}},         // never 5 pixels: 3 / 6 = 0.5 goes to no block, the height stays at 4
+        {0.3, 100, {1, 9}},     // no whole block at 1 piece: the block height stays as it was
+        {1e6, 100, {48781, 5}}, // 1e6 / 48780 = 20.5002 still gives 21 blocks of 4 pixels
+        {30, 0, {1, 0}},        {30, -12, {1, 0}}, {0, 100, previous}, {-4, 100, previous},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeResolution(c.scale, c.barRow, previous), c.expected) << c.scale << " / " << c.barRow;
+}
+
+TEST(BlockCount, AtLeastOneBlockHalvesToEven)
+{
+    const std::tuple<double, double, int> cases[] = {
+        {0.4, 1, 1}, {3, 2, 2}, {5, 2, 2},  {7, 2, 4}, {1, 2, 1},
+        {10, 1, 10}, {0, 1, 0}, {-3, 1, 0}, {2, 0, 1},
+    };
+    for (const auto& [quantity, pieces, blocks] : cases)
+        EXPECT_EQ(BlockCount(quantity, pieces), blocks) << quantity << " at " << pieces;
+}
+
+TEST(DispoGridRows, SumRowsFollowRowSeven)
+{
+    using enum RowKind;
+    struct Case
+    {
+        bool purchase;
+        bool production;
+        int count;
+        RowKind row8;
+        RowKind row9;
+    };
+    const Case cases[] = {
+        {false, false, 8, Other, Other},
+        {true, false, 9, PurchaseSum, Other},
+        {false, true, 9, ProductionSum, Other},
+        {true, true, 10, PurchaseSum, ProductionSum},
+    };
+    const RowKind fixedRows[] = {Month, Week, Weekday, DayOfMonth, Availability, Bars, InUse, Outside};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DispoGridRowCount(c.purchase, c.production), c.count);
+        for (int row = 0; row < 8; ++row)
+            EXPECT_EQ(DispoGridRowKind(row, c.purchase, c.production), fixedRows[row]);
+        EXPECT_EQ(DispoGridRowKind(8, c.purchase, c.production), c.row8) << c.purchase << c.production;
+        EXPECT_EQ(DispoGridRowKind(9, c.purchase, c.production), c.row9) << c.purchase << c.production;
+        EXPECT_EQ(DispoGridRowKind(10, c.purchase, c.production), Other);
+    }
+}
+
+TEST(DispoFigureText, WholePartOfAvailabilityPlusProduction)
+{
+    const std::tuple<double, double, const char*> cases[] = {
+        {-1, 3, "2"}, {-2.7, 0, "-2"}, {4.9, 0, "4"}, {-0.5, 0, "0"}, {1.5, 2.25, "3"}, {-5, 1, "-4"},
+    };
+    for (const auto& [dispo, production, text] : cases) {
+        TATDispo day;
+        day.Dispo = dispo;
+        day.MengeGefertigtSoll = production;
+        EXPECT_EQ(DispoFigureText(day), QString::fromLatin1(text)) << dispo << " + " << production;
+    }
+}
+
+TEST(ResolutionLabel, WholePiecesPerBlock)
+{
+    EXPECT_EQ(ResolutionLabel(2), QStringLiteral("2 Artikel pro Block"));
+    EXPECT_EQ(ResolutionLabel(48781), QStringLiteral("48781 Artikel pro Block"));
+}
+
+} // namespace
