@@ -64,7 +64,7 @@ void TFrmMain::CheckDispoPeriod()
     const QDate start = m_dateBar->dateFrom();
     if (start.daysTo(m_dateBar->dateTo()) + 1 > 0) {
         m_dateBar->setDateTo(PeriodEndForChoice(start, m_dateBar->dateTo(), choice));
-        m_defaultColumnWidth = DefaultColumnWidth(m_pages->width(), choice);
+        m_defaultColumnWidth = DefaultColumnWidth(m_pages->grid()->viewport()->width(), choice);
     }
 }
 

@@ -5,7 +5,12 @@
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 
+#include "ui/dispo/DispoGrid.h"
+
+#include <QApplication>
 #include <QDateEdit>
+#include <QStackedWidget>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +127,44 @@ TEST_F(NavigationTest, DateButtonsChangeTheFieldsButNotTheTable)
     EXPECT_EQ(to()->date(), end.addDays(1));
     EXPECT_EQ(m_window->FDispo().size(), days);
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(NavigationTest, ColumnsShareTheGridWidthAndTheWheelMovesOneNotch)
+{
+    m_window->resize(1800, 900);
+    from()->setDate(QDate(2026, 3, 1));
+    field<QRadioButton>("cbBereich_0")->click(); // a week: wide columns
+    auto* grid = field<DispoGrid>("grfDispo");
+    EXPECT_EQ(grid->cellRect(4, 0).width(), std::max(20, grid->viewport()->width() / 7));
+
+    field<QRadioButton>("cbBereich_4")->click(); // "2 Monate": 70 days
+    EXPECT_EQ(grid->cellRect(4, 0).width(), std::max(20, grid->viewport()->width() / 70));
+    grid->setCurrentColumn(5);
+    const auto wheel = [&](int delta) {
+        const QPoint at = grid->cellRect(5, grid->leftColumn()).center();
+        QWheelEvent event(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &event);
+    };
+    wheel(240); // two notches in one message count for nothing
+    EXPECT_EQ(grid->currentColumn(), 5);
+    wheel(120);
+    EXPECT_EQ(grid->currentColumn(), 4);
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(grid->currentColumn(), 6);
+}
+
+TEST_F(NavigationTest, DoubleClickOnADayOpensTheDayViewForIt)
+{
+    from()->setDate(QDate(2026, 3, 1));
+    field<QRadioButton>("cbBereich_1")->click();
+    auto* grid = field<DispoGrid>("grfDispo");
+    const QPoint at = grid->cellRect(5, 3).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(field<QStackedWidget>("pgCtrlAnzeigeEinzelnerArtikel")->currentWidget()->objectName(),
+              QStringLiteral("tsTagesAnzeiger"));
+    EXPECT_FALSE(field<QToolButton>("btnZuGrafik")->isChecked());
 }
 
 } // namespace
