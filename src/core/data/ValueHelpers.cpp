@@ -6,6 +6,13 @@ QTime TimeFromText(const QString& text, const QTime& defaultTime)
 {
     if (text.isEmpty())
         return defaultTime;
+    // The common "hh:nn" needs none of the separator juggling below.
+    if (text.size() == 5 && text[2] == QLatin1Char(':') && text[0].isDigit() && text[1].isDigit() && text[3].isDigit() &&
+        text[4].isDigit()) {
+        const int hours = text[0].digitValue() * 10 + text[1].digitValue();
+        const int minutes = text[3].digitValue() * 10 + text[4].digitValue();
+        return hours <= 23 && minutes <= 59 ? QTime(hours, minutes) : defaultTime;
+    }
     QString t = text;
     for (const QChar c : {QLatin1Char(','), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-'), QLatin1Char(' ')}) {
         const qsizetype at = t.indexOf(c);

@@ -9,11 +9,27 @@ namespace {
 
 constexpr int kSlotMs = 30 * 60 * 1000;
 
-int RoundedTimeMs(const QString& text, int defaultMs)
+} // namespace
+
+int HalfHourTimeMs(const QString& text, int defaultMs)
 {
-    const QTime time = RoundToHalfHour(TimeFromText(text, QTime::fromMSecsSinceStartOfDay(defaultMs)));
-    return time.msecsSinceStartOfDay();
+    const int ms = TimeFromText(text, QTime::fromMSecsSinceStartOfDay(defaultMs)).msecsSinceStartOfDay();
+    // The same steps as RoundToHalfHour, on milliseconds.
+    const int hourMs = 60 * 60 * 1000;
+    const int minute = ms % hourMs / 60000;
+    int hourStart = ms - ms % hourMs;
+    const int rest = ms % 60000; // seconds and milliseconds are kept
+    int rounded = 0;
+    if (minute >= 15 && minute <= 44)
+        rounded = 30 * 60000;
+    else if (minute >= 45)
+        hourStart += hourMs;
+    if (hourStart == 24 * hourMs)
+        return kTime2359Ms + rest;
+    return hourStart + rounded + rest;
 }
+
+namespace {
 
 int SlotStart(int j)
 {
@@ -52,7 +68,7 @@ DayPosition PositionOfDay(const QDate& day, const QDate& periodStart, const QDat
 
 RowSpan SpanOfRow(const PositionRow& row, const DispoRequest& request, double issued, double returned)
 {
-    RowSpan span{row.DATVON, row.DATBIS, RoundedTimeMs(row.ZEITVON, 0), RoundedTimeMs(row.ZEITBIS, kPeriodEndTimeMs)};
+    RowSpan span{row.DATVON, row.DATBIS, HalfHourTimeMs(row.ZEITVON, 0), HalfHourTimeMs(row.ZEITBIS, kPeriodEndTimeMs)};
     // Pieces still out make the movement last until today; a transport send order never does.
     const bool sendOrder = request.transports && row.KENNZ3 == 1001;
     if (issued > returned && request.today > span.DB && !sendOrder) {
@@ -122,18 +138,29 @@ double TransportQuantity(const PositionRow& row, const QString& s)
     return q;
 }
 
-TransportCount TransportExclusions(const PositionRow& row, const QString& s, const QDate& lastDay, const QDate& day)
+TransportFacts MakeTransportFacts(const PositionRow& row, const QString& s)
 {
-    switch (row.KENNZ3) {
+    TransportFacts f;
+    f.kind = row.KENNZ3;
+    f.firstIsS = row.PRODMI == s;
+    f.secondIsS = row.BEREINHEIT == s;
+    f.placeIsS = row.FILIALE == s;
+    f.endsAtMidnight = HalfHourTimeMs(row.ZEITBIS, 0) <= 0;
+    f.quantity = TransportQuantity(row, s);
+    f.delivered = row.FAKTOR;
+    f.issuedAtReceiver = row.BER_EINHEIT;
+    return f;
+}
+
+TransportCount TransportExclusions(const TransportFacts& f, const QDate& lastDay, const QDate& day)
+{
+    switch (f.kind) {
     case 1001:
-        return {row.BEREINHEIT != s && lastDay != day, false};
+        return {!f.secondIsS && lastDay != day, false};
     case 1002:
-        return {lastDay != day, row.FILIALE == s};
-    case 1003: {
-        const bool arrival = row.BEREINHEIT == s;
-        const bool endsAtMidnight = RoundedTimeMs(row.ZEITBIS, 0) <= 0;
-        return {arrival || !(lastDay == day && endsAtMidnight), arrival};
-    }
+        return {lastDay != day, f.placeIsS};
+    case 1003:
+        return {f.secondIsS || !(lastDay == day && f.endsAtMidnight), f.secondIsS};
     case 1004:
         return {lastDay > day, true};
     default:
@@ -151,8 +178,35 @@ bool ActiveInSlot(const TATAuftr& item, const QDate& d, int j)
            (db == d && dv < d && zb >= SlotStart(j)) || (dv == d && db == d && zv <= SlotEnd(j) && zb >= SlotStart(j));
 }
 
+SlotRange ActiveSlotRange(const TATAuftr& item, const QDate& d)
+{
+    constexpr int last = kSlotCount - 1;
+    const QDate& dv = item.dTClass_DatumVon;
+    const QDate& db = item.dTClass_DatumBis;
+    const int zv = item.dTClass_ZeitVon;
+    const int zb = item.dTClass_ZeitBis;
+    if (dv < d && db > d)
+        return {0, last};
+    if (dv == d && db > d) {
+        // Active where the start lies before the slot's end; the last slot ends at 23:59.
+        const int first = std::min(zv / kSlotMs, last);
+        return first == last && zv >= SlotEnd(last) ? SlotRange{} : SlotRange{first, last};
+    }
+    if (db == d && dv < d)
+        return {0, std::min(zb / kSlotMs, last)};
+    if (dv == d && db == d) {
+        const int first = std::min(std::max(0, (zv + kSlotMs - 1) / kSlotMs - 1), last);
+        if (zv > SlotEnd(first))
+            return {};
+        return {first, std::min(zb / kSlotMs, last)};
+    }
+    return {};
+}
+
 void DayRunning::bookPosition(const PositionRow& row, double q)
 {
+    if (q != std::nearbyint(q) || std::fabs(q) >= 1e12)
+        fractional = true;
     outsideSum += OutsideQuantity(row);
     scaleSum += q + outsideSum;
     if (row.SONDERSTATUS == 1) {
@@ -162,32 +216,31 @@ void DayRunning::bookPosition(const PositionRow& row, double q)
     }
 }
 
-void DayRunning::bookTransport(const PositionRow& row, const QString& s, const RowSpan& span, const QDate& day,
-                               bool arrival)
+void DayRunning::bookTransport(const TransportFacts& f, const RowSpan& span, const QDate& day, bool arrival)
 {
-    const double q = TransportQuantity(row, s);
+    const double q = f.quantity;
     scaleSum += q;
     if (!arrival) {
-        if (row.PRODMI == s) {
-            if (row.KENNZ3 == 1001 || row.KENNZ3 == 1003)
+        if (f.firstIsS) {
+            if (f.kind == 1001 || f.kind == 1003)
                 sentFromSelected += q;
-            else if (row.KENNZ3 == 1002)
+            else if (f.kind == 1002)
                 receivedOrders += q;
         }
         transportQuantity += q;
         return;
     }
-    if (row.KENNZ3 == 1002 && row.FILIALE == s) {
+    if (f.kind == 1002 && f.placeIsS) {
         arrivalSum += q;
         arrivalsAtSelected += arrivalSum;
-    } else if (row.KENNZ3 == 1004) {
-        if (row.BEREINHEIT == s)
-            arrivalSum -= row.BER_EINHEIT;
-        if (row.PRODMI == s)
-            arrivalSum += -q - row.FAKTOR;
-    } else if (row.KENNZ3 == 1003) {
-        if (row.BEREINHEIT == s && span.DB != day)
-            arrivalSum -= row.BER_EINHEIT;
+    } else if (f.kind == 1004) {
+        if (f.secondIsS)
+            arrivalSum -= f.issuedAtReceiver;
+        if (f.firstIsS)
+            arrivalSum += -q - f.delivered;
+    } else if (f.kind == 1003) {
+        if (f.secondIsS && span.DB != day)
+            arrivalSum -= f.issuedAtReceiver;
     }
 }
 

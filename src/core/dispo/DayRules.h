@@ -14,6 +14,10 @@ enum class DayPosition
     Only,
 };
 
+// A loosely written time of day, rounded to the half hour, in ms since midnight (TimeFromText and
+// RoundToHalfHour in one step).
+int HalfHourTimeMs(const QString& text, int defaultMs);
+
 DayPosition PositionOfDay(const QDate& day, const QDate& periodStart, const QDate& periodEnd);
 
 // A position or transport row with its dates and times as the day computation uses them: times read
@@ -40,18 +44,40 @@ double OutsideQuantity(const PositionRow& row);
 double TransportIssued(const PositionRow& row, const QString& selectedBranch);
 double TransportQuantity(const PositionRow& row, const QString& selectedBranch);
 
+// What a transport row is, seen from S: everything its day rules need besides the day itself.
+struct TransportFacts
+{
+    int kind = 0;            // 1001..1004
+    bool firstIsS = false;   // E = S
+    bool secondIsS = false;  // Z = S
+    bool placeIsS = false;   // P = S
+    bool endsAtMidnight = false; // ZEITBIS read with default 00:00 and rounded is 00:00
+    double quantity = 0;     // q of the row
+    double delivered = 0;    // L
+    double issuedAtReceiver = 0; // R
+};
+TransportFacts MakeTransportFacts(const PositionRow& row, const QString& selectedBranch);
+
 struct TransportCount
 {
     bool counts = false;
     bool arrival = false;
 };
-TransportCount TransportExclusions(const PositionRow& row, const QString& selectedBranch, const QDate& lastDay,
-                                   const QDate& day);
+TransportCount TransportExclusions(const TransportFacts& facts, const QDate& lastDay, const QDate& day);
 
 // Whether a day item is active in half-hour slot j (0..47) of `day`; the last slot ends at 23:59 and
 // both bounds are inclusive where the item starts and ends on the day.
 inline constexpr int kSlotCount = 48;
 bool ActiveInSlot(const TATAuftr& item, const QDate& day, int j);
+
+// The same rule as a range of slots [first, last] (empty when last < first), computed without
+// testing every slot.
+struct SlotRange
+{
+    int first = 0;
+    int last = -1;
+};
+SlotRange ActiveSlotRange(const TATAuftr& item, const QDate& day);
 
 // The running values of one day while its movements are counted.
 struct DayRunning
@@ -69,10 +95,10 @@ struct DayRunning
     double receivedOrders = 0;
     double arrivalsAtSelected = 0;
     std::vector<TATAuftr> items;
+    bool fractional = false; // an occupying quantity that is no whole number of pieces was booked
 
     void bookPosition(const PositionRow& row, double q);
-    void bookTransport(const PositionRow& row, const QString& selectedBranch, const RowSpan& span,
-                       const QDate& day, bool arrival);
+    void bookTransport(const TransportFacts& facts, const RowSpan& span, const QDate& day, bool arrival);
 };
 
 // The day item of a counting position or transport row.

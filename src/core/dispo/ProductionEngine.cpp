@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -18,6 +19,7 @@ public:
     {
         const int n = static_cast<int>(request.from.daysTo(request.to)) + 1;
         std::vector<DayRunning> days(static_cast<size_t>(std::max(n, 0)));
+        reserveItems(request, movements, days);
         bookPositions(request, movements, days);
         bookRepairs(request, movements, days);
         if (request.purchaseSums)
@@ -28,10 +30,10 @@ public:
         DispoDays result;
         result.largestScaleSum = std::numeric_limits<double>::lowest();
         result.days.reserve(days.size());
-        for (int k = 0; k < n; ++k) {
-            const QDate d = request.from.addDays(k);
+        QDate d = request.from;
+        for (int k = 0; k < n; ++k, d = NextDay(d)) {
             DayRunning& running = days[static_cast<size_t>(k)];
-            const double peak = halfHourPeak(running.items, d);
+            const double peak = running.fractional ? halfHourPeak(running.items, d) : wholePiecesPeak(running.items, d);
             result.largestScaleSum = std::max(result.largestScaleSum, running.scaleSum);
             result.days.push_back(MakeDayRecord(d, stock, peak, std::move(running)));
             if (progress)
@@ -53,6 +55,37 @@ private:
         return {std::max<qint64>(0, request.from.daysTo(first)), std::min<qint64>(count - 1, request.from.daysTo(last))};
     }
 
+    // Room for each day's items, so that they are not copied again while the days fill up.
+    static void reserveItems(const DispoRequest& request, const DispoMovements& movements,
+                             std::vector<DayRunning>& days)
+    {
+        std::vector<qint64> starts(days.size() + 1, 0);
+        const auto add = [&](const QDate& first, const QDate& last) {
+            const DayIndexes range = IndexesOf(request, std::min(first, last), std::max(first, last));
+            if (range.first <= range.last) {
+                ++starts[static_cast<size_t>(range.first)];
+                --starts[static_cast<size_t>(range.last + 1)];
+            }
+        };
+        for (const PositionRow& row : movements.positions)
+            add(row.DATVON, std::max(row.DATBIS, request.today));
+        for (const RepairRow& row : movements.repairs)
+            add(row.ERFDAT, RepairEnd(row, request.today));
+        if (request.purchaseSums) {
+            for (const PurchaseRow& row : movements.purchases)
+                add(row.LIEFERSOLLDAT, PurchaseEnd(row));
+        }
+        if (request.productionSums) {
+            for (const ProductionRow& row : movements.productions)
+                add(std::max(row.BEGINNSOLLDAT, row.FERTIGSOLLDAT.addDays(1)), request.to);
+        }
+        qint64 running = 0;
+        for (size_t k = 0; k < days.size(); ++k) {
+            running += starts[k];
+            days[k].items.reserve(static_cast<size_t>(running) + 4);
+        }
+    }
+
     static void bookPositions(const DispoRequest& request, const DispoMovements& movements,
                               std::vector<DayRunning>& days)
     {
@@ -62,19 +95,20 @@ private:
             const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
             const RowSpan span = SpanOfRow(row, request, issued, returned);
             const double q = transport ? 0.0 : OccupyingQuantity(row, request.today);
+            const TransportFacts facts = transport ? MakeTransportFacts(row, request.branch) : TransportFacts{};
             // A row can only count between its two dates (in whichever order they stand).
             const DayIndexes range = IndexesOf(request, std::min(span.DV, span.DB), std::max(span.DV, span.DB));
-            for (qint64 k = range.first; k <= range.last; ++k) {
-                const QDate d = request.from.addDays(k);
+            QDate d = request.from.addDays(range.first);
+            for (qint64 k = range.first; k <= range.last; ++k, d = NextDay(d)) {
                 if (!CountsOnDay(PositionOfDay(d, request.from, request.to), span, d, request.timeFromMs,
                                  request.timeToMs))
                     continue;
                 DayRunning& running = days[static_cast<size_t>(k)];
                 if (transport) {
-                    const TransportCount count = TransportExclusions(row, request.branch, span.DB, d);
+                    const TransportCount count = TransportExclusions(facts, span.DB, d);
                     if (!count.counts)
                         continue;
-                    running.bookTransport(row, request.branch, span, d, count.arrival);
+                    running.bookTransport(facts, span, d, count.arrival);
                     running.items.push_back(PositionItem(row, span, 0.0, true));
                     continue;
                 }
@@ -139,6 +173,36 @@ private:
         }
     }
 
+    static QDate NextDay(const QDate& d) { return QDate::fromJulianDay(d.toJulianDay() + 1); }
+
+    // Whole pieces add up exactly in any order, so such a day needs no slot-by-slot walk: whole-day
+    // items go into one sum and the others into a difference array.
+    static double wholePiecesPeak(const std::vector<TATAuftr>& items, const QDate& d)
+    {
+        double wholeDay = 0;
+        std::array<double, kSlotCount + 1> steps{};
+        for (const TATAuftr& item : items) {
+            const double q = item.dbTClass_Verfuegbare_Gesammt_Menge;
+            if (q == 0)
+                continue;
+            const SlotRange range = ActiveSlotRange(item, d);
+            if (range.first == 0 && range.last == kSlotCount - 1) {
+                wholeDay += q;
+            } else if (range.first <= range.last) {
+                steps[static_cast<size_t>(range.first)] += q;
+                steps[static_cast<size_t>(range.last + 1)] -= q;
+            }
+        }
+        double peak = 0;
+        double partial = 0;
+        for (int j = 0; j < kSlotCount; ++j) {
+            partial += steps[static_cast<size_t>(j)];
+            peak = std::max(peak, wholeDay + partial);
+        }
+        return peak;
+    }
+
+    // Fractions of pieces are summed slot by slot in the order of the day walk, as the reference does.
     static double halfHourPeak(const std::vector<TATAuftr>& items, const QDate& d)
     {
         std::array<double, kSlotCount> sums{};
@@ -146,10 +210,15 @@ private:
             const double q = item.dbTClass_Verfuegbare_Gesammt_Menge;
             if (q == 0)
                 continue; // adds nothing to any slot
-            for (int j = 0; j < kSlotCount; ++j) {
-                if (ActiveInSlot(item, d, j))
-                    sums[static_cast<size_t>(j)] += q;
+            const SlotRange range = ActiveSlotRange(item, d);
+            if (range.first == 0 && range.last == kSlotCount - 1) {
+                // Most items span the whole day; a loop of fixed length is much faster.
+                for (double& sum : sums)
+                    sum += q;
+                continue;
             }
+            for (int j = range.first; j <= range.last; ++j)
+                sums[static_cast<size_t>(j)] += q;
         }
         return std::max(0.0, *std::max_element(sums.begin(), sums.end()));
     }

@@ -55,10 +55,11 @@ private:
             if (!CountsOnDay(position, span, d, request.timeFromMs, request.timeToMs))
                 continue;
             if (transport) {
-                const TransportCount count = TransportExclusions(row, request.branch, span.DB, d);
+                const TransportFacts facts = MakeTransportFacts(row, request.branch);
+                const TransportCount count = TransportExclusions(facts, span.DB, d);
                 if (!count.counts)
                     continue;
-                running.bookTransport(row, request.branch, span, d, count.arrival);
+                running.bookTransport(facts, span, d, count.arrival);
                 running.items.push_back(PositionItem(row, span, 0.0, true));
                 continue;
             }

@@ -1,17 +1,13 @@
 // The production engine must give exactly the day tables of the reference engine. Random scenarios
 // look for any disagreement; the hand-written ones also pin key figures of the day computation.
 #include "RandomMovements.h"
-
 #include "core/dispo/DispoEngine.h"
-
-#include <QTime>
-
 #include "support/QtPrinters.h"
 
-#include <gtest/gtest.h>
-
+#include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -21,7 +17,7 @@ namespace {
 struct DayField
 {
     const char* name;
-    double TATDispo::* member;
+    double TATDispo::*member;
 };
 
 const DayField kDayFields[] = {
@@ -142,8 +138,8 @@ std::string DayDifferences(const TATDispo& reference, const TATDispo& production
             const std::string x = field.text(a[i]);
             const std::string y = field.text(b[i]);
             if (x != y)
-                out << "  Auftraege[" << i << "]." << field.name << ": reference " << x << ", production " << y
-                    << '\n';
+                out << "  Auftraege[" << i << "]." << field.name << ": reference " << x << ", production "
+                    << y << '\n';
         }
     }
     return out.str();
@@ -203,7 +199,7 @@ std::string Disagreement(const DispoEngine& reference, const DispoEngine& produc
 
 // Drops every row whose removal keeps the engines disagreeing, so a failure names the few rows behind it.
 template <typename Rows, typename StillFails>
-void DropRows(DispoScenario& scenario, Rows DispoMovements::* rows, const StillFails& stillFails)
+void DropRows(DispoScenario& scenario, Rows DispoMovements::*rows, const StillFails& stillFails)
 {
     for (std::size_t i = 0; i < (scenario.movements.*rows).size();) {
         DispoScenario smaller = scenario;
@@ -247,7 +243,7 @@ TEST(EngineComparison, RandomScenariosGiveIdenticalDayTables)
     const std::unique_ptr<DispoEngine> reference = MakeReferenceEngine();
     const std::unique_ptr<DispoEngine> production = MakeProductionEngine();
     // VMDISPO_COMPARISON_FIRST_SEED=<seed> VMDISPO_COMPARISON_SEEDS=1 reruns one failing seed alone.
-    const int seeds = EnvironmentNumber("VMDISPO_COMPARISON_SEEDS", 2000);
+    const int seeds = EnvironmentNumber("VMDISPO_COMPARISON_SEEDS", 3000);
     const int firstSeed = EnvironmentNumber("VMDISPO_COMPARISON_FIRST_SEED", 1);
 
     std::vector<bool> reached(std::size(kDayFields), false);
@@ -372,8 +368,8 @@ struct Expectation
     double value;
 };
 
-// A day field by name, or one of: items (number of day items), item0.ZeitVon (ms), item0.DatumBis
-// (days after the period start), item0.Menge, largestScaleSum.
+// A day field by name, or one of: items (number of day items), item0.ZeitVon and item0.ZeitBis (ms),
+// item0.DatumBis (days after the period start), item0.Menge, largestScaleSum.
 double Figure(const DispoDays& table, const DispoRequest& request, const Expectation& expectation)
 {
     const std::string name = expectation.field;
@@ -392,6 +388,8 @@ double Figure(const DispoDays& table, const DispoRequest& request, const Expecta
         const TATAuftr& item = day.Auftraege.front();
         if (name == "item0.ZeitVon")
             return item.dTClass_ZeitVon;
+        if (name == "item0.ZeitBis")
+            return item.dTClass_ZeitBis;
         if (name == "item0.DatumBis")
             return static_cast<double>(request.from.daysTo(item.dTClass_DatumBis));
         if (name == "item0.Menge")
@@ -414,7 +412,8 @@ struct EdgeCase
 std::vector<EdgeCase> EdgeCases()
 {
     std::vector<EdgeCase> cases;
-    const auto add = [&cases](const char* name, DispoScenario scenario, std::vector<Expectation> expectations) {
+    const auto add = [&cases](const char* name, DispoScenario scenario,
+                              std::vector<Expectation> expectations) {
         cases.push_back({name, std::move(scenario), std::move(expectations)});
     };
     const int red = kColorDispoNegative, yellow = kColorDispoZero, green = kColorDispoPositive;
@@ -424,8 +423,14 @@ std::vector<EdgeCase> EdgeCases()
         s.movements.positions = {Order(1, 5, March(11), "08:00", March(11), "12:00"),
                                  Order(2, 5, March(11), "12:00", March(11), "16:00")};
         add("two orders share the slot at noon", s,
-            {{1, "Menge", 10}, {1, "Dispo", -2}, {1, "StatusCl", red}, {1, "AuftragNormal", 10}, {1, "items", 2},
-             {0, "Dispo", 8}, {0, "StatusCl", green}, {2, "items", 0}});
+            {{1, "Menge", 10},
+             {1, "Dispo", -2},
+             {1, "StatusCl", red},
+             {1, "AuftragNormal", 10},
+             {1, "items", 2},
+             {0, "Dispo", 8},
+             {0, "StatusCl", green},
+             {2, "items", 0}});
     }
     {
         DispoScenario s = Scenario(March(11), March(11), March(1), 8);
@@ -487,6 +492,23 @@ std::vector<EdgeCase> EdgeCases()
                 {{6, "items", 1}, {6, "Menge", 0}, {7, "items", 0}});
     }
     {
+        DispoScenario s = Scenario(March(1), March(10), March(6), 10);
+        PositionRow out = Order(1, 3, March(4), "08:00", March(6), "10:00");
+        out.AKTAUSGMENGE = 3;
+        s.movements.positions = {out, Order(2, 5, March(6), "12:00", March(6), "16:00")};
+        add("pieces still out on the last day itself are not extended", s,
+            {{5, "item0.ZeitBis", 10 * 3600 * 1000}, {5, "Menge", 5}, {6, "items", 0}});
+    }
+    {
+        DispoScenario s = Scenario(March(1), March(10), March(8), 10);
+        PositionRow order = Order(1, 4, March(2), "08:00", March(5), "18:00");
+        order.AKTAUSGMENGE = 2;
+        order.BISHRUECKMENGE = 1;
+        s.movements.positions = {order};
+        add("an order past its end that is not active keeps booking minus returned, until today", s,
+            {{6, "AuftragNormal", 3}, {6, "Menge", 3}, {7, "item0.DatumBis", 7}, {8, "items", 0}});
+    }
+    {
         DispoScenario s = Scenario(March(1), March(3), March(1), 10);
         PositionRow row = Order(1, 4, March(1), "08:00", March(3), "18:00");
         row.PRIO = 1;
@@ -498,7 +520,8 @@ std::vector<EdgeCase> EdgeCases()
         row.AKTAUSGMENGE = 5;
         row.BISHRUECKMENGE = 1;
         s.movements.positions = {row};
-        add("more issued than booked occupies the pieces still out", s, {{1, "AuftragHoch", 4}, {1, "Menge", 4}});
+        add("more issued than booked occupies the pieces still out", s,
+            {{1, "AuftragHoch", 4}, {1, "Menge", 4}});
     }
     {
         DispoScenario s = Scenario(March(1), March(3), March(1), 10);
@@ -523,7 +546,12 @@ std::vector<EdgeCase> EdgeCases()
         repair.FERTIGSOLLDAT = March(4);
         s.movements.repairs = {repair};
         add("an open workshop order past its planned completion lasts until today", s,
-            {{0, "Repar", 0}, {1, "Repar", 1}, {1, "Menge", 1}, {7, "Repar", 1}, {7, "Dispo", 9}, {8, "Repar", 0}});
+            {{0, "Repar", 0},
+             {1, "Repar", 1},
+             {1, "Menge", 1},
+             {7, "Repar", 1},
+             {7, "Dispo", 9},
+             {8, "Repar", 0}});
         s.movements.repairs[0].FERTIGISTDAT = March(5);
         add("a finished workshop order ends on its completion day", s,
             {{4, "Repar", 1}, {5, "Repar", 0}, {7, "Repar", 0}});
@@ -550,7 +578,8 @@ std::vector<EdgeCase> EdgeCases()
              {3, "Menge", 0},
              {3, "items", 1}});
         s.request.productionSums = false;
-        add("productions are ignored without their sum row", s, {{3, "MengeInFertigung", 0}, {3, "items", 0}});
+        add("productions are ignored without their sum row", s,
+            {{3, "MengeInFertigung", 0}, {3, "items", 0}});
     }
     {
         DispoScenario s = Scenario(QDate(2024, 2, 29), QDate(2024, 5, 31), March(1), 5);
@@ -613,6 +642,18 @@ std::vector<EdgeCase> EdgeCases()
              {3, "items", 0}});
     }
     {
+        DispoScenario s = Scenario(March(3), March(10), March(8), 10);
+        s.request.transports = true;
+        s.request.branch = kNord;
+        s.movements.positions = {Transport(1002, kZent, kNord, kNord, 5, 5, 2, 0, March(3), March(5))};
+        add("a receive order with pieces still to be delivered lasts until today", s,
+            {{2, "Dispo", 13},
+             {4, "Dispo", 13},
+             {4, "item0.DatumBis", 5},
+             {5, "Dispo", 10},
+             {5, "items", 0}});
+    }
+    {
         DispoScenario s = Scenario(March(3), March(6), March(1), 10);
         s.request.transports = true;
         s.request.branch = kZent;
@@ -620,11 +661,33 @@ std::vector<EdgeCase> EdgeCases()
         add("a return receive order at the first branch adds what is still on its way back", s,
             {{0, "Dispo", 13}, {0, "Transport", 0}, {2, "Dispo", 13}, {3, "Dispo", 10}, {3, "items", 0}});
     }
+    {
+        DispoScenario s = Scenario(March(3), March(6), March(1), 10);
+        s.request.transports = true;
+        s.request.branch = kNord;
+        s.movements.positions = {Transport(1002, kZent, kNord, kNord, 5, 0, 2, 0, March(3), March(6)),
+                                 Transport(1002, kZent, kNord, kNord, 4, 0, 2, 0, March(3), March(6))};
+        // The arrivals field adds the running arrival sum after each row: 3, then 3 + 2.
+        add("arrivals at the selected branch add up the running arrival sum", s,
+            {{0, "Dispo", 15}, {0, "Transport_FILIALE_ANKUNFT", 8}});
+    }
+    {
+        DispoScenario s = Scenario(March(3), March(6), March(1), 10);
+        s.request.transports = true;
+        s.request.branch = kNord;
+        s.movements.positions = {Transport(1004, kZent, kNord, kZent, 4, 4, 1, 2, March(3), March(6))};
+        add("a return receive order seen from the second branch takes what was issued there", s,
+            {{0, "Dispo", 8}, {0, "Transport", 0}, {0, "largestScaleSum", 4}, {3, "items", 0}});
+        s.movements.positions = {Transport(1003, kZent, kNord, kNord, 4, 3, 0, 1, March(3), March(6))};
+        add("a return send order at the second branch takes what was issued there except on its last day", s,
+            {{0, "Dispo", 9}, {0, "Transport", 0}, {2, "Dispo", 9}, {3, "Dispo", 10}, {3, "items", 1}});
+    }
     for (const auto& [timeTo, countsOnLastDay] : {std::pair{"00:00", false}, std::pair{"08:00", true}}) {
         DispoScenario s = Scenario(March(3), March(8), March(1), 10);
         s.request.transports = true;
         s.request.branch = kZent;
-        s.movements.positions = {Transport(1003, kZent, kNord, kNord, 4, 1, 0, 0, March(3), March(6), timeTo)};
+        s.movements.positions = {
+            Transport(1003, kZent, kNord, kNord, 4, 1, 0, 0, March(3), March(6), timeTo)};
         add(countsOnLastDay ? "a return send order ending after midnight counts on its last day"
                             : "a return send order ending at midnight does not count on its last day",
             s,
@@ -649,7 +712,8 @@ TEST(EngineComparison, EdgeScenariosAgreeAndGiveTheKnownFigures)
         const EngineRun b = Compute(*production, edge.scenario);
         EXPECT_EQ(TableDifferences(a, b), "");
         const DispoRequest& request = edge.scenario.request;
-        const std::size_t days = static_cast<std::size_t>(std::max<qint64>(0, request.from.daysTo(request.to) + 1));
+        const std::size_t days =
+            static_cast<std::size_t>(std::max<qint64>(0, request.from.daysTo(request.to) + 1));
         for (const auto& [engine, run] : {std::pair{"reference", &a}, std::pair{"production", &b}}) {
             ASSERT_EQ(run->table.days.size(), days) << engine;
             for (std::size_t k = 0; k < days; ++k)

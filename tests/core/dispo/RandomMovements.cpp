@@ -11,9 +11,9 @@ const char* const kBranches[] = {"ZENT", "NORD", "SUED"};
 
 // Written the way users type them: separators, missing minutes, out-of-range and unreadable texts,
 // and the values around the half-hour rounding and the end of the day.
-const char* const kTimeTexts[] = {"8,30",  "14-00", "",      "9",     "7 30",  "24:00", "23:45", "23:30",
-                                  "ab",    "830",   "00:00", "08:00", "12:00", "16:00", "11:30", "0:14",
-                                  "0:15",  "23:59", "06:45", "18:15", "12.00", "10/30", "0:10",  "23:44"};
+const char* const kTimeTexts[] = {"8,30", "14-00", "",      "9",     "7 30",  "24:00", "23:45", "23:30",
+                                  "ab",   "830",   "00:00", "08:00", "12:00", "16:00", "11:30", "0:14",
+                                  "0:15", "23:59", "06:45", "18:15", "12.00", "10/30", "0:10",  "23:44"};
 
 class Dice
 {
@@ -314,8 +314,8 @@ PurchaseRow Purchase(Dice& dice, const DispoRequest& request, int number)
     row.STATUSNR = 2;
     row.ID_STRING = QStringLiteral("B%1-%2").arg(number).arg(dice.between(1, 9));
     row.AUFTRMENGE = dice.halves(0, 40);
-    row.BISHLIEFERMENGE = dice.chance(85) ? dice.halves(0, static_cast<int>(row.AUFTRMENGE * 2))
-                                          : dice.halves(0, 60);
+    row.BISHLIEFERMENGE =
+        dice.chance(85) ? dice.halves(0, static_cast<int>(row.AUFTRMENGE * 2)) : dice.halves(0, 60);
     switch (dice.weighted({{0, 40}, {1, 50}, {2, 10}})) {
     case 0: // still inside its 90 days at the period start
         row.LIEFERSOLLDAT = request.from.addDays(-dice.between(0, 120));
@@ -412,8 +412,8 @@ DispoScenario RandomDispoScenario(std::uint32_t seed)
     request.transports = dice.chance(60);
     request.purchaseSums = dice.chance(50);
     request.productionSums = dice.chance(50);
-    scenario.disposableStock = dice.weighted({{0, 10}, {1, 10}, {2, 80}}) == 2 ? dice.halves(0, 60)
-                                                                               : dice.between(0, 1);
+    scenario.disposableStock =
+        dice.weighted({{0, 10}, {1, 10}, {2, 80}}) == 2 ? dice.halves(0, 60) : dice.between(0, 1);
 
     DispoMovements& movements = scenario.movements;
     const int positionCount = dice.weighted({{0, 5}, {1, 35}, {2, 60}}) == 0 ? 0
@@ -434,8 +434,8 @@ DispoScenario RandomDispoScenario(std::uint32_t seed)
         for (int i = 0; i < transportCount; ++i) {
             if (i == 0 || !dice.chance(40))
                 headId += dice.between(1, 9);
-            const auto at = movements.positions.begin() +
-                            dice.between(0, static_cast<int>(movements.positions.size()));
+            const auto at =
+                movements.positions.begin() + dice.between(0, static_cast<int>(movements.positions.size()));
             movements.positions.insert(at, TransportPosition(dice, request, headId));
         }
     }
@@ -477,11 +477,11 @@ std::string DescribeScenario(const DispoScenario& scenario)
     for (const PositionRow& p : scenario.movements.positions) {
         out << "position AUFTRNR " << p.AUFTRNR << " KENNZ3 " << p.KENNZ3 << " STATUSNR " << p.STATUSNR
             << " PRIO " << p.PRIO << " SONDERSTATUS " << p.SONDERSTATUS << " DATVON " << Text(p.DATVON)
-            << " ZEITVON " << Text(p.ZEITVON) << " DATBIS " << Text(p.DATBIS) << " ZEITBIS " << Text(p.ZEITBIS)
-            << " AUFTRMENGE " << p.AUFTRMENGE << " RESERVEMENGE " << p.RESERVEMENGE << " FREMDMENGE "
-            << p.FREMDMENGE << " TransferMenge " << p.TransferMenge << " AKTAUSGMENGE " << p.AKTAUSGMENGE
-            << " BISHRUECKMENGE " << p.BISHRUECKMENGE << " FILIALE " << Text(p.FILIALE) << " PRODMI "
-            << Text(p.PRODMI) << " BEREINHEIT " << Text(p.BEREINHEIT) << " FAKTOR " << p.FAKTOR
+            << " ZEITVON " << Text(p.ZEITVON) << " DATBIS " << Text(p.DATBIS) << " ZEITBIS "
+            << Text(p.ZEITBIS) << " AUFTRMENGE " << p.AUFTRMENGE << " RESERVEMENGE " << p.RESERVEMENGE
+            << " FREMDMENGE " << p.FREMDMENGE << " TransferMenge " << p.TransferMenge << " AKTAUSGMENGE "
+            << p.AKTAUSGMENGE << " BISHRUECKMENGE " << p.BISHRUECKMENGE << " FILIALE " << Text(p.FILIALE)
+            << " PRODMI " << Text(p.PRODMI) << " BEREINHEIT " << Text(p.BEREINHEIT) << " FAKTOR " << p.FAKTOR
             << " BER_EINHEIT " << p.BER_EINHEIT << '\n';
     }
     for (const RepairRow& p : scenario.movements.repairs)
