@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,10 +41,14 @@ BENCHMARK(BM_IniReadAllKeys)->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_ParseCommandLine(benchmark::State& state)
 {
-    const QStringList args{QStringLiteral("/K=/srv/velmar/VELMAR"), QStringLiteral("/U=DEMO"),
-                           QStringLiteral("/P=DEMO"),          QStringLiteral("/AUTOEINZELN"),
-                           QStringLiteral("/AN=03020011250"),  QStringLiteral("/DV=30.10.2015"),
-                           QStringLiteral("/DB=10.11.2015"),   QStringLiteral("/LNG=ENG")};
+    const QStringList args{QStringLiteral("/K=/srv/velmar/VELMAR"),
+                           QStringLiteral("/U=DEMO"),
+                           QStringLiteral("/P=DEMO"),
+                           QStringLiteral("/AUTOEINZELN"),
+                           QStringLiteral("/AN=03020011250"),
+                           QStringLiteral("/DV=30.10.2015"),
+                           QStringLiteral("/DB=10.11.2015"),
+                           QStringLiteral("/LNG=ENG")};
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseCommandLine(args, QStringLiteral("VELMAR.INI")));
 }

@@ -3,17 +3,15 @@
 // VMDISPO_BENCH_SCALE movements (default 10 000) over 31, 186 and 558 days.
 //
 // Run: VMDISPO_BENCH_SCALE=100000 build/default/bench/bench_refresh
+#include "DemoData.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/TDM.h"
 
-#include "DemoData.h"
-
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,8 +58,9 @@ int main(int argc, char** argv)
     DemoDataOptions demo;
     demo.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
     demo.today = kToday;
-    demo.scale = qEnvironmentVariableIsSet("VMDISPO_BENCH_SCALE") ? qEnvironmentVariableIntValue("VMDISPO_BENCH_SCALE")
-                                                                  : 10000;
+    demo.scale = qEnvironmentVariableIsSet("VMDISPO_BENCH_SCALE")
+                     ? qEnvironmentVariableIntValue("VMDISPO_BENCH_SCALE")
+                     : 10000;
     GenerateDemoData(demo);
     SetDatabaseTypeAndPrefix(dbtSQLite, QString());
     DatabaseConnection connection;

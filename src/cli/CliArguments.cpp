@@ -16,7 +16,8 @@ bool TakeDate(const QString& option, const QString& value, QDate& date, QString&
 
 } // namespace
 
-std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today, QString& error)
+std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today,
+                                              QString& error)
 {
     CliArguments a;
     a.today = today;

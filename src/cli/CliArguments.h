@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QStringList>
-
 #include <optional>
 
 // The command-line front end's own options beside the program's "/K=", "/U=", "/P=".
@@ -14,7 +13,7 @@ struct CliArguments
     QDate to;
     QString branch;
     int lfdnr = 0;
-    QDate today;                // the current date of the whole computation
+    QDate today;                     // the current date of the whole computation
     std::optional<QStringList> show; // central keys of the display options that are on
     QString format = QStringLiteral("table");
     bool version = false;
@@ -23,4 +22,5 @@ struct CliArguments
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets
 // `error` to a one-line German message.
-std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today, QString& error);
+std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today,
+                                              QString& error);

@@ -2,7 +2,6 @@
 
 #include "CliArguments.h"
 #include "DayTableOutput.h"
-
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
 #include "core/data/DatabaseConnection.h"
@@ -35,10 +34,12 @@ DispoOptions OptionsOf(const CliArguments& arguments)
         if (!info.centralKey)
             continue;
         const QString key = QString::fromLatin1(info.centralKey);
-        options.set(info.option, arguments.show ? arguments.show->contains(key, Qt::CaseInsensitive) : info.centralDefault);
+        options.set(info.option, arguments.show ? arguments.show->contains(key, Qt::CaseInsensitive)
+                                                : info.centralDefault);
     }
     if (arguments.show)
-        options.set(DispoOption::Abgeschl, arguments.show->contains(QStringLiteral("Abgeschl"), Qt::CaseInsensitive));
+        options.set(DispoOption::Abgeschl,
+                    arguments.show->contains(QStringLiteral("Abgeschl"), Qt::CaseInsensitive));
     return options;
 }
 
@@ -65,7 +66,8 @@ int ComputeDayTable(const CliArguments& arguments, const Session& session, Datab
     if (result.outcome != BuildOutcome::Built)
         return kError; // the hint that no kind is selected went to stderr
 
-    const DayTableHeader header{context.artNr, context.lfdNr, context.branch, context.from, context.to, arguments.today};
+    const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
+                                context.from,  context.to,    arguments.today};
     QString output;
     if (arguments.format == QLatin1String("json"))
         output = DayTableJson(header, result);

@@ -18,7 +18,8 @@ QString IsoDate(const QDate& date)
 
 QString ItemTime(const QDate& date, int ms)
 {
-    return IsoDate(date) + QLatin1Char(' ') + QTime::fromMSecsSinceStartOfDay(ms).toString(QStringLiteral("HH:mm"));
+    return IsoDate(date) + QLatin1Char(' ') +
+           QTime::fromMSecsSinceStartOfDay(ms).toString(QStringLiteral("HH:mm"));
 }
 
 const char* KindName(DayItemKind kind)
@@ -75,9 +76,10 @@ QString DayTableJson(const DayTableHeader& h, const BuildDispoResult& r)
         {QStringLiteral("from"), IsoDate(h.from)},
         {QStringLiteral("to"), IsoDate(h.to)},
         {QStringLiteral("today"), IsoDate(h.today)},
-        {QStringLiteral("stock"), QJsonObject{{QStringLiteral("disposable"), r.stock.disposable},
-                                              {QStringLiteral("disposableAndNonDisposable"), r.stock.disposableAndNonDisposable},
-                                              {QStringLiteral("groupWide"), r.stock.groupWide}}},
+        {QStringLiteral("stock"),
+         QJsonObject{{QStringLiteral("disposable"), r.stock.disposable},
+                     {QStringLiteral("disposableAndNonDisposable"), r.stock.disposableAndNonDisposable},
+                     {QStringLiteral("groupWide"), r.stock.groupWide}}},
         {QStringLiteral("scaleReference"), r.scaleReference},
         {QStringLiteral("days"), days},
     };
@@ -103,29 +105,35 @@ QString DayTableCsv(const BuildDispoResult& r)
 
 QString DayTableText(const DayTableHeader& h, const BuildDispoResult& r)
 {
-    QString out = QStringLiteral("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
-                      .arg(h.article)
-                      .arg(h.lfdnr)
-                      .arg(h.branch, h.from.toString(QStringLiteral("dd.MM.yyyy")), h.to.toString(QStringLiteral("dd.MM.yyyy")),
-                           h.today.toString(QStringLiteral("dd.MM.yyyy")));
+    QString out =
+        QStringLiteral("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
+            .arg(h.article)
+            .arg(h.lfdnr)
+            .arg(h.branch, h.from.toString(QStringLiteral("dd.MM.yyyy")),
+                 h.to.toString(QStringLiteral("dd.MM.yyyy")), h.today.toString(QStringLiteral("dd.MM.yyyy")));
     out += QStringLiteral("Bestand disponierbar %1, mit nicht disponierbarem %2, Konzern %3\n")
-               .arg(ShortestNumberText(r.stock.disposable), ShortestNumberText(r.stock.disposableAndNonDisposable),
+               .arg(ShortestNumberText(r.stock.disposable),
+                    ShortestNumberText(r.stock.disposableAndNonDisposable),
                     ShortestNumberText(r.stock.groupWide));
     const auto cell = [](const QString& text, int width) { return text.rightJustified(width); };
-    out += QStringLiteral("Datum       ") + cell(QStringLiteral("Dispo"), 8) + cell(QStringLiteral("Belegt"), 8) +
-           cell(QStringLiteral("Angebot"), 8) + cell(QStringLiteral("Auftrag"), 8) + cell(QStringLiteral("Intern"), 8) +
-           cell(QStringLiteral("Aktiv"), 8) + cell(QStringLiteral("Sonder"), 8) + cell(QStringLiteral("Werkst"), 8) +
-           cell(QStringLiteral("Transp"), 8) + cell(QStringLiteral("Bestellt"), 9) + cell(QStringLiteral("Fertig"), 8) +
+    out += QStringLiteral("Datum       ") + cell(QStringLiteral("Dispo"), 8) +
+           cell(QStringLiteral("Belegt"), 8) + cell(QStringLiteral("Angebot"), 8) +
+           cell(QStringLiteral("Auftrag"), 8) + cell(QStringLiteral("Intern"), 8) +
+           cell(QStringLiteral("Aktiv"), 8) + cell(QStringLiteral("Sonder"), 8) +
+           cell(QStringLiteral("Werkst"), 8) + cell(QStringLiteral("Transp"), 8) +
+           cell(QStringLiteral("Bestellt"), 9) + cell(QStringLiteral("Fertig"), 8) +
            cell(QStringLiteral("Posten"), 7) + QLatin1Char('\n');
     for (const TATDispo& d : r.FDispo) {
         const auto n = [](double v) { return ShortestNumberText(v); };
-        out += QLocale(QLocale::German).toString(d.Datum, QStringLiteral("ddd dd.MM.yy")).leftJustified(12) + cell(n(d.Dispo), 8) + cell(n(d.Menge), 8) +
+        out += QLocale(QLocale::German).toString(d.Datum, QStringLiteral("ddd dd.MM.yy")).leftJustified(12) +
+               cell(n(d.Dispo), 8) + cell(n(d.Menge), 8) +
                cell(n(d.AngebotNiedrig + d.AngebotNormal + d.AngebotHoch), 8) +
                cell(n(d.AuftragNiedrig + d.AuftragNormal + d.AuftragHoch), 8) +
                cell(n(d.InternNiedrig + d.InternNormal + d.InternHoch), 8) +
                cell(n(d.AktivNiedrig + d.AktivNormal + d.AktivHoch), 8) + cell(n(d.Sonderstatus), 8) +
                cell(n(d.Repar), 8) + cell(n(d.Transport), 8) + cell(n(d.MengeBestellt), 9) +
-               cell(n(d.MengeInFertigung), 8) + cell(QString::number(d.Auftraege.size()), 7) + QLatin1Char('\n');
+               cell(n(d.MengeInFertigung), 8) + cell(QString::number(d.Auftraege.size()), 7) +
+               QLatin1Char('\n');
     }
     return out;
 }

@@ -1,22 +1,19 @@
 #include "CliArguments.h"
 #include "CliSession.h"
-
 #include "core/app/ProgramVersion.h"
 
 #include <QCoreApplication>
 #include <QDate>
-
 #include <cstdio>
 
 namespace {
 
-const char* const kUsage =
-    "Aufruf: vmdispo-cli /K=<Haupt-INI ohne .INI> /U=<Benutzer> /P=<Passwort>\n"
-    "                    --article <ARTNR> --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
-    "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
-    "                    [--show <Schlüssel,...>] [--format json|csv|table]\n"
-    "       vmdispo-cli --version\n"
-    "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
+const char* const kUsage = "Aufruf: vmdispo-cli /K=<Haupt-INI ohne .INI> /U=<Benutzer> /P=<Passwort>\n"
+                           "                    --article <ARTNR> --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
+                           "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
+                           "                    [--show <Schlüssel,...>] [--format json|csv|table]\n"
+                           "       vmdispo-cli --version\n"
+                           "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
 
 } // namespace
 
@@ -24,7 +21,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QString error;
-    const std::optional<CliArguments> args = ParseCliArguments(app.arguments().mid(1), QDate::currentDate(), error);
+    const std::optional<CliArguments> args =
+        ParseCliArguments(app.arguments().mid(1), QDate::currentDate(), error);
     if (!args) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

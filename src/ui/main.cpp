@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstring>
 
@@ -45,7 +44,8 @@ int main(int argc, char* argv[])
     if (!screenshotFile.isEmpty()) {
         QTimer::singleShot(500, &window, [&window, screenshotFile] {
             if (!window.grab().save(screenshotFile))
-                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(screenshotFile));
+                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n",
+                             qPrintable(screenshotFile));
             window.close();
         });
     }

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,9 +23,10 @@ protected:
         demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
         demo.today = kToday;
         GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                                                      "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                                                      "DatabaseName=demo.sqlite\r\n");
+        s_dir->write(QStringLiteral("VELMAR.INI"),
+                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
+                         "DatabaseName=demo.sqlite\r\n");
     }
     static void TearDownTestSuite() { delete s_dir; }
 
@@ -39,14 +39,19 @@ protected:
 
     static Run run(QStringList arguments)
     {
-        arguments = QStringList{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                                QStringLiteral("/P=DEMO"), QStringLiteral("--article"), QString::fromLatin1(kShowcaseArticle),
-                                QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
+        arguments = QStringList{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                QStringLiteral("/U=DEMO"),
+                                QStringLiteral("/P=DEMO"),
+                                QStringLiteral("--article"),
+                                QString::fromLatin1(kShowcaseArticle),
+                                QStringLiteral("--today"),
+                                QStringLiteral("12.12.2026")} +
                     arguments;
         QProcess process;
         process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(), QString::fromLocal8Bit(process.readAllStandardError())};
+        return {process.exitCode(), process.readAllStandardOutput(),
+                QString::fromLocal8Bit(process.readAllStandardError())};
     }
 
     static TempFolder* s_dir;
@@ -64,14 +69,16 @@ TEST_F(CliDayTable, JsonCarriesEveryDayWithItsFieldsAndItems)
     EXPECT_EQ(root[QStringLiteral("article")].toString(), QLatin1String(kShowcaseArticle));
     EXPECT_EQ(root[QStringLiteral("from")].toString(), QStringLiteral("2026-12-01"));
     EXPECT_EQ(root[QStringLiteral("today")].toString(), QStringLiteral("2026-12-12"));
-    EXPECT_EQ(root[QStringLiteral("branch")].toString(), QStringLiteral("ZENT")); // the demo is multi-warehouse
+    EXPECT_EQ(root[QStringLiteral("branch")].toString(),
+              QStringLiteral("ZENT")); // the demo is multi-warehouse
     EXPECT_TRUE(root[QStringLiteral("stock")].toObject().contains(QStringLiteral("groupWide")));
     const QJsonArray days = root[QStringLiteral("days")].toArray();
     ASSERT_EQ(days.size(), 31);
     QSet<QString> kinds;
     for (const QJsonValue& value : days) {
         const QJsonObject day = value.toObject();
-        for (const char* key : {"Datum", "Menge", "Dispo", "AuftragNormal", "Transport_FILIALE_ANKUNFT", "StatusCl", "items"})
+        for (const char* key :
+             {"Datum", "Menge", "Dispo", "AuftragNormal", "Transport_FILIALE_ANKUNFT", "StatusCl", "items"})
             ASSERT_TRUE(day.contains(QLatin1String(key))) << key;
         const double dispo = day[QStringLiteral("Dispo")].toDouble();
         const int status = day[QStringLiteral("StatusCl")].toInt();
@@ -108,7 +115,8 @@ TEST_F(CliDayTable, EarlyStopsAreArgumentErrors)
     EXPECT_EQ(inverted.exitCode, 1);
     EXPECT_FALSE(inverted.err.isEmpty());
     const Run noKind = run({QStringLiteral("--from"), QStringLiteral("01.12.2026"), QStringLiteral("--to"),
-                            QStringLiteral("10.12.2026"), QStringLiteral("--show"), QStringLiteral("Transporte,SummenBest")});
+                            QStringLiteral("10.12.2026"), QStringLiteral("--show"),
+                            QStringLiteral("Transporte,SummenBest")});
     EXPECT_EQ(noKind.exitCode, 1);
     EXPECT_TRUE(noKind.err.contains(QStringLiteral("keine Auftragsart"))) << noKind.err.toStdString();
     EXPECT_TRUE(noKind.out.isEmpty());
@@ -116,12 +124,14 @@ TEST_F(CliDayTable, EarlyStopsAreArgumentErrors)
 
 TEST_F(CliDayTable, ShowSelectsTheKindsThatAreCounted)
 {
-    const QStringList period{QStringLiteral("--from"), QStringLiteral("01.12.2026"), QStringLiteral("--to"),
-                             QStringLiteral("31.12.2026"), QStringLiteral("--format"), QStringLiteral("json")};
+    const QStringList period{QStringLiteral("--from"),   QStringLiteral("01.12.2026"),
+                             QStringLiteral("--to"),     QStringLiteral("31.12.2026"),
+                             QStringLiteral("--format"), QStringLiteral("json")};
     const auto offers = [](const QByteArray& json) {
         double sum = 0;
         for (const QJsonValue& day : QJsonDocument::fromJson(json).object()[QStringLiteral("days")].toArray())
-            sum += day.toObject()[QStringLiteral("AngebotNormal")].toDouble() + day.toObject()[QStringLiteral("AngebotHoch")].toDouble() +
+            sum += day.toObject()[QStringLiteral("AngebotNormal")].toDouble() +
+                   day.toObject()[QStringLiteral("AngebotHoch")].toDouble() +
                    day.toObject()[QStringLiteral("AngebotNiedrig")].toDouble();
         return sum;
     };

@@ -3,7 +3,6 @@
 #include "support/TempFiles.h"
 
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,9 +21,10 @@ protected:
     void SetUp() override
     {
         WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")));
-        m_dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
-                                                     "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                                                     "DatabaseName=suite.sqlite\r\n");
+        m_dir.write(QStringLiteral("VELMAR.INI"),
+                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
+                        "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
+                        "DatabaseName=suite.sqlite\r\n");
     }
 
     CliRun run(QStringList arguments)
@@ -43,10 +43,11 @@ protected:
 TEST_F(CliTest, RefusedLoginExitsTwoWithTheMessage)
 {
     for (const char* password : {"/P=falsch", "/P="}) {
-        const CliRun r = run({QStringLiteral("/U=DEMO"), QString::fromLatin1(password), QStringLiteral("--article"),
-                              QStringLiteral("X")});
+        const CliRun r = run({QStringLiteral("/U=DEMO"), QString::fromLatin1(password),
+                              QStringLiteral("--article"), QStringLiteral("X")});
         EXPECT_EQ(r.exitCode, 2) << password;
-        EXPECT_TRUE(r.err.contains(QStringLiteral("Benutzername oder Passwort ist ungültig!"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Benutzername oder Passwort ist ungültig!")))
+            << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("falsch")));
     }
     const CliRun noPassword = run({QStringLiteral("/U=DEMO")});
@@ -57,7 +58,10 @@ TEST_F(CliTest, RefusedLoginExitsTwoWithTheMessage)
 TEST_F(CliTest, BadArgumentsExitOneWithAOneLineMessage)
 {
     const char* cases[][2] = {
-        {"--from", "31.02.2016"}, {"--format", "xml"}, {"--lfdnr", "eins"}, {"--unknown", "x"},
+        {"--from", "31.02.2016"},
+        {"--format", "xml"},
+        {"--lfdnr", "eins"},
+        {"--unknown", "x"},
     };
     for (const auto& c : cases) {
         const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QString::fromLatin1(c[0]),
@@ -69,9 +73,10 @@ TEST_F(CliTest, BadArgumentsExitOneWithAOneLineMessage)
 
 TEST_F(CliTest, MissingDatabaseIsAnError)
 {
-    m_dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
-                                                 "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                                                 "DatabaseName=none.sqlite\r\n");
+    m_dir.write(QStringLiteral("VELMAR.INI"),
+                "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
+                    "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
+                    "DatabaseName=none.sqlite\r\n");
     const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("none.sqlite")));

@@ -1,3 +1,4 @@
+#include "DemoData.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
@@ -5,16 +6,13 @@
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/DayFields.h"
 #include "core/dispo/TDM.h"
-
-#include "DemoData.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <tuple>
 
 namespace {
@@ -67,7 +65,8 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
     mariaSettings.sSQLUser = env->user;
     mariaSettings.sSQLPW = env->password;
     DatabaseConnection maria(QStringLiteral("engineMaria"));
-    ASSERT_TRUE(maria.open({QStringLiteral("QODBC"), MySqlDriverOdbcString(mariaSettings), {}, {}, -1, {}, {}, dbtMySQL}))
+    ASSERT_TRUE(maria.open(
+        {QStringLiteral("QODBC"), MySqlDriverOdbcString(mariaSettings), {}, {}, -1, {}, {}, dbtMySQL}))
         << maria.lastError().toStdString();
 
     const BuildDispoResult expected = Compute(sqlite, dbtSQLite, today);
@@ -82,8 +81,10 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
     // Rows come back in the database's own order, so the day items are compared as sets.
     const auto sorted = [](std::vector<TATAuftr> items) {
         std::sort(items.begin(), items.end(), [](const TATAuftr& a, const TATAuftr& b) {
-            return std::tie(a.kind, a.iTClass_AuftrNr, a.dTClass_DatumVon, a.dTClass_ZeitVon, a.dbTClass_Verfuegbare_Gesammt_Menge) <
-                   std::tie(b.kind, b.iTClass_AuftrNr, b.dTClass_DatumVon, b.dTClass_ZeitVon, b.dbTClass_Verfuegbare_Gesammt_Menge);
+            return std::tie(a.kind, a.iTClass_AuftrNr, a.dTClass_DatumVon, a.dTClass_ZeitVon,
+                            a.dbTClass_Verfuegbare_Gesammt_Menge) <
+                   std::tie(b.kind, b.iTClass_AuftrNr, b.dTClass_DatumVon, b.dTClass_ZeitVon,
+                            b.dbTClass_Verfuegbare_Gesammt_Menge);
         });
         return items;
     };

@@ -2,7 +2,6 @@
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
-
 #include "support/MariaDbEnvironment.h"
 #include "support/QueryLayerChecks.h"
 #include "support/TempFiles.h"
@@ -88,7 +87,8 @@ protected:
                         QByteArray::number(m_env->port) + "\nDatabase=" + m_env->database.toUtf8() + "\n");
         qputenv("ODBCINI", m_dir.path(QStringLiteral("odbc.ini")).toLocal8Bit());
         m_settings = SettingsFor(*m_env);
-        m_settings.iniFile = m_dir.write(QStringLiteral("VELMAR.INI"), "[Options]\r\nDatabaseDriverName=MYSQL\r\n");
+        m_settings.iniFile =
+            m_dir.write(QStringLiteral("VELMAR.INI"), "[Options]\r\nDatabaseDriverName=MYSQL\r\n");
     }
     void TearDown() override
     {
@@ -98,7 +98,8 @@ protected:
 
     QString storedVariant() const
     {
-        return IniFile(m_settings.iniFile).readString(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"));
+        return IniFile(m_settings.iniFile)
+            .readString(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"));
     }
 
     std::optional<MariaDbEnvironment> m_env;
@@ -112,7 +113,8 @@ TEST_F(MariaDbConnectionFallback, DataSourceNameWorksAndNothingIsWritten)
 {
     m_settings.strDataBase = QStringLiteral("VMDISPO_TEST");
     int variant = 0;
-    ASSERT_TRUE(MakeADOConnectionString(m_connection, m_settings, variant)) << m_connection.lastError().toStdString();
+    ASSERT_TRUE(MakeADOConnectionString(m_connection, m_settings, variant))
+        << m_connection.lastError().toStdString();
     EXPECT_EQ(variant, 0);
     EXPECT_EQ(storedVariant(), QString());
     EXPECT_TRUE(m_feedback.messages.empty());
@@ -128,7 +130,8 @@ TEST_F(MariaDbConnectionFallback, BrokenDataSourceFallsBackOnceAndRecordsIt)
     EXPECT_TRUE(m_feedback.messages.empty());
 
     // Later connections of the run go straight to the driver string and write nothing more.
-    IniFile(m_settings.iniFile).deleteKey(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"));
+    IniFile(m_settings.iniFile)
+        .deleteKey(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"));
     ASSERT_TRUE(MakeADOConnectionString(m_connection, m_settings, variant));
     EXPECT_EQ(storedVariant(), QString());
 }

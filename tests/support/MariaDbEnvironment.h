@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QString>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 // The test server that scripts/test starts, as the environment names it. Outside CI a missing server
@@ -34,11 +32,12 @@ inline bool InCi()
 }
 
 // Use at the start of a test: skips (or in CI fails) when no server is configured.
-#define VMDISPO_REQUIRE_MARIADB(env)                                                                       \
-    do {                                                                                                   \
-        if (!(env)) {                                                                                      \
-            if (InCi())                                                                                    \
-                FAIL() << "CI=true but VMDISPO_TEST_MYSQL_HOST is not set: the MariaDB test server is missing"; \
-            GTEST_SKIP() << "no MariaDB test server (VMDISPO_TEST_MYSQL_HOST unset)";                       \
-        }                                                                                                  \
+#define VMDISPO_REQUIRE_MARIADB(env)                                                                         \
+    do {                                                                                                     \
+        if (!(env)) {                                                                                        \
+            if (InCi())                                                                                      \
+                FAIL()                                                                                       \
+                    << "CI=true but VMDISPO_TEST_MYSQL_HOST is not set: the MariaDB test server is missing"; \
+            GTEST_SKIP() << "no MariaDB test server (VMDISPO_TEST_MYSQL_HOST unset)";                        \
+        }                                                                                                    \
     } while (false)

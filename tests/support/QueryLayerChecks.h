@@ -34,8 +34,9 @@ inline void CheckHostileValuesKeepTheirPlace(DatabaseConnection& connection)
         ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select count(*) as N from ~TALUSER"),
                                          QStringLiteral("where KURZNAME = ") + literal}));
         EXPECT_EQ(FieldInt(query, QStringLiteral("N")), 0) << typed;
-        ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select ") + literal + QStringLiteral(" as V, KURZNAME from ~TALUSER"),
-                                         QStringLiteral("where KURZNAME = 'DEMO'")}));
+        ASSERT_TRUE(OpenQuerySQL(
+            query, {QStringLiteral("select ") + literal + QStringLiteral(" as V, KURZNAME from ~TALUSER"),
+                    QStringLiteral("where KURZNAME = 'DEMO'")}));
         EXPECT_EQ(FieldStr(query, QStringLiteral("V")), QString::fromUtf8(stored)) << typed;
         EXPECT_EQ(FieldStr(query, QStringLiteral("KURZNAME")), QStringLiteral("DEMO")) << typed;
     }
@@ -79,8 +80,9 @@ inline void CheckGuardErrorsAndReaders(DatabaseConnection& connection)
 
     // NULLs read as empty values; a missing field is reported and ends the action.
     feedback.messages.clear();
-    ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select NULL as T, NULL as I, NULL as F, NULL as D, 'x' as S from ~TALUSER"),
-                                     QStringLiteral("where KURZNAME = 'DEMO'")}));
+    ASSERT_TRUE(OpenQuerySQL(
+        query, {QStringLiteral("select NULL as T, NULL as I, NULL as F, NULL as D, 'x' as S from ~TALUSER"),
+                QStringLiteral("where KURZNAME = 'DEMO'")}));
     EXPECT_EQ(FieldStr(query, QStringLiteral("T")), QString());
     EXPECT_EQ(FieldInt(query, QStringLiteral("I")), 0);
     int keep = 5;

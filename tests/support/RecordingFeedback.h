@@ -3,7 +3,6 @@
 #include "core/app/UserFeedback.h"
 
 #include <QStringList>
-
 #include <vector>
 
 // Records what the core shows and answers questions with a queue of prepared buttons.

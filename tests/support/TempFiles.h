@@ -8,7 +8,10 @@
 class TempFolder
 {
 public:
-    QString path(const QString& name = {}) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }
+    QString path(const QString& name = {}) const
+    {
+        return name.isEmpty() ? m_dir.path() : m_dir.filePath(name);
+    }
 
     QString write(const QString& name, const QByteArray& content) const
     {

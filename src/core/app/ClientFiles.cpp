@@ -16,7 +16,8 @@ QStringList ClientLocations(const QString& centralIniFile, const QString& client
     const IniFile central(centralIniFile);
     const int count = central.readInteger(QStringLiteral("Mandant"), QStringLiteral("Count"), 0);
     for (int n = 1; n <= count; ++n) {
-        const QString name = central.readString(QStringLiteral("Mandant"), QStringLiteral("Mandant%1").arg(n));
+        const QString name =
+            central.readString(QStringLiteral("Mandant"), QStringLiteral("Mandant%1").arg(n));
         if (name == clientName)
             locations << name;
     }

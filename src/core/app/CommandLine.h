@@ -7,9 +7,9 @@
 // What the suite hands over when it starts the module.
 struct CommandLineOptions
 {
-    QString strIniFile;   // main INI file, "/K=" value + ".INI", else the default location
-    QString strKurzname;  // "/U="
-    QString strPasswort;  // "/P="; not empty exactly when given (an empty value becomes " ")
+    QString strIniFile;  // main INI file, "/K=" value + ".INI", else the default location
+    QString strKurzname; // "/U="
+    QString strPasswort; // "/P="; not empty exactly when given (an empty value becomes " ")
     bool bAutoEinzelnerArtikel = false;
     bool bFahrzeugDispo = false;
     bool bSecurityPackage = false;

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
-
 #include <algorithm>
 
 namespace {
@@ -51,7 +50,8 @@ void IniFile::load()
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !line.left(eq).trimmed().isEmpty())
-            m_sections.back().lines.push_back(Line{line, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+            m_sections.back().lines.push_back(
+                Line{line, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
         else
             m_sections.back().lines.push_back(Line{line, {}, {}});
     }
@@ -68,10 +68,12 @@ bool IniFile::save() const
         if (&section != &m_sections.front())
             out += QLatin1Char('[') + section.name + QLatin1String("]\r\n");
         for (const Line& line : section.lines)
-            out += (line.key.isEmpty() ? line.text : line.key + QLatin1Char('=') + line.value) + QLatin1String("\r\n");
+            out += (line.key.isEmpty() ? line.text : line.key + QLatin1Char('=') + line.value) +
+                   QLatin1String("\r\n");
     }
     // A value that Latin-1 cannot hold turns the file into UTF-8 rather than losing characters.
-    const bool latin1 = m_latin1 && std::all_of(out.cbegin(), out.cend(), [](QChar c) { return c.unicode() < 256; });
+    const bool latin1 =
+        m_latin1 && std::all_of(out.cbegin(), out.cend(), [](QChar c) { return c.unicode() < 256; });
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

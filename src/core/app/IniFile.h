@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // An INI file with the semantics of Windows profile files, shared with the other suite modules:
@@ -38,8 +37,8 @@ public:
 private:
     struct Line
     {
-        QString text;    // the line as read, for lines that are no entry
-        QString key;     // empty for non-entry lines
+        QString text; // the line as read, for lines that are no entry
+        QString key;  // empty for non-entry lines
         QString value;
     };
     struct Section

@@ -24,8 +24,10 @@ LoginResult Invalid()
 
 void ReadStaffContact(Query& query, UserData& user)
 {
-    if (!OpenQuerySQL(query, {QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=") +
-                              SqlStringLiteral(user.strKurzname)}))
+    if (!OpenQuerySQL(
+            query,
+            {QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=") +
+             SqlStringLiteral(user.strKurzname)}))
         return;
     user.strUserTelefon = FieldStr(query, QStringLiteral("TELEFON"));
     user.strUserFax = FieldStr(query, QStringLiteral("TELEFAX"));
@@ -44,7 +46,8 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
 
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     const QString name = shortName.toUpper().left(kMaxShortName);
-    if (!OpenQuerySQL(query, {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)}) ||
+    if (!OpenQuerySQL(query,
+                      {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)}) ||
         query.eof())
         return Invalid();
 
@@ -70,8 +73,8 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
     user.strNachname = FieldStr(query, QStringLiteral("Nachname"));
     user.strLangname = user.strVorname + QLatin1Char(' ') + user.strNachname;
     user.sFiliale = FieldStr(query, QStringLiteral("FILIALE"));
-    user.bUserDarfLagerWechseln =
-        FieldStr(query, QStringLiteral("Zugriff")).contains(QLatin1String("LagerWechseln"), Qt::CaseSensitive);
+    user.bUserDarfLagerWechseln = FieldStr(query, QStringLiteral("Zugriff"))
+                                      .contains(QLatin1String("LagerWechseln"), Qt::CaseSensitive);
     ReadStaffContact(query, user);
     return result;
 }

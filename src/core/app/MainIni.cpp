@@ -43,7 +43,8 @@ QString DatabasePassword(const QString& dpw2, const QString& dpw, const QString&
     return password;
 }
 
-MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName, const QString& programFolder)
+MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName,
+                                const QString& programFolder)
 {
     BusyCursor busy;
     const IniFile ini(iniFile);
@@ -65,10 +66,10 @@ MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName
     s.strTablePrefix = ini.readString(options, QStringLiteral("DatabaseTblPrefix"));
     s.sSQLUser = ini.readString(options, QStringLiteral("DatabaseUser"), QStringLiteral("VELMAR"));
 
-    s.passwordSettings.mask = ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordMask"),
-                                              kDefaultPasswordMask);
-    s.passwordSettings.shift = ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordShift"),
-                                               kDefaultPasswordShift);
+    s.passwordSettings.mask =
+        ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordMask"), kDefaultPasswordMask);
+    s.passwordSettings.shift =
+        ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordShift"), kDefaultPasswordShift);
     s.sSQLPW = DatabasePassword(ini.readString(options, QStringLiteral("DPW2")),
                                 ini.readString(options, QStringLiteral("DPW")),
                                 ini.readString(options, QStringLiteral("DatabasePW")), s.passwordSettings);

@@ -14,11 +14,11 @@ QString DefaultMainIniFile();
 
 struct MainIniSettings
 {
-    QString strAppPath;     // [Path] Prog
-    QString strHlpPath;     // [Path] Help
-    QString strUserRoot;    // [Path] User
-    QString strUpdatePath;  // [Path] Update
-    QString strDataBase;    // [Options] Database
+    QString strAppPath;    // [Path] Prog
+    QString strHlpPath;    // [Path] Help
+    QString strUserRoot;   // [Path] User
+    QString strUpdatePath; // [Path] Update
+    QString strDataBase;   // [Options] Database
     QString strDatabaseName;
     bool bUseSQLUser = false;
     QString strDatabaseDriverName; // upper-cased
@@ -34,7 +34,8 @@ struct MainIniSettings
 // Reads the main INI file in its fixed order and makes sure the user root and the user folder of the
 // short name `shortName` exist (a folder that cannot be created is reported and start-up goes on).
 // `programFolder` is the folder of the program file, the default of [Path] Prog.
-MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName, const QString& programFolder);
+MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName,
+                                const QString& programFolder);
 
 // The database password: DPW2 in the hex scheme, else DPW in the shift scheme, else DatabasePW.
 QString DatabasePassword(const QString& dpw2, const QString& dpw, const QString& plain,

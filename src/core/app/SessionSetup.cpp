@@ -32,8 +32,8 @@ ConnectionSettings ConnectionSettingsOf(const Session& session, const QString& i
 
 bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QString& iniFile)
 {
-    session.bDatabaseConnected =
-        MakeADOConnectionString(connection, ConnectionSettingsOf(session, iniFile), session.iMySQLConncetionVariante);
+    session.bDatabaseConnected = MakeADOConnectionString(connection, ConnectionSettingsOf(session, iniFile),
+                                                         session.iMySQLConncetionVariante);
     return session.bDatabaseConnected;
 }
 
@@ -55,7 +55,8 @@ void ReadDatabaseSettings(Session& session, Query& query)
     }
 }
 
-LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName, const QString& password)
+LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName,
+                              const QString& password)
 {
     try {
         return CheckLogin(query, shortName, password, session.commandLine.bSecurityPackage,
@@ -67,7 +68,8 @@ LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& sho
 
 LoginResult CheckCommandLineLogin(Session& session, Query& query)
 {
-    return CheckLoginQuietly(session, query, session.commandLine.strKurzname, session.commandLine.strPasswort);
+    return CheckLoginQuietly(session, query, session.commandLine.strKurzname,
+                             session.commandLine.strPasswort);
 }
 
 void AcceptLogin(Session& session, const UserData& user)

@@ -25,7 +25,8 @@ void ReadDatabaseSettings(Session& session, Query& query);
 // The direct login with the command line's short name and password. A database error during the
 // check counts as a refused login with that error's message already shown.
 LoginResult CheckCommandLineLogin(Session& session, Query& query);
-LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName, const QString& password);
+LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName,
+                              const QString& password);
 
 // After a successful login: the user's data, the user folder and the per-user file names.
 void AcceptLogin(Session& session, const UserData& user);

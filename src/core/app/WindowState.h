@@ -4,18 +4,17 @@
 
 #include <QByteArray>
 #include <QRect>
-
 #include <optional>
 
 // The window placement and display choices remembered per desktop user, stored as one binary value
 // "Settings" in the native per-user settings store (organisation "Talmera", application "VmDispo").
 struct WindowState
 {
-    QRect geometry;          // left, top, width, height of the normal window
-    int windowState = 0;     // 0 normal, 1 minimised, 2 maximised
+    QRect geometry;            // left, top, width, height of the normal window
+    int windowState = 0;       // 0 normal, 1 minimised, 2 maximised
     int dayViewTopHeight = -1; // height of panTagesanzeigerOben; -1: not stored
-    int periodChoice = -1;   // index in cbBereich; -1: none chosen
-    DispoOptions options;    // only the remembered options are stored
+    int periodChoice = -1;     // index in cbBereich; -1: none chosen
+    DispoOptions options;      // only the remembered options are stored
 
     bool operator==(const WindowState&) const = default;
 };

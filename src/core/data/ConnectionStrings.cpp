@@ -1,8 +1,8 @@
 #include "core/data/ConnectionStrings.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 QString OdbcValue(const QString& value)
@@ -30,7 +30,8 @@ QString MsSqlConnectionString(const ConnectionSettings& s)
     if (!s.bUseSQLUser)
         c += QStringLiteral("Integrated Security=SSPI;User ID=\"\";");
     if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
-        c += QStringLiteral("User ID=") + s.sSQLUser + QStringLiteral(";Password=") + s.sSQLPW + QLatin1Char(';');
+        c += QStringLiteral("User ID=") + s.sSQLUser + QStringLiteral(";Password=") + s.sSQLPW +
+             QLatin1Char(';');
     if (!s.strDatabaseName.isEmpty())
         c += QStringLiteral("database=") + s.strDatabaseName + QLatin1Char(';');
     if (!s.strSQLServerName.isEmpty())
@@ -44,7 +45,8 @@ QString MySqlDsnConnectionString(const ConnectionSettings& s)
     if (!s.strDataBase.isEmpty())
         c += QStringLiteral("DSN=") + s.strDataBase + QLatin1Char(';');
     if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
-        c += QStringLiteral("User=") + s.sSQLUser + QStringLiteral(";Password=") + s.sSQLPW + QLatin1Char(';');
+        c +=
+            QStringLiteral("User=") + s.sSQLUser + QStringLiteral(";Password=") + s.sSQLPW + QLatin1Char(';');
     return c;
 }
 
@@ -56,7 +58,8 @@ QString MySqlDriverConnectionString(const ConnectionSettings& s)
     if (!s.strDatabaseName.isEmpty())
         c += QStringLiteral("DATABASE=") + s.strDatabaseName + QLatin1Char(';');
     if (!s.sSQLUser.isEmpty())
-        c += QStringLiteral("USER=") + s.sSQLUser + QStringLiteral(";PASSWORD=") + s.sSQLPW + QLatin1Char(';');
+        c +=
+            QStringLiteral("USER=") + s.sSQLUser + QStringLiteral(";PASSWORD=") + s.sSQLPW + QLatin1Char(';');
     return c + QStringLiteral("OPTION=3;");
 }
 

@@ -11,7 +11,7 @@ struct ConnectionSettings
     QString sSQLUser;
     QString sSQLPW;
     bool bUseSQLUser = false;
-    QString iniFile;          // the main INI file the settings came from
+    QString iniFile; // the main INI file the settings came from
     QString odbcDriverMySQL = QStringLiteral("MariaDB Unicode");
     QString odbcDriverMSSQL = QStringLiteral("FreeTDS");
 };

@@ -7,13 +7,13 @@
 
 struct ConnectionParameters
 {
-    QString driver;        // "QODBC", "QMYSQL", "QSQLITE"
-    QString databaseName;  // file, database or ODBC connection string
+    QString driver;       // "QODBC", "QMYSQL", "QSQLITE"
+    QString databaseName; // file, database or ODBC connection string
     QString connectOptions;
     QString host;
     int port = -1;
     QString user;
-    QString password;      // never logged or shown
+    QString password;             // never logged or shown
     TDatabaseType type = dbtNone; // decides how the session is made read-only
 };
 

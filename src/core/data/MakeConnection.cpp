@@ -15,13 +15,21 @@ constexpr const char* kOdbcTimeouts = "SQL_ATTR_LOGIN_TIMEOUT=60;SQL_ATTR_CONNEC
 bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
 {
     if (s.strDatabaseName.isEmpty())
-        MsgBox(QStringLiteral("Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
+        MsgBox(QStringLiteral(
+                   "Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
                {}, MsgKind::Warning);
     if (s.strSQLServerName.isEmpty())
-        MsgBox(QStringLiteral("Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
+        MsgBox(QStringLiteral(
+                   "Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
                {}, MsgKind::Warning);
     connection.close();
-    if (!connection.open({QStringLiteral("QODBC"), MsSqlOdbcString(s), QLatin1String(kOdbcTimeouts), {}, -1, {}, {},
+    if (!connection.open({QStringLiteral("QODBC"),
+                          MsSqlOdbcString(s),
+                          QLatin1String(kOdbcTimeouts),
+                          {},
+                          -1,
+                          {},
+                          {},
                           dbtMSSQL})) {
         MsgBox(QStringLiteral("Problem beim Verbinden mit dem SQL-Server!"), {}, MsgKind::Warning);
         return false;
@@ -34,8 +42,14 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
 bool OpenMySql(DatabaseConnection& connection, const QString& odbcString, const QString& user = {},
                const QString& password = {})
 {
-    return connection.open(
-        {QStringLiteral("QODBC"), odbcString, QLatin1String(kOdbcTimeouts), {}, -1, user, password, dbtMySQL});
+    return connection.open({QStringLiteral("QODBC"),
+                            odbcString,
+                            QLatin1String(kOdbcTimeouts),
+                            {},
+                            -1,
+                            user,
+                            password,
+                            dbtMySQL});
 }
 
 bool OpenMySqlDataSource(DatabaseConnection& connection, const ConnectionSettings& s)
@@ -56,12 +70,14 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
     if (variant == 1) {
         if (!OpenMySql(connection, MySqlDriverOdbcString(s))) {
             Feedback().beep();
-            MsgBox(QStringLiteral("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
+            MsgBox(QStringLiteral(
+                       "Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
                    {connection.lastError()}, MsgKind::Warning);
             return false;
         }
         if (fellBack)
-            IniFile(s.iniFile).writeInteger(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"), 1);
+            IniFile(s.iniFile).writeInteger(QStringLiteral("Options"),
+                                            QStringLiteral("MySQLConncetionVariante"), 1);
     }
     return connection.isConnected();
 }
@@ -75,7 +91,13 @@ bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
         MsgBox(QStringLiteral("Die Datenbank-Datei \"[S]\" wurde nicht gefunden!"), {file}, MsgKind::Warning);
         return false;
     }
-    if (!connection.open({QStringLiteral("QSQLITE"), file, QStringLiteral("QSQLITE_OPEN_READONLY"), {}, -1, {}, {},
+    if (!connection.open({QStringLiteral("QSQLITE"),
+                          file,
+                          QStringLiteral("QSQLITE_OPEN_READONLY"),
+                          {},
+                          -1,
+                          {},
+                          {},
                           dbtSQLite})) {
         MsgBox(QStringLiteral("Problem beim Verbinden mit der Datenbank \"[S]\"![LF][LF][S]"),
                {file, connection.lastError()}, MsgKind::Warning);

@@ -9,7 +9,8 @@ namespace {
 
 QStringList ParamStatement(const char* selectLine, const QString& name, const QString& variant)
 {
-    return {QLatin1String(selectLine), QStringLiteral("where UPPER(PARAMNAME)='") + name.toUpper() + QLatin1Char('\''),
+    return {QLatin1String(selectLine),
+            QStringLiteral("where UPPER(PARAMNAME)='") + name.toUpper() + QLatin1Char('\''),
             QStringLiteral("and UPPER(PARAMVARIANTE)='") + variant.toUpper() + QLatin1Char('\'')};
 }
 
@@ -18,7 +19,8 @@ QStringList ParamStatement(const char* selectLine, const QString& name, const QS
 bool ParamExists(Query& query, const QString& name, const QString& variant)
 {
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
-    return OpenQuerySQL(query, ParamStatement("SELECT PARAMNAME,PARAMVARIANTE FROM ~TALPARAM", name, variant)) &&
+    return OpenQuerySQL(query,
+                        ParamStatement("SELECT PARAMNAME,PARAMVARIANTE FROM ~TALPARAM", name, variant)) &&
            !query.eof();
 }
 
@@ -41,8 +43,9 @@ int LookupUserId(Query& query, const QString& shortName)
 {
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     int id = 0;
-    if (OpenQuerySQL(query, {QStringLiteral("SELECT ID FROM ~taluser "),
-                             QStringLiteral("WHERE UPPER(KURZNAME) = ") + SqlStringLiteral(shortName.toUpper())}))
+    if (OpenQuerySQL(query,
+                     {QStringLiteral("SELECT ID FROM ~taluser "),
+                      QStringLiteral("WHERE UPPER(KURZNAME) = ") + SqlStringLiteral(shortName.toUpper())}))
         FieldIntVar(query, QStringLiteral("ID"), id, true);
     return id;
 }

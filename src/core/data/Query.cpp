@@ -23,11 +23,12 @@ void WarnForbidden(const QString& statement)
 
 void ShowTimeOutHint(const QString& error)
 {
-    MsgBox(QStringLiteral("Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe "
-                          "Programparammetern[LF]Datei -> Admin-Optionen -> Programm-Parameter und "
-                          "Einstellungen[LF]->Admin-Funktionen->TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um "
-                          "60 Sekunden erhöhen."),
-           {error}, MsgKind::Information);
+    MsgBox(
+        QStringLiteral("Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe "
+                       "Programparammetern[LF]Datei -> Admin-Optionen -> Programm-Parameter und "
+                       "Einstellungen[LF]->Admin-Funktionen->TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um "
+                       "60 Sekunden erhöhen."),
+        {error}, MsgKind::Information);
 }
 
 // Runs the query's SQL text with the table prefix applied; the query keeps the substituted text.
@@ -84,7 +85,8 @@ QDateTime IsoDateTime(QStringView t)
         return {};
     if (t.size() == 10)
         return date.startOfDay();
-    if (t.size() < 16 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || t[13] != QLatin1Char(':'))
+    if (t.size() < 16 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) ||
+        t[13] != QLatin1Char(':'))
         return {};
     const int seconds = t.size() >= 19 && t[16] == QLatin1Char(':') ? Digits(t, 17, 2, ok) : 0;
     const QTime time(Digits(t, 11, 2, ok), Digits(t, 14, 2, ok), seconds);
@@ -102,8 +104,8 @@ QDateTime ToDateTime(const QVariant& value)
     const QString text = value.toString().trimmed();
     if (const QDateTime iso = IsoDateTime(text); iso.isValid())
         return iso;
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
-                               "yyyy-MM-ddTHH:mm:ss", "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"}) {
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
+                               "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"}) {
         const QDateTime parsed = QDateTime::fromString(text, QLatin1String(format));
         if (parsed.isValid())
             return parsed;

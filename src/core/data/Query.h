@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-
 #include <vector>
 
 class DatabaseConnection;

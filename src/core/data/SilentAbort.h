@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // Ends the current user action after its message was shown. Caught where an action starts (an event

@@ -13,10 +13,10 @@ struct Keyword
 
 // Checked in this order; the first one the window begins with wins.
 constexpr Keyword kKeywords[] = {
-    {" FROM ", true, 5},    {"UPDATE ", true, 6},    {"INSERT INTO ", true, 11}, {" TABLE ", true, 6},
+    {" FROM ", true, 5},     {"UPDATE ", true, 6},   {"INSERT INTO ", true, 11}, {" TABLE ", true, 6},
     {" SEQUENCE ", true, 9}, {" TRIGGER ", true, 8}, {" SELECT ", true, 7},      {" CREATE ", true, 7},
-    {" INDEX ", true, 6},   {" WHERE ", false, 7},   {" SET ", false, 5},        {" VALUES ", false, 8},
-    {" BEGIN ", false, 6},  {" END IF", false, 7},
+    {" INDEX ", true, 6},    {" WHERE ", false, 7},  {" SET ", false, 5},        {" VALUES ", false, 8},
+    {" BEGIN ", false, 6},   {" END IF", false, 7},
 };
 
 constexpr qsizetype kWindow = 14;

@@ -7,21 +7,22 @@ QTime TimeFromText(const QString& text, const QTime& defaultTime)
     if (text.isEmpty())
         return defaultTime;
     // The common "hh:nn" needs none of the separator juggling below.
-    if (text.size() == 5 && text[2] == QLatin1Char(':') && text[0].isDigit() && text[1].isDigit() && text[3].isDigit() &&
-        text[4].isDigit()) {
+    if (text.size() == 5 && text[2] == QLatin1Char(':') && text[0].isDigit() && text[1].isDigit() &&
+        text[3].isDigit() && text[4].isDigit()) {
         const int hours = text[0].digitValue() * 10 + text[1].digitValue();
         const int minutes = text[3].digitValue() * 10 + text[4].digitValue();
         return hours <= 23 && minutes <= 59 ? QTime(hours, minutes) : defaultTime;
     }
     QString t = text;
-    for (const QChar c : {QLatin1Char(','), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-'), QLatin1Char(' ')}) {
+    for (const QChar c :
+         {QLatin1Char(','), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-'), QLatin1Char(' ')}) {
         const qsizetype at = t.indexOf(c);
         if (at >= 0)
             t[at] = QLatin1Char(':');
     }
     t.removeIf([](QChar c) {
-        return c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-') ||
-               c == QLatin1Char(' ');
+        return c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('/') ||
+               c == QLatin1Char('-') || c == QLatin1Char(' ');
     });
     t.truncate(5);
     while (t.size() < 5)
@@ -31,8 +32,11 @@ QTime TimeFromText(const QString& text, const QTime& defaultTime)
     const qsizetype colon = t.indexOf(QLatin1Char(':'));
     const QStringView hourText = colon < 0 ? QStringView(t) : QStringView(t).left(colon);
     const QStringView minuteText = colon < 0 ? QStringView() : QStringView(t).mid(colon + 1);
-    const auto allDigits = [](QStringView v) { return std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }); };
-    if (hourText.isEmpty() || !allDigits(hourText) || (colon >= 0 && (minuteText.isEmpty() || !allDigits(minuteText))))
+    const auto allDigits = [](QStringView v) {
+        return std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (hourText.isEmpty() || !allDigits(hourText) ||
+        (colon >= 0 && (minuteText.isEmpty() || !allDigits(minuteText))))
         return defaultTime;
     const int hours = hourText.toInt();
     const int minutes = colon < 0 ? 0 : minuteText.toInt();

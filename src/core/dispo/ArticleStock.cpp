@@ -27,8 +27,8 @@ QString ShortestNumberText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connection, const QString& artNr, int lfdNr,
-                                                    const QString& branch, bool multiWarehouse)
+std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connection, const QString& artNr,
+                                                    int lfdNr, const QString& branch, bool multiWarehouse)
 {
     StockFigures stock;
     if (lfdNr != 0) {
@@ -38,15 +38,18 @@ std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connecti
     }
     const QString a = SqlStringLiteral(artNr);
     Query query(connection, QStringLiteral("qryBestand"));
-    query.sql() = QStringList{multiWarehouse && HasRealBranch(branch)
-                                  ? QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
-                                                   "ARTNR=") + a + QStringLiteral(" and FILIALE=") + SqlStringLiteral(branch)
-                                  : GroupStockStatement(a)};
+    query.sql() = QStringList{
+        multiWarehouse && HasRealBranch(branch)
+            ? QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
+                             "ARTNR=") +
+                  a + QStringLiteral(" and FILIALE=") + SqlStringLiteral(branch)
+            : GroupStockStatement(a)};
     try {
         if (!OpenQuery(query, true))
             return std::nullopt;
         stock.disposable = FieldFloat(query, QStringLiteral("MENGE"));
-        stock.disposableAndNonDisposable = FieldFloat(query, QStringLiteral("BESTANDNICHTDISP")) + stock.disposable;
+        stock.disposableAndNonDisposable =
+            FieldFloat(query, QStringLiteral("BESTANDNICHTDISP")) + stock.disposable;
         if (multiWarehouse) {
             query.sql() = QStringList{GroupStockStatement(a)};
             if (OpenQuery(query, true))
@@ -54,7 +57,8 @@ std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connecti
         }
     } catch (const SilentAbort& abort) {
         Feedback().beep();
-        MsgBox(QStringLiteral("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()}, MsgKind::Error);
+        MsgBox(QStringLiteral("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
+               MsgKind::Error);
         return std::nullopt;
     }
     return stock;
@@ -67,12 +71,15 @@ void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFilia
     const QString a = SqlStringLiteral(artNr);
     const QStringList head =
         multiWarehouse
-            ? QStringList{QStringLiteral("SELECT MART.TYP, MARTFILBESTAND.BESTANDSOLL,MARTFILBESTAND.BESTANDAKT,"
-                                         "MARTFILBESTAND.BESTANDAKTVERK FROM ~MARTFILBESTAND"),
+            ? QStringList{QStringLiteral(
+                              "SELECT MART.TYP, MARTFILBESTAND.BESTANDSOLL,MARTFILBESTAND.BESTANDAKT,"
+                              "MARTFILBESTAND.BESTANDAKTVERK FROM ~MARTFILBESTAND"),
                           QStringLiteral("left outer join ~MART MART on MART.ARTNR=") + a,
-                          QStringLiteral("WHERE MARTFILBESTAND.ARTNR=") + a + QStringLiteral(" and MARTFILBESTAND.FILIALE=") +
-                              SqlStringLiteral(sFiliale)}
-            : QStringList{QStringLiteral("select TYP,BESTANDSOLL,BESTANDAKT,BESTANDAKTVERK from ~MART where ARTNR=") + a};
+                          QStringLiteral("WHERE MARTFILBESTAND.ARTNR=") + a +
+                              QStringLiteral(" and MARTFILBESTAND.FILIALE=") + SqlStringLiteral(sFiliale)}
+            : QStringList{
+                  QStringLiteral("select TYP,BESTANDSOLL,BESTANDAKT,BESTANDAKTVERK from ~MART where ARTNR=") +
+                  a};
     if (OpenQuerySQL(qry1, head)) {
         f.typeText = FieldStr(qry1, QStringLiteral("TYP"));
         f.gesBestand = FieldStr(qry1, QStringLiteral("BESTANDSOLL"));
@@ -87,13 +94,17 @@ void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFilia
     if (OpenQuerySQL(qry1, {QStringLiteral("select count(*) as M from ~REPAUF where ARTNR=") + a,
                             QStringLiteral("and ( STATUSNR = 1 )")}))
         f.werkstattMenge = ShortestNumberText(FieldFloat(qry1, QStringLiteral("M")));
-    if (OpenQuerySQL(qry1, {QStringLiteral("select sum(AKTAUSGMENGE - BISHRUECKMENGE) as M from ~MAUFPO where ARTNR=") + a,
-                            QStringLiteral("and STATUSNR = 1 and  KENNZMIETEVERKAUF < 3")}))
+    if (OpenQuerySQL(
+            qry1,
+            {QStringLiteral("select sum(AKTAUSGMENGE - BISHRUECKMENGE) as M from ~MAUFPO where ARTNR=") + a,
+             QStringLiteral("and STATUSNR = 1 and  KENNZMIETEVERKAUF < 3")}))
         f.ausgMenge = ShortestNumberText(FieldFloat(qry1, QStringLiteral("M")));
     f.productionVisible = false;
     if (productionSums &&
-        OpenQuerySQL(qry1, {QStringLiteral("select sum( (MENGESOLL - MENGEFERTIG ) * VERP_EINHEIT ) as F from ~FERAGKOP "
-                                           "where FERTIGARTNR=") + a + QStringLiteral(" and ( STATUSNR = 1 or STATUSNR = 2 )")})) {
+        OpenQuerySQL(qry1, {QStringLiteral(
+                                "select sum( (MENGESOLL - MENGEFERTIG ) * VERP_EINHEIT ) as F from ~FERAGKOP "
+                                "where FERTIGARTNR=") +
+                            a + QStringLiteral(" and ( STATUSNR = 1 or STATUSNR = 2 )")})) {
         const double production = FieldFloat(qry1, QStringLiteral("F"));
         if (production > 0) {
             f.fertigungsMenge = ShortestNumberText(production);

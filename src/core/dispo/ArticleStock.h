@@ -3,7 +3,6 @@
 #include "core/dispo/DayTable.h"
 
 #include <QString>
-
 #include <optional>
 
 class DatabaseConnection;
@@ -12,8 +11,8 @@ class Query;
 // The stock the day computation starts from: one piece for an individual piece, else the branch's
 // stock (multi-warehouse installation with a real branch) or the group's, plus the group-wide stock in
 // multi-warehouse installations. Nothing when the stock query failed (it was reported).
-std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connection, const QString& artNr, int lfdNr,
-                                                    const QString& branch, bool multiWarehouse);
+std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connection, const QString& artNr,
+                                                    int lfdNr, const QString& branch, bool multiWarehouse);
 
 // The article's figures beside the grid, as texts.
 struct ArticleFigures

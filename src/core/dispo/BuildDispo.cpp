@@ -21,7 +21,8 @@ bool AnyKindSelected(const MovementContext& c)
 class DayReporter
 {
 public:
-    DayReporter(const MovementContext& c, int n) : m_context(c), m_n(n), m_step(n / 100), m_statusStep(std::max(1, n / 10))
+    DayReporter(const MovementContext& c, int n)
+        : m_context(c), m_n(n), m_step(n / 100), m_statusStep(std::max(1, n / 10))
     {
         Feedback().setProgress(m_percent);
     }
@@ -79,8 +80,9 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
         return result;
     }
     if (!AnyKindSelected(c)) {
-        MsgBox(QStringLiteral("Hinweis: In den Optionen wurde keine Auftragsart (\"Anzeigen...\") angewählt.[LF][LF]Es "
-                              "werden nun die Standard-Optionen eingestellt!"),
+        MsgBox(QStringLiteral(
+                   "Hinweis: In den Optionen wurde keine Auftragsart (\"Anzeigen...\") angewählt.[LF][LF]Es "
+                   "werden nun die Standard-Optionen eingestellt!"),
                {}, MsgKind::Warning);
         result.outcome = BuildOutcome::NoKindSelected;
         return result;
@@ -110,8 +112,9 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
 
     const int n = static_cast<int>(c.from.daysTo(c.to)) + 1;
     DayReporter reporter(c, n);
-    DispoDays days = engine.computeDays(EngineRequest(c, today, timeFromMs, timeToMs), result.movements,
-                                        stock->disposable, [&reporter](int k, int total) { reporter(k, total); });
+    DispoDays days =
+        engine.computeDays(EngineRequest(c, today, timeFromMs, timeToMs), result.movements, stock->disposable,
+                           [&reporter](int k, int total) { reporter(k, total); });
     result.FDispo = std::move(days.days);
     result.scaleReference = std::max(result.scaleReference, days.largestScaleSum);
     Feedback().setStatusText(QString());

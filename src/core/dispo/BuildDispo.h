@@ -8,8 +8,8 @@ class TDM;
 enum class BuildOutcome
 {
     Built,
-    PeriodInvalid,    // start after end: nothing computed, the previous table stays
-    NoKindSelected,   // the hint was shown; the caller switches orders, internal and active orders on
+    PeriodInvalid,  // start after end: nothing computed, the previous table stays
+    NoKindSelected, // the hint was shown; the caller switches orders, internal and active orders on
 };
 
 struct BuildDispoResult
@@ -17,15 +17,15 @@ struct BuildDispoResult
     BuildOutcome outcome = BuildOutcome::Built;
     std::vector<TATDispo> FDispo; // one record per day; empty when the stock could not be read
     StockFigures stock;
-    double scaleReference = 0;    // f_GRAFIK_MENGE_DISPONIERBARER_UND_NICHT_DISPONIERBARER_ARTIKEL
+    double scaleReference = 0; // f_GRAFIK_MENGE_DISPONIERBARER_UND_NICHT_DISPONIERBARER_ARTIKEL
     DispoMovements movements;
 };
 
 // Reads the stock, loads the movements and computes the day table with `engine`, reporting progress
 // and the status text "Dispo [<article>/<running number>]: <percent>% fertig" through the feedback in
 // force. `today` is the current date of the whole computation.
-BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& context, const QDate& today,
-                            int timeFromMs = 0, int timeToMs = kPeriodEndTimeMs,
+BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& context,
+                            const QDate& today, int timeFromMs = 0, int timeToMs = kPeriodEndTimeMs,
                             const std::function<void()>& afterOrderList = {});
 
 // The request the engine gets for a movement context.

@@ -68,7 +68,8 @@ DayPosition PositionOfDay(const QDate& day, const QDate& periodStart, const QDat
 
 RowSpan SpanOfRow(const PositionRow& row, const DispoRequest& request, double issued, double returned)
 {
-    RowSpan span{row.DATVON, row.DATBIS, HalfHourTimeMs(row.ZEITVON, 0), HalfHourTimeMs(row.ZEITBIS, kPeriodEndTimeMs)};
+    RowSpan span{row.DATVON, row.DATBIS, HalfHourTimeMs(row.ZEITVON, 0),
+                 HalfHourTimeMs(row.ZEITBIS, kPeriodEndTimeMs)};
     // Pieces still out make the movement last until today; a transport send order never does.
     const bool sendOrder = request.transports && row.KENNZ3 == 1001;
     if (issued > returned && request.today > span.DB && !sendOrder) {
@@ -89,7 +90,8 @@ bool CountsOnDay(DayPosition position, const RowSpan& s, const QDate& d, int t0,
     case DayPosition::Last:
         return inside || (s.DB == d && s.DV < s.DB) || (s.DV == d && s.ZV <= t1);
     case DayPosition::Only:
-        return inside || (s.DB == d && s.DV < s.DB && s.ZB >= t0) || (s.DV == d && s.DV < s.DB && s.ZV <= t1) ||
+        return inside || (s.DB == d && s.DV < s.DB && s.ZB >= t0) ||
+               (s.DV == d && s.DV < s.DB && s.ZV <= t1) ||
                (s.DV == d && s.DB == d && s.ZV <= t1 && s.ZB >= t0);
     }
     return false;
@@ -175,7 +177,8 @@ bool ActiveInSlot(const TATAuftr& item, const QDate& d, int j)
     const int zv = item.dTClass_ZeitVon;
     const int zb = item.dTClass_ZeitBis;
     return (dv < d && db > d) || (dv == d && db > d && zv < SlotEnd(j)) ||
-           (db == d && dv < d && zb >= SlotStart(j)) || (dv == d && db == d && zv <= SlotEnd(j) && zb >= SlotStart(j));
+           (db == d && dv < d && zb >= SlotStart(j)) ||
+           (dv == d && db == d && zv <= SlotEnd(j) && zb >= SlotStart(j));
 }
 
 SlotRange ActiveSlotRange(const TATAuftr& item, const QDate& d)

@@ -25,8 +25,8 @@ DayPosition PositionOfDay(const QDate& day, const QDate& periodStart, const QDat
 struct RowSpan
 {
     QDate DV;
-    QDate DB;      // possibly extended to today
-    int ZV = 0;    // ms since midnight
+    QDate DB;   // possibly extended to today
+    int ZV = 0; // ms since midnight
     int ZB = 0;
 };
 
@@ -47,13 +47,13 @@ double TransportQuantity(const PositionRow& row, const QString& selectedBranch);
 // What a transport row is, seen from S: everything its day rules need besides the day itself.
 struct TransportFacts
 {
-    int kind = 0;            // 1001..1004
-    bool firstIsS = false;   // E = S
-    bool secondIsS = false;  // Z = S
-    bool placeIsS = false;   // P = S
+    int kind = 0;                // 1001..1004
+    bool firstIsS = false;       // E = S
+    bool secondIsS = false;      // Z = S
+    bool placeIsS = false;       // P = S
     bool endsAtMidnight = false; // ZEITBIS read with default 00:00 and rounded is 00:00
-    double quantity = 0;     // q of the row
-    double delivered = 0;    // L
+    double quantity = 0;         // q of the row
+    double delivered = 0;        // L
     double issuedAtReceiver = 0; // R
 };
 TransportFacts MakeTransportFacts(const PositionRow& row, const QString& selectedBranch);

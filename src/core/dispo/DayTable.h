@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <vector>
 
 // Times of day inside the engine are milliseconds since midnight.

@@ -13,21 +13,21 @@ struct DispoRequest
     int lfdNr = 0;
     QDate from;
     QDate to;
-    int timeFromMs = 0;               // period start time (0.0)
-    int timeToMs = kPeriodEndTimeMs;  // period end time (0.9993)
-    QString branch;                   // S: the selected branch ("" when not multi-warehouse)
+    int timeFromMs = 0;              // period start time (0.0)
+    int timeToMs = kPeriodEndTimeMs; // period end time (0.9993)
+    QString branch;                  // S: the selected branch ("" when not multi-warehouse)
     QString repaZeitVon = QStringLiteral("00:00:00");
     QString repaZeitBis = QStringLiteral("23:59:00");
-    QDate today;                      // the current date of the whole computation
-    bool transports = false;          // "Transportaufträge MultiLager"
-    bool purchaseSums = false;        // "Summenzeilen: Bestellungen"
-    bool productionSums = false;      // "Summenzeilen: Fertigung"
+    QDate today;                 // the current date of the whole computation
+    bool transports = false;     // "Transportaufträge MultiLager"
+    bool purchaseSums = false;   // "Summenzeilen: Bestellungen"
+    bool productionSums = false; // "Summenzeilen: Fertigung"
 };
 
 struct DispoDays
 {
-    std::vector<TATDispo> days;   // one per day from `from` to `to`
-    double largestScaleSum = 0;   // the largest day scale sum (the scale reference grows to it)
+    std::vector<TATDispo> days; // one per day from `from` to `to`
+    double largestScaleSum = 0; // the largest day scale sum (the scale reference grows to it)
 };
 
 // Called once per computed day with the day index k (0-based) and the number of days n.

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <vector>
 
 // The article's movements as the day computation reads them: loaded once per computation from the
@@ -14,9 +13,9 @@ inline const QDate kZeroDate(1899, 12, 30);
 // A row of the position set: an order position, or a transport position in the same columns.
 struct PositionRow
 {
-    int AUFTRNR = 0;       // transport rows: TRANSKO_ID
+    int AUFTRNR = 0; // transport rows: TRANSKO_ID
     int POSNR = 0;
-    int UNTPOSNR = 0;      // transport rows: BEARBEITUNGS_STATUS_NR
+    int UNTPOSNR = 0; // transport rows: BEARBEITUNGS_STATUS_NR
     int LFDNR = 0;
     double AUFTRMENGE = 0; // transport rows: MENGE
     double FREMDMENGE = 0;
@@ -25,7 +24,7 @@ struct PositionRow
     int STATUSNR = 0;
     QString FILIALE;
     QDate DATVON;
-    QString ZEITVON;       // "hh:nn" as stored, read loosely
+    QString ZEITVON; // "hh:nn" as stored, read loosely
     QString ZEITBIS;
     QDate DATBIS;
     double AKTAUSGMENGE = 0;
@@ -34,11 +33,11 @@ struct PositionRow
     int PRIO = 0;
     int SONDERSTATUS = 0;
     int KENNZMIETEVERKAUF = 0;
-    int KENNZ3 = 0;        // 1001..1004: transport row kinds
-    double FAKTOR = 0;     // transport rows: LIEFERMENGE
+    int KENNZ3 = 0;         // 1001..1004: transport row kinds
+    double FAKTOR = 0;      // transport rows: LIEFERMENGE
     double BER_EINHEIT = 0; // transport rows: AKTAUSGMENGE_EMPFANG
-    QString PRODMI;        // transport rows: ERST_TRANSP_FILIALE
-    QString BEREINHEIT;    // transport rows: ZWEIT_TRANSP_FILIALE
+    QString PRODMI;         // transport rows: ERST_TRANSP_FILIALE
+    QString BEREINHEIT;     // transport rows: ZWEIT_TRANSP_FILIALE
 
     bool isTransport() const { return KENNZ3 >= 1001 && KENNZ3 <= 1004; }
 };

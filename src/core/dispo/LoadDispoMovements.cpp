@@ -155,8 +155,8 @@ void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector
     } catch (const SilentAbort& abort) {
         CloseQuery(dm.QryHelp);
         Feedback().beep();
-        MsgBox(QStringLiteral("Bei der Bestell-Berechnung ist ein Fehler aufgetreten:[LF][LF][S]"), {abort.message()},
-               MsgKind::Error);
+        MsgBox(QStringLiteral("Bei der Bestell-Berechnung ist ein Fehler aufgetreten:[LF][LF][S]"),
+               {abort.message()}, MsgKind::Error);
         // Without knowing which purchases production takes over, none is counted.
         purchases.clear();
         return;

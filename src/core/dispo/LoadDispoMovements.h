@@ -11,7 +11,8 @@ class TDM;
 // step's prefix and loading goes on; an error of the purchase or production set ends the loading
 // (SilentAbort), and the computation goes on with the sets as they are. `afterOrderList` runs once
 // the order list is open (the order timeline is built from it).
-void LoadDispoMovements(TDM& dm, const MovementContext& context, const std::function<void()>& afterOrderList = {});
+void LoadDispoMovements(TDM& dm, const MovementContext& context,
+                        const std::function<void()>& afterOrderList = {});
 
 // Reads the open sets into plain rows for the day computation, with the planned production start of
 // each purchase position from one further statement. Unreadable dates are reported once per row and

@@ -31,20 +31,39 @@ QString L(const MovementContext& c)
 
 void AddTransportPart(QStringList& s, const MovementContext& c)
 {
-    s << QStringLiteral("UNION") << QStringLiteral("SELECT TRANSKO_ID , POSNR, ") << QStringLiteral("BEARBEITUNGS_STATUS_NR, ")
-      << QStringLiteral("ARTNR, 0, ") << QStringLiteral("MENGE, ") << QStringLiteral("0, 0, 0, ")
-      << IntToSqlText(0) + QStringLiteral(" ,") << QStringLiteral(" FILIALE,")
-      << QStringLiteral("DATVON, ZEITVON, ZEITBIS, DATBIS, ") << QStringLiteral("AKTAUSGMENGE, 0, ") << QStringLiteral("0, ")
-      << QStringLiteral("0, 1, 0, ") << QStringLiteral("TRANSPORT_ART + 1000, ") << QStringLiteral("LIEFERMENGE, ")
-      << QStringLiteral("AKTAUSGMENGE_EMPFANG, ") << QStringLiteral("ERST_TRANSP_FILIALE, ")
-      << QStringLiteral("ZWEIT_TRANSP_FILIALE ") << QStringLiteral("FROM ~TRANSPO") << QStringLiteral("WHERE ")
-      << QStringLiteral("      (ARTNR = ") + A(c) + QLatin1Char(')')
-      << QStringLiteral("AND   (BEARBEITUNGS_STATUS_NR IN (1,2,3,4) )") << QStringLiteral("AND (")
-      << QStringLiteral("        (DATVON <= ") + B(c) + QLatin1Char(')') << QStringLiteral("      AND")
-      << QStringLiteral("        (DATBIS >= ") + V(c) + QLatin1Char(')') << QStringLiteral("     )")
-      << QStringLiteral("AND (") << QStringLiteral("        (ERST_TRANSP_FILIALE = ") + F(c) + QLatin1Char(')')
-      << QStringLiteral("      OR ") << QStringLiteral("        (ZWEIT_TRANSP_FILIALE = ") + F(c) + QLatin1Char(')')
-      << QStringLiteral("     )");
+    s += QStringList{
+        QStringLiteral("UNION"),
+        QStringLiteral("SELECT TRANSKO_ID , POSNR, "),
+        QStringLiteral("BEARBEITUNGS_STATUS_NR, "),
+        QStringLiteral("ARTNR, 0, "),
+        QStringLiteral("MENGE, "),
+        QStringLiteral("0, 0, 0, "),
+        IntToSqlText(0) + QStringLiteral(" ,"),
+        QStringLiteral(" FILIALE,"),
+        QStringLiteral("DATVON, ZEITVON, ZEITBIS, DATBIS, "),
+        QStringLiteral("AKTAUSGMENGE, 0, "),
+        QStringLiteral("0, "),
+        QStringLiteral("0, 1, 0, "),
+        QStringLiteral("TRANSPORT_ART + 1000, "),
+        QStringLiteral("LIEFERMENGE, "),
+        QStringLiteral("AKTAUSGMENGE_EMPFANG, "),
+        QStringLiteral("ERST_TRANSP_FILIALE, "),
+        QStringLiteral("ZWEIT_TRANSP_FILIALE "),
+        QStringLiteral("FROM ~TRANSPO"),
+        QStringLiteral("WHERE "),
+        QStringLiteral("      (ARTNR = ") + A(c) + QLatin1Char(')'),
+        QStringLiteral("AND   (BEARBEITUNGS_STATUS_NR IN (1,2,3,4) )"),
+        QStringLiteral("AND ("),
+        QStringLiteral("        (DATVON <= ") + B(c) + QLatin1Char(')'),
+        QStringLiteral("      AND"),
+        QStringLiteral("        (DATBIS >= ") + V(c) + QLatin1Char(')'),
+        QStringLiteral("     )"),
+        QStringLiteral("AND ("),
+        QStringLiteral("        (ERST_TRANSP_FILIALE = ") + F(c) + QLatin1Char(')'),
+        QStringLiteral("      OR "),
+        QStringLiteral("        (ZWEIT_TRANSP_FILIALE = ") + F(c) + QLatin1Char(')'),
+        QStringLiteral("     )"),
+    };
 }
 
 } // namespace
@@ -52,8 +71,11 @@ void AddTransportPart(QStringList& s, const MovementContext& c)
 QString StatusList(const DispoOptions& o)
 {
     QStringList codes;
-    const std::pair<int, DispoOption> order[] = {{1, DispoOption::Aktiv}, {2, DispoOption::Auftr}, {3, DispoOption::Angebote},
-                                                 {4, DispoOption::Intern}, {6, DispoOption::Abgeschl}};
+    const std::pair<int, DispoOption> order[] = {{1, DispoOption::Aktiv},
+                                                 {2, DispoOption::Auftr},
+                                                 {3, DispoOption::Angebote},
+                                                 {4, DispoOption::Intern},
+                                                 {6, DispoOption::Abgeschl}};
     for (const auto& [code, option] : order) {
         if (o.isOn(option))
             codes << QString::number(code);
@@ -63,7 +85,8 @@ QString StatusList(const DispoOptions& o)
 
 QString RentalSaleCondition(bool mietVerkauf)
 {
-    return mietVerkauf ? QStringLiteral("(KENNZMIETEVERKAUF=1 or KENNZMIETEVERKAUF=3)") : QStringLiteral("KENNZMIETEVERKAUF=1");
+    return mietVerkauf ? QStringLiteral("(KENNZMIETEVERKAUF=1 or KENNZMIETEVERKAUF=3)")
+                       : QStringLiteral("KENNZMIETEVERKAUF=1");
 }
 
 bool HasBranchFilter(const MovementContext& c)
@@ -74,14 +97,22 @@ bool HasBranchFilter(const MovementContext& c)
 QStringList PositionStatement(const MovementContext& c)
 {
     const QString statuses = StatusList(c.options);
-    QStringList s{QStringLiteral("SELECT AUFTRNR,POSNR, "), QStringLiteral("UNTPOSNR, "), QStringLiteral("ARTNR,LFDNR, "),
-                  QStringLiteral("AUFTRMENGE, "), QStringLiteral("FREMDMENGE,TransferMenge,RESERVEMENGE, STATUSNR, FILIALE, "),
+    QStringList s{QStringLiteral("SELECT AUFTRNR,POSNR, "),
+                  QStringLiteral("UNTPOSNR, "),
+                  QStringLiteral("ARTNR,LFDNR, "),
+                  QStringLiteral("AUFTRMENGE, "),
+                  QStringLiteral("FREMDMENGE,TransferMenge,RESERVEMENGE, STATUSNR, FILIALE, "),
                   QStringLiteral("DATVON,ZEITVON,ZEITBIS,DATBIS,AKTAUSGMENGE,AUSGFREMDMENGE, "),
-                  QStringLiteral("BISHRUECKMENGE, "), QStringLiteral("PRIO,SONDERSTATUS,KENNZMIETEVERKAUF, "),
-                  QStringLiteral("KENNZ3, "), QStringLiteral("FAKTOR, "), QStringLiteral("BER_EINHEIT, "),
-                  QStringLiteral("PRODMI, "), QStringLiteral("BEREINHEIT"), QStringLiteral("FROM ~MAUFPO"),
-                  QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(" ) AND ") + RentalSaleCondition(c.mietVerkauf) +
-                      QStringLiteral(" AND")};
+                  QStringLiteral("BISHRUECKMENGE, "),
+                  QStringLiteral("PRIO,SONDERSTATUS,KENNZMIETEVERKAUF, "),
+                  QStringLiteral("KENNZ3, "),
+                  QStringLiteral("FAKTOR, "),
+                  QStringLiteral("BER_EINHEIT, "),
+                  QStringLiteral("PRODMI, "),
+                  QStringLiteral("BEREINHEIT"),
+                  QStringLiteral("FROM ~MAUFPO"),
+                  QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(" ) AND ") +
+                      RentalSaleCondition(c.mietVerkauf) + QStringLiteral(" AND")};
     if (HasBranchFilter(c))
         s << QStringLiteral("FILIALE=") + F(c) + QStringLiteral(" AND ");
     s << QStringLiteral("POSNR < 9000 AND ");
@@ -89,9 +120,12 @@ QStringList PositionStatement(const MovementContext& c)
         s << QStringLiteral("(LFDNR = ") + L(c) + QStringLiteral(") AND");
     s << QStringLiteral("(");
     if (!c.bDispoCheckOhneVergangene)
-        s << QStringLiteral("            (DATBIS < ") + V(c) + QStringLiteral(") AND (STATUSNR = 1) ") << QStringLiteral("      OR ");
-    s << QStringLiteral("           (") << QStringLiteral("             (DATVON <= ") + B(c) + QLatin1Char(')')
-      << QStringLiteral("              AND ") << QStringLiteral("             (DATBIS >= ") + V(c) + QLatin1Char(')');
+        s << QStringLiteral("            (DATBIS < ") + V(c) + QStringLiteral(") AND (STATUSNR = 1) ")
+          << QStringLiteral("      OR ");
+    s << QStringLiteral("           (")
+      << QStringLiteral("             (DATVON <= ") + B(c) + QLatin1Char(')')
+      << QStringLiteral("              AND ")
+      << QStringLiteral("             (DATBIS >= ") + V(c) + QLatin1Char(')');
     if (!statuses.isEmpty())
         s << QStringLiteral("AND (STATUSNR IN (") + statuses + QStringLiteral("))");
     s << QStringLiteral("           )") << QStringLiteral(")");
@@ -103,7 +137,8 @@ QStringList PositionStatement(const MovementContext& c)
 QStringList RepairStatement(const MovementContext& c)
 {
     QStringList s{QStringLiteral("SELECT REPNR, STATUSNR, ARTNR, LFDNR, ERFDAT, FERTIGSOLLDAT, FERTIGISTDAT"),
-                  QStringLiteral("FROM ~REPAUF"), QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(") AND"),
+                  QStringLiteral("FROM ~REPAUF"),
+                  QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(") AND"),
                   QStringLiteral("( STATUSNR < 3 ) AND")};
     if (c.lfdNr > 0)
         s << QStringLiteral("(LFDNR = ") + L(c) + QStringLiteral(") AND");
@@ -115,19 +150,28 @@ QStringList RepairStatement(const MovementContext& c)
 
 QStringList PurchaseStatement(const MovementContext& c)
 {
-    return {QStringLiteral("select BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
-                           "KENNZMIETEKAUF,ID_STRING,"),
-            QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"), QStringLiteral("from ~BESTPO BESTPO"),
-            QStringLiteral("where ArtNr=") + A(c), QStringLiteral("and KENNZMIETEKAUF=1"), QStringLiteral("and STATUSNR=2")};
+    return {
+        QStringLiteral("select BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
+                       "KENNZMIETEKAUF,ID_STRING,"),
+        QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"),
+        QStringLiteral("from ~BESTPO BESTPO"),
+        QStringLiteral("where ArtNr=") + A(c),
+        QStringLiteral("and KENNZMIETEKAUF=1"),
+        QStringLiteral("and STATUSNR=2")};
 }
 
 QStringList ProductionStatement(const MovementContext& c)
 {
-    return {QStringLiteral("select AUFTRNR, STATUSNR, BEGINNSOLLDAT, BEGINNSOLLZEIT, FERTIGSOLLDAT, FERTIGSOLLZEIT,VERP_EINHEIT,"),
-            QStringLiteral("STLIARTNR, FERTIGARTNR, FERTIGZUBEREICH, MENGESOLL, MENGEFERTIG, CHARGENNR, EINZELARTIKEL, "
-                           "FERTIGUNGSART, LIEFERDATUM"),
-            QStringLiteral("from ~FERAGKOP"), QStringLiteral("where FERTIGARTNR=") + A(c),
-            QStringLiteral("and FERTIGZUBEREICH=2"), QStringLiteral("and STATUSNR < 5"), QStringLiteral("order by FERTIGSOLLDAT")};
+    return {QStringLiteral("select AUFTRNR, STATUSNR, BEGINNSOLLDAT, BEGINNSOLLZEIT, FERTIGSOLLDAT, "
+                           "FERTIGSOLLZEIT,VERP_EINHEIT,"),
+            QStringLiteral(
+                "STLIARTNR, FERTIGARTNR, FERTIGZUBEREICH, MENGESOLL, MENGEFERTIG, CHARGENNR, EINZELARTIKEL, "
+                "FERTIGUNGSART, LIEFERDATUM"),
+            QStringLiteral("from ~FERAGKOP"),
+            QStringLiteral("where FERTIGARTNR=") + A(c),
+            QStringLiteral("and FERTIGZUBEREICH=2"),
+            QStringLiteral("and STATUSNR < 5"),
+            QStringLiteral("order by FERTIGSOLLDAT")};
 }
 
 QStringList OrderListStatement(const MovementContext& c)
@@ -142,15 +186,18 @@ QStringList OrderListStatement(const MovementContext& c)
         QStringLiteral("PO.DATVON AS DATVON, PO.ZEITVON AS ZEITVON, PO.DATBIS AS DATBIS, "),
         QStringLiteral("NULL AS FERTIGISTDAT,"),
         QStringLiteral("PO.ZEITBIS AS ZEITBIS,"),
-        QStringLiteral("PO.AUFTRMENGE AS AUFTRMENGE, PO.FREMDMENGE AS FREMDMENGE, PO.TransferMenge AS TransferMenge, "
-                       "PO.RESERVEMENGE AS RESERVEMENGE, PO.AKTAUSGMENGE AS AKTAUSGMENGE, "
-                       "PO.AUSGFREMDMENGE AS AUSGFREMDMENGE, PO.BISHRUECKMENGE AS BISHRUECKMENGE,"),
-        QStringLiteral("KO.ADRKURZNAME AS KUNDE, KO.VERANSTORT AS VERANSTORT, KO.VERANSTNAME AS VERANSTNAME, "
-                       "KO.VERSANDART AS VERSANDART, PO.POSNR AS POSNR, PO.UNTPOSNR AS UNTPOSNR, 0 AS HERKUNFT,"),
+        QStringLiteral(
+            "PO.AUFTRMENGE AS AUFTRMENGE, PO.FREMDMENGE AS FREMDMENGE, PO.TransferMenge AS TransferMenge, "
+            "PO.RESERVEMENGE AS RESERVEMENGE, PO.AKTAUSGMENGE AS AKTAUSGMENGE, "
+            "PO.AUSGFREMDMENGE AS AUSGFREMDMENGE, PO.BISHRUECKMENGE AS BISHRUECKMENGE,"),
+        QStringLiteral(
+            "KO.ADRKURZNAME AS KUNDE, KO.VERANSTORT AS VERANSTORT, KO.VERANSTNAME AS VERANSTNAME, "
+            "KO.VERSANDART AS VERSANDART, PO.POSNR AS POSNR, PO.UNTPOSNR AS UNTPOSNR, 0 AS HERKUNFT,"),
         QStringLiteral("KO.PrimeAuftrag AS PrimeAuftrag, KO.MIAuftrag AS MIAuftrag"),
         QStringLiteral("FROM ~MAUFPO PO,~MAUFKO KO"),
-        QStringLiteral("WHERE ( PO.ARTNR = ") + A(c) + QStringLiteral(" ) AND ( PO.STATUSNR IN (1,2,3,4)) AND ") +
-            RentalSaleCondition(c.mietVerkauf) + QStringLiteral(" AND")};
+        QStringLiteral("WHERE ( PO.ARTNR = ") + A(c) +
+            QStringLiteral(" ) AND ( PO.STATUSNR IN (1,2,3,4)) AND ") + RentalSaleCondition(c.mietVerkauf) +
+            QStringLiteral(" AND")};
     if (c.lfdNr > 0)
         s << QStringLiteral("(PO.LFDNR = ") + L(c) + QStringLiteral(") AND");
     s << QStringLiteral("PO.POSNR < 9000 ") << QStringLiteral("AND (PO.DATVON <= ") + B(c) + QLatin1Char(')');
@@ -158,17 +205,18 @@ QStringList OrderListStatement(const MovementContext& c)
     if (statuses.isEmpty())
         s << QStringLiteral("AND ( (PO.DATBIS >= ") + V(c) + QStringLiteral(") ");
     else
-        s << QStringLiteral("AND ( (PO.DATBIS >= ") + V(c) + QStringLiteral(" and PO.STATUSNR IN (") + statuses +
-                 QStringLiteral(") )");
+        s << QStringLiteral("AND ( (PO.DATBIS >= ") + V(c) + QStringLiteral(" and PO.STATUSNR IN (") +
+                 statuses + QStringLiteral(") )");
     s << QStringLiteral("  or ( PO.STATUSNR = 1  and AKTAUSGMENGE > 0)") << QStringLiteral(")")
       << QStringLiteral("AND (KO.AUFTRNR = PO.AUFTRNR )") << QStringLiteral("UNION")
-      << QStringLiteral("SELECT REPNR, STATUSNR, STATUSTEXT, 1 as KENNZMIETEVERKAUF , ") + SqlStringLiteral(QString()) +
-             QStringLiteral(",ARTNR, LFDNR,2,0,")
+      << QStringLiteral("SELECT REPNR, STATUSNR, STATUSTEXT, 1 as KENNZMIETEVERKAUF , ") +
+             SqlStringLiteral(QString()) + QStringLiteral(",ARTNR, LFDNR,2,0,")
       << QStringLiteral("ERFDAT,") << SqlStringLiteral(c.sRepaZeitVon) + QLatin1Char(',')
       << QStringLiteral("FERTIGSOLLDAT, FERTIGISTDAT,") << SqlStringLiteral(c.sRepaZeitBis) + QLatin1Char(',')
-      << QStringLiteral("1,                 0,               0,                0,                 1,              0,                0,")
-      << QStringLiteral("KUNDKURZNAME AS KUNDE, REPORT as VERANSTORT, FEHLERKURZ as VERANSTNAME, '") + QString(40, QLatin1Char(' ')) +
-             QStringLiteral("', 0, 0, 1 AS HERKUNFT,")
+      << QStringLiteral("1,                 0,               0,                0,                 1,         "
+                        "     0,                0,")
+      << QStringLiteral("KUNDKURZNAME AS KUNDE, REPORT as VERANSTORT, FEHLERKURZ as VERANSTNAME, '") +
+             QString(40, QLatin1Char(' ')) + QStringLiteral("', 0, 0, 1 AS HERKUNFT,")
       << QStringLiteral("0 as PrimeAuftrag, 0 as MIAuftrag") << QStringLiteral("FROM ~REPAUF")
       << QStringLiteral("WHERE ( ARTNR = ") + A(c) + QStringLiteral(" )")
       << (c.options.isOn(DispoOption::WerkstattOhneVorAuftr) ? QStringLiteral(" AND ( STATUSNR=1 ) ")

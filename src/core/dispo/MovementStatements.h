@@ -12,8 +12,8 @@ struct MovementContext
     int lfdNr = 0;
     QDate from;
     QDate to;
-    QString branch;            // "" or "*" means all branches
-    bool mietVerkauf = false;  // the rental-sale option
+    QString branch;           // "" or "*" means all branches
+    bool mietVerkauf = false; // the rental-sale option
     DispoOptions options;
     bool bMultiLager = false;
     bool bDispoCheckOhneVergangene = false;
@@ -27,11 +27,11 @@ QString RentalSaleCondition(bool mietVerkauf);
 // Positions and repairs are filtered by branch only in multi-warehouse installations with a real branch.
 bool HasBranchFilter(const MovementContext& c);
 
-QStringList PositionStatement(const MovementContext& c);      // qryDAuftr, with the transport part when on
-QStringList RepairStatement(const MovementContext& c);        // qryDRepar
-QStringList PurchaseStatement(const MovementContext& c);      // qryBestPo
-QStringList ProductionStatement(const MovementContext& c);    // qryFerAgKop
-QStringList OrderListStatement(const MovementContext& c);     // SQLAuftr
+QStringList PositionStatement(const MovementContext& c);   // qryDAuftr, with the transport part when on
+QStringList RepairStatement(const MovementContext& c);     // qryDRepar
+QStringList PurchaseStatement(const MovementContext& c);   // qryBestPo
+QStringList ProductionStatement(const MovementContext& c); // qryFerAgKop
+QStringList OrderListStatement(const MovementContext& c);  // SQLAuftr
 // The planned start of the open production orders made from the article's open purchase positions,
 // in one statement for all of them.
 QStringList PurchaseProductionStatement(const MovementContext& c);

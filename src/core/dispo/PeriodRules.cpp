@@ -31,7 +31,8 @@ QDate PeriodEndForChoice(const QDate& start, const QDate& end, int choice)
 
 QString PeriodExtensionQuestion(const QDate& start, const QDate& end)
 {
-    return QStringLiteral("Der angegebene Zeitraum von \"%1\" bis \"%2\" ist ungültig!\r\nWollen Sie, dass das Programm den "
+    return QStringLiteral("Der angegebene Zeitraum von \"%1\" bis \"%2\" ist ungültig!\r\nWollen Sie, dass "
+                          "das Programm den "
                           "Zeitraum automatisch um 6 Wochen bis zum \"%3\" erweitert?")
         .arg(Short(start), Short(end), Short(start.addDays(42)));
 }

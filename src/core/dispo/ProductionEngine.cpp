@@ -33,7 +33,8 @@ public:
         QDate d = request.from;
         for (int k = 0; k < n; ++k, d = NextDay(d)) {
             DayRunning& running = days[static_cast<size_t>(k)];
-            const double peak = running.fractional ? halfHourPeak(running.items, d) : wholePiecesPeak(running.items, d);
+            const double peak =
+                running.fractional ? halfHourPeak(running.items, d) : wholePiecesPeak(running.items, d);
             result.largestScaleSum = std::max(result.largestScaleSum, running.scaleSum);
             result.days.push_back(MakeDayRecord(d, stock, peak, std::move(running)));
             if (progress)
@@ -52,7 +53,8 @@ private:
     static DayIndexes IndexesOf(const DispoRequest& request, const QDate& first, const QDate& last)
     {
         const qint64 count = request.from.daysTo(request.to) + 1;
-        return {std::max<qint64>(0, request.from.daysTo(first)), std::min<qint64>(count - 1, request.from.daysTo(last))};
+        return {std::max<qint64>(0, request.from.daysTo(first)),
+                std::min<qint64>(count - 1, request.from.daysTo(last))};
     }
 
     // Room for each day's items, so that they are not copied again while the days fill up.
@@ -95,9 +97,11 @@ private:
             const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
             const RowSpan span = SpanOfRow(row, request, issued, returned);
             const double q = transport ? 0.0 : OccupyingQuantity(row, request.today);
-            const TransportFacts facts = transport ? MakeTransportFacts(row, request.branch) : TransportFacts{};
+            const TransportFacts facts =
+                transport ? MakeTransportFacts(row, request.branch) : TransportFacts{};
             // A row can only count between its two dates (in whichever order they stand).
-            const DayIndexes range = IndexesOf(request, std::min(span.DV, span.DB), std::max(span.DV, span.DB));
+            const DayIndexes range =
+                IndexesOf(request, std::min(span.DV, span.DB), std::max(span.DV, span.DB));
             QDate d = request.from.addDays(range.first);
             for (qint64 k = range.first; k <= range.last; ++k, d = NextDay(d)) {
                 if (!CountsOnDay(PositionOfDay(d, request.from, request.to), span, d, request.timeFromMs,

@@ -58,8 +58,9 @@ BranchList FillBranchList(Query& query, const BranchListInput& input)
         list.selected = 0;
 
     if (input.alwaysOfferChoice || (input.multiWarehouse && input.userMayChangeWarehouse)) {
-        list.toolTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. "
-                                      "* = Alle!");
+        list.toolTip =
+            QStringLiteral("Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. "
+                           "* = Alle!");
     } else {
         list.enabled = false;
         list.toolTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale");

@@ -6,9 +6,9 @@ class Query;
 
 struct BranchListInput
 {
-    int userId = 0;               // i_TALUSER_ID; 0 or less: unknown
-    QString homeBranch;           // shown in panFiliale in multi-warehouse installations
-    bool multiWarehouse = false;  // bMultiLager
+    int userId = 0;                      // i_TALUSER_ID; 0 or less: unknown
+    QString homeBranch;                  // shown in panFiliale in multi-warehouse installations
+    bool multiWarehouse = false;         // bMultiLager
     bool userMayChangeWarehouse = false; // bUserDarfLagerWechseln
     bool alwaysOfferChoice = false;
     bool useUserBranches = true;
@@ -17,8 +17,8 @@ struct BranchListInput
 
 struct BranchList
 {
-    QStringList entries;  // branch codes, "*" for all branches, "" for none
-    int selected = -1;    // -1: no selection
+    QStringList entries; // branch codes, "*" for all branches, "" for none
+    int selected = -1;   // -1: no selection
     bool enabled = true;
     QString toolTip;
 };

@@ -43,10 +43,12 @@ MainMenuActions BuildMainMenu(QMenuBar* bar)
     AddEntry(window, "menFensterSymbole", QStringLiteral("&Symbole anordnen"));
 
     QMenu* help = AddMenu(bar, "menHilfe", QStringLiteral("&Hilfe"), QStringLiteral("Hilfethemen"));
-    actions.menHilfeHTML = AddEntry(help, "menHilfeHTML", QStringLiteral("Hilfe"), QStringLiteral("Online-Hilfe"));
+    actions.menHilfeHTML =
+        AddEntry(help, "menHilfeHTML", QStringLiteral("Hilfe"), QStringLiteral("Online-Hilfe"));
     help->setDefaultAction(actions.menHilfeHTML);
-    actions.menHelpTALMERAInternet = AddEntry(help, "menHelpTALMERAInternet", QStringLiteral("&TALMERA im Internet"),
-                                              QStringLiteral("TALMERA-Internet Homepage öffnen"));
+    actions.menHelpTALMERAInternet =
+        AddEntry(help, "menHelpTALMERAInternet", QStringLiteral("&TALMERA im Internet"),
+                 QStringLiteral("TALMERA-Internet Homepage öffnen"));
     actions.menHelpTalmeraWiki = AddEntry(help, "menHelpTalmeraWiki", QStringLiteral("TALMERA-Wiki"),
                                           QStringLiteral("TALMERA-Wiki im Internet öffnen"));
     actions.menHelpEMail = AddEntry(help, "menHelpEMail", QStringLiteral("&E-Mail an den Support"),

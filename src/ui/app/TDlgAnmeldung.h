@@ -3,7 +3,6 @@
 #include "core/app/Login.h"
 
 #include <QDialog>
-
 #include <functional>
 
 class QLabel;

@@ -6,18 +6,18 @@
 #include "core/app/ProgramVersion.h"
 #include "core/app/SessionSetup.h"
 #include "core/app/StartupPeriod.h"
+#include "core/data/MsgBox.h"
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/TDM.h"
-#include "core/data/MsgBox.h"
+#include "core/reports/BranchList.h"
 #include "ui/app/ArticlePageArea.h"
+#include "ui/app/Hint.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/MainStatusBar.h"
-#include "ui/app/Hint.h"
 #include "ui/app/TDlgAnmeldung.h"
-#include "core/reports/BranchList.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/DispoGrid.h"
@@ -131,10 +131,13 @@ void TFrmMain::connectControls()
     connect(m_articleBar, &ArticleBar::optionsToggleRequested, this, &TFrmMain::toggleOptionsPanel);
     connect(m_pageButtons, &PageButtons::pageChosen, this, &TFrmMain::showArticlePage);
     connect(m_pages->grid(), &DispoGrid::dayDoubleClicked, this, &TFrmMain::grfDispoDblClick);
-    connect(m_pages->grid(), &DispoGrid::resolutionChanged, this,
-            [this](const QString& text) { findChild<QLabel*>(QStringLiteral("labAufloesung"))->setText(text); });
-    connect(m_dateBar, &DateBar::refreshRequested, this, [this] { runAction([this] { btnRefreshClick(); }); });
-    connect(m_dateBar, &DateBar::periodChoiceClicked, this, [this] { runAction([this] { ApplyPeriodChoice(); }); });
+    connect(m_pages->grid(), &DispoGrid::resolutionChanged, this, [this](const QString& text) {
+        findChild<QLabel*>(QStringLiteral("labAufloesung"))->setText(text);
+    });
+    connect(m_dateBar, &DateBar::refreshRequested, this,
+            [this] { runAction([this] { btnRefreshClick(); }); });
+    connect(m_dateBar, &DateBar::periodChoiceClicked, this,
+            [this] { runAction([this] { ApplyPeriodChoice(); }); });
     connect(m_dateBar, &DateBar::branchChosen, this, [this](const QString& branch) {
         m_session.sFiliale = branch;
         runAction([this] { btnRefreshClick(); });
@@ -150,7 +153,8 @@ void TFrmMain::connectControls()
             [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
     // The hint of "Aktualisieren" has always promised F5.
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(refreshKey, &QShortcut::activated, this, [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
+    connect(refreshKey, &QShortcut::activated, this,
+            [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
 
     TimerVisible.setObjectName(QStringLiteral("TimerVisible"));
     TimerVisible.setSingleShot(true);
@@ -377,9 +381,10 @@ void TFrmMain::applyCentralDispoOptions()
             const QString dialog = QStringLiteral("DispoDialog");
             central = ParamExists(*qry1, dialog, QStringLiteral("PerParam"));
             if (central) {
-                m_options->setOptions(CentralDispoOptions(m_options->options(), [&](const QString& key, bool def) {
-                    return ParamFlag(*qry1, dialog, key, def);
-                }));
+                m_options->setOptions(
+                    CentralDispoOptions(m_options->options(), [&](const QString& key, bool def) {
+                        return ParamFlag(*qry1, dialog, key, def);
+                    }));
             }
         } catch (const SilentAbort&) {
             CloseQuery(qry1);

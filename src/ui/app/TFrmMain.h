@@ -28,8 +28,8 @@ class TDM;
 // What the program start hands the main window: its arguments, where it lives and what day it is.
 struct StartupEnvironment
 {
-    QStringList arguments;     // without the program name
-    QString programFolder;     // folder of the program file
+    QStringList arguments; // without the program name
+    QString programFolder; // folder of the program file
     QString translationsFolder;
     QDate today;
 };
@@ -138,7 +138,7 @@ private:
     int m_defaultColumnWidth = 20;
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger; // the day of the day view
-    Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
+    Query* qry1 = nullptr;      // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;
 

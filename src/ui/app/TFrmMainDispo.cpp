@@ -1,7 +1,5 @@
 // The main window's availability display: the two refresh operations, the period rules of the date
 // bar, the options that refresh at once, the client locations and the page change.
-#include "ui/app/TFrmMain.h"
-
 #include "core/app/ClientFiles.h"
 #include "core/app/SessionSetup.h"
 #include "core/data/MsgBox.h"
@@ -11,6 +9,7 @@
 #include "core/dispo/TDM.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/app/TFrmMain.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/DispoGrid.h"
@@ -22,7 +21,6 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QWheelEvent>
-
 #include <utility>
 
 MovementContext TFrmMain::movementContext(const QString& branch) const
@@ -44,7 +42,8 @@ MovementContext TFrmMain::movementContext(const QString& branch) const
 bool TFrmMain::askPeriodExtension()
 {
     const QDate start = m_dateBar->dateFrom();
-    if (MsgBox(PeriodExtensionQuestion(start, m_dateBar->dateTo()), {}, MsgKind::Confirmation, mbYes | mbAbort) != mbYes)
+    if (MsgBox(PeriodExtensionQuestion(start, m_dateBar->dateTo()), {}, MsgKind::Confirmation,
+               mbYes | mbAbort) != mbYes)
         return false;
     m_dateBar->setDateTo(start.addDays(42));
     m_dateBar->setPeriodChoice(kSixWeeksChoice);
@@ -86,7 +85,8 @@ void TFrmMain::RunDispo(const QString& branch)
     }
     const QDate today = QDate::currentDate();
     const BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs, [&] {
-        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
+        m_orderTimeline =
+            MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
     });
     if (result.outcome == BuildOutcome::NoKindSelected) {
         // The standard kinds are switched on without starting another refresh.
@@ -133,7 +133,8 @@ void TFrmMain::ApplyPeriodChoice()
 {
     if (!m_bFormIsCreated)
         return;
-    m_dateBar->setDateTo(PeriodEndForChoice(m_dateBar->dateFrom(), m_dateBar->dateTo(), m_dateBar->periodChoice()));
+    m_dateBar->setDateTo(
+        PeriodEndForChoice(m_dateBar->dateFrom(), m_dateBar->dateTo(), m_dateBar->periodChoice()));
     btnRefreshClick();
 }
 
@@ -185,7 +186,8 @@ void TFrmMain::LayoutDispoGrid()
     grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
     grid->setDefaultColumnWidth(m_defaultColumnWidth);
     grid->setDayTable(&m_FDispo, m_stock, m_scaleReference, m_periodStart,
-                      {options.isOn(DispoOption::SummenBestellungen), options.isOn(DispoOption::SummenFertigung),
+                      {options.isOn(DispoOption::SummenBestellungen),
+                       options.isOn(DispoOption::SummenFertigung),
                        options.isOn(DispoOption::LinieNichtDisponierbare), m_session.bMultiLager});
 }
 

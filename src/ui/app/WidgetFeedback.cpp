@@ -29,8 +29,8 @@ struct ButtonPair
 };
 
 constexpr ButtonPair kButtons[] = {
-    {mbOK, QMessageBox::Ok},         {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort},
-    {mbRetry, QMessageBox::Retry},   {mbIgnore, QMessageBox::Ignore}, {mbYes, QMessageBox::Yes},
+    {mbOK, QMessageBox::Ok},       {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort},
+    {mbRetry, QMessageBox::Retry}, {mbIgnore, QMessageBox::Ignore}, {mbYes, QMessageBox::Yes},
     {mbNo, QMessageBox::No},
 };
 
@@ -47,7 +47,8 @@ MsgButton WidgetFeedback::showMessage(MsgKind kind, const QString& text, MsgButt
         qtButtons = QMessageBox::Ok;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(IconOf(kind), QStringLiteral("VELMAR-Dispo"), shown, qtButtons, QApplication::activeWindow());
+    QMessageBox box(IconOf(kind), QStringLiteral("VELMAR-Dispo"), shown, qtButtons,
+                    QApplication::activeWindow());
     // The busy cursor of a running action must not hide the pointer over the box.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

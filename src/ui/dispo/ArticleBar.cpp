@@ -1,7 +1,6 @@
 #include "ui/dispo/ArticleBar.h"
 
 #include "core/dispo/ArticleStock.h"
-
 #include "ui/app/Hint.h"
 
 #include <QGridLayout>

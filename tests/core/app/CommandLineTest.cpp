@@ -1,6 +1,6 @@
 #include "core/app/CommandLine.h"
-#include "core/app/StartupPeriod.h"
 
+#include "core/app/StartupPeriod.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

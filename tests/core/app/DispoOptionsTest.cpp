@@ -1,10 +1,9 @@
 #include "core/app/DispoOptions.h"
+
 #include "core/app/WindowState.h"
-
-#include <QSet>
-
 #include "support/QtPrinters.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {

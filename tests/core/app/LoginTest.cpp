@@ -1,9 +1,9 @@
 #include "core/app/Login.h"
+
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/data/Query.h"
-
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
@@ -52,13 +52,13 @@ TEST_F(LoginTest, Decisions)
         {"demo", "demo", false, 0},          // names and passwords in capitals
         {"DEMOXXXXXXYZ", "DEMO", false, 10}, // cut to 10 characters: DEMOXXXXXX is unknown
         {"DEMO", "WRONG", false, 10},
-        {"NOBODY", "DEMO", false, 10},       // same answer as a wrong password
+        {"NOBODY", "DEMO", false, 10}, // same answer as a wrong password
         {"DEMO", "", false, 11},
-        {"DEMO", "Geheim", true, 0},         // security package: its own column, exact case
+        {"DEMO", "Geheim", true, 0}, // security package: its own column, exact case
         {"DEMO", "GEHEIM", true, 10},
-        {"DEMO", "DEMO", true, 10},          // the other column is not tried when ID_STRING holds one
-        {"ANNA", "anna", true, 0},           // empty ID_STRING: Passwort, compared in capitals
-        {"OTTO", "otto", true, 0},           // NULL ID_STRING likewise
+        {"DEMO", "DEMO", true, 10}, // the other column is not tried when ID_STRING holds one
+        {"ANNA", "anna", true, 0},  // empty ID_STRING: Passwort, compared in capitals
+        {"OTTO", "otto", true, 0},  // NULL ID_STRING likewise
         {"DEMO' OR '1'='1", "DEMO", false, 10},
     };
     for (const Case& c : cases) {

@@ -1,14 +1,12 @@
-#include "core/app/ClientFiles.h"
-#include "core/app/EnsureFolder.h"
 #include "core/app/MainIni.h"
 
+#include "core/app/ClientFiles.h"
+#include "core/app/EnsureFolder.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 
 #include <QFileInfo>
-
-#include "support/QtPrinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +16,8 @@ TEST(ReadIniSettings, MissingFileGivesEveryDefault)
     TempFolder dir;
     RecordingFeedback feedback;
     const QString prog = dir.path(QStringLiteral("prog"));
-    const MainIniSettings s = ReadIniSettings(dir.path(QStringLiteral("none.INI")), QStringLiteral("DEMO"), prog);
+    const MainIniSettings s =
+        ReadIniSettings(dir.path(QStringLiteral("none.INI")), QStringLiteral("DEMO"), prog);
     EXPECT_EQ(s.strAppPath, prog + QStringLiteral("/"));
     EXPECT_EQ(s.strHlpPath, prog + QStringLiteral("/Hilfe"));
     EXPECT_EQ(s.strUserRoot, prog + QStringLiteral("/User"));
@@ -57,13 +56,14 @@ TEST(ReadIniSettings, ReadsEveryKeyAndDecodesThePassword)
     TempFolder dir;
     RecordingFeedback feedback;
     const QString users = dir.path(QStringLiteral("users"));
-    const QByteArray content = "[Path]\r\nProg=/opt/velmar/\r\nHelp=/opt/help\r\nUser=" + users.toUtf8() +
-                               "\r\nUpdate=/srv/update\r\n[Options]\r\nDatabase=VELMAR-DSN\r\nDatabaseName=Demo\r\n"
-                               "UseSQLUser=1\r\nDatabaseDriverName=mysql\r\nDatabaseServerName=db1\r\n"
-                               "DatabaseTblPrefix=dbo.\r\nDatabaseUser=reader\r\nDPW2=\r\nDPW=\r\n"
-                               "DatabasePW=plain\r\n[Security]\r\nPasswordMask=1\r\nPasswordShift=2\r\n";
-    const MainIniSettings s = ReadIniSettings(dir.write(QStringLiteral("V.INI"), content), QStringLiteral("ANNA"),
-                                              QStringLiteral("/prog"));
+    const QByteArray content =
+        "[Path]\r\nProg=/opt/velmar/\r\nHelp=/opt/help\r\nUser=" + users.toUtf8() +
+        "\r\nUpdate=/srv/update\r\n[Options]\r\nDatabase=VELMAR-DSN\r\nDatabaseName=Demo\r\n"
+        "UseSQLUser=1\r\nDatabaseDriverName=mysql\r\nDatabaseServerName=db1\r\n"
+        "DatabaseTblPrefix=dbo.\r\nDatabaseUser=reader\r\nDPW2=\r\nDPW=\r\n"
+        "DatabasePW=plain\r\n[Security]\r\nPasswordMask=1\r\nPasswordShift=2\r\n";
+    const MainIniSettings s = ReadIniSettings(dir.write(QStringLiteral("V.INI"), content),
+                                              QStringLiteral("ANNA"), QStringLiteral("/prog"));
     EXPECT_EQ(s.strAppPath, QStringLiteral("/opt/velmar/"));
     EXPECT_EQ(s.strHlpPath, QStringLiteral("/opt/help"));
     EXPECT_EQ(s.strUpdatePath, QStringLiteral("/srv/update"));
@@ -93,8 +93,8 @@ TEST(EnsureFolder, CreatesMissingParentsAndWarnsWhenItCannot)
     EXPECT_FALSE(EnsureFolder(blocked));
     ASSERT_EQ(feedback.messages.size(), 1u);
     EXPECT_EQ(feedback.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(feedback.messages[0].text,
-              QStringLiteral("Der Ordner \r\n\r\n\"") + blocked + QStringLiteral("\"\r\n\r\n konnte nicht angelegt werden!"));
+    EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Der Ordner \r\n\r\n\"") + blocked +
+                                             QStringLiteral("\"\r\n\r\n konnte nicht angelegt werden!"));
     EXPECT_EQ(feedback.beeps, 3);
 }
 
@@ -110,9 +110,10 @@ TEST(ClientFiles, CentralFileAndLocations)
               QStringLiteral("/ini/VELMAR-Nord.ini"));
 
     TempFolder dir;
-    const QString central = dir.write(QStringLiteral("VELMAR.INI"),
-                                      "[Mandant]\r\nCount=3\r\nMandant1=Süd\r\nMandant2=Nord\r\nMandant3=Nord\r\n"
-                                      "Mandant4=Nord\r\n");
+    const QString central =
+        dir.write(QStringLiteral("VELMAR.INI"),
+                  "[Mandant]\r\nCount=3\r\nMandant1=Süd\r\nMandant2=Nord\r\nMandant3=Nord\r\n"
+                  "Mandant4=Nord\r\n");
     EXPECT_EQ(ClientLocations(central, QStringLiteral("Nord")),
               (QStringList{QStringLiteral("Headquarter"), QStringLiteral("Nord"), QStringLiteral("Nord")}));
     EXPECT_EQ(ClientLocations(dir.path(QStringLiteral("none.ini")), QStringLiteral("Nord")),

@@ -1,6 +1,6 @@
-#include "core/app/MainIni.h"
 #include "core/app/PasswordSchemes.h"
 
+#include "core/app/MainIni.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ TEST(PasswordSchemes, HexSchemeDecoding)
     };
     const Case cases[] = {
         {"", QString()},
-        {"xxC6yyC5", QStringLiteral("ab")},          // 0x61 ^ 167, 0x62 ^ 167
-        {"xxc6yyc5", QStringLiteral("ab")},          // lower-case hex digits
-        {"xxC6yyC", QStringLiteral("a")},            // an incomplete last group is ignored
-        {"xxZZ", QString(QChar(80 ^ 167))},          // no hex pair: the byte 80
-        {"xx+F", QString(QChar(80 ^ 167))},          // a sign is no hex digit
+        {"xxC6yyC5", QStringLiteral("ab")}, // 0x61 ^ 167, 0x62 ^ 167
+        {"xxc6yyc5", QStringLiteral("ab")}, // lower-case hex digits
+        {"xxC6yyC", QStringLiteral("a")},   // an incomplete last group is ignored
+        {"xxZZ", QString(QChar(80 ^ 167))}, // no hex pair: the byte 80
+        {"xx+F", QString(QChar(80 ^ 167))}, // a sign is no hex digit
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeHexPassword(QString::fromLatin1(c.stored), 167), c.expected) << c.stored;
@@ -37,7 +37,8 @@ TEST(PasswordSchemes, ShiftSchemeDecoding)
 
 TEST(PasswordSchemes, EncodersRoundTrip)
 {
-    for (const QString& password : {QStringLiteral("DEMO"), QStringLiteral("geheim!"), QStringLiteral("Äpfel ß")}) {
+    for (const QString& password :
+         {QStringLiteral("DEMO"), QStringLiteral("geheim!"), QStringLiteral("Äpfel ß")}) {
         EXPECT_EQ(DecodeHexPassword(EncodeHexPassword(password, 167), 167), password);
         EXPECT_EQ(DecodeShiftPassword(EncodeShiftPassword(password, 7), 7), password);
     }

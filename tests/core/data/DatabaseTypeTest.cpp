@@ -1,9 +1,8 @@
-#include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseType.h"
 
-#include "support/RecordingFeedback.h"
-
+#include "core/data/ConnectionStrings.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ TEST(SetDatabaseType, NamesAndCodes)
 {
     RecordingFeedback feedback;
     const std::pair<const char*, TDatabaseType> cases[] = {
-        {" mssql ", dbtMSSQL}, {"MYSQL", dbtMySQL}, {"Oracle", dbtOracle},
+        {" mssql ", dbtMSSQL},       {"MYSQL", dbtMySQL},   {"Oracle", dbtOracle},
         {"INTERBASE", dbtInterbase}, {"sqlite", dbtSQLite},
     };
     for (const auto& [name, type] : cases) {
@@ -25,14 +24,16 @@ TEST(SetDatabaseType, NamesAndCodes)
 
     EXPECT_EQ(SetDatabaseType(QStringLiteral("SQLSERVER")), dbtNone);
     ASSERT_EQ(feedback.messages.size(), 1u);
-    EXPECT_EQ(feedback.messages[0].text,
-              QStringLiteral("Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp \"SQLSERVER\" ist "
-                             "unzulässig. Bitte INI-Datei ändern ."));
+    EXPECT_EQ(
+        feedback.messages[0].text,
+        QStringLiteral("Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp \"SQLSERVER\" ist "
+                       "unzulässig. Bitte INI-Datei ändern ."));
 }
 
 TEST(SetTablePrefix, Normalised)
 {
-    const std::pair<const char*, const char*> cases[] = {{"", ""}, {".", ""}, {" . ", ""}, {"dbo", "dbo."}, {"dbo.", "dbo."}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {".", ""}, {" . ", ""}, {"dbo", "dbo."}, {"dbo.", "dbo."}};
     for (const auto& [given, expected] : cases) {
         EXPECT_EQ(SetTablePrefix(QString::fromLatin1(given)), QString::fromLatin1(expected)) << given;
         EXPECT_EQ(TablePrefix(), QString::fromLatin1(expected));
@@ -71,19 +72,22 @@ TEST(ConnectionStrings, SuiteForms)
               QStringLiteral("Provider=MSDASQL;DSN=VELMARDSN;User=U;Password=W;"));
     // The driver string carries the user whatever UseSQLUser says.
     EXPECT_EQ(MySqlDriverConnectionString(Settings(false)),
-              QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};SERVER=SRV1;DATABASE=VELMAR;USER=U;PASSWORD=W;OPTION=3;"));
+              QStringLiteral(
+                  "DRIVER={MySQL ODBC 3.51 Driver};SERVER=SRV1;DATABASE=VELMAR;USER=U;PASSWORD=W;OPTION=3;"));
 }
 
 TEST(ConnectionStrings, OdbcFormsForThisPlatform)
 {
-    EXPECT_EQ(MsSqlOdbcString(Settings(false)),
-              QStringLiteral("DRIVER=FreeTDS;SERVER=SRV1;DATABASE=VELMAR;Trusted_Connection=Yes;TDS_Version=7.4;"
-                             "ClientCharset=UTF-8"));
+    EXPECT_EQ(
+        MsSqlOdbcString(Settings(false)),
+        QStringLiteral("DRIVER=FreeTDS;SERVER=SRV1;DATABASE=VELMAR;Trusted_Connection=Yes;TDS_Version=7.4;"
+                       "ClientCharset=UTF-8"));
     ConnectionSettings s = Settings(true);
     s.strSQLServerName = QStringLiteral("db.local,1433");
     s.sSQLPW = QStringLiteral("p;w}d");
-    EXPECT_EQ(MsSqlOdbcString(s), QStringLiteral("DRIVER=FreeTDS;SERVER=db.local;PORT=1433;DATABASE=VELMAR;UID=U;"
-                                                 "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
+    EXPECT_EQ(MsSqlOdbcString(s),
+              QStringLiteral("DRIVER=FreeTDS;SERVER=db.local;PORT=1433;DATABASE=VELMAR;UID=U;"
+                             "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
     const OdbcDataSource source = MySqlOdbcDataSource(s);
     EXPECT_EQ(source.name, QStringLiteral("VELMARDSN"));
     EXPECT_EQ(source.user, QStringLiteral("U"));

@@ -1,12 +1,10 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
-
 #include "support/QueryLayerChecks.h"
 #include "support/TempFiles.h"
 
 #include <QSqlQuery>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +25,8 @@ protected:
             for (const char* statement :
                  {"create table TALUSER (ID integer, KURZNAME varchar(10), FILIALE varchar(5))",
                   "insert into TALUSER values (7, 'DEMO', 'ZENT'), (8, 'ANNA', NULL)",
-                  "create table TALPARAM (PARAMNAME varchar(40), PARAMVARIANTE varchar(40), PARAMTEXT1 varchar(255))",
+                  "create table TALPARAM (PARAMNAME varchar(40), PARAMVARIANTE varchar(40), PARAMTEXT1 "
+                  "varchar(255))",
                   "insert into TALPARAM values ('multilager', '1', NULL), ('ArtGruppen', 'Sort', ''),"
                   " ('ArtOberGruppen', 'sort', '  BEZEICHNUNG ')"})
                 ASSERT_TRUE(q.exec(QString::fromLatin1(statement))) << statement;
@@ -63,9 +62,11 @@ TEST_F(SqliteQueryLayer, ParametersAndUserLookups)
     Query query(&m_connection, QStringLiteral("qryParam"));
     EXPECT_EQ(LookupUserId(query, QStringLiteral("demo")), 7);
     // A row with an empty text gives an empty sort column, not the default.
-    EXPECT_EQ(ParamText(query, QStringLiteral("ArtGruppen"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
-              QString());
-    EXPECT_EQ(ParamText(query, QStringLiteral("ARTOBERGRUPPEN"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+    EXPECT_EQ(
+        ParamText(query, QStringLiteral("ArtGruppen"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+        QString());
+    EXPECT_EQ(ParamText(query, QStringLiteral("ARTOBERGRUPPEN"), QStringLiteral("Sort"),
+                        QStringLiteral("SORTKENNZ")),
               QStringLiteral("BEZEICHNUNG"));
     EXPECT_EQ(LookupUserBranch(query, QStringLiteral("ANNA")), QString());
 }

@@ -1,6 +1,6 @@
-#include "core/data/DatabaseType.h"
 #include "core/data/TablePrefix.h"
 
+#include "core/data/DatabaseType.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,10 @@ TEST(ApplyTablePrefix, MarkedNamesGetPrefixAndCase)
         {dbtMSSQL, "dbo.", "SELECT * FROM ~MAUFPO P,~MAUFKO K", "SELECT * FROM dbo.MAUFPO P,dbo.MAUFKO K"},
         {dbtMySQL, "velmar.", "SELECT * FROM ~MAUFPO,~MAUFKO", "SELECT * FROM velmar.maufpo,velmar.maufko"},
         {dbtMSSQL, "dbo.", "FROM ~T", "FROM ~T"}, // a keyword needs the blank before it,
-        {dbtMSSQL, "", "SELECT X\r\nFROM ~maufpo\r\nWHERE Y='~maufpo'", "SELECT X\r\nFROM MAUFPO\r\nWHERE Y='~maufpo'"},
-        {dbtSQLite, "", "select 1 from ~mart m join ~filialen f on f.X = m.X", "select 1 from MART m join FILIALEN f on f.X = m.X"},
+        {dbtMSSQL, "", "SELECT X\r\nFROM ~maufpo\r\nWHERE Y='~maufpo'",
+         "SELECT X\r\nFROM MAUFPO\r\nWHERE Y='~maufpo'"},
+        {dbtSQLite, "", "select 1 from ~mart m join ~filialen f on f.X = m.X",
+         "select 1 from MART m join FILIALEN f on f.X = m.X"},
         {dbtMSSQL, "", "SELECT '~X' AS A FROM ~T", "SELECT '~X' AS A FROM T"},
         // A quoted value after FROM stays as it is, also when it looks like a marked name.
         {dbtMSSQL, "dbo.", "SELECT 1 FROM ~A A JOIN ~B B ON B.X = '~C' WHERE B.Y IN (SELECT Z FROM ~C)",

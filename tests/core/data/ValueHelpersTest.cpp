@@ -1,7 +1,7 @@
-#include "core/data/DatabaseType.h"
-#include "core/data/SqlLiterals.h"
 #include "core/data/ValueHelpers.h"
 
+#include "core/data/DatabaseType.h"
+#include "core/data/SqlLiterals.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +46,11 @@ TEST(TimeFromText, LooseForms)
 {
     const QTime fallback(7, 7);
     const std::pair<const char*, QTime> cases[] = {
-        {"8.30", QTime(8, 30)}, {"8,30", QTime(8, 30)}, {"8-30", QTime(8, 30)}, {"08:30", QTime(8, 30)},
-        {"8 30", QTime(8, 30)}, {"8/30", QTime(8, 30)}, {"8", QTime(8, 0)},     {"23:59", QTime(23, 59)},
-        {"830", fallback},      {"", fallback},         {"24:00", fallback},    {"12:60", fallback},
-        {"ab", fallback},       {"12:30:45", QTime(12, 30)}, {"1.2.3", QTime(1, 23)},
+        {"8.30", QTime(8, 30)},  {"8,30", QTime(8, 30)},      {"8-30", QTime(8, 30)},
+        {"08:30", QTime(8, 30)}, {"8 30", QTime(8, 30)},      {"8/30", QTime(8, 30)},
+        {"8", QTime(8, 0)},      {"23:59", QTime(23, 59)},    {"830", fallback},
+        {"", fallback},          {"24:00", fallback},         {"12:60", fallback},
+        {"ab", fallback},        {"12:30:45", QTime(12, 30)}, {"1.2.3", QTime(1, 23)},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(TimeFromText(QString::fromLatin1(text), fallback), expected) << text;
@@ -58,8 +59,12 @@ TEST(TimeFromText, LooseForms)
 TEST(RoundToHalfHour, Bounds)
 {
     const std::pair<QTime, QTime> cases[] = {
-        {QTime(10, 14), QTime(10, 0)},  {QTime(10, 15), QTime(10, 30)}, {QTime(10, 44), QTime(10, 30)},
-        {QTime(10, 45), QTime(11, 0)},  {QTime(23, 50), QTime(23, 59)}, {QTime(0, 0), QTime(0, 0)},
+        {QTime(10, 14), QTime(10, 0)},
+        {QTime(10, 15), QTime(10, 30)},
+        {QTime(10, 44), QTime(10, 30)},
+        {QTime(10, 45), QTime(11, 0)},
+        {QTime(23, 50), QTime(23, 59)},
+        {QTime(0, 0), QTime(0, 0)},
         {QTime(9, 59, 30, 5), QTime(10, 0, 30, 5)},
     };
     for (const auto& [time, expected] : cases)
@@ -70,8 +75,9 @@ TEST(RoundToHalfHour, Bounds)
 TEST(WeekOfYear, IsoWeeksWithMonday)
 {
     const std::pair<QDate, int> cases[] = {
-        {QDate(2014, 12, 29), 1}, {QDate(2016, 1, 1), 53}, {QDate(2011, 1, 1), 52}, {QDate(2015, 12, 31), 53},
-        {QDate(2026, 12, 12), 50}, {QDate(2021, 1, 4), 1}, {QDate(2020, 12, 31), 53}, {QDate(2019, 12, 30), 1},
+        {QDate(2014, 12, 29), 1},  {QDate(2016, 1, 1), 53},   {QDate(2011, 1, 1), 52},
+        {QDate(2015, 12, 31), 53}, {QDate(2026, 12, 12), 50}, {QDate(2021, 1, 4), 1},
+        {QDate(2020, 12, 31), 53}, {QDate(2019, 12, 30), 1},
     };
     for (const auto& [date, week] : cases) {
         EXPECT_EQ(WeekOfYear(2, date), week) << date.toString().toStdString();
@@ -85,11 +91,15 @@ TEST(WeekOfYear, IsoWeeksWithMonday)
 
 TEST(ReplaceText, CountsCaseAndSelfContainingReplacement)
 {
-    EXPECT_EQ(ReplaceText(QStringLiteral("a.INI b.ini"), QStringLiteral(".ini"), QStringLiteral("-X.ini"), false),
-              QStringLiteral("a-X.ini b-X.ini"));
-    EXPECT_EQ(ReplaceText(QStringLiteral("aAaA"), QStringLiteral("a"), QStringLiteral("b"), true), QStringLiteral("bAbA"));
-    EXPECT_EQ(ReplaceText(QStringLiteral("aaaa"), QStringLiteral("a"), QStringLiteral("b"), true, 2), QStringLiteral("bbaa"));
-    EXPECT_EQ(ReplaceText(QStringLiteral("x x"), QStringLiteral("x"), QStringLiteral("xx"), true), QStringLiteral("xx xx"));
+    EXPECT_EQ(
+        ReplaceText(QStringLiteral("a.INI b.ini"), QStringLiteral(".ini"), QStringLiteral("-X.ini"), false),
+        QStringLiteral("a-X.ini b-X.ini"));
+    EXPECT_EQ(ReplaceText(QStringLiteral("aAaA"), QStringLiteral("a"), QStringLiteral("b"), true),
+              QStringLiteral("bAbA"));
+    EXPECT_EQ(ReplaceText(QStringLiteral("aaaa"), QStringLiteral("a"), QStringLiteral("b"), true, 2),
+              QStringLiteral("bbaa"));
+    EXPECT_EQ(ReplaceText(QStringLiteral("x x"), QStringLiteral("x"), QStringLiteral("xx"), true),
+              QStringLiteral("xx xx"));
 }
 
 TEST(NextToken, EmptyFieldsAreSkipped)

@@ -1,16 +1,15 @@
+#include "core/dispo/ArticleStock.h"
+
+#include "SchemaScript.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/data/Query.h"
-#include "core/dispo/ArticleStock.h"
-
-#include "SchemaScript.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 
 #include <QSqlQuery>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,24 +22,30 @@ protected:
     {
         const QString file = m_dir.path(QStringLiteral("stock.sqlite"));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stockFixture"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stockFixture"));
             db.setDatabaseName(file);
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             ApplySchema(db, SqlDialect::SQLite, QString());
-            for (const char* row :
-                 {"insert into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, BESTANDAKT, BESTANDAKTVERK) values "
-                  "('A', 'Topteil', 20, 2, 18, 3), ('B', 'Kabel', NULL, NULL, NULL, NULL)",
-                  "insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, BESTANDNICHTDISP, BESTANDAKT, "
-                  "BESTANDAKTVERK) values (1, 'A', 'NORD', '', 8, 1, 7, 0)",
-                  "insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE) values (1, 1, 'A', 1, 'ZENT'), "
-                  "(2, 1, 'A', 2, 'NORD'), (3, 2, 'A', 3, 'NORD')",
-                  "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, FILIALE, AKTAUSGMENGE, "
-                  "BISHRUECKMENGE) values (1, 1, 1, 'A', 1, 1, 'ZENT', 5, 1), (2, 1, 1, 'A', 1, 3, 'NORD', 9, 0), "
-                  "(3, 1, 1, 'A', 1, 2, 'NORD', 2, 0)",
-                  "insert into FERAGKOP (AUFTRNR, STATUSNR, FERTIGARTNR, FERTIGZUBEREICH, VERP_EINHEIT, MENGESOLL, MENGEFERTIG) "
-                  "values (1, 2, 'A', 2, 2, 5, 1.5), (2, 3, 'A', 2, 1, 100, 0)"})
+            for (const char* row : {"insert into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, "
+                                    "BESTANDAKT, BESTANDAKTVERK) values "
+                                    "('A', 'Topteil', 20, 2, 18, 3), ('B', 'Kabel', NULL, NULL, NULL, NULL)",
+                                    "insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
+                                    "BESTANDNICHTDISP, BESTANDAKT, "
+                                    "BESTANDAKTVERK) values (1, 'A', 'NORD', '', 8, 1, 7, 0)",
+                                    "insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE) values (1, "
+                                    "1, 'A', 1, 'ZENT'), "
+                                    "(2, 1, 'A', 2, 'NORD'), (3, 2, 'A', 3, 'NORD')",
+                                    "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, "
+                                    "KENNZMIETEVERKAUF, FILIALE, AKTAUSGMENGE, "
+                                    "BISHRUECKMENGE) values (1, 1, 1, 'A', 1, 1, 'ZENT', 5, 1), (2, 1, 1, "
+                                    "'A', 1, 3, 'NORD', 9, 0), "
+                                    "(3, 1, 1, 'A', 1, 2, 'NORD', 2, 0)",
+                                    "insert into FERAGKOP (AUFTRNR, STATUSNR, FERTIGARTNR, FERTIGZUBEREICH, "
+                                    "VERP_EINHEIT, MENGESOLL, MENGEFERTIG) "
+                                    "values (1, 2, 'A', 2, 2, 5, 1.5), (2, 3, 'A', 2, 1, 100, 0)"})
                 ASSERT_TRUE(q.exec(QString::fromLatin1(row))) << row;
         }
         QSqlDatabase::removeDatabase(QStringLiteral("stockFixture"));

@@ -1,6 +1,6 @@
-#include "core/data/DatabaseType.h"
 #include "core/dispo/MovementStatements.h"
 
+#include "core/data/DatabaseType.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

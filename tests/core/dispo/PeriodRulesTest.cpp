@@ -20,7 +20,8 @@ TEST(PeriodRules, EndFollowsStartAndChoice)
     const QDate march1(2026, 3, 1);
     EXPECT_EQ(PeriodEndForChoice(march1, march1.addDays(3), 4), QDate(2026, 5, 9)); // "2 Monate": start + 69
     EXPECT_EQ(PeriodEndForChoice(march1, march1, -1), march1.addDays(30));
-    EXPECT_EQ(PeriodEndForChoice(march1, march1.addDays(-1), 4), march1.addDays(-1)); // an inverted period stays
+    EXPECT_EQ(PeriodEndForChoice(march1, march1.addDays(-1), 4),
+              march1.addDays(-1)); // an inverted period stays
     EXPECT_EQ(DefaultColumnWidth(1400, 4), 20);
     EXPECT_EQ(DefaultColumnWidth(1400, 0), 200);
     EXPECT_EQ(DefaultColumnWidth(2100, 4), 30); // width div 70
@@ -31,9 +32,11 @@ TEST(PeriodRules, TodayKeepsTheLength)
     const Period p = TodayPeriod(QDate(2026, 1, 1), QDate(2026, 1, 14), QDate(2026, 12, 12));
     EXPECT_EQ(p.from, QDate(2026, 12, 12));
     EXPECT_EQ(p.to, QDate(2026, 12, 25));
-    EXPECT_EQ(PeriodExtensionQuestion(QDate(2026, 3, 10), QDate(2026, 3, 1)),
-              QStringLiteral("Der angegebene Zeitraum von \"10.03.2026\" bis \"01.03.2026\" ist ungültig!\r\nWollen Sie, "
-                             "dass das Programm den Zeitraum automatisch um 6 Wochen bis zum \"21.04.2026\" erweitert?"));
+    EXPECT_EQ(
+        PeriodExtensionQuestion(QDate(2026, 3, 10), QDate(2026, 3, 1)),
+        QStringLiteral(
+            "Der angegebene Zeitraum von \"10.03.2026\" bis \"01.03.2026\" ist ungültig!\r\nWollen Sie, "
+            "dass das Programm den Zeitraum automatisch um 6 Wochen bis zum \"21.04.2026\" erweitert?"));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ TEST(SlotRange, EqualsTheSlotRule)
                     const SlotRange range = ActiveSlotRange(item, d);
                     for (int j = 0; j < kSlotCount; ++j)
                         ASSERT_EQ(ActiveInSlot(item, d, j), j >= range.first && j <= range.last)
-                            << "slot " << j << " zv " << zv << " zb " << zb << " dv " << d.daysTo(dv) << " db " << d.daysTo(db);
+                            << "slot " << j << " zv " << zv << " zb " << zb << " dv " << d.daysTo(dv)
+                            << " db " << d.daysTo(db);
                 }
             }
         }
@@ -44,13 +45,26 @@ namespace {
 
 TEST(HalfHourTime, SameAsReadingAndRoundingTheTime)
 {
-    const QStringList texts{QString(), QStringLiteral("8,30"), QStringLiteral("14-00"), QStringLiteral("9"), QStringLiteral("7 30"),
-                            QStringLiteral("24:00"), QStringLiteral("23:45"), QStringLiteral("23:30"), QStringLiteral("ab"),
-                            QStringLiteral("830"), QStringLiteral("00:00"), QStringLiteral("10:14"), QStringLiteral("10:15"),
-                            QStringLiteral("10:44"), QStringLiteral("10:45"), QStringLiteral("23:50")};
+    const QStringList texts{QString(),
+                            QStringLiteral("8,30"),
+                            QStringLiteral("14-00"),
+                            QStringLiteral("9"),
+                            QStringLiteral("7 30"),
+                            QStringLiteral("24:00"),
+                            QStringLiteral("23:45"),
+                            QStringLiteral("23:30"),
+                            QStringLiteral("ab"),
+                            QStringLiteral("830"),
+                            QStringLiteral("00:00"),
+                            QStringLiteral("10:14"),
+                            QStringLiteral("10:15"),
+                            QStringLiteral("10:44"),
+                            QStringLiteral("10:45"),
+                            QStringLiteral("23:50")};
     for (const int fallback : {0, kPeriodEndTimeMs}) {
         for (const QString& text : texts) {
-            const QTime expected = RoundToHalfHour(TimeFromText(text, QTime::fromMSecsSinceStartOfDay(fallback)));
+            const QTime expected =
+                RoundToHalfHour(TimeFromText(text, QTime::fromMSecsSinceStartOfDay(fallback)));
             EXPECT_EQ(HalfHourTimeMs(text, fallback), expected.msecsSinceStartOfDay()) << text.toStdString();
         }
     }

@@ -1,9 +1,9 @@
+#include "core/reports/BranchList.h"
+
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/data/Query.h"
-#include "core/reports/BranchList.h"
-
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString kAllTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. * = Alle!");
+const QString kAllTip = QStringLiteral(
+    "Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. * = Alle!");
 const QString kFixedTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale");
 
 TEST(FillBranchList, Cases)
@@ -30,8 +31,8 @@ TEST(FillBranchList, Cases)
     Query query(&connection, QStringLiteral("qry1"));
 
     // TRANS and the closed ALT are never offered; nor is WEST, whose NULL status fails "STATUSNR <> 1".
-    const QStringList all{QStringLiteral("NORD"), QStringLiteral("SUED"), QStringLiteral("ZENT"), QStringLiteral("*"),
-                          QString()};
+    const QStringList all{QStringLiteral("NORD"), QStringLiteral("SUED"), QStringLiteral("ZENT"),
+                          QStringLiteral("*"), QString()};
     struct Case
     {
         const char* what;
@@ -42,7 +43,12 @@ TEST(FillBranchList, Cases)
         QString toolTip;
     };
     const Case cases[] = {
-        {"assigned branches, in the order returned, no *", {2, "NORD", true, true}, {"SUED", "NORD", ""}, 1, true, kAllTip},
+        {"assigned branches, in the order returned, no *",
+         {2, "NORD", true, true},
+         {"SUED", "NORD", ""},
+         1,
+         true,
+         kAllTip},
         {"id without branches: all active ones", {3, "SUED", true, false}, all, 1, false, kFixedTip},
         {"no id", {0, "ZENT", true, true}, all, 2, true, kAllTip},
         {"home branch not offered: no selection", {3, "ALT", true, true}, all, -1, true, kAllTip},

@@ -1,14 +1,12 @@
-#include "ui/app/TFrmMain.h"
-
 #include "DemoData.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
+#include "ui/app/TFrmMain.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,14 +23,18 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
     demo.today = today;
     GenerateDemoData(demo);
-    dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-                                               "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    dir.write(QStringLiteral("VELMAR.INI"),
+              "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
+                  "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
     const QString from = today.toString(QStringLiteral("dd.MM.yyyy"));
     const QString to = today.addDays(10).toString(QStringLiteral("dd.MM.yyyy"));
     TFrmMain window({{QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                      QStringLiteral("/P=DEMO"), QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=") + QLatin1String(kShowcaseArticle),
-                      QStringLiteral("/DV=") + from, QStringLiteral("/DB=") + to},
-                     dir.path(), dir.path(), today});
+                      QStringLiteral("/P=DEMO"), QStringLiteral("/AUTOEINZELN"),
+                      QStringLiteral("/AN=") + QLatin1String(kShowcaseArticle), QStringLiteral("/DV=") + from,
+                      QStringLiteral("/DB=") + to},
+                     dir.path(),
+                     dir.path(),
+                     today});
     window.show();
 
     ASSERT_EQ(window.FDispo().size(), 17u); // /DV= - 3 days to /DB= + 3 days

@@ -1,23 +1,20 @@
-#include "ui/app/TFrmMain.h"
-
 #include "DemoData.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
-
+#include "ui/app/TFrmMain.h"
 #include "ui/dispo/DispoGrid.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QStackedWidget>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
-
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,17 +30,21 @@ protected:
         demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
         demo.today = QDate::currentDate();
         GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                                                      "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+        s_dir->write(QStringLiteral("VELMAR.INI"),
+                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
     }
     static void TearDownTestSuite() { delete s_dir; }
 
     void SetUp() override
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        m_window = std::make_unique<TFrmMain>(StartupEnvironment{
-            {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
-            s_dir->path(), s_dir->path(), QDate::currentDate()});
+        m_window = std::make_unique<TFrmMain>(
+            StartupEnvironment{{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+                               s_dir->path(),
+                               s_dir->path(),
+                               QDate::currentDate()});
         m_window->show();
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
     }
@@ -93,7 +94,8 @@ TEST_F(NavigationTest, InvertedPeriodAsksTwiceOnAbortAndExtendsOnYes)
     m_feedback.answers = {mbAbort, mbAbort};
     field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
     ASSERT_EQ(m_feedback.messages.size(), 2u);
-    EXPECT_TRUE(m_feedback.messages[1].text.startsWith(QStringLiteral("Der angegebene Zeitraum von \"10.03.2026\"")));
+    EXPECT_TRUE(
+        m_feedback.messages[1].text.startsWith(QStringLiteral("Der angegebene Zeitraum von \"10.03.2026\"")));
     EXPECT_EQ(m_feedback.messages[1].buttons, mbYes | mbAbort);
     EXPECT_EQ(m_window->FDispo().size(), before.size());
     EXPECT_EQ(m_window->FDispo().front().Datum, before.front().Datum);
@@ -142,8 +144,8 @@ TEST_F(NavigationTest, ColumnsShareTheGridWidthAndTheWheelMovesOneNotch)
     grid->setCurrentColumn(5);
     const auto wheel = [&](int delta) {
         const QPoint at = grid->cellRect(5, grid->leftColumn()).center();
-        QWheelEvent event(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &event);
     };
     wheel(240); // two notches in one message count for nothing

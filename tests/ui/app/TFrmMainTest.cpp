@@ -1,6 +1,7 @@
 #include "ui/app/TFrmMain.h"
 
 #include "core/app/IniFile.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
@@ -15,11 +16,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
-
-#include "support/QtPrinters.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -32,7 +29,8 @@ class MainWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_dir.path(QStringLiteral("settings")));
         writeIni("VELMAR.INI", "Database=DEMO\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
         WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")), m_parameterRows);
     }
@@ -40,7 +38,8 @@ protected:
     void writeIni(const char* name, const QByteArray& options)
     {
         m_dir.write(QString::fromLatin1(name),
-                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() + "\r\n[Options]\r\n" + options);
+                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() + "\r\n[Options]\r\n" +
+                        options);
     }
 
     // Logged in as DEMO unless the arguments name another login; the dialog is tested on its own.
@@ -73,8 +72,9 @@ class CentralParametersTest : public MainWindowTest
 protected:
     void SetUp() override
     {
-        m_parameterRows = {QStringLiteral("insert into TALPARAM values ('MultiLager', '1', NULL), "
-                                          "('DispoDialog', 'PerParam', NULL), ('dispodialog', 'SummenFert', NULL)")};
+        m_parameterRows = {
+            QStringLiteral("insert into TALPARAM values ('MultiLager', '1', NULL), "
+                           "('DispoDialog', 'PerParam', NULL), ('dispodialog', 'SummenFert', NULL)")};
         MainWindowTest::SetUp();
     }
 };
@@ -114,7 +114,8 @@ TEST_F(MainWindowTest, CommandLineDatesMoveThePeriod)
     auto automatic = start(QStringList(dates) << QStringLiteral("/AUTOEINZELN"));
     EXPECT_EQ(child<QDateEdit>(*automatic, "ddateDispoDatumVon")->date(), QDate(2015, 10, 27));
     EXPECT_EQ(child<QDateEdit>(*automatic, "ddateDispoDatumBis")->date(), QDate(2015, 11, 13));
-    EXPECT_EQ(child<QLineEdit>(*automatic, "editEinzelnerArtikelArtNr")->text(), QStringLiteral("03020011250"));
+    EXPECT_EQ(child<QLineEdit>(*automatic, "editEinzelnerArtikelArtNr")->text(),
+              QStringLiteral("03020011250"));
 }
 
 TEST_F(MainWindowTest, InvalidCommandLineDateIsNamedAndTheDefaultPeriodStays)
@@ -164,7 +165,8 @@ TEST_F(MainWindowTest, TimelineSettingsAreReadFromAndWrittenToTheProfile)
         window->close();
     }
     IniFile written(profile);
-    EXPECT_EQ(written.readString(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth")), QStringLiteral("60"));
+    EXPECT_EQ(written.readString(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth")),
+              QStringLiteral("60"));
     EXPECT_EQ(written.readString(QStringLiteral("Dispo"), QStringLiteral("PlannerAuftr.Display.DisplayUnit")),
               QStringLiteral("210"));
 
@@ -173,16 +175,19 @@ TEST_F(MainWindowTest, TimelineSettingsAreReadFromAndWrittenToTheProfile)
         auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
         window->close();
     }
-    EXPECT_EQ(IniFile(profile).readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0), 75);
+    EXPECT_EQ(
+        IniFile(profile).readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0),
+        75);
 }
 
 TEST_F(MainWindowTest, ClientTransferListsTheClientsLocations)
 {
-    writeIni("VELMAR-Nord.INI", "Database=NORD\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+    writeIni("VELMAR-Nord.INI",
+             "Database=NORD\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
     m_dir.write(QStringLiteral("VELMAR.INI"), "[Mandant]\r\nCount=2\r\nMandant1=Süd\r\nMandant2=Nord\r\n");
     const QStringList args{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR-Nord")),
-                           QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS"), QStringLiteral("/U=DEMO"),
-                           QStringLiteral("/P=DEMO")};
+                           QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS"),
+                           QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
     auto window = std::make_unique<TFrmMain>(StartupEnvironment{args, m_dir.path(), m_dir.path(), kToday});
     window->show();
     EXPECT_EQ(window->session().strIniFileZentrale, m_dir.path(QStringLiteral("VELMAR.INI")));
@@ -229,9 +234,11 @@ TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheLoginFails)
 {
     writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nowhere.sqlite\r\n");
     auto window = std::make_unique<TFrmMain>(
-        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                            QStringLiteral("/P=DEMO")},
-                           m_dir.path(), m_dir.path(), kToday});
+        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                            QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+                           m_dir.path(),
+                           m_dir.path(),
+                           kToday});
     EXPECT_FALSE(window->session().bDatabaseConnected);
     EXPECT_TRUE(window->startupEnded());
     ASSERT_EQ(m_feedback.messages.size(), 3u);
@@ -243,9 +250,11 @@ TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheLoginFails)
 TEST_F(MainWindowTest, RefusedCommandLineLoginEndsTheProgram)
 {
     auto window = std::make_unique<TFrmMain>(
-        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                            QStringLiteral("/P=falsch")},
-                           m_dir.path(), m_dir.path(), kToday});
+        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                            QStringLiteral("/U=DEMO"), QStringLiteral("/P=falsch")},
+                           m_dir.path(),
+                           m_dir.path(),
+                           kToday});
     EXPECT_TRUE(window->startupEnded());
     EXPECT_FALSE(window->session().bAnmeldungOk);
     ASSERT_EQ(m_feedback.messages.size(), 1u);
@@ -260,7 +269,8 @@ TEST_F(MainWindowTest, LoginFixesTheUsersFilesAndTheBranchSelector)
     EXPECT_EQ(session.strKurzname, QStringLiteral("ANNA"));
     EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("User/anna/ANNA.GUP")));
     EXPECT_EQ(child<QLabel>(*window, "panUser")->text(), QStringLiteral("ANNA"));
-    EXPECT_TRUE(child<QLabel>(*window, "panUser")->toolTip().startsWith(QStringLiteral("ANNA (Anna Lang) in ")));
+    EXPECT_TRUE(
+        child<QLabel>(*window, "panUser")->toolTip().startsWith(QStringLiteral("ANNA (Anna Lang) in ")));
     QComboBox* branches = child<QComboBox>(*window, "cboFiliale");
     ASSERT_EQ(branches->count(), 3);
     EXPECT_EQ(branches->itemText(0), QStringLiteral("SUED"));
@@ -271,19 +281,65 @@ TEST_F(MainWindowTest, LoginFixesTheUsersFilesAndTheBranchSelector)
 TEST_F(MainWindowTest, EveryNamedControlExists)
 {
     auto window = start();
-    for (const char* name :
-         {"panStatus", "ProgressBar", "panDB", "panVers", "panUser", "panFiliale", "panEinzelnArtButtons",
-          "ddateDispoDatumVon", "btnDatumVonMinus", "btnDatumVonPlus", "ddateDispoDatumBis", "btnDatumBisMinus",
-          "btnDatumBisPlus", "btnRefresh", "cbBereich", "panEinzelArtFiliale", "cboFiliale",
-          "panMandantenLocations", "cboMandantenLocations", "btnFarben", "btnClose", "LMDPageControl1",
-          "tsEinzelnerArtikel", "panRegister", "btnZuGrafik", "btnZuAuftr", "btnZuBest", "btnTransporte",
-          "btnZuFertigung", "btnFahrauftraege", "panInfo", "btnOptionen", "btnEinzelnerArtikelRefresh",
-          "btnEinzelnerArtikelArtikelSuchen", "btnEinzelnerArtikelHeute", "editEinzelnerArtikelArtNr",
-          "editEinzelnerArtikelTyp", "labAufloesung", "panArtikelBestand", "btnShowFilBestand",
-          "panArtikelBestandKonzern", "pgCtrlAnzeigeEinzelnerArtikel", "tsDispo", "grfDispo", "tsAuftr",
-          "tsTransporte", "tsBestellungen", "tsFertigung", "tsFahrauftraege", "tsTagesAnzeiger",
-          "tsTagesanzeigerTransporte", "panOption", "grpOptionenAnzeigen", "grpOptionenSummen",
-          "grpTagesanzeiger", "labHinwProgParam", "chkTrayInfo", "panLegendeFarben", "ButtonFremdAnwendungDispo"})
+    for (const char* name : {"panStatus",
+                             "ProgressBar",
+                             "panDB",
+                             "panVers",
+                             "panUser",
+                             "panFiliale",
+                             "panEinzelnArtButtons",
+                             "ddateDispoDatumVon",
+                             "btnDatumVonMinus",
+                             "btnDatumVonPlus",
+                             "ddateDispoDatumBis",
+                             "btnDatumBisMinus",
+                             "btnDatumBisPlus",
+                             "btnRefresh",
+                             "cbBereich",
+                             "panEinzelArtFiliale",
+                             "cboFiliale",
+                             "panMandantenLocations",
+                             "cboMandantenLocations",
+                             "btnFarben",
+                             "btnClose",
+                             "LMDPageControl1",
+                             "tsEinzelnerArtikel",
+                             "panRegister",
+                             "btnZuGrafik",
+                             "btnZuAuftr",
+                             "btnZuBest",
+                             "btnTransporte",
+                             "btnZuFertigung",
+                             "btnFahrauftraege",
+                             "panInfo",
+                             "btnOptionen",
+                             "btnEinzelnerArtikelRefresh",
+                             "btnEinzelnerArtikelArtikelSuchen",
+                             "btnEinzelnerArtikelHeute",
+                             "editEinzelnerArtikelArtNr",
+                             "editEinzelnerArtikelTyp",
+                             "labAufloesung",
+                             "panArtikelBestand",
+                             "btnShowFilBestand",
+                             "panArtikelBestandKonzern",
+                             "pgCtrlAnzeigeEinzelnerArtikel",
+                             "tsDispo",
+                             "grfDispo",
+                             "tsAuftr",
+                             "tsTransporte",
+                             "tsBestellungen",
+                             "tsFertigung",
+                             "tsFahrauftraege",
+                             "tsTagesAnzeiger",
+                             "tsTagesanzeigerTransporte",
+                             "panOption",
+                             "grpOptionenAnzeigen",
+                             "grpOptionenSummen",
+                             "grpTagesanzeiger",
+                             "labHinwProgParam",
+                             "chkTrayInfo",
+                             "panLegendeFarben",
+                             "ButtonFremdAnwendungDispo"})
         EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
     for (const DispoOptionInfo& info : DispoOptionTable())
         EXPECT_EQ(child<QCheckBox>(*window, info.controlName)->text(), QString::fromUtf8(info.caption));
