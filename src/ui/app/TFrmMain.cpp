@@ -1,23 +1,14 @@
 #include "ui/app/TFrmMain.h"
 
-#include "core/app/ClientFiles.h"
 #include "core/app/IniFile.h"
-#include "core/app/Language.h"
 #include "core/app/ProgramVersion.h"
-#include "core/app/SessionSetup.h"
-#include "core/app/StartupPeriod.h"
 #include "core/data/MsgBox.h"
-#include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
-#include "core/data/SilentAbort.h"
-#include "core/dispo/ArticleStock.h"
 #include "core/dispo/TDM.h"
-#include "core/reports/BranchList.h"
 #include "ui/app/ArticlePageArea.h"
-#include "ui/app/Hint.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/MainStatusBar.h"
-#include "ui/app/TDlgAnmeldung.h"
+#include "ui/app/ProfileKeys.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/DispoGrid.h"
@@ -27,25 +18,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kDispoSection = QStringLiteral("Dispo");
-const QString kTimelineWidthKey = QStringLiteral("plannerAuftrPositionWidth");
-const QString kTimelineUnitKey = QStringLiteral("PlannerAuftr.Display.DisplayUnit");
-constexpr int kPeriodChoiceWidth = 800;
-
-} // namespace
 
 TFrmMain::TFrmMain(const StartupEnvironment& environment, QWidget* parent)
     : QMainWindow(parent), m_environment(environment)
@@ -160,259 +139,6 @@ void TFrmMain::connectControls()
     TimerVisible.setSingleShot(true);
     TimerVisible.setInterval(500);
     connect(&TimerVisible, &QTimer::timeout, &TimerVisible, &QTimer::stop);
-}
-
-// ---- creation -------------------------------------------------------------------------------------
-
-void TFrmMain::restoreWindowState()
-{
-    m_restoredState = LoadWindowState();
-    if (!m_restoredState)
-        return;
-    if (m_restoredState->geometry.isValid())
-        setGeometry(m_restoredState->geometry);
-    m_dateBar->setPeriodChoice(m_restoredState->periodChoice);
-    m_options->setOptions(RememberedDispoOptions(m_restoredState->options));
-}
-
-void TFrmMain::runCreationBlock()
-{
-    // Whatever ends this block, the progress bar is hidden afterwards.
-    const auto hideProgress = qScopeGuard([this] { SetProgress(0); });
-    readCommandLine();
-    switchLanguage();
-    SetProgress(20);
-    if (!readConfiguration()) {
-        m_startupEnded = true;
-        return;
-    }
-    MakeADOConnectionString();
-    ReadDatabaseSettings();
-    SetProgress(20);
-    m_session.bAnmeldungOk = true;
-    if (!ShowDlgAnmeldung()) {
-        m_startupEnded = true;
-        return;
-    }
-    readMultiWarehouseSetting();
-    m_pageButtons->setVehiclesVisible(m_session.commandLine.bFahrzeugDispo);
-}
-
-void TFrmMain::readCommandLine()
-{
-    m_session.sPublicFolder = PublicFolder();
-    m_session.commandLine = ParseCommandLine(m_environment.arguments, DefaultMainIniFile());
-    const CommandLineOptions& cmd = m_session.commandLine;
-    m_session.strKurzname = cmd.strKurzname;
-
-    const DispoPeriod period = InitialPeriod(cmd, m_environment.today);
-    m_dateBar->setDateFrom(period.from);
-    m_dateBar->setDateTo(period.to);
-    for (const QString& invalid : cmd.invalidDates) {
-        MsgBox(QStringLiteral("Die Angabe \"[S]\" enthält kein gültiges Datum (TT.MM.JJJJ) und wird nicht "
-                              "verwendet.[LF]Der Zeitraum beginnt am [S] und endet am [S]."),
-               {invalid, period.from.toString(QStringLiteral("dd.MM.yyyy")),
-                period.to.toString(QStringLiteral("dd.MM.yyyy"))},
-               MsgKind::Warning);
-    }
-}
-
-void TFrmMain::switchLanguage()
-{
-    const QString code = LanguageCode(m_session.commandLine.sSprache);
-    SetProgress(10);
-    // A language that cannot be loaded leaves the built-in German texts.
-    SwitchLanguage(m_translator, code, m_environment.translationsFolder);
-}
-
-bool TFrmMain::readConfiguration()
-{
-    const CommandLineOptions& cmd = m_session.commandLine;
-    m_session.strIniFileZentrale = cmd.strIniFile;
-    if (cmd.bMandantenTransfer && !cmd.sMandant.isEmpty())
-        m_session.strIniFileZentrale = CentralIniFile(cmd.strIniFile, cmd.sMandant);
-    return ReadMainConfiguration(m_session, cmd.strIniFile, m_environment.programFolder);
-}
-
-void TFrmMain::MakeADOConnectionString()
-{
-    if (!ConnectDatabase(m_session, ADOConnection1, m_session.commandLine.strIniFile))
-        m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
-}
-
-void TFrmMain::ReadDatabaseSettings()
-{
-    ::ReadDatabaseSettings(m_session, *qry1);
-}
-
-bool TFrmMain::ShowDlgAnmeldung()
-{
-    UserData user;
-    if (!m_session.commandLine.passwordGiven()) {
-        TDlgAnmeldung dialog(sProgVersion, m_session.ini.strDataBase, m_session.commandLine.strKurzname,
-                             [this](const QString& name, const QString& password) {
-                                 return CheckLoginQuietly(m_session, *qry1, name, password);
-                             });
-        if (dialog.exec() != QDialog::Accepted) {
-            m_session.bAnmeldungOk = false;
-            return false;
-        }
-        user = dialog.user();
-    } else {
-        const LoginResult result = CheckCommandLineLogin(m_session, *qry1);
-        if (!result.ok) {
-            if (!result.message.isEmpty())
-                MsgBox(result.message, {}, MsgKind::Error);
-            m_session.bAnmeldungOk = false;
-            return false;
-        }
-        user = result.user;
-    }
-    AcceptLogin(m_session, user);
-    m_statusBar->setUser(user.strKurzname);
-    SetHint(m_statusBar->findChild<QWidget*>(QStringLiteral("panUser")),
-            user.strKurzname + QStringLiteral(" (") + user.strLangname + QStringLiteral(") in ") +
-                m_session.profileFiles.strUserProfile);
-    return true;
-}
-
-void TFrmMain::readMultiWarehouseSetting()
-{
-    ReadMultiWarehouseSetting(m_session, *qry1);
-    m_statusBar->setBranch(m_session.bMultiLager ? m_session.sFiliale : QString());
-}
-
-// ---- showing --------------------------------------------------------------------------------------
-
-void TFrmMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    if (m_restoredState && m_restoredState->windowState == 2)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    FormShow();
-}
-
-void TFrmMain::FormShow()
-{
-    m_statusBar->setVersion(sProgVersion);
-    m_statusBar->setUser(m_session.strKurzname);
-    m_statusBar->setDatabase(m_session.ini.strDataBase);
-    m_legend->hide();
-    CheckForUpdate();
-    readTimelineSettings();
-    m_articleBar->setMultiWarehouseVisible(m_session.bMultiLager);
-    findChild<QWidget*>(QStringLiteral("panEinzelArtFiliale"))->setVisible(m_session.bMultiLager);
-    FillBranchList();
-    fillLocationList();
-    m_dateBar->setPeriodChoiceWidth(kPeriodChoiceWidth);
-    SetProgress(40);
-    if (m_dateBar->dateFromEdit()->focusPolicy() != Qt::NoFocus)
-        m_dateBar->dateFromEdit()->setFocus();
-    m_options->hideTrayOption();
-    createGroupTree();
-    SetProgress(50);
-    applyCentralDispoOptions();
-    m_session.sRepaZeitVon = QStringLiteral("00:00:00");
-    m_session.sRepaZeitBis = QStringLiteral("23:59:00");
-    m_bFormIsCreated = true;
-    runAutomaticMode();
-    TimerVisible.start();
-}
-
-void TFrmMain::CheckForUpdate()
-{
-    // The comparison with the update folder's copy comes with the update check.
-}
-
-void TFrmMain::readTimelineSettings()
-{
-    const QString& profile = m_session.profileFiles.strUserProfile;
-    if (profile.isEmpty())
-        return;
-    BusyCursor busy;
-    const IniFile ini(profile);
-    m_timelineColumnWidth = ini.readInteger(kDispoSection, kTimelineWidthKey, 60);
-    m_timelineMinutesPerCell = ini.readInteger(kDispoSection, kTimelineUnitKey, 210);
-}
-
-void TFrmMain::FillBranchList()
-{
-    QComboBox* combo = m_dateBar->branchCombo();
-    combo->clear();
-    if (m_session.bDatabaseConnected) {
-        BranchListInput input;
-        input.userId = m_session.i_TALUSER_ID;
-        input.homeBranch = m_statusBar->findChild<QLabel*>(QStringLiteral("panFiliale"))->text();
-        input.multiWarehouse = m_session.bMultiLager;
-        input.userMayChangeWarehouse = m_session.user.bUserDarfLagerWechseln;
-        const BranchList list = ::FillBranchList(*qry1, input);
-        combo->addItems(list.entries);
-        combo->setCurrentIndex(list.selected);
-        combo->setToolTip(list.toolTip);
-    }
-    // Start-up enables the selector again whatever the filling decided; the tool tip stays.
-    combo->setEnabled(true);
-}
-
-void TFrmMain::fillLocationList()
-{
-    const CommandLineOptions& cmd = m_session.commandLine;
-    findChild<QWidget*>(QStringLiteral("panMandantenLocations"))->setVisible(cmd.bMandantenTransfer);
-    if (!cmd.bMandantenTransfer || cmd.sMandant.isEmpty())
-        return;
-    QComboBox* combo = m_dateBar->locationCombo();
-    combo->clear();
-    combo->addItems(ClientLocations(m_session.strIniFileZentrale, cmd.sMandant));
-}
-
-void TFrmMain::createGroupTree()
-{
-    // The article group tree is built for the article search.
-}
-
-void TFrmMain::applyCentralDispoOptions()
-{
-    bool central = false;
-    if (m_session.bDatabaseConnected) {
-        try {
-            const QString dialog = QStringLiteral("DispoDialog");
-            central = ParamExists(*qry1, dialog, QStringLiteral("PerParam"));
-            if (central) {
-                m_options->setOptions(
-                    CentralDispoOptions(m_options->options(), [&](const QString& key, bool def) {
-                        return ParamFlag(*qry1, dialog, key, def);
-                    }));
-            }
-        } catch (const SilentAbort&) {
-            CloseQuery(qry1);
-        }
-    }
-    m_options->setCentrallyControlled(central);
-}
-
-void TFrmMain::runAutomaticMode()
-{
-    const auto hideProgress = qScopeGuard([this] { SetProgress(0); });
-    const CommandLineOptions& cmd = m_session.commandLine;
-    if (!cmd.bAutoEinzelnerArtikel)
-        return;
-    const DispoPeriod period =
-        AutomaticModePeriod(cmd, DispoPeriod{m_dateBar->dateFrom(), m_dateBar->dateTo()});
-    m_dateBar->setDateFrom(period.from);
-    m_dateBar->setDateTo(period.to);
-    m_articleBar->setArticleNumber(cmd.sAutoArtNr);
-    try {
-        ShowArticleFigures(cmd.sAutoArtNr);
-    } catch (const SilentAbort&) {
-    }
-    LayoutDispoGrid();
-    m_keepHandedOverPeriod = true;
-    RunDispo(m_dateBar->branchCombo()->currentText());
-    m_pageButtons->press(ArticlePage::Dispo);
-    m_pages->showPage(ArticlePage::Dispo);
 }
 
 void TFrmMain::SetProgress(int percent)
