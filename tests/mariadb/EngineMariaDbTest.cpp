@@ -9,6 +9,7 @@
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
 #include <algorithm>
@@ -53,11 +54,7 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
     demo.today = today;
     GenerateDemoData(demo);
     DatabaseConnection sqlite(QStringLiteral("engineSqlite"));
-    ConnectionSettings sqliteSettings;
-    sqliteSettings.strDatabaseName = demo.sqliteFile;
-    int variant = 0;
-    SetDatabaseTypeAndPrefix(dbtSQLite, QString());
-    ASSERT_TRUE(MakeADOConnectionString(sqlite, sqliteSettings, variant));
+    ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
 
     ConnectionSettings mariaSettings;
     mariaSettings.strSQLServerName = env->host + QLatin1Char(',') + QString::number(env->port);

@@ -6,6 +6,7 @@
 #include "core/data/Query.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 
@@ -20,10 +21,7 @@ protected:
     {
         WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")));
         SetDatabaseTypeAndPrefix(dbtSQLite, QString());
-        ConnectionSettings settings;
-        settings.strDatabaseName = m_dir.path(QStringLiteral("suite.sqlite"));
-        int variant = 0;
-        ASSERT_TRUE(MakeADOConnectionString(m_connection, settings, variant));
+        ASSERT_TRUE(OpenSuiteFile(m_connection, m_dir.path(QStringLiteral("suite.sqlite"))));
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
 

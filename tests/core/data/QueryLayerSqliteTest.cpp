@@ -2,6 +2,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "support/QueryLayerChecks.h"
+#include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
 #include <QSqlQuery>
@@ -33,10 +34,7 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
         SetDatabaseTypeAndPrefix(dbtSQLite, QString());
-        ConnectionSettings settings;
-        settings.strDatabaseName = m_file;
-        int variant = 0;
-        ASSERT_TRUE(MakeADOConnectionString(m_connection, settings, variant));
+        ASSERT_TRUE(OpenSuiteFile(m_connection, m_file));
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
 

@@ -7,6 +7,7 @@
 #include "core/data/Query.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
 #include <QSqlQuery>
@@ -50,10 +51,7 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("stockFixture"));
         SetDatabaseTypeAndPrefix(dbtSQLite, QString());
-        ConnectionSettings settings;
-        settings.strDatabaseName = file;
-        int variant = 0;
-        ASSERT_TRUE(MakeADOConnectionString(m_connection, settings, variant));
+        ASSERT_TRUE(OpenSuiteFile(m_connection, file));
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
 

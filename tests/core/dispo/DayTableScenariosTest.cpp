@@ -9,6 +9,7 @@
 #include "core/dispo/TDM.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
 #include <QSqlError>
@@ -205,11 +206,8 @@ protected:
         int index = 0;
         for (const Scenario& s : scenarios) {
             SCOPED_TRACE(s.name);
-            ConnectionSettings settings;
-            settings.strDatabaseName = writeDatabase(s, index++);
             DatabaseConnection connection(QStringLiteral("scenarioTest"));
-            int variant = 0;
-            ASSERT_TRUE(MakeADOConnectionString(connection, settings, variant));
+            ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(s, index++)));
             MovementContext c;
             c.artNr = kArticle;
             c.from = Day(0);
@@ -430,11 +428,8 @@ TEST_F(DayTableScenarios, TransportsSeenFromTheSelectedBranch)
 TEST_F(DayTableScenarios, NoKindSelectedKeepsEverythingAndSaysSo)
 {
     TempFolder dir;
-    ConnectionSettings settings;
-    settings.strDatabaseName = writeDatabase({"empty", 1, 0, 0, {}, {}}, 99);
     DatabaseConnection connection(QStringLiteral("noKind"));
-    int variant = 0;
-    ASSERT_TRUE(MakeADOConnectionString(connection, settings, variant));
+    ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase({"empty", 1, 0, 0, {}, {}}, 99)));
     TDM dm(&connection);
     MovementContext c;
     c.artNr = kArticle;

@@ -1,6 +1,7 @@
 // The production engine must give exactly the day tables of the reference engine. Random scenarios
 // look for any disagreement; the hand-written ones also pin key figures of the day computation.
 #include "RandomMovements.h"
+#include "core/dispo/DayFields.h"
 #include "core/dispo/DispoEngine.h"
 #include "support/QtPrinters.h"
 
@@ -13,43 +14,6 @@
 #include <utility>
 
 namespace {
-
-struct DayField
-{
-    const char* name;
-    double TATDispo::*member;
-};
-
-const DayField kDayFields[] = {
-    {"Menge", &TATDispo::Menge},
-    {"dbAuftr", &TATDispo::dbAuftr},
-    {"MengeBestellt", &TATDispo::MengeBestellt},
-    {"MengeInFertigung", &TATDispo::MengeInFertigung},
-    {"MengeGefertigtSoll", &TATDispo::MengeGefertigtSoll},
-    {"MengeAnzeigeFertigung", &TATDispo::MengeAnzeigeFertigung},
-    {"dbFremd", &TATDispo::dbFremd},
-    {"dbRueck", &TATDispo::dbRueck},
-    {"Dispo", &TATDispo::Dispo},
-    {"Transport_TRANS_FILIALE", &TATDispo::Transport_TRANS_FILIALE},
-    {"Transport_EMPFANGS_FILIALE", &TATDispo::Transport_EMPFANGS_FILIALE},
-    {"Transport_EMPFANGS_HEIMATFILIALE", &TATDispo::Transport_EMPFANGS_HEIMATFILIALE},
-    {"Transport_FILIALE_ANKUNFT", &TATDispo::Transport_FILIALE_ANKUNFT},
-    {"AngebotNiedrig", &TATDispo::AngebotNiedrig},
-    {"AngebotNormal", &TATDispo::AngebotNormal},
-    {"AngebotHoch", &TATDispo::AngebotHoch},
-    {"AuftragNiedrig", &TATDispo::AuftragNiedrig},
-    {"AuftragNormal", &TATDispo::AuftragNormal},
-    {"AuftragHoch", &TATDispo::AuftragHoch},
-    {"InternNiedrig", &TATDispo::InternNiedrig},
-    {"InternNormal", &TATDispo::InternNormal},
-    {"InternHoch", &TATDispo::InternHoch},
-    {"AktivNiedrig", &TATDispo::AktivNiedrig},
-    {"AktivNormal", &TATDispo::AktivNormal},
-    {"AktivHoch", &TATDispo::AktivHoch},
-    {"Sonderstatus", &TATDispo::Sonderstatus},
-    {"Repar", &TATDispo::Repar},
-    {"Transport", &TATDispo::Transport},
-};
 
 std::string Number(double value)
 {

@@ -7,6 +7,7 @@
 #include "core/lists/TimelineQuantity.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
 #include <QSqlDatabase>
@@ -110,10 +111,7 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("timelineFixture"));
 
-        ConnectionSettings settings;
-        settings.strDatabaseName = file;
-        int variant = 0;
-        ASSERT_TRUE(MakeADOConnectionString(m_connection, settings, variant));
+        ASSERT_TRUE(OpenSuiteFile(m_connection, file));
         ASSERT_TRUE(
             OpenQuerySQL(m_list, {QStringLiteral("select L.") + names.join(QStringLiteral(", L.")),
                                   QStringLiteral("from ~AUFTRLISTE L"), QStringLiteral("order by L.SEQ")}));

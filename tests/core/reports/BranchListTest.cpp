@@ -6,6 +6,7 @@
 #include "core/data/Query.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 
@@ -23,11 +24,8 @@ TEST(FillBranchList, Cases)
     RecordingFeedback feedback;
     WriteSuiteDatabase(dir.path(QStringLiteral("suite.sqlite")));
     SetDatabaseTypeAndPrefix(dbtSQLite, QString());
-    ConnectionSettings settings;
-    settings.strDatabaseName = dir.path(QStringLiteral("suite.sqlite"));
     DatabaseConnection connection(QStringLiteral("branchTest"));
-    int variant = 0;
-    ASSERT_TRUE(MakeADOConnectionString(connection, settings, variant));
+    ASSERT_TRUE(OpenSuiteFile(connection, dir.path(QStringLiteral("suite.sqlite"))));
     Query query(&connection, QStringLiteral("qry1"));
 
     // TRANS and the closed ALT are never offered; nor is WEST, whose NULL status fails "STATUSNR <> 1".
