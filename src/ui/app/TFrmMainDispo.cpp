@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QWheelEvent>
+#include <algorithm>
 #include <utility>
 
 MovementContext TFrmMain::movementContext(const QString& branch) const
@@ -54,9 +55,14 @@ void TFrmMain::CheckDispoPeriod()
 {
     if (!m_bFormIsCreated)
         return;
-    // A period handed over by the suite is shown as asked for, once; later refreshes follow the choice.
-    if (std::exchange(m_keepHandedOverPeriod, false))
+    // A period handed over by the suite is shown as asked for, once, its days sharing the grid's width;
+    // later refreshes follow the choice.
+    if (std::exchange(m_keepHandedOverPeriod, false)) {
+        const qint64 days = m_dateBar->dateFrom().daysTo(m_dateBar->dateTo()) + 1;
+        if (days > 0)
+            m_defaultColumnWidth = std::max<int>(20, m_pages->grid()->viewport()->width() / static_cast<int>(days));
         return;
+    }
     if (m_dateBar->dateTo() < m_dateBar->dateFrom() && !askPeriodExtension())
         return;
     const int choice = m_dateBar->periodChoice();
