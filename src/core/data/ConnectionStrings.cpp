@@ -22,6 +22,18 @@ QString OdbcPair(const char* key, const QString& value)
     return QLatin1String(key) + QLatin1Char('=') + OdbcValue(value);
 }
 
+// "host" or "host,port" as SERVER (and PORT), then the database.
+void AddServerAndDatabase(QStringList& parts, const ConnectionSettings& s)
+{
+    const QStringList server = s.strSQLServerName.split(QLatin1Char(','));
+    if (!server.value(0).trimmed().isEmpty())
+        parts << OdbcPair("SERVER", server.value(0).trimmed());
+    if (server.size() > 1)
+        parts << OdbcPair("PORT", server.value(1).trimmed());
+    if (!s.strDatabaseName.isEmpty())
+        parts << OdbcPair("DATABASE", s.strDatabaseName);
+}
+
 } // namespace
 
 QString MsSqlConnectionString(const ConnectionSettings& s)
@@ -66,13 +78,7 @@ QString MySqlDriverConnectionString(const ConnectionSettings& s)
 QString MsSqlOdbcString(const ConnectionSettings& s)
 {
     QStringList parts{OdbcPair("DRIVER", s.odbcDriverMSSQL)};
-    const QStringList server = s.strSQLServerName.split(QLatin1Char(','));
-    if (!server.value(0).trimmed().isEmpty())
-        parts << OdbcPair("SERVER", server.value(0).trimmed());
-    if (server.size() > 1)
-        parts << OdbcPair("PORT", server.value(1).trimmed());
-    if (!s.strDatabaseName.isEmpty())
-        parts << OdbcPair("DATABASE", s.strDatabaseName);
+    AddServerAndDatabase(parts, s);
     if (s.bUseSQLUser && !s.sSQLUser.isEmpty())
         parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
     else if (!s.bUseSQLUser)
@@ -95,13 +101,7 @@ OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s)
 QString MySqlDriverOdbcString(const ConnectionSettings& s)
 {
     QStringList parts{OdbcPair("DRIVER", s.odbcDriverMySQL)};
-    const QStringList server = s.strSQLServerName.split(QLatin1Char(','));
-    if (!server.value(0).trimmed().isEmpty())
-        parts << OdbcPair("SERVER", server.value(0).trimmed());
-    if (server.size() > 1)
-        parts << OdbcPair("PORT", server.value(1).trimmed());
-    if (!s.strDatabaseName.isEmpty())
-        parts << OdbcPair("DATABASE", s.strDatabaseName);
+    AddServerAndDatabase(parts, s);
     if (!s.sSQLUser.isEmpty())
         parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
     parts << QStringLiteral("OPTION=3");

@@ -22,7 +22,7 @@ class DayReporter
 {
 public:
     DayReporter(const MovementContext& c, int n)
-        : m_context(c), m_n(n), m_step(n / 100), m_statusStep(std::max(1, n / 10))
+        : m_context(c), m_step(n / 100), m_statusStep(std::max(1, n / 10))
     {
         Feedback().setProgress(m_percent);
     }
@@ -43,7 +43,6 @@ public:
 
 private:
     const MovementContext& m_context;
-    int m_n;
     int m_step;
     int m_statusStep;
     int m_counter = 0;
