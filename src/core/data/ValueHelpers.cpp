@@ -63,35 +63,45 @@ QTime RoundToHalfHour(const QTime& time)
 
 namespace {
 
-// Days of `year` that fall on the first day of the week and are not after `date`, plus one when the
-// year's first such day is the 5th, 6th or 7th of January.
-int CountWeekStarts(const QDate& date, int year, int qtWeekday)
+// Days of the year that starts on `firstOfYear` which fall on the first day of the week and are not after
+// `date`, plus one when the year's first such day is the 5th, 6th or 7th of January. Date arithmetic
+// only, so every valid date (also around the year 1) gives an answer.
+int CountWeekStarts(const QDate& date, const QDate& firstOfYear, int qtWeekday)
 {
-    QDate first(year, 1, 1);
-    while (first.dayOfWeek() != qtWeekday)
-        first = first.addDays(1);
+    const int offset = (qtWeekday - firstOfYear.dayOfWeek() + 7) % 7;
+    const QDate first = firstOfYear.addDays(offset);
     int count = 0;
     if (first <= date)
         count = static_cast<int>(first.daysTo(date) / 7) + 1;
-    if (first.day() >= 5)
+    if (offset >= 4)
         ++count;
     return count;
+}
+
+QDate FirstOfYear(const QDate& date)
+{
+    return date.addDays(1 - date.dayOfYear());
 }
 
 } // namespace
 
 int WeekOfYear(int firstDayOfWeek, const QDate& date)
 {
+    if (!date.isValid())
+        return 0;
     if (firstDayOfWeek < 1 || firstDayOfWeek > 7)
         firstDayOfWeek = 2;
     // 1 = Sunday … 7 = Saturday to Qt's 1 = Monday … 7 = Sunday.
     const int qtWeekday = firstDayOfWeek == 1 ? 7 : firstDayOfWeek - 1;
-    int week = CountWeekStarts(date, date.year(), qtWeekday);
-    if (week == 0)
-        week = CountWeekStarts(QDate(date.year() - 1, 12, 31), date.year() - 1, qtWeekday);
+    int week = CountWeekStarts(date, FirstOfYear(date), qtWeekday);
+    if (week == 0) {
+        const QDate lastOfPreviousYear = FirstOfYear(date).addDays(-1);
+        if (lastOfPreviousYear.isValid())
+            week = CountWeekStarts(lastOfPreviousYear, FirstOfYear(lastOfPreviousYear), qtWeekday);
+    }
     if (date.month() == 12 && week > 51) {
         const QDate nextWeek = date.addDays(7);
-        if (CountWeekStarts(nextWeek, nextWeek.year(), qtWeekday) == 2)
+        if (nextWeek.isValid() && CountWeekStarts(nextWeek, FirstOfYear(nextWeek), qtWeekday) == 2)
             week = 1;
     }
     if (week > 53)

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int kMinBlockHeight = 5;
+// The adjustment around the estimate needs a step or two; the bound only guards against surprises.
+constexpr int kMaxAdjustSteps = 64;
 
 // Halves go to the even neighbour.
 double RoundHalfEven(double value)
@@ -13,40 +15,56 @@ double RoundHalfEven(double value)
     return std::nearbyint(value);
 }
 
+// barRowHeight div blocks; more blocks than pixel rows give 0.
 int BlockHeight(int barRowHeight, double blocks)
 {
+    if (blocks > barRowHeight)
+        return 0;
     return static_cast<int>(barRowHeight / static_cast<long long>(blocks));
+}
+
+// The next and previous whole piece counts; beyond 2^53 a double has no room for +1, so the neighbour
+// is the next representable value.
+double NextPieces(double pieces)
+{
+    return std::max(pieces + 1, std::nextafter(pieces, HUGE_VAL));
+}
+
+double PreviousPieces(double pieces)
+{
+    return std::min(pieces - 1, std::nextafter(pieces, 0.0));
 }
 
 } // namespace
 
+// Stepping the piece count one by one takes billions of steps for a large stock. The number of blocks
+// only falls as the piece count grows, and the search ends at the first count whose blocks are at most
+// barRowHeight div 5 (then they are 5 pixels high, or there is no block at all), so that count is found
+// from its estimate and checked against its neighbours.
 GridResolution ComputeResolution(double scaleReference, int barRowHeight, GridResolution previous)
 {
-    if (!(scaleReference > 0))
+    if (!(scaleReference > 0) || !std::isfinite(scaleReference))
         return previous;
     if (barRowHeight <= 0)
         return {1, 0};
 
-    // Skip the piece counts whose blocks are surely too low, so a large stock does not cost millions
-    // of steps; the block height before the first tried count is then that of its predecessor.
     const double maxBlocks = barRowHeight / kMinBlockHeight;
-    double pieces = std::max(0.0, std::floor(scaleReference / (maxBlocks + 1)) - 1);
-    int height = previous.iHoeheProBlock;
-    if (pieces > 0) {
-        const double blocks = RoundHalfEven(scaleReference / pieces);
-        if (blocks >= 1)
-            height = BlockHeight(barRowHeight, blocks);
-    }
-    for (;;) {
-        pieces += 1;
-        const double blocks = RoundHalfEven(scaleReference / pieces);
-        if (blocks < 1)
-            break;
-        height = BlockHeight(barRowHeight, blocks);
-        if (height >= kMinBlockHeight)
-            break;
-    }
-    return {pieces, height};
+    const auto blocksAt = [&](double pieces) { return RoundHalfEven(scaleReference / pieces); };
+    const auto ends = [&](double pieces) { return blocksAt(pieces) <= maxBlocks; };
+
+    double pieces = std::max(1.0, std::floor(scaleReference / (maxBlocks + 0.5)));
+    for (int step = 0; step < kMaxAdjustSteps && !ends(pieces); ++step)
+        pieces = NextPieces(pieces);
+    for (int step = 0; step < kMaxAdjustSteps && pieces > 1 && ends(PreviousPieces(pieces)); ++step)
+        pieces = std::max(1.0, PreviousPieces(pieces));
+
+    const double blocks = blocksAt(pieces);
+    if (blocks >= 1)
+        return {pieces, BlockHeight(barRowHeight, blocks)};
+    // No whole block: the block height stays that of the count tried before.
+    if (pieces <= 1)
+        return {pieces, previous.iHoeheProBlock};
+    return {pieces, BlockHeight(barRowHeight, blocksAt(PreviousPieces(pieces)))};
 }
 
 int DispoGridRowCount(bool purchaseSums, bool productionSums)
@@ -95,5 +113,8 @@ QString DispoFigureText(const TATDispo& day)
 
 QString ResolutionLabel(double piecesPerBlock)
 {
-    return WholeNumberText(piecesPerBlock) + QStringLiteral(" Artikel pro Block");
+    // Hundreds of digits would push the figures out of the window.
+    const QString pieces = std::abs(piecesPerBlock) < 1e15 ? WholeNumberText(piecesPerBlock)
+                                                            : QString::number(piecesPerBlock, 'g', 3);
+    return pieces + QStringLiteral(" Artikel pro Block");
 }

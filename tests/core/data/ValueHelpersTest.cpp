@@ -89,6 +89,20 @@ TEST(WeekOfYear, IsoWeeksWithMonday)
         ASSERT_EQ(WeekOfYear(2, d), d.weekNumber()) << d.toString().toStdString();
 }
 
+// The grid draws weeks for whatever the date field holds: no date answers at once, and the first and
+// last years a user can type are counted like any other.
+TEST(WeekOfYear, TotalForEveryDate)
+{
+    EXPECT_EQ(WeekOfYear(2, QDate()), 0);
+    EXPECT_EQ(WeekOfYear(1, QDate()), 0);
+    for (QDate d(1, 1, 1); d < QDate(1, 1, 20); d = d.addDays(1))
+        EXPECT_EQ(WeekOfYear(2, d), d.weekNumber()) << d.toString().toStdString();
+    for (QDate d(9999, 12, 1); d <= QDate(9999, 12, 31); d = d.addDays(1))
+        EXPECT_EQ(WeekOfYear(2, d), d.weekNumber()) << d.toString().toStdString();
+    for (int first = 1; first <= 7; ++first)
+        EXPECT_GE(WeekOfYear(first, QDate(1, 1, 1)), 1) << first;
+}
+
 TEST(ReplaceText, CountsCaseAndSelfContainingReplacement)
 {
     EXPECT_EQ(

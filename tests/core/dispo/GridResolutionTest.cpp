@@ -2,7 +2,9 @@
 
 #include "support/QtPrinters.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 // Found by argument-dependent lookup, so it lives beside GridResolution in the global namespace.
 static void PrintTo(const GridResolution& r, std::ostream* os)
@@ -33,6 +35,55 @@ TEST(ComputeResolution, SmallestPiecesPerBlockWithBlocksOfFivePixels)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeResolution(c.scale, c.barRow, previous), c.expected) << c.scale << " / " << c.barRow;
+}
+
+// The search as it reads: one more piece per block until a block is 5 pixels high or no block is left.
+GridResolution StepByStepResolution(double scale, int barRow, GridResolution previous)
+{
+    if (!(scale > 0))
+        return previous;
+    if (barRow <= 0)
+        return {1, 0};
+    GridResolution r{0, previous.iHoeheProBlock};
+    for (;;) {
+        r.fAnzahlArtikelProBlock += 1;
+        const double n = std::nearbyint(scale / r.fAnzahlArtikelProBlock);
+        if (n < 1)
+            return r;
+        r.iHoeheProBlock = static_cast<int>(barRow / static_cast<long long>(n));
+        if (r.iHoeheProBlock >= 5)
+            return r;
+    }
+}
+
+TEST(ComputeResolution, SameAsTheStepByStepSearch)
+{
+    const GridResolution previous{3, 11};
+    const double scales[] = {0.1, 0.5, 0.7, 1, 1.5, 2.5, 3, 4.5, 7, 29.5, 30, 99.5, 250, 1000, 12345.6, 1e5};
+    for (double scale : scales) {
+        for (int barRow = 1; barRow <= 420; barRow += 7)
+            ASSERT_EQ(ComputeResolution(scale, barRow, previous), StepByStepResolution(scale, barRow, previous))
+                << scale << " / " << barRow;
+    }
+}
+
+// A stock of 1e13 took seconds per layout, 9e17 never ended: the same stop rule, found at once.
+TEST(ComputeResolution, HugeAndUnreadableScaleReferences)
+{
+    const GridResolution previous{7, 9};
+    const int barRow = 400; // at most 80 blocks of 5 pixels
+    for (double scale : {1e13, 1e15, 9e17, 1e300, std::numeric_limits<double>::max()}) {
+        const GridResolution r = ComputeResolution(scale, barRow, previous);
+        const double pieces = r.fAnzahlArtikelProBlock;
+        EXPECT_GE(r.iHoeheProBlock, 5) << scale;
+        EXPECT_LE(std::nearbyint(scale / pieces), 80) << scale;
+        // One whole piece fewer; beyond 2^53 the next smaller double.
+        const double fewer = std::min(pieces - 1, std::nextafter(pieces, 0.0));
+        EXPECT_GT(std::nearbyint(scale / fewer), 80) << scale;
+    }
+    for (double scale : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(ComputeResolution(scale, barRow, previous), previous) << scale;
+    EXPECT_EQ(ResolutionLabel(1.25e20), QStringLiteral("1.25e+20 Artikel pro Block"));
 }
 
 TEST(BlockCount, AtLeastOneBlockHalvesToEven)
