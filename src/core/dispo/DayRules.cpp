@@ -258,6 +258,7 @@ TATAuftr PositionItem(const PositionRow& row, const RowSpan& span, double q, boo
     item.dTClass_DatumBis = span.DB;
     item.dTClass_ZeitBis = span.ZB;
     item.dbTClass_Verfuegbare_Gesammt_Menge = q;
+    item.iTClass_fuer_Anzeige_SonderStatus = row.SONDERSTATUS;
     return item;
 }
 

@@ -33,6 +33,7 @@ struct TATAuftr
     QDate dTClass_DatumBis;
     int dTClass_ZeitBis = 0;
     double dbTClass_Verfuegbare_Gesammt_Menge = 0; // the occupying quantity
+    int iTClass_fuer_Anzeige_SonderStatus = 0;     // 1: a position with special status
 
     bool operator==(const TATAuftr&) const = default;
 };

@@ -7,21 +7,52 @@
 
 namespace {
 
-QString KindName(DayItemKind kind)
+// Order positions by their status (offer, order, internal order, issued); the rest by their kind.
+QString PositionName(const TATAuftr& item)
 {
-    switch (kind) {
-    case DayItemKind::Position:
-        return QStringLiteral("Auftrag");
-    case DayItemKind::Transport:
-        return QStringLiteral("Transport");
-    case DayItemKind::Repair:
-        return QStringLiteral("Werkstatt");
-    case DayItemKind::Purchase:
-        return QStringLiteral("Bestellung");
-    case DayItemKind::Production:
-        return QStringLiteral("Fertigung");
+    QString name;
+    QString note;
+    switch (item.iTClass_StatusNr) {
+    case 1:
+        name = QStringLiteral("Auftrag");
+        note = QStringLiteral("ausgegeben");
+        break;
+    case 3:
+        name = QStringLiteral("Angebot");
+        break;
+    case 4:
+        name = QStringLiteral("Intern. Auftrag");
+        break;
+    case 6:
+        name = QStringLiteral("Auftrag");
+        note = QStringLiteral("abgeschlossen");
+        break;
+    default:
+        name = QStringLiteral("Auftrag");
+        break;
     }
-    return QString();
+    if (item.iTClass_fuer_Anzeige_SonderStatus == 1)
+        note = note.isEmpty() ? QStringLiteral("Sonderstatus") : note + QStringLiteral(", Sonderstatus");
+    name += QLatin1Char(' ') + QString::number(item.iTClass_AuftrNr);
+    return note.isEmpty() ? name : name + QStringLiteral(" (") + note + QLatin1Char(')');
+}
+
+QString ItemName(const TATAuftr& item)
+{
+    const QString number = QLatin1Char(' ') + QString::number(item.iTClass_AuftrNr);
+    switch (item.kind) {
+    case DayItemKind::Position:
+        return PositionName(item);
+    case DayItemKind::Transport:
+        return QStringLiteral("Transport") + number;
+    case DayItemKind::Repair:
+        return QStringLiteral("Werkstatt") + number;
+    case DayItemKind::Purchase:
+        return QStringLiteral("Bestellung") + number;
+    case DayItemKind::Production:
+        return QStringLiteral("Fertigung") + number;
+    }
+    return number.trimmed();
 }
 
 QString SlotText(int slot)
@@ -60,8 +91,7 @@ QString PeakToolTip(const TATDispo& day)
                       Pieces(peak) + QStringLiteral(" belegt")};
     for (const TATAuftr& item : day.Auftraege) {
         if (item.dbTClass_Verfuegbare_Gesammt_Menge != 0 && ActiveInSlot(item, day.Datum, peakSlot))
-            lines << KindName(item.kind) + QLatin1Char(' ') + QString::number(item.iTClass_AuftrNr) +
-                         QStringLiteral(": ") + Pieces(item.dbTClass_Verfuegbare_Gesammt_Menge);
+            lines << ItemName(item) + QStringLiteral(": ") + Pieces(item.dbTClass_Verfuegbare_Gesammt_Menge);
     }
     return lines.join(QLatin1Char('\n'));
 }

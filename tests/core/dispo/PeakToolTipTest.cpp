@@ -69,4 +69,41 @@ TEST(PeakToolTip, NamesTheFirstBusiestHalfHourAndItsMovements)
     }
 }
 
+// An offer must not read as an order: every movement is named by its kind and status.
+TEST(PeakToolTip, NamesEachMovementByItsKind)
+{
+    const auto position = [](int number, int status, int special = 0) {
+        TATAuftr item = SameDay(DayItemKind::Position, number, 1, Ms(8, 0), Ms(9, 0));
+        item.iTClass_StatusNr = status;
+        item.iTClass_fuer_Anzeige_SonderStatus = special;
+        return item;
+    };
+    const auto other = [](DayItemKind kind, int number) {
+        return SameDay(kind, number, 1, Ms(8, 0), Ms(9, 0));
+    };
+    TATDispo day;
+    day.Datum = kDay;
+    day.Auftraege = {position(10183, 3),
+                     position(10184, 2),
+                     position(10185, 4),
+                     position(10186, 1),
+                     position(10187, 6),
+                     position(10188, 2, 1),
+                     other(DayItemKind::Transport, 55),
+                     other(DayItemKind::Repair, 12),
+                     other(DayItemKind::Purchase, 300),
+                     other(DayItemKind::Production, 77)};
+    EXPECT_EQ(PeakToolTip(day), QStringLiteral("Spitze 07:30–08:00 Uhr: 10 Stück belegt\n"
+                                               "Angebot 10183: 1 Stück\n"
+                                               "Auftrag 10184: 1 Stück\n"
+                                               "Intern. Auftrag 10185: 1 Stück\n"
+                                               "Auftrag 10186 (ausgegeben): 1 Stück\n"
+                                               "Auftrag 10187 (abgeschlossen): 1 Stück\n"
+                                               "Auftrag 10188 (Sonderstatus): 1 Stück\n"
+                                               "Transport 55: 1 Stück\n"
+                                               "Werkstatt 12: 1 Stück\n"
+                                               "Bestellung 300: 1 Stück\n"
+                                               "Fertigung 77: 1 Stück"));
+}
+
 } // namespace
