@@ -106,9 +106,39 @@ QString WholeNumberText(double value)
     return QString::number(whole, 'f', 0);
 }
 
+double DispoFigure(const TATDispo& day)
+{
+    return day.Dispo + day.MengeGefertigtSoll;
+}
+
 QString DispoFigureText(const TATDispo& day)
 {
-    return WholeNumberText(day.Dispo + day.MengeGefertigtSoll);
+    return WholeNumberText(DispoFigure(day));
+}
+
+QStringList FigureTextForms(double value)
+{
+    const double whole = std::trunc(value);
+    QStringList forms{WholeNumberText(value)};
+    if (!std::isfinite(whole)) {
+        forms << (whole < 0 ? QStringLiteral("-…") : QStringLiteral("…"));
+        return forms;
+    }
+    const char* const kUnits[] = {"k", "M", "G", "T", "P", "E"};
+    double unit = 1;
+    for (const char* suffix : kUnits) {
+        unit *= 1000;
+        if (std::abs(whole) < unit)
+            break;
+        forms << WholeNumberText(std::floor(whole / unit)) + QLatin1String(suffix);
+    }
+    if (std::abs(whole) >= 1e21) {
+        const int exponent = static_cast<int>(std::floor(std::log10(std::abs(whole))));
+        const double mantissa = std::floor(whole / std::pow(10.0, exponent));
+        forms << WholeNumberText(mantissa) + QLatin1Char('e') + QString::number(exponent);
+    }
+    forms << (whole < 0 ? QStringLiteral("-…") : QStringLiteral("…"));
+    return forms;
 }
 
 QString ResolutionLabel(double piecesPerBlock)

@@ -3,6 +3,7 @@
 #include "core/dispo/DayTable.h"
 
 #include <QString>
+#include <QStringList>
 
 // The bar chart's scale: how many pieces one block stands for and how high a block is drawn.
 struct GridResolution
@@ -48,5 +49,11 @@ int BlockCount(double quantity, double piecesPerBlock);
 // A quantity's whole-number part, cut toward zero.
 QString WholeNumberText(double value);
 // The availability figure: Dispo plus the pieces expected from production.
+double DispoFigure(const TATDispo& day);
 QString DispoFigureText(const TATDispo& day);
+// A figure's texts from the full whole-number text to ever shorter ones for narrow cells: thousands as
+// "k", "M", "G", "T", "P", "E", then a power of ten ("-2e21"), last the sign and "…". A short form is
+// rounded down, so it never shows more pieces than there are (-1274 gives "-2k"), and is offered only
+// from its unit up; every form keeps the sign.
+QStringList FigureTextForms(double value);
 QString ResolutionLabel(double piecesPerBlock);

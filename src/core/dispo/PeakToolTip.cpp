@@ -95,3 +95,29 @@ QString PeakToolTip(const TATDispo& day)
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+QString DayFigureToolTip(const TATDispo& day, RowKind row)
+{
+    const QString date = day.Datum.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n');
+    switch (row) {
+    case RowKind::Availability: {
+        QString text = date + QStringLiteral("Verfügbar: ") + DispoFigureText(day);
+        if (day.MengeGefertigtSoll > 0)
+            text += QStringLiteral("\ndavon aus Fertigung erwartet: ") + WholeNumberText(day.MengeGefertigtSoll);
+        return text;
+    }
+    case RowKind::InUse:
+        return date + QStringLiteral("Im Einsatz: ") + WholeNumberText(day.Menge);
+    case RowKind::Outside:
+        return day.dbFremd != 0 ? date + QStringLiteral("Fremd: ") + WholeNumberText(day.dbFremd) : QString();
+    case RowKind::PurchaseSum:
+        return day.MengeBestellt > 0 ? date + QStringLiteral("Bestellt: ") + WholeNumberText(day.MengeBestellt)
+                                     : QString();
+    case RowKind::ProductionSum:
+        return day.MengeAnzeigeFertigung > 0
+                   ? date + QStringLiteral("Fertigung: ") + WholeNumberText(day.MengeAnzeigeFertigung)
+                   : QString();
+    default:
+        return QString();
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dispo/DayTable.h"
+#include "core/dispo/GridResolution.h"
 
 #include <QString>
 
@@ -8,3 +9,6 @@
 // "Spitze 11:30–12:00 Uhr: 10 Stück belegt" / "Auftrag 4711: 5 Stück". Empty when no half hour holds
 // more than 0 pieces.
 QString PeakToolTip(const TATDispo& day);
+
+// The full figure of a day cell, which a narrow column may show shortened; empty for rows without one.
+QString DayFigureToolTip(const TATDispo& day, RowKind row);

@@ -41,8 +41,3 @@ Period TodayPeriod(const QDate& from, const QDate& to, const QDate& today)
 {
     return {today, today.addDays(from.daysTo(to))};
 }
-
-int DefaultColumnWidth(int gridWidth, int choice)
-{
-    return std::max(20, gridWidth / GetPeriodDays(choice));
-}

@@ -23,6 +23,3 @@ struct Period
     QDate to;
 };
 Period TodayPeriod(const QDate& from, const QDate& to, const QDate& today);
-
-// Column width of the day grid for a choice: the grid width shared among its days, at least 20 px.
-int DefaultColumnWidth(int gridWidth, int choice);

@@ -135,7 +135,7 @@ private:
     double m_scaleReference = 0;
     TimelineData m_orderTimeline;
     QDate m_periodStart;
-    int m_defaultColumnWidth = 20;
+    int m_visibleDays = 31; // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger; // the day of the day view
     Query* qry1 = nullptr;      // the window's query for start-up reads and the header figures

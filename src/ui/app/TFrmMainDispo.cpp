@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QWheelEvent>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 MovementContext TFrmMain::movementContext(const QString& branch) const
@@ -60,7 +61,7 @@ void TFrmMain::CheckDispoPeriod()
     if (std::exchange(m_keepHandedOverPeriod, false)) {
         const qint64 days = m_dateBar->dateFrom().daysTo(m_dateBar->dateTo()) + 1;
         if (days > 0)
-            m_defaultColumnWidth = std::max<int>(20, m_pages->grid()->viewport()->width() / static_cast<int>(days));
+            m_visibleDays = static_cast<int>(std::min<qint64>(days, std::numeric_limits<int>::max()));
         return;
     }
     if (m_dateBar->dateTo() < m_dateBar->dateFrom() && !askPeriodExtension())
@@ -69,7 +70,7 @@ void TFrmMain::CheckDispoPeriod()
     const QDate start = m_dateBar->dateFrom();
     if (start.daysTo(m_dateBar->dateTo()) + 1 > 0) {
         m_dateBar->setDateTo(PeriodEndForChoice(start, m_dateBar->dateTo(), choice));
-        m_defaultColumnWidth = DefaultColumnWidth(m_pages->grid()->viewport()->width(), choice);
+        m_visibleDays = GetPeriodDays(choice);
     }
 }
 
@@ -190,8 +191,10 @@ void TFrmMain::LayoutDispoGrid()
     DispoGrid* grid = m_pages->grid();
     grid->setToday(QDate::currentDate());
     grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
-    grid->setDefaultColumnWidth(m_defaultColumnWidth);
-    grid->setDayTable(&m_FDispo, m_stock, m_scaleReference, m_periodStart,
+    grid->setVisibleDays(m_visibleDays);
+    // Without a table the header shows the days of the period start field.
+    const QDate start = m_FDispo.empty() ? m_dateBar->dateFrom() : m_periodStart;
+    grid->setDayTable(&m_FDispo, m_stock, m_scaleReference, start,
                       {options.isOn(DispoOption::SummenBestellungen),
                        options.isOn(DispoOption::SummenFertigung),
                        options.isOn(DispoOption::LinieNichtDisponierbare), m_session.bMultiLager});

@@ -54,9 +54,9 @@ void DispoGrid::setToday(const QDate& today)
     viewport()->update();
 }
 
-void DispoGrid::setDefaultColumnWidth(int width)
+void DispoGrid::setVisibleDays(int days)
 {
-    m_columnWidth = std::max(kMinColumnWidth, width);
+    m_visibleDays = std::max(1, days);
     updateScrollRange();
     ensureColumnVisible(m_currentColumn);
     viewport()->update();
@@ -95,16 +95,30 @@ int DispoGrid::rowTop(int row) const
     return top;
 }
 
+// The width plus one grid line per column, shared among the visible days: any run of that many columns
+// fills the viewport to the pixel. Narrow grids keep the minimum width and scroll.
+long long DispoGrid::contentLeft(int column) const
+{
+    const long long pitchSum =
+        std::max<long long>(viewport()->width() + kLineWidth, 1LL * m_visibleDays * (kMinColumnWidth + kLineWidth));
+    return column * pitchSum / m_visibleDays;
+}
+
 int DispoGrid::columnLeft(int column) const
 {
-    return (column - leftColumn()) * (m_columnWidth + kLineWidth);
+    return static_cast<int>(contentLeft(column) - contentLeft(leftColumn()));
+}
+
+int DispoGrid::columnWidth(int column) const
+{
+    return static_cast<int>(contentLeft(column + 1) - contentLeft(column)) - kLineWidth;
 }
 
 QRect DispoGrid::cellRect(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < leftColumn() || column >= columnCount())
         return QRect();
-    const QRect cell(columnLeft(column), rowTop(row), m_columnWidth, rowHeight(row));
+    const QRect cell(columnLeft(column), rowTop(row), columnWidth(column), rowHeight(row));
     return cell.left() < viewport()->width() ? cell : QRect();
 }
 
@@ -112,9 +126,14 @@ int DispoGrid::columnAt(int x) const
 {
     if (x < 0)
         return -1;
-    const int step = m_columnWidth + kLineWidth;
-    const int column = leftColumn() + x / step;
-    if (x % step >= m_columnWidth || column >= columnCount())
+    const long long contentX = x + contentLeft(leftColumn());
+    // The estimate from the average pitch is at most one column off.
+    int column = static_cast<int>(contentX * m_visibleDays / std::max(1LL, contentLeft(m_visibleDays)));
+    while (column > 0 && contentLeft(column) > contentX)
+        --column;
+    while (contentLeft(column + 1) <= contentX)
+        ++column;
+    if (column >= columnCount() || contentX - contentLeft(column) >= columnWidth(column))
         return -1;
     return column;
 }
@@ -133,9 +152,20 @@ int DispoGrid::rowAt(int y) const
 QString DispoGrid::toolTipAt(const QPoint& viewportPos) const
 {
     const int column = columnAt(viewportPos.x());
-    if (!hasDays() || column < 0 || rowAt(viewportPos.y()) != kDispoBarRow)
+    const int row = rowAt(viewportPos.y());
+    if (!hasDays() || column < 0 || row < kDispoHeaderRows)
         return QString();
-    return PeakToolTip((*m_days)[static_cast<size_t>(column)]);
+    const TATDispo& day = (*m_days)[static_cast<size_t>(column)];
+    if (row == kDispoBarRow)
+        return PeakToolTip(day);
+    return DayFigureToolTip(day, DispoGridRowKind(row, m_options.purchaseSums, m_options.productionSums));
+}
+
+QDate DispoGrid::dayOfColumn(int column) const
+{
+    if (hasDays() && column >= 0 && column < columnCount())
+        return (*m_days)[static_cast<size_t>(column)].Datum;
+    return m_periodStart.addDays(column);
 }
 
 void DispoGrid::setCurrentColumn(int column)
@@ -165,7 +195,10 @@ bool DispoGrid::wheelStep(int delta)
 
 int DispoGrid::fullyVisibleColumns() const
 {
-    return std::max(1, (viewport()->width() + kLineWidth) / (m_columnWidth + kLineWidth));
+    int columns = 0;
+    while (columns < columnCount() && contentLeft(columns + 1) - kLineWidth <= viewport()->width())
+        ++columns;
+    return std::max(1, columns);
 }
 
 void DispoGrid::updateScrollRange()
@@ -203,7 +236,7 @@ void DispoGrid::paintEvent(QPaintEvent*)
                                     m_options.nonDisposableLine, header.fixedColour};
     int column = leftColumn();
     for (; column < columnCount() && columnLeft(column) < width; ++column) {
-        const QDate day = m_periodStart.addDays(column);
+        const QDate day = dayOfColumn(column);
         for (int row = 0; row < kDispoHeaderRows; ++row)
             DrawDispoHeaderCell(painter, cellRect(row, column), row, column, day, header);
         ClearColumnBelowHeader(painter, cellRect(kDispoHeaderRows - 1, column), bottom);
@@ -216,6 +249,9 @@ void DispoGrid::paintEvent(QPaintEvent*)
         }
     }
     paintGridLines(painter, column);
+    if (m_currentColumn >= leftColumn() && m_currentColumn < column)
+        DrawCurrentColumnFrame(painter, QRect(columnLeft(m_currentColumn) - kLineWidth, 0,
+                                              columnWidth(m_currentColumn) + 2 * kLineWidth, rowTop(m_rowCount)));
 }
 
 // Drawn after the cells, so every row stays separated in the cleared columns.
@@ -234,6 +270,7 @@ void DispoGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
+    ensureColumnVisible(m_currentColumn);
     LayoutDispoGrid();
 }
 

@@ -35,8 +35,10 @@ public:
     // The period a calling module handed over (invalid dates: none); its days are written bold.
     void setHandedOverDates(const QDate& dAutoDatVon, const QDate& dAutoDatBis);
     void setToday(const QDate& today);
-    void setDefaultColumnWidth(int width);
-    int defaultColumnWidth() const { return m_columnWidth; }
+    // The number of days that share the grid's width; columns never get narrower than kMinColumnWidth
+    // (then the grid scrolls). Laid out again on every resize, so the period fills the grid exactly.
+    void setVisibleDays(int days);
+    int visibleDays() const { return m_visibleDays; }
 
     // Row count and bar row height from the options and the client height, then the resolution.
     void LayoutDispoGrid();
@@ -51,8 +53,10 @@ public:
     // -1 beside the cells or on a grid line.
     int columnAt(int x) const;
     int rowAt(int y) const;
-    // The busiest half hour of the day under a bar cell; empty elsewhere.
+    // The busiest half hour of the day under a bar cell, the full figure under a figure cell.
     QString toolTipAt(const QPoint& viewportPos) const;
+    // The day a column stands for: its record's date, or the period start + column without a table.
+    QDate dayOfColumn(int column) const;
 
     int currentColumn() const { return m_currentColumn; }
     // Clamped to the columns and scrolled into view.
@@ -81,7 +85,10 @@ protected:
 private:
     bool hasDays() const { return m_days && !m_days->empty(); }
     int rowTop(int row) const;
+    // Left edge of a column in the content (before scrolling); one past the last column is its end.
+    long long contentLeft(int column) const;
     int columnLeft(int column) const;
+    int columnWidth(int column) const;
     int fullyVisibleColumns() const;
     void updateScrollRange();
     void ensureColumnVisible(int column);
@@ -100,7 +107,7 @@ private:
     int m_rowCount = 8;
     int m_rowHeight = kDefaultRowHeight;
     int m_barRowHeight = 0;
-    int m_columnWidth = 64;
+    int m_visibleDays = 31;
     GridResolution m_resolution;
     int m_currentColumn = 0;
     QPoint m_pressPos;

@@ -3,6 +3,8 @@
 #include "core/data/ValueHelpers.h"
 #include "core/lists/PlannerColors.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -46,24 +48,30 @@ constexpr BarCategory kBarCategories[] = {
     {&TATDispo::dbFremd, 0xA4D1FF},
 };
 
-void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, int colour, bool bold)
+void DrawCellText(QPainter& painter, const QRect& cell, const QStringList& forms, int colour, bool bold)
 {
     painter.save();
     painter.setPen(DispoColor(colour));
-    if (bold) {
-        QFont font = painter.font();
-        font.setBold(true);
-        painter.setFont(font);
-    }
-    painter.drawText(cell, Qt::AlignCenter, text);
+    QFont font = painter.font();
+    font.setBold(bold);
+    // A pixel of room on either side, so that no stroke of a figure touches the grid line.
+    const FittedText fitted = FitCellText(font, cell.width() - 2, forms);
+    painter.setFont(fitted.font);
+    painter.drawText(cell, Qt::AlignCenter, fitted.text);
     painter.restore();
 }
 
-void FilledCell(QPainter& painter, const QRect& cell, int background, const QString& text, int textColour,
+void FilledCell(QPainter& painter, const QRect& cell, int background, const QStringList& forms, int textColour,
                 bool bold = false)
 {
     painter.fillRect(cell, DispoColor(background));
-    DrawCellText(painter, cell, text, textColour, bold);
+    DrawCellText(painter, cell, forms, textColour, bold);
+}
+
+void FigureCell(QPainter& painter, const QRect& cell, int background, double value, int textColour,
+                bool bold = false)
+{
+    FilledCell(painter, cell, background, FigureTextForms(value), textColour, bold);
 }
 
 bool WithinHandedOverDates(const QDate& day, const HeaderContext& context)
@@ -122,6 +130,8 @@ void DrawDispoHeaderCell(QPainter& painter, const QRect& cell, int row, int colu
                          const HeaderContext& context)
 {
     painter.fillRect(cell, DispoColor(context.fixedColour));
+    if (!day.isValid())
+        return;
     int background = day.month() % 2 == 1 ? kOddMonthColour : kEvenMonthColour;
     int textColour = kColorBlack;
     bool bold = false;
@@ -150,7 +160,7 @@ void DrawDispoHeaderCell(QPainter& painter, const QRect& cell, int row, int colu
     default:
         return;
     }
-    FilledCell(painter, cell, background, text, textColour, bold);
+    FilledCell(painter, cell, background, {text}, textColour, bold);
 }
 
 void ClearColumnBelowHeader(QPainter& painter, const QRect& headerCell, int gridBottom)
@@ -169,28 +179,28 @@ void DrawDispoDayCell(QPainter& painter, const QRect& cell, RowKind kind, const 
     switch (kind) {
     case RowKind::Availability: {
         const int textColour = GetContrastFontColor(day.StatusCl);
-        FilledCell(painter, cell, day.StatusCl, DispoFigureText(day), textColour, textColour == kColorWhite);
+        FigureCell(painter, cell, day.StatusCl, DispoFigure(day), textColour, textColour == kColorWhite);
         break;
     }
     case RowKind::Bars:
         DrawBars(painter, cell, day, context);
         break;
     case RowKind::InUse:
-        FilledCell(painter, cell, context.fixedColour, WholeNumberText(day.Menge), kColorBlack);
+        FigureCell(painter, cell, context.fixedColour, day.Menge, kColorBlack);
         break;
     case RowKind::Outside:
         if (day.dbFremd != 0)
-            FilledCell(painter, cell, kOutsideColour, WholeNumberText(day.dbFremd), kColorBlack);
+            FigureCell(painter, cell, kOutsideColour, day.dbFremd, kColorBlack);
         else
             painter.fillRect(cell, DispoColor(context.fixedColour));
         break;
     case RowKind::PurchaseSum:
         if (day.MengeBestellt > 0)
-            FilledCell(painter, cell, kColorBlue, WholeNumberText(day.MengeBestellt), kColorWhite);
+            FigureCell(painter, cell, kColorBlue, day.MengeBestellt, kColorWhite);
         break;
     case RowKind::ProductionSum:
         if (day.MengeAnzeigeFertigung > 0)
-            FilledCell(painter, cell, kColorGreen, WholeNumberText(day.MengeAnzeigeFertigung), kColorWhite);
+            FigureCell(painter, cell, kColorGreen, day.MengeAnzeigeFertigung, kColorWhite);
         break;
     default:
         painter.fillRect(cell, Qt::white);
@@ -215,6 +225,37 @@ void DrawDispoBlocks(QPainter& painter, const QRect& cell, int& currentBottom, i
         painter.fillRect(block.adjusted(1, 1, -1, -1).intersected(cell), fill);
     }
     currentBottom = static_cast<int>(std::max<long long>(end, cell.top() - 1LL));
+}
+
+FittedText FitCellText(const QFont& font, int width, const QStringList& forms)
+{
+    const int basePixels = QFontInfo(font).pixelSize();
+    QFont smaller = font;
+    for (const QString& text : forms) {
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return {font, text};
+        for (int pixels = basePixels - 1; pixels >= kMinFontPixels; --pixels) {
+            smaller.setPixelSize(pixels);
+            if (QFontMetrics(smaller).horizontalAdvance(text) <= width)
+                return {smaller, text};
+        }
+    }
+    smaller.setPixelSize(std::min(basePixels, kMinFontPixels));
+    return {smaller, forms.isEmpty() ? QString() : forms.last()};
+}
+
+void DrawCurrentColumnFrame(QPainter& painter, const QRect& column)
+{
+    const QColor colour = DispoColor(kCurrentColumnColour);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    const QRect r = column;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 2), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), colour);
+    painter.fillRect(QRect(r.left(), r.top(), 2, r.height()), colour);
+    painter.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), colour);
+    painter.restore();
 }
 
 int StockLineY(const QRect& cell, double stock, const GridResolution& resolution)

@@ -53,6 +53,25 @@ void DrawDispoDayCell(QPainter& painter, const QRect& cell, RowKind kind, const 
 void DrawDispoBlocks(QPainter& painter, const QRect& cell, int& currentBottom, int colour, double quantity,
                      const GridResolution& resolution);
 
+// Texts shrink down to this pixel size before a shorter form is taken.
+inline constexpr int kMinFontPixels = 7;
+// The frame of the current column (0xBBGGRR).
+inline constexpr int kCurrentColumnColour = 0xD77800;
+
+struct FittedText
+{
+    QFont font;
+    QString text;
+};
+
+// The first of `forms` that fits `width` pixels, in `font` or a smaller size down to kMinFontPixels;
+// each form is tried at every size before the next, shorter one. The last form when none fits.
+FittedText FitCellText(const QFont& font, int width, const QStringList& forms);
+
+// A two-pixel frame just inside `column` (the column's cells with the grid lines around them), so the
+// current day stands out without covering a figure.
+void DrawCurrentColumnFrame(QPainter& painter, const QRect& column);
+
 // Vertical centre of a stock line for a stock: whole blocks of the stock above the cell's bottom, held
 // inside the bar cell so that all three pixel rows of a thick line stay in it.
 int StockLineY(const QRect& cell, double stock, const GridResolution& resolution);

@@ -137,6 +137,27 @@ TEST(DispoFigureText, WholePartOfAvailabilityPlusProduction)
     }
 }
 
+TEST(FigureTextForms, ShorterFormsRoundDownAndKeepTheSign)
+{
+    const std::pair<double, QStringList> cases[] = {
+        {-274, {"-274", "-…"}},
+        {108.9, {"108", "…"}},
+        {2999, {"2999", "2k", "…"}},
+        {-1274, {"-1274", "-2k", "-…"}}, // a shortage is never shown smaller than it is
+        {1234567, {"1234567", "1234k", "1M", "…"}},
+        {-0.5, {"0", "…"}},
+    };
+    for (const auto& [value, forms] : cases)
+        EXPECT_EQ(FigureTextForms(value), forms) << value;
+
+    const QStringList huge = FigureTextForms(-1.5e300);
+    EXPECT_TRUE(huge.contains(QStringLiteral("-2e300")));
+    EXPECT_EQ(huge.last(), QStringLiteral("-…"));
+    for (const QString& form : huge)
+        EXPECT_TRUE(form.startsWith(QLatin1Char('-'))) << form.toStdString();
+    EXPECT_EQ(FigureTextForms(-std::numeric_limits<double>::infinity()).last(), QStringLiteral("-…"));
+}
+
 TEST(ResolutionLabel, WholePiecesPerBlock)
 {
     EXPECT_EQ(ResolutionLabel(2), QStringLiteral("2 Artikel pro Block"));

@@ -22,9 +22,6 @@ TEST(PeriodRules, EndFollowsStartAndChoice)
     EXPECT_EQ(PeriodEndForChoice(march1, march1, -1), march1.addDays(30));
     EXPECT_EQ(PeriodEndForChoice(march1, march1.addDays(-1), 4),
               march1.addDays(-1)); // an inverted period stays
-    EXPECT_EQ(DefaultColumnWidth(1400, 4), 20);
-    EXPECT_EQ(DefaultColumnWidth(1400, 0), 200);
-    EXPECT_EQ(DefaultColumnWidth(2100, 4), 30); // width div 70
 }
 
 TEST(PeriodRules, TodayKeepsTheLength)

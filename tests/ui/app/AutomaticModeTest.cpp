@@ -1,5 +1,6 @@
 #include "DemoData.h"
 #include "ui/dispo/DispoGrid.h"
+#include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
@@ -40,7 +41,7 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
 
     ASSERT_EQ(window.FDispo().size(), 17u); // /DV= - 3 days to /DB= + 3 days
     auto* grid = window.findChild<DispoGrid*>(QStringLiteral("grfDispo"));
-    EXPECT_EQ(grid->cellRect(4, 0).width(), std::max(20, grid->viewport()->width() / 17));
+    ExpectDaysFillTheGrid(*grid, 17);
     EXPECT_EQ(window.FDispo().front().Datum, today.addDays(-3));
     EXPECT_GT(window.stock().disposable, 0);
     EXPECT_FALSE(window.orderTimeline().items.empty());

@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
@@ -137,10 +138,10 @@ TEST_F(NavigationTest, ColumnsShareTheGridWidthAndTheWheelMovesOneNotch)
     from()->setDate(QDate(2026, 3, 1));
     field<QRadioButton>("cbBereich_0")->click(); // a week: wide columns
     auto* grid = field<DispoGrid>("grfDispo");
-    EXPECT_EQ(grid->cellRect(4, 0).width(), std::max(20, grid->viewport()->width() / 7));
+    ExpectDaysFillTheGrid(*grid, 7);
 
     field<QRadioButton>("cbBereich_4")->click(); // "2 Monate": 70 days
-    EXPECT_EQ(grid->cellRect(4, 0).width(), std::max(20, grid->viewport()->width() / 70));
+    ExpectDaysFillTheGrid(*grid, 70);
     grid->setCurrentColumn(5);
     const auto wheel = [&](int delta) {
         const QPoint at = grid->cellRect(5, grid->leftColumn()).center();

@@ -3,6 +3,8 @@
 #include "core/lists/PlannerColors.h"
 #include "support/QtPrinters.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -332,6 +334,59 @@ TEST(DispoGridPainter, DayRows)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RenderDispoDayCell(kCellSize, c.kind, c.day, Context()), c.expected) << c.name;
+}
+
+// "-274" in a 20 pixel column was drawn as "274", three digits ran into the neighbours.
+TEST(DispoGridPainter, FiguresFitNarrowColumnsAndKeepTheirSign)
+{
+    const QSize narrow(20, 18);
+    struct Case
+    {
+        double dispo;
+        const char* shown;
+    };
+    const Case cases[] = {{-274, "-274"}, {108, "108"}, {-1234567, "-2M"}, {-5, "-5"}};
+    for (const Case& c : cases) {
+        TATDispo day;
+        day.Dispo = c.dispo;
+        day.StatusCl = kLightRed;
+        const QFont font;
+        const int room = narrow.width() - 2; // a pixel on either side
+        const FittedText fitted = FitCellText(font, room, FigureTextForms(c.dispo));
+        EXPECT_EQ(fitted.text, QString::fromUtf8(c.shown)) << c.dispo;
+        EXPECT_LE(QFontMetrics(fitted.font).horizontalAdvance(fitted.text), room) << c.dispo;
+        EXPECT_GE(QFontInfo(fitted.font).pixelSize(), kMinFontPixels) << c.dispo;
+
+        const QImage image = RenderDispoDayCell(narrow, RowKind::Availability, day, Context(), font);
+        QImage expected(narrow, QImage::Format_RGB32);
+        expected.fill(DispoColor(kLightRed));
+        QPainter painter(&expected);
+        painter.setFont(fitted.font);
+        painter.drawText(expected.rect(), Qt::AlignCenter, fitted.text);
+        painter.end();
+        EXPECT_EQ(image, expected) << c.dispo;
+        // Nothing of the text is cut off at the cell's edges.
+        for (int y = 0; y < narrow.height(); ++y) {
+            EXPECT_EQ(At(image, 0, y), kLightRed) << c.dispo;
+            EXPECT_EQ(At(image, narrow.width() - 1, y), kLightRed) << c.dispo;
+        }
+    }
+    // Wide cells keep the full figure in the grid's font.
+    EXPECT_EQ(FitCellText(QFont(), 60, FigureTextForms(-274)).font, QFont());
+}
+
+TEST(DispoGridPainter, CurrentColumnFrameLeavesTheCellInside)
+{
+    QImage image(QSize(24, 40), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawCurrentColumnFrame(painter, image.rect());
+    painter.end();
+    for (const QPoint p : {QPoint(0, 20), QPoint(1, 20), QPoint(22, 20), QPoint(23, 20), QPoint(12, 0),
+                           QPoint(12, 1), QPoint(12, 38), QPoint(12, 39)})
+        EXPECT_EQ(At(image, p.x(), p.y()), kCurrentColumnColour) << p.x() << "," << p.y();
+    EXPECT_EQ(At(image, 2, 20), kColorWhite);
+    EXPECT_EQ(At(image, 12, 2), kColorWhite);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         m_grid.setFrameShape(QFrame::NoFrame);
         m_grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_grid.resize(viewportSize);
-        m_grid.setDefaultColumnWidth(30);
+        m_grid.setVisibleDays(20);
         m_grid.setToday(kStart.addDays(2));
         m_grid.show();
         m_grid.setDayTable(days, {8, 8, 0}, scale, kStart, options);
@@ -111,7 +111,8 @@ TEST_F(DispoGridTest, SumRowsAndTheBarRowShareTheHeight)
             EXPECT_EQ(m_grid.cellRect(row, 0).isValid(), colour.has_value())
                 << c.purchase << c.production << row;
             if (colour) {
-                EXPECT_EQ(At(image, m_grid.cellRect(row, 0).topLeft()), *colour) << row;
+                // Beside the frame of the current column.
+                EXPECT_EQ(At(image, m_grid.cellRect(row, 0).topLeft() + QPoint(2, 1)), *colour) << row;
             }
         }
     }
@@ -171,9 +172,11 @@ TEST_F(DispoGridTest, EmptyTableShowsTheHeaderOfOneColumn)
     EXPECT_EQ(m_grid.columnCount(), 1);
     const QImage image = painted();
     const QRect weekday = m_grid.cellRect(2, 0);
-    EXPECT_EQ(image.copy(weekday),
-              RenderDispoHeaderCell(weekday.size(), 2, 0, kStart, {kStart.addDays(2), {}, {}, 0},
-                                    m_grid.viewport()->font()));
+    const QImage expected = RenderDispoHeaderCell(weekday.size(), 2, 0, kStart, {kStart.addDays(2), {}, {}, 0},
+                                                  m_grid.viewport()->font());
+    // The cell without its outer pixel columns, which carry the current column's frame.
+    const QRect inner(1, 0, weekday.width() - 2, weekday.height());
+    EXPECT_EQ(image.copy(inner.translated(weekday.topLeft())), expected.copy(inner));
     for (int row : {4, 5, 6, 7})
         EXPECT_EQ(At(image, m_grid.cellRect(row, 0).center()), kColorWhite) << row;
 }
@@ -274,8 +277,11 @@ TEST_F(DispoGridTest, BarCellToolTipNamesThePeak)
     show(&days);
     EXPECT_EQ(m_grid.toolTipAt(centre(5, 2)), PeakToolTip(days[2]));
     EXPECT_FALSE(m_grid.toolTipAt(centre(5, 2)).isEmpty());
-    EXPECT_TRUE(m_grid.toolTipAt(centre(4, 2)).isEmpty());
     EXPECT_TRUE(m_grid.toolTipAt(centre(5, 1)).isEmpty());
+    // Figure cells give their full figure, which a narrow column may shorten.
+    EXPECT_EQ(m_grid.toolTipAt(centre(4, 2)), DayFigureToolTip(days[2], RowKind::Availability));
+    EXPECT_EQ(m_grid.toolTipAt(centre(4, 2)), QStringLiteral("03.03.2026\nVerfügbar: 1"));
+    EXPECT_TRUE(m_grid.toolTipAt(centre(3, 2)).isEmpty());
 }
 
 } // namespace
