@@ -99,16 +99,17 @@ void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFilia
             {QStringLiteral("select sum(AKTAUSGMENGE - BISHRUECKMENGE) as M from ~MAUFPO where ARTNR=") + a,
              QStringLiteral("and STATUSNR = 1 and  KENNZMIETEVERKAUF < 3")}))
         f.ausgMenge = ShortestNumberText(FieldFloat(qry1, QStringLiteral("M")));
-    f.productionVisible = false;
-    if (productionSums &&
-        OpenQuerySQL(qry1, {QStringLiteral(
+    if (!productionSums) {
+        f.productionVisible = false;
+        return;
+    }
+    if (OpenQuerySQL(qry1, {QStringLiteral(
                                 "select sum( (MENGESOLL - MENGEFERTIG ) * VERP_EINHEIT ) as F from ~FERAGKOP "
                                 "where FERTIGARTNR=") +
                             a + QStringLiteral(" and ( STATUSNR = 1 or STATUSNR = 2 )")})) {
         const double production = FieldFloat(qry1, QStringLiteral("F"));
-        if (production > 0) {
+        f.productionVisible = production > 0;
+        if (f.productionVisible)
             f.fertigungsMenge = ShortestNumberText(production);
-            f.productionVisible = true;
-        }
     }
 }

@@ -29,8 +29,8 @@ struct ArticleFigures
     bool productionVisible = false;
 };
 
-// Fills `figures` statement by statement; a database error ends it (SilentAbort) with the figures read
-// so far kept. The query is closed in every case.
+// Fills `figures` statement by statement; a database error ends it (SilentAbort): the figures read so far
+// are new, the others keep what `figures` held before. The query is closed in every case.
 void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFiliale, bool multiWarehouse,
                         bool productionSums, ArticleFigures& figures);
 

@@ -126,6 +126,8 @@ void TFrmMain::connectControls()
     });
     connect(m_articleBar, &ArticleBar::refreshRequested, this,
             [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
+    connect(m_articleBar, &ArticleBar::articleConfirmed, this,
+            [this] { runAction([this] { btnRefreshClick(); }); });
     connect(m_articleBar, &ArticleBar::todayRequested, this,
             [this] { runAction([this] { btnEinzelnerArtikelHeuteClick(); }); });
     connect(m_options, &OptionsPanel::displayOptionClicked, this,

@@ -102,6 +102,7 @@ void TFrmMain::RunDispo(const QString& branch)
             options.set(o, true);
         m_options->setOptions(options);
     } else if (result.outcome == BuildOutcome::Built) {
+        m_computedArticle = context.artNr;
         m_FDispo = result.FDispo;
         m_stock = result.stock;
         m_scaleReference = result.scaleReference;
@@ -114,7 +115,9 @@ void TFrmMain::RunDispo(const QString& branch)
 
 QString TFrmMain::ShowArticleFigures(const QString& artNr)
 {
-    ArticleFigures figures;
+    m_figuresArticle = artNr;
+    // A failing statement leaves the figures it did not reach as they were.
+    ArticleFigures figures = m_articleBar->figures();
     const auto show = qScopeGuard([&] { m_articleBar->showFigures(figures); });
     ::ShowArticleFigures(*qry1, artNr, m_session.sFiliale, m_session.bMultiLager,
                          m_options->options().isOn(DispoOption::SummenFertigung), figures);
@@ -126,7 +129,8 @@ void TFrmMain::btnRefreshClick()
     if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
         return;
     RunDispo(m_dateBar->branchCombo()->currentText());
-    ShowArticleFigures(m_articleBar->articleNumber());
+    // A computation that stopped early leaves the grid on its article; the figures stay with it.
+    ShowArticleFigures(m_FDispo.empty() ? m_articleBar->articleNumber() : m_computedArticle);
     m_pageButtons->press(ArticlePage::Dispo);
 }
 
@@ -134,6 +138,9 @@ void TFrmMain::btnEinzelnerArtikelRefreshClick()
 {
     RunDispo(m_dateBar->branchCombo()->currentText());
     m_pageButtons->press(ArticlePage::Dispo);
+    // The figures beside the grid always belong to the article the grid shows.
+    if (!m_FDispo.empty() && m_computedArticle != m_figuresArticle)
+        ShowArticleFigures(m_computedArticle);
 }
 
 void TFrmMain::ApplyPeriodChoice()

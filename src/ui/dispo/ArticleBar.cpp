@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <array>
 
 namespace {
 
@@ -20,8 +21,9 @@ QWidget* FigurePanel(QWidget* parent, const char* name, QGridLayout** grid)
     if (name)
         panel->setObjectName(QLatin1String(name));
     *grid = new QGridLayout(panel);
-    (*grid)->setContentsMargins(0, 0, 0, 0);
-    (*grid)->setVerticalSpacing(0);
+    (*grid)->setContentsMargins(6, 0, 6, 0);
+    (*grid)->setVerticalSpacing(1);
+    (*grid)->setHorizontalSpacing(6);
     return panel;
 }
 
@@ -31,10 +33,22 @@ struct Figure
     QLabel* value;
 };
 
+// Value labels, in the order of ArticleFigures.
+constexpr const char* kFigureLabels[] = {"labGesBestand",        "labAktBestand",        "labAktBestandVerk",
+                                         "labGesBestandKonzern", "labAktBestandKonzern", "labWerkstattMenge",
+                                         "labAusgMenge",         "labFertigungsMenge"};
+
+std::array<QString*, 8> FigureTexts(ArticleFigures& f)
+{
+    return {&f.gesBestand,        &f.aktBestand,     &f.aktBestandVerk, &f.gesBestandKonzern,
+            &f.aktBestandKonzern, &f.werkstattMenge, &f.ausgMenge,      &f.fertigungsMenge};
+}
+
 Figure AddFigure(QGridLayout* grid, int line, const QString& caption, const char* valueName)
 {
     QWidget* panel = grid->parentWidget();
-    Figure figure{new QLabel(caption, panel), new QLabel(panel)};
+    // Until an article is loaded the figures read "0".
+    Figure figure{new QLabel(caption, panel), new QLabel(QStringLiteral("0"), panel)};
     figure.value->setObjectName(QLatin1String(valueName));
     figure.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(figure.caption, line, 0);
@@ -58,6 +72,7 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("editEinzelnerArtikelArtNr"));
     m_number->setMaxLength(kArticleNumberLength);
+    connect(m_number, &QLineEdit::returnPressed, this, &ArticleBar::articleConfirmed);
     row->addWidget(m_number);
 
     QPushButton* search = addButton("btnEinzelnerArtikelArtikelSuchen", QStringLiteral("Suchen"),
@@ -85,6 +100,12 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     m_resolutionCaption->setObjectName(QStringLiteral("labAufloesungCaption"));
     m_resolution = new QLabel(this);
     m_resolution->setObjectName(QStringLiteral("labAufloesung"));
+    // Hiding the resolution on other pages must not shift the figures beside it.
+    for (QLabel* label : {m_resolutionCaption, m_resolution}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
     row->addWidget(m_resolutionCaption);
     row->addWidget(m_resolution);
 
@@ -182,19 +203,24 @@ void ArticleBar::setProductionVisible(bool visible)
 void ArticleBar::showFigures(const ArticleFigures& f)
 {
     setArticleType(f.typeText);
-    const std::pair<const char*, const QString*> values[] = {
-        {"labGesBestand", &f.gesBestand},
-        {"labAktBestand", &f.aktBestand},
-        {"labAktBestandVerk", &f.aktBestandVerk},
-        {"labGesBestandKonzern", &f.gesBestandKonzern},
-        {"labAktBestandKonzern", &f.aktBestandKonzern},
-        {"labWerkstattMenge", &f.werkstattMenge},
-        {"labAusgMenge", &f.ausgMenge},
-        {"labFertigungsMenge", &f.fertigungsMenge},
-    };
-    for (const auto& [name, value] : values) {
-        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
-            label->setText(*value);
+    ArticleFigures shown = f;
+    const auto texts = FigureTexts(shown);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(kFigureLabels[i])))
+            label->setText(*texts[i]);
     }
     setProductionVisible(f.productionVisible);
+}
+
+ArticleFigures ArticleBar::figures() const
+{
+    ArticleFigures f;
+    f.typeText = m_type->text();
+    const auto texts = FigureTexts(f);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (const auto* label = findChild<QLabel*>(QLatin1String(kFigureLabels[i])))
+            *texts[i] = label->text();
+    }
+    f.productionVisible = !m_production->isHidden();
+    return f;
 }

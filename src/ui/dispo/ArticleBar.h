@@ -29,10 +29,14 @@ public:
     void setProductionVisible(bool visible);
     // The stock figures beside the grid; the type text goes into the type field.
     void showFigures(const ArticleFigures& figures);
+    // What the figures and the type field show now.
+    ArticleFigures figures() const;
 
 signals:
     void optionsToggleRequested();
     void refreshRequested();
+    // Enter in the article number field.
+    void articleConfirmed();
     void searchRequested();
     void todayRequested();
     void branchStockRequested();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,6 +169,32 @@ TEST_F(NavigationTest, DoubleClickOnADayOpensTheDayViewForIt)
     EXPECT_EQ(field<QStackedWidget>("pgCtrlAnzeigeEinzelnerArtikel")->currentWidget()->objectName(),
               QStringLiteral("tsTagesAnzeiger"));
     EXPECT_FALSE(field<QToolButton>("btnZuGrafik")->isChecked());
+}
+
+// The article field, the type text and the figures always name the article the grid shows.
+TEST_F(NavigationTest, FiguresFollowTheComputedArticle)
+{
+    auto* number = field<QLineEdit>("editEinzelnerArtikelArtNr");
+    auto* type = field<QLineEdit>("editEinzelnerArtikelTyp");
+    auto* stock = field<QLabel>("labGesBestand");
+    EXPECT_EQ(stock->text(), QStringLiteral("0")); // nothing loaded yet
+
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    EXPECT_EQ(type->text(), QStringLiteral("KW-12 Topteil"));
+    const QString showcaseStock = stock->text();
+
+    QApplication::setActiveWindow(m_window.get()); // shortcuts need an active window
+    number->setText(QStringLiteral("LS-1001"));
+    QTest::keyClick(number, Qt::Key_F5);
+    EXPECT_EQ(type->text(), QStringLiteral("KW-8 Topteil"));
+    EXPECT_NE(stock->text(), showcaseStock);
+
+    number->setFocus();
+    number->setText(QStringLiteral("LS-1002"));
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(type->text(), QStringLiteral("KW-15 Topteil"));
+    EXPECT_EQ(m_window->FDispo().empty(), false);
+    EXPECT_TRUE(m_feedback.messages.empty());
 }
 
 } // namespace
