@@ -1,5 +1,6 @@
 #include "core/app/ProgramVersion.h"
 #include "ui/app/DispoApplication.h"
+#include "ui/app/GermanLocale.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     }
 
     DispoApplication app(argc, argv);
+    UseGermanLocale(app);
     QApplication::setApplicationName(QStringLiteral("VELMAR-Dispo"));
     QStringList arguments = app.arguments().mid(1);
     // Renders the shown window into a picture and ends: how the README's screenshot is made.

@@ -1,3 +1,5 @@
+#include "ui/app/GermanLocale.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // The widgets are tested in the language the program runs in.
+    UseGermanLocale(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/app/PendingPaints.h"
 #include "ui/app/ProfileKeys.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
@@ -146,6 +147,8 @@ void TFrmMain::connectControls()
 void TFrmMain::SetProgress(int percent)
 {
     m_statusBar->setProgress(percent);
+    if (percent != 0)
+        PaintPendingNow();
 }
 
 // ---- closing --------------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "ui/app/WidgetFeedback.h"
 
 #include "ui/app/MainStatusBar.h"
+#include "ui/app/PendingPaints.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -26,12 +28,18 @@ struct ButtonPair
 {
     MsgButton ours;
     QMessageBox::StandardButton qt;
+    // Given explicitly, so that the boxes speak German also where Qt's translation is missing.
+    const char* text;
 };
 
 constexpr ButtonPair kButtons[] = {
-    {mbOK, QMessageBox::Ok},       {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort},
-    {mbRetry, QMessageBox::Retry}, {mbIgnore, QMessageBox::Ignore}, {mbYes, QMessageBox::Yes},
-    {mbNo, QMessageBox::No},
+    {mbOK, QMessageBox::Ok, "OK"},
+    {mbCancel, QMessageBox::Cancel, "Abbrechen"},
+    {mbAbort, QMessageBox::Abort, "Abbrechen"},
+    {mbRetry, QMessageBox::Retry, "&Wiederholen"},
+    {mbIgnore, QMessageBox::Ignore, "&Ignorieren"},
+    {mbYes, QMessageBox::Yes, "&Ja"},
+    {mbNo, QMessageBox::No, "&Nein"},
 };
 
 } // namespace
@@ -49,6 +57,10 @@ MsgButton WidgetFeedback::showMessage(MsgKind kind, const QString& text, MsgButt
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(IconOf(kind), QStringLiteral("VELMAR-Dispo"), shown, qtButtons,
                     QApplication::activeWindow());
+    for (const ButtonPair& b : kButtons) {
+        if (QAbstractButton* button = box.button(b.qt))
+            button->setText(QString::fromLatin1(b.text));
+    }
     // The busy cursor of a running action must not hide the pointer over the box.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
@@ -76,14 +88,25 @@ void WidgetFeedback::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
+void WidgetFeedback::setStatusBar(MainStatusBar* statusBar)
+{
+    m_statusBar = statusBar;
+}
+
 void WidgetFeedback::setProgress(int percent)
 {
-    if (m_statusBar)
-        m_statusBar->setProgress(percent);
+    if (!m_statusBar)
+        return;
+    m_statusBar->setProgress(percent);
+    if (percent != 0)
+        PaintPendingNow();
 }
 
 void WidgetFeedback::setStatusText(const QString& text)
 {
-    if (m_statusBar)
-        m_statusBar->showMessage(text);
+    if (!m_statusBar)
+        return;
+    m_statusBar->showMessage(text);
+    if (!text.isEmpty())
+        PaintPendingNow(true);
 }

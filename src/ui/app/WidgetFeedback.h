@@ -10,7 +10,7 @@ class MainStatusBar;
 class WidgetFeedback : public UserFeedback
 {
 public:
-    void setStatusBar(MainStatusBar* statusBar) { m_statusBar = statusBar; }
+    void setStatusBar(MainStatusBar* statusBar);
 
     MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override;
     void beep() override;

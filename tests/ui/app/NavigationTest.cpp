@@ -3,13 +3,16 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
+#include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
+#include "ui/app/WidgetFeedback.h"
 #include "ui/dispo/DispoGrid.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -20,6 +23,26 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Calls a function for every event of the objects it watches.
+class EventRecorder : public QObject
+{
+public:
+    EventRecorder(QObject* parent, std::function<void(QObject*, QEvent*)> record)
+        : QObject(parent), m_record(std::move(record))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_record(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_record;
+};
 
 // The window on the demo installation, logged in, showing the showcase article.
 class NavigationTest : public testing::Test
@@ -195,6 +218,35 @@ TEST_F(NavigationTest, FiguresFollowTheComputedArticle)
     EXPECT_EQ(type->text(), QStringLiteral("KW-15 Topteil"));
     EXPECT_EQ(m_window->FDispo().empty(), false);
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// The status text and the progress bar are painted while a computation runs, not only afterwards.
+TEST_F(NavigationTest, ProgressIsPaintedDuringTheComputation)
+{
+    auto* statusBar = field<MainStatusBar>("panStatus");
+    auto* progress = field<QProgressBar>("ProgressBar");
+    WidgetFeedback widgets;
+    widgets.setStatusBar(statusBar);
+    SetFeedback(&widgets);
+    QStringList paintedTexts;
+    int paintedProgress = 0;
+    EventRecorder recorder(nullptr, [&](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::Paint)
+            return;
+        if (watched == statusBar)
+            paintedTexts << statusBar->currentMessage();
+        if (watched == progress && progress->value() > 0)
+            ++paintedProgress;
+    });
+    progress->installEventFilter(&recorder);
+    statusBar->installEventFilter(&recorder);
+
+    field<QRadioButton>("cbBereich_9")->click(); // 18 months
+    SetFeedback(&m_feedback);
+    EXPECT_EQ(m_window->FDispo().size(), 558u);
+    EXPECT_FALSE(paintedTexts.filter(QStringLiteral("Dispo [LS-1000/0]: ")).isEmpty()) << paintedTexts.join('|').toStdString();
+    EXPECT_GT(paintedProgress, 0);
+    EXPECT_FALSE(progress->isVisible()); // hidden again at the end
 }
 
 } // namespace
