@@ -7,3 +7,8 @@
 // months and two-digit years (as 20yy); anything else gives an invalid date.
 QDate DateFromShortText(const QString& text);
 QString ShortDateText(const QDate& date);
+
+// What a planner types into a date field: the short format with '.', ',', '/' or '-' between the parts,
+// day and month alone ("1.3." takes the year of the reference), or the digits only ("01032027",
+// "010327"). Anything else, or a day the calendar does not have, gives an invalid date.
+QDate DateFromTypedText(const QString& text, const QDate& reference);

@@ -127,6 +127,11 @@ void TFrmMain::connectControls()
     });
     connect(m_articleBar, &ArticleBar::refreshRequested, this,
             [this] { runAction([this] { btnEinzelnerArtikelRefreshClick(); }); });
+    // Without a table the grid's header follows the period start as it is typed.
+    connect(m_dateBar, &DateBar::dateFromEdited, this, [this] {
+        if (m_FDispo.empty())
+            LayoutDispoGrid();
+    });
     connect(m_articleBar, &ArticleBar::articleConfirmed, this,
             [this] { runAction([this] { btnRefreshClick(); }); });
     connect(m_articleBar, &ArticleBar::todayRequested, this,

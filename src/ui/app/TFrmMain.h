@@ -4,6 +4,7 @@
 #include "core/app/WindowState.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/dispo/BuildDispo.h"
+#include "core/dispo/PeriodRules.h"
 #include "core/lists/PlannerTimeline.h"
 #include "ui/dispo/PageButtons.h"
 
@@ -102,6 +103,7 @@ private:
     void btnEinzelnerArtikelHeuteClick();
     void ApplyPeriodChoice();
     void cboMandantenLocationsCloseUp(int index, const QString& text);
+    Period readPeriod();
     void CheckDispoPeriod();
     bool askPeriodExtension();
     void LayoutDispoGrid();

@@ -12,6 +12,7 @@
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
+#include "ui/dispo/DateEdit.h"
 #include "ui/dispo/DispoGrid.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
@@ -52,10 +53,28 @@ bool TFrmMain::askPeriodExtension()
     return true;
 }
 
+// The period as typed. A text that is no date ends the action with the field's own message; an empty
+// end takes the start.
+Period TFrmMain::readPeriod()
+{
+    DateEdit* fromField = m_dateBar->dateFromEdit();
+    const QDate start = fromField->checkedDate();
+    if (!start.isValid()) {
+        MsgBox(QStringLiteral("Bitte geben Sie das Datum ein, ab dem die Dispo angezeigt wird."), {},
+               MsgKind::Error);
+        fromField->setFocus(Qt::OtherFocusReason);
+        throw SilentAbort();
+    }
+    if (!m_dateBar->dateToEdit()->checkedDate().isValid())
+        m_dateBar->setDateTo(start);
+    return {start, m_dateBar->dateTo()};
+}
+
 void TFrmMain::CheckDispoPeriod()
 {
     if (!m_bFormIsCreated)
         return;
+    readPeriod();
     // A period handed over by the suite is shown as asked for, once, its days sharing the grid's width;
     // later refreshes follow the choice.
     if (std::exchange(m_keepHandedOverPeriod, false)) {
@@ -147,14 +166,15 @@ void TFrmMain::ApplyPeriodChoice()
 {
     if (!m_bFormIsCreated)
         return;
-    m_dateBar->setDateTo(
-        PeriodEndForChoice(m_dateBar->dateFrom(), m_dateBar->dateTo(), m_dateBar->periodChoice()));
+    const Period typed = readPeriod();
+    m_dateBar->setDateTo(PeriodEndForChoice(typed.from, typed.to, m_dateBar->periodChoice()));
     btnRefreshClick();
 }
 
 void TFrmMain::btnEinzelnerArtikelHeuteClick()
 {
-    const Period period = TodayPeriod(m_dateBar->dateFrom(), m_dateBar->dateTo(), QDate::currentDate());
+    const Period typed = readPeriod();
+    const Period period = TodayPeriod(typed.from, typed.to, QDate::currentDate());
     m_dateBar->setDateFrom(period.from);
     m_dateBar->setDateTo(period.to);
     btnEinzelnerArtikelRefreshClick();

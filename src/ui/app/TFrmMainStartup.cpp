@@ -19,12 +19,12 @@
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
+#include "ui/dispo/DateEdit.h"
 #include "ui/dispo/LegendPanel.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QScopeGuard>
 
@@ -181,8 +181,11 @@ void TFrmMain::FormShow()
     fillLocationList();
     m_dateBar->setPeriodChoiceWidth(kPeriodChoiceWidth);
     SetProgress(40);
-    if (m_dateBar->dateFromEdit()->focusPolicy() != Qt::NoFocus)
-        m_dateBar->dateFromEdit()->setFocus();
+    // The date is selected, so typing replaces it.
+    if (m_dateBar->dateFromEdit()->focusPolicy() != Qt::NoFocus) {
+        m_dateBar->dateFromEdit()->setFocus(Qt::TabFocusReason);
+        m_dateBar->dateFromEdit()->selectAll();
+    }
     m_options->hideTrayOption();
     createGroupTree();
     SetProgress(50);
@@ -282,7 +285,10 @@ void TFrmMain::runAutomaticMode()
     }
     LayoutDispoGrid();
     m_keepHandedOverPeriod = true;
-    RunDispo(m_dateBar->branchCombo()->currentText());
+    try {
+        RunDispo(m_dateBar->branchCombo()->currentText());
+    } catch (const SilentAbort&) {
+    }
     m_pageButtons->press(ArticlePage::Dispo);
     m_pages->showPage(ArticlePage::Dispo);
 }

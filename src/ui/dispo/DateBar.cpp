@@ -1,22 +1,20 @@
 #include "ui/dispo/DateBar.h"
 
+#include "core/data/SilentAbort.h"
 #include "ui/app/Hint.h"
+#include "ui/dispo/DateEdit.h"
+#include "ui/dispo/PeriodChoiceBox.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
-
-constexpr int kPeriodColumns = 6;
 
 QWidget* LabelledComboPanel(QWidget* parent, const char* panelName, const QString& caption,
                             const char* comboName, QComboBox** combo)
@@ -36,6 +34,21 @@ QWidget* LabelledComboPanel(QWidget* parent, const char* panelName, const QStrin
     return panel;
 }
 
+// A column of widgets, each as high as it needs.
+QWidget* Stacked(QWidget* parent, std::initializer_list<QWidget*> widgets)
+{
+    auto* panel = new QWidget(parent);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    for (QWidget* widget : widgets) {
+        widget->setParent(panel);
+        column->addWidget(widget);
+    }
+    column->addStretch(1);
+    return panel;
+}
+
 } // namespace
 
 DateBar::DateBar(QWidget* parent) : QWidget(parent)
@@ -43,78 +56,79 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("panEinzelnArtButtons"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(createPeriodFields());
 
-    m_dateFrom = addDateField(row, QStringLiteral("Datum &von:"), "ddateDispoDatumVon",
-                              QStringLiteral("Datumsbeginn der Dispoanzeige festlegen"));
-    addDayButton(row, "btnDatumVonMinus", QStringLiteral("-"), m_dateFrom, -1);
-    addDayButton(row, "btnDatumVonPlus", QStringLiteral("+"), m_dateFrom, 1);
-    m_dateTo = addDateField(row, QStringLiteral("&bis:"), "ddateDispoDatumBis",
-                            QStringLiteral("Datumsende der Dispoanzeige festlegen"));
-    addDayButton(row, "btnDatumBisMinus", QStringLiteral("-"), m_dateTo, -1);
-    addDayButton(row, "btnDatumBisPlus", QStringLiteral("+"), m_dateTo, 1);
-
-    auto* refresh = new QToolButton(this);
-    refresh->setObjectName(QStringLiteral("btnRefresh"));
-    refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    refresh->setAccessibleName(QStringLiteral("Aktualisieren"));
-    connect(refresh, &QToolButton::clicked, this, &DateBar::refreshRequested);
-    row->addWidget(refresh);
-
-    row->addWidget(createPeriodChoice());
-    row->addWidget(createBranchPanel());
-    row->addWidget(createLocationPanel());
+    m_periodBox = new PeriodChoiceBox(this);
+    connect(m_periodBox, &PeriodChoiceBox::choiceClicked, this, &DateBar::periodChoiceClicked);
+    row->addWidget(m_periodBox);
+    row->addWidget(Stacked(this, {createBranchPanel(), createLocationPanel()}));
     row->addStretch(1);
     row->addWidget(createTopRightPanel());
 }
 
-QDateEdit* DateBar::addDateField(QHBoxLayout* row, const QString& caption, const char* name,
-                                 const QString& hint)
+// "Datum von" above "bis", each with its day buttons; the refresh button beside both.
+QWidget* DateBar::createPeriodFields()
 {
-    auto* label = new QLabel(caption, this);
-    auto* field = new QDateEdit(this);
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    m_dateFrom = addDateField(grid, 0, QStringLiteral("Datum &von:"), "ddateDispoDatumVon",
+                              QStringLiteral("Datumsbeginn der Dispoanzeige festlegen"));
+    addDayButton(grid, 0, 2, "btnDatumVonMinus", QStringLiteral("-"), m_dateFrom, -1);
+    addDayButton(grid, 0, 3, "btnDatumVonPlus", QStringLiteral("+"), m_dateFrom, 1);
+    m_dateTo = addDateField(grid, 1, QStringLiteral("&bis:"), "ddateDispoDatumBis",
+                            QStringLiteral("Datumsende der Dispoanzeige festlegen"));
+    addDayButton(grid, 1, 2, "btnDatumBisMinus", QStringLiteral("-"), m_dateTo, -1);
+    addDayButton(grid, 1, 3, "btnDatumBisPlus", QStringLiteral("+"), m_dateTo, 1);
+    connect(m_dateFrom, &DateEdit::dateEdited, this, &DateBar::dateFromEdited);
+
+    auto* refresh = new QToolButton(panel);
+    refresh->setObjectName(QStringLiteral("btnRefresh"));
+    refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refresh->setIconSize(QSize(24, 24));
+    refresh->setAccessibleName(QStringLiteral("Aktualisieren"));
+    SetHint(refresh, QStringLiteral("Anzeige mit Bestandszahlen aktualisieren"));
+    connect(refresh, &QToolButton::clicked, this, &DateBar::refreshRequested);
+    grid->addWidget(refresh, 0, 4, 2, 1);
+    return panel;
+}
+
+DateEdit* DateBar::addDateField(QGridLayout* grid, int line, const QString& caption, const char* name,
+                                const QString& hint)
+{
+    QWidget* panel = grid->parentWidget();
+    auto* label = new QLabel(caption, panel);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* field = new DateEdit(panel);
     field->setObjectName(QLatin1String(name));
-    field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    field->setCalendarPopup(true);
     SetHint(field, hint);
     label->setBuddy(field);
-    row->addWidget(label);
-    row->addWidget(field);
+    grid->addWidget(label, line, 0);
+    grid->addWidget(field, line, 1);
     return field;
 }
 
-void DateBar::addDayButton(QHBoxLayout* row, const char* name, const QString& text, QDateEdit* field,
-                           int days)
+void DateBar::addDayButton(QGridLayout* grid, int line, int column, const char* name, const QString& text,
+                           DateEdit* field, int days)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(grid->parentWidget());
     button->setObjectName(QLatin1String(name));
     button->setText(text);
-    // Only moves the field; the user recomputes when ready.
-    connect(button, &QToolButton::clicked, field,
-            [field, days] { field->setDate(field->date().addDays(days)); });
-    row->addWidget(button);
-}
-
-QGroupBox* DateBar::createPeriodChoice()
-{
-    static const char* const kTexts[] = {"Eine Woche", "Zwei Wochen", "Ganzer Monat", "6 Wochen",
-                                         "2 Monate",   "3 Monate",    "6 Monate",     "9 Monate",
-                                         "12 Monate",  "18 Monate"};
-    m_periodBox = new QGroupBox(this);
-    m_periodBox->setObjectName(QStringLiteral("cbBereich"));
-    auto* grid = new QGridLayout(m_periodBox);
-    grid->setContentsMargins(4, 2, 4, 2);
-    m_periods = new QButtonGroup(m_periodBox);
-    m_periods->setExclusive(true);
-    int id = 0;
-    for (const char* text : kTexts) {
-        auto* radio = new QRadioButton(QString::fromUtf8(text), m_periodBox);
-        radio->setObjectName(QStringLiteral("cbBereich_%1").arg(id));
-        m_periods->addButton(radio, id);
-        grid->addWidget(radio, id / kPeriodColumns, id % kPeriodColumns);
-        ++id;
-    }
-    connect(m_periods, &QButtonGroup::idClicked, this, &DateBar::periodChoiceClicked);
-    return m_periodBox;
+    // Only moves the field; the user recomputes when ready. A field that holds no date says so.
+    connect(button, &QToolButton::clicked, field, [this, field, days] {
+        try {
+            const QDate date = field->checkedDate();
+            if (!date.isValid())
+                return;
+            field->setDate(date.addDays(days));
+            if (field == m_dateFrom)
+                emit dateFromEdited(field->date());
+        } catch (const SilentAbort&) {
+        }
+    });
+    grid->addWidget(button, line, column);
 }
 
 QWidget* DateBar::createBranchPanel()
@@ -137,22 +151,18 @@ QWidget* DateBar::createLocationPanel()
 
 QWidget* DateBar::createTopRightPanel()
 {
-    m_topRight = new QWidget(this);
-    m_topRight->setObjectName(QStringLiteral("panBtnObenRechts"));
-    auto* row = new QHBoxLayout(m_topRight);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    auto* colours = new QPushButton(QStringLiteral("Farben"), m_topRight);
+    auto* colours = new QPushButton(QStringLiteral("Farben"));
     colours->setObjectName(QStringLiteral("btnFarben"));
     SetHint(colours, QStringLiteral("Farblegende anzeigen"));
     connect(colours, &QPushButton::clicked, this, &DateBar::legendToggleRequested);
-    row->addWidget(colours);
 
-    auto* close = new QPushButton(QStringLiteral("Schließen"), m_topRight);
+    auto* close = new QPushButton(QStringLiteral("Schließen"));
     close->setObjectName(QStringLiteral("btnClose"));
     SetHint(close, QStringLiteral("Programm beenden"));
     connect(close, &QPushButton::clicked, this, &DateBar::closeRequested);
-    row->addWidget(close);
+
+    m_topRight = Stacked(this, {colours, close});
+    m_topRight->setObjectName(QStringLiteral("panBtnObenRechts"));
     return m_topRight;
 }
 
@@ -176,33 +186,29 @@ void DateBar::setDateTo(QDate date)
     m_dateTo->setDate(date);
 }
 
-QDateEdit* DateBar::dateFromEdit()
+DateEdit* DateBar::dateFromEdit()
 {
     return m_dateFrom;
 }
 
+DateEdit* DateBar::dateToEdit()
+{
+    return m_dateTo;
+}
+
 int DateBar::periodChoice() const
 {
-    return m_periods->checkedId();
+    return m_periodBox->choice();
 }
 
 void DateBar::setPeriodChoice(int index)
 {
-    if (QAbstractButton* button = m_periods->button(index)) {
-        button->setChecked(true);
-        return;
-    }
-    // An exclusive group refuses to uncheck its checked button.
-    if (QAbstractButton* checked = m_periods->checkedButton()) {
-        m_periods->setExclusive(false);
-        checked->setChecked(false);
-        m_periods->setExclusive(true);
-    }
+    m_periodBox->setChoice(index);
 }
 
 void DateBar::setPeriodChoiceWidth(int px)
 {
-    m_periodBox->setFixedWidth(px);
+    m_periodBox->setPreferredWidth(px);
 }
 
 QComboBox* DateBar::branchCombo()

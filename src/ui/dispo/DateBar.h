@@ -3,15 +3,14 @@
 #include <QDate>
 #include <QWidget>
 
-class QButtonGroup;
+class DateEdit;
+class PeriodChoiceBox;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QHBoxLayout;
-class QToolButton;
+class QGridLayout;
 
-// The top row of the article view: display period, period choice, branch and location, and the
-// buttons for the colour legend and closing.
+// The top of the article view: display period, period choice, branch and location, and the buttons
+// for the colour legend and closing. Two lines high, so that it fits a laptop screen; the period choice
+// takes what room there is up to its preferred width.
 class DateBar : public QWidget
 {
     Q_OBJECT
@@ -23,12 +22,14 @@ public:
     QDate dateTo() const;
     void setDateFrom(QDate date);
     void setDateTo(QDate date);
-    QDateEdit* dateFromEdit();
+    DateEdit* dateFromEdit();
+    DateEdit* dateToEdit();
 
     // -1 when no period is chosen.
     int periodChoice() const;
     // Does not emit periodChoiceClicked; -1 (or any index without a button) clears the choice.
     void setPeriodChoice(int index);
+    // The width the period choice takes when the window has room for it.
     void setPeriodChoiceWidth(int px);
 
     QComboBox* branchCombo();
@@ -37,6 +38,8 @@ public:
 
 signals:
     void refreshRequested();
+    // The user changed the period start to a valid date.
+    void dateFromEdited(const QDate& date);
     void periodChoiceClicked(int index);
     void branchChosen(const QString& text);
     void locationChosen(int index, const QString& text);
@@ -44,17 +47,18 @@ signals:
     void closeRequested();
 
 private:
-    QDateEdit* addDateField(QHBoxLayout* row, const QString& caption, const char* name, const QString& hint);
-    void addDayButton(QHBoxLayout* row, const char* name, const QString& text, QDateEdit* field, int days);
-    QGroupBox* createPeriodChoice();
+    DateEdit* addDateField(QGridLayout* grid, int line, const QString& caption, const char* name,
+                           const QString& hint);
+    void addDayButton(QGridLayout* grid, int line, int column, const char* name, const QString& text,
+                      DateEdit* field, int days);
+    QWidget* createPeriodFields();
     QWidget* createBranchPanel();
     QWidget* createLocationPanel();
     QWidget* createTopRightPanel();
 
-    QDateEdit* m_dateFrom = nullptr;
-    QDateEdit* m_dateTo = nullptr;
-    QGroupBox* m_periodBox = nullptr;
-    QButtonGroup* m_periods = nullptr;
+    DateEdit* m_dateFrom = nullptr;
+    DateEdit* m_dateTo = nullptr;
+    PeriodChoiceBox* m_periodBox = nullptr;
     QComboBox* m_branch = nullptr;
     QComboBox* m_location = nullptr;
     QWidget* m_topRight = nullptr;

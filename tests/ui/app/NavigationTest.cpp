@@ -9,7 +9,7 @@
 #include "ui/dispo/DispoGrid.h"
 
 #include <QApplication>
-#include <QDateEdit>
+#include "ui/dispo/DateEdit.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -80,8 +80,8 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QDateEdit* from() const { return field<QDateEdit>("ddateDispoDatumVon"); }
-    QDateEdit* to() const { return field<QDateEdit>("ddateDispoDatumBis"); }
+    DateEdit* from() const { return field<DateEdit>("ddateDispoDatumVon"); }
+    DateEdit* to() const { return field<DateEdit>("ddateDispoDatumBis"); }
 
     static TempFolder* s_dir;
     TempFolder m_settings;
@@ -247,6 +247,47 @@ TEST_F(NavigationTest, ProgressIsPaintedDuringTheComputation)
     EXPECT_FALSE(paintedTexts.filter(QStringLiteral("Dispo [LS-1000/0]: ")).isEmpty()) << paintedTexts.join('|').toStdString();
     EXPECT_GT(paintedProgress, 0);
     EXPECT_FALSE(progress->isVisible()); // hidden again at the end
+}
+
+// Dates are typed as meant; a text that is no date stops the refresh with the field's message.
+TEST_F(NavigationTest, TypedDatesAreTakenAsTyped)
+{
+    QApplication::setActiveWindow(m_window.get());
+    auto* refresh = field<QPushButton>("btnEinzelnerArtikelRefresh");
+    // The window starts with the period start selected.
+    ASSERT_TRUE(from()->hasFocus());
+    QTest::keyClicks(from(), QStringLiteral("01.03.2027"));
+    refresh->click();
+    ASSERT_FALSE(m_window->FDispo().empty());
+    EXPECT_EQ(m_window->FDispo().front().Datum, QDate(2027, 3, 1));
+
+    to()->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClicks(to(), QStringLiteral("15.3.27"));
+    QTest::keyClick(to(), Qt::Key_Return);
+    EXPECT_EQ(to()->date(), QDate(2027, 3, 15));
+    EXPECT_EQ(to()->text(), QStringLiteral("15.03.2027"));
+
+    refresh->setFocus();
+    QTest::mouseClick(from(), Qt::LeftButton, Qt::NoModifier, from()->rect().center());
+    QTest::keyClicks(from(), QStringLiteral("020327"));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    EXPECT_EQ(m_window->FDispo().front().Datum, QDate(2027, 3, 2));
+    EXPECT_TRUE(m_feedback.messages.empty());
+
+    refresh->setFocus();
+    from()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(from(), QStringLiteral("31.02.2027"));
+    refresh->click();
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].text, QStringLiteral("'31.02.2027' ist kein gültiges Datum."));
+    EXPECT_EQ(m_window->FDispo().front().Datum, QDate(2027, 3, 2)); // nothing recomputed
+    EXPECT_TRUE(from()->hasFocus());
+
+    // The day buttons do not guess either.
+    m_feedback.messages.clear();
+    field<QToolButton>("btnDatumVonPlus")->click();
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(from()->text(), QStringLiteral("31.02.2027"));
 }
 
 } // namespace

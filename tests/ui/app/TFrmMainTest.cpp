@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "ui/dispo/DateEdit.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -82,8 +82,8 @@ protected:
 TEST_F(MainWindowTest, StartsWithTodayPlus90DaysAndHiddenProgress)
 {
     auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
-    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumVon")->date(), kToday);
-    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumBis")->date(), kToday.addDays(90));
+    EXPECT_EQ(child<DateEdit>(*window, "ddateDispoDatumVon")->date(), kToday);
+    EXPECT_EQ(child<DateEdit>(*window, "ddateDispoDatumBis")->date(), kToday.addDays(90));
     EXPECT_FALSE(child<QProgressBar>(*window, "ProgressBar")->isVisible());
     EXPECT_TRUE(window->bFormIsCreated());
     EXPECT_EQ(child<QLabel>(*window, "panUser")->text(), QStringLiteral("DEMO"));
@@ -106,14 +106,14 @@ TEST_F(MainWindowTest, CommandLineDatesMoveThePeriod)
                             QStringLiteral("/DB=10.11.2015"), QStringLiteral("/FZD")};
     {
         auto window = start(dates);
-        EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumVon")->date(), QDate(2015, 10, 20));
-        EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumBis")->date(), QDate(2015, 11, 20));
+        EXPECT_EQ(child<DateEdit>(*window, "ddateDispoDatumVon")->date(), QDate(2015, 10, 20));
+        EXPECT_EQ(child<DateEdit>(*window, "ddateDispoDatumBis")->date(), QDate(2015, 11, 20));
         EXPECT_TRUE(child<QLineEdit>(*window, "editEinzelnerArtikelArtNr")->text().isEmpty());
         EXPECT_TRUE(child<QWidget>(*window, "btnFahrauftraege")->isVisible());
     }
     auto automatic = start(QStringList(dates) << QStringLiteral("/AUTOEINZELN"));
-    EXPECT_EQ(child<QDateEdit>(*automatic, "ddateDispoDatumVon")->date(), QDate(2015, 10, 27));
-    EXPECT_EQ(child<QDateEdit>(*automatic, "ddateDispoDatumBis")->date(), QDate(2015, 11, 13));
+    EXPECT_EQ(child<DateEdit>(*automatic, "ddateDispoDatumVon")->date(), QDate(2015, 10, 27));
+    EXPECT_EQ(child<DateEdit>(*automatic, "ddateDispoDatumBis")->date(), QDate(2015, 11, 13));
     EXPECT_EQ(child<QLineEdit>(*automatic, "editEinzelnerArtikelArtNr")->text(),
               QStringLiteral("03020011250"));
 }
@@ -124,8 +124,8 @@ TEST_F(MainWindowTest, InvalidCommandLineDateIsNamedAndTheDefaultPeriodStays)
     ASSERT_EQ(m_feedback.messages.size(), 1u);
     EXPECT_EQ(m_feedback.messages[0].kind, MsgKind::Warning);
     EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("\"/DV=31.02.2016\"")));
-    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumVon")->date(), kToday);
-    EXPECT_EQ(child<QDateEdit>(*window, "ddateDispoDatumBis")->date(), kToday.addDays(90));
+    EXPECT_EQ(child<DateEdit>(*window, "ddateDispoDatumVon")->date(), kToday);
+    EXPECT_EQ(child<DateEdit>(*window, "ddateDispoDatumBis")->date(), kToday.addDays(90));
 }
 
 TEST_F(MainWindowTest, EscapeInAnyFieldClosesTheWindow)
