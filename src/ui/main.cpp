@@ -27,9 +27,18 @@ int main(int argc, char* argv[])
     QStringList arguments = app.arguments().mid(1);
     // Renders the shown window into a picture and ends: how the README's screenshot is made.
     QString screenshotFile;
+    QSize screenshotSize(1366, 768); // a common laptop screen
     for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
         if (arguments[i].startsWith(QLatin1String("--screenshot="))) {
             screenshotFile = arguments[i].mid(13);
+            arguments.removeAt(i);
+        } else if (arguments[i].startsWith(QLatin1String("--size="))) {
+            const QStringList size = arguments[i].mid(7).split(QLatin1Char('x'));
+            if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+                screenshotSize = QSize(size[0].toInt(), size[1].toInt());
+            else
+                std::fprintf(stderr, "Die Größe %s ist keine Angabe <Breite>x<Höhe>; es gilt %dx%d.\n",
+                             qPrintable(arguments[i].mid(7)), screenshotSize.width(), screenshotSize.height());
             arguments.removeAt(i);
         }
     }
@@ -42,6 +51,8 @@ int main(int argc, char* argv[])
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
     if (window.startupEnded())
         return 0;
+    if (!screenshotFile.isEmpty())
+        window.resize(screenshotSize);
     window.show();
     if (!screenshotFile.isEmpty()) {
         QTimer::singleShot(500, &window, [&window, screenshotFile] {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -84,7 +85,9 @@ void TFrmMain::buildWindow()
     ButtonFremdAnwendungDispo->setGeometry(-2, -2, 1, 1);
     ButtonFremdAnwendungDispo->setFocusPolicy(Qt::NoFocus);
 
-    resize(1400, 860);
+    // A first start fills at most the screen it opens on.
+    const QSize available = screen() ? screen()->availableSize() : QSize(1400, 860);
+    resize(std::min(1400, available.width()), std::min(860, available.height()));
 }
 
 QWidget* TFrmMain::buildArticlePage()

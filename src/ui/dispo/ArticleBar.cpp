@@ -72,6 +72,8 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("editEinzelnerArtikelArtNr"));
     m_number->setMaxLength(kArticleNumberLength);
+    // Room for a usual article number when the window is narrow; the type text gives way first.
+    m_number->setMinimumWidth(m_number->fontMetrics().horizontalAdvance(QStringLiteral("LS-1000-XXXX")) + 12);
     connect(m_number, &QLineEdit::returnPressed, this, &ArticleBar::articleConfirmed);
     row->addWidget(m_number);
 
@@ -83,6 +85,7 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     m_type = new QLineEdit(this);
     m_type->setObjectName(QStringLiteral("editEinzelnerArtikelTyp"));
     m_type->setReadOnly(true);
+    m_type->setMinimumWidth(m_type->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 12);
     row->addWidget(m_type, 1);
 
     QPushButton* today = addButton("btnEinzelnerArtikelHeute", QStringLiteral("Heute!"),

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -101,6 +102,8 @@ QSize DateEdit::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     hint.rwidth() += metrics.horizontalAdvance(QStringLiteral("00.00.00000")) -
                      17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    // The calendar button inside the field takes an icon's width and its margins.
+    hint.rwidth() += style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8;
     return hint;
 }
 

@@ -27,6 +27,8 @@ public:
     void openCalendar();
 
     QSize sizeHint() const override;
+    // A squeezed date field would hide the date it holds.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     // The user made the field show a valid date: by typing (each keystroke that gives a date, like

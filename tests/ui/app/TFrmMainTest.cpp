@@ -6,6 +6,7 @@
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include "ui/dispo/DateEdit.h"
@@ -218,6 +219,32 @@ TEST_F(CentralParametersTest, MultiWarehouseAndCentralOptionsComeFromTheParamete
         EXPECT_EQ(child<QCheckBox>(*window, info.controlName)->isChecked(), expected) << info.controlName;
     }
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// On a laptop screen every control stays reachable, with every optional panel shown.
+TEST_F(CentralParametersTest, EveryControlFitsA1280By720Window)
+{
+    auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("/MANTRANS"),
+                         QStringLiteral("/MANDANT=Nord")});
+    window->resize(1280, 720);
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), QSize(1280, 720));
+    ASSERT_TRUE(child<QWidget>(*window, "panMandantenLocations")->isVisible());
+    int checked = 0;
+    for (const char* bar : {"panEinzelnArtButtons", "panInfo", "panStatus"}) {
+        for (QWidget* control : child<QWidget>(*window, bar)->findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() || !control->isVisible())
+                continue;
+            const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(inWindow))
+                << control->objectName().toStdString() << " at " << inWindow.x() << "," << inWindow.y() << " "
+                << inWindow.width() << "x" << inWindow.height();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+    // The grid takes the rest of the height.
+    EXPECT_GT(child<QWidget>(*window, "grfDispo")->height(), 400);
 }
 
 TEST_F(MainWindowTest, RefusedDatabaseTypeEndsTheProgram)
