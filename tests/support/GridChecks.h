@@ -9,7 +9,7 @@
 inline void ExpectDaysFillTheGrid(const DispoGrid& grid, int days)
 {
     const int width = grid.viewport()->width();
-    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0); // nothing to scroll, so no scroll bar
     EXPECT_EQ(grid.leftColumn(), 0);
     ASSERT_TRUE(grid.cellRect(4, days - 1).isValid());
     EXPECT_EQ(grid.cellRect(4, days - 1).right(), width - 1);

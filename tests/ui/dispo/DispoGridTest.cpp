@@ -2,6 +2,7 @@
 
 #include "core/dispo/PeakToolTip.h"
 #include "core/lists/PlannerColors.h"
+#include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "ui/dispo/DispoGridPainter.h"
 
@@ -261,6 +262,25 @@ TEST_F(DispoGridTest, CurrentColumnStaysInView)
     EXPECT_EQ(m_grid.currentColumn(), 557);
     m_grid.horizontalScrollBar()->setValue(m_grid.horizontalScrollBar()->maximum());
     EXPECT_LT(m_grid.cellRect(0, 557).right(), 600);
+}
+
+// Enlarging the window left a white strip, 21 to 42 days showed half a column and a scroll bar.
+TEST_F(DispoGridTest, DaysFillTheGridAfterEveryResize)
+{
+    const auto days = Days(31);
+    m_grid.setVisibleDays(31);
+    show(&days);
+    m_grid.setVisibleDays(31);
+    m_grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (const QSize size : {QSize(660, 300), QSize(1111, 300), QSize(1500, 400), QSize(700, 300)}) {
+        SCOPED_TRACE(size.width());
+        m_grid.resize(size);
+        ExpectDaysFillTheGrid(m_grid, 31);
+    }
+    // Too narrow for 31 columns of 20 pixels: the grid scrolls instead.
+    m_grid.resize(400, 300);
+    EXPECT_EQ(m_grid.cellRect(4, 0).width(), DispoGrid::kMinColumnWidth);
+    EXPECT_GT(m_grid.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(DispoGridTest, BarCellToolTipNamesThePeak)
