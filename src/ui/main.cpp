@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
                 screenshotSize = QSize(size[0].toInt(), size[1].toInt());
             else
                 std::fprintf(stderr, "Die Größe %s ist keine Angabe <Breite>x<Höhe>; es gilt %dx%d.\n",
-                             qPrintable(arguments[i].mid(7)), screenshotSize.width(), screenshotSize.height());
+                             qPrintable(arguments[i].mid(7)), screenshotSize.width(),
+                             screenshotSize.height());
             arguments.removeAt(i);
         }
     }

@@ -145,6 +145,6 @@ QString ResolutionLabel(double piecesPerBlock)
 {
     // Hundreds of digits would push the figures out of the window.
     const QString pieces = std::abs(piecesPerBlock) < 1e15 ? WholeNumberText(piecesPerBlock)
-                                                            : QString::number(piecesPerBlock, 'g', 3);
+                                                           : QString::number(piecesPerBlock, 'g', 3);
     return pieces + QStringLiteral(" Artikel pro Block");
 }

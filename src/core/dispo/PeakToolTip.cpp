@@ -103,7 +103,8 @@ QString DayFigureToolTip(const TATDispo& day, RowKind row)
     case RowKind::Availability: {
         QString text = date + QStringLiteral("Verfügbar: ") + DispoFigureText(day);
         if (day.MengeGefertigtSoll > 0)
-            text += QStringLiteral("\ndavon aus Fertigung erwartet: ") + WholeNumberText(day.MengeGefertigtSoll);
+            text +=
+                QStringLiteral("\ndavon aus Fertigung erwartet: ") + WholeNumberText(day.MengeGefertigtSoll);
         return text;
     }
     case RowKind::InUse:
@@ -111,8 +112,9 @@ QString DayFigureToolTip(const TATDispo& day, RowKind row)
     case RowKind::Outside:
         return day.dbFremd != 0 ? date + QStringLiteral("Fremd: ") + WholeNumberText(day.dbFremd) : QString();
     case RowKind::PurchaseSum:
-        return day.MengeBestellt > 0 ? date + QStringLiteral("Bestellt: ") + WholeNumberText(day.MengeBestellt)
-                                     : QString();
+        return day.MengeBestellt > 0
+                   ? date + QStringLiteral("Bestellt: ") + WholeNumberText(day.MengeBestellt)
+                   : QString();
     case RowKind::ProductionSum:
         return day.MengeAnzeigeFertigung > 0
                    ? date + QStringLiteral("Fertigung: ") + WholeNumberText(day.MengeAnzeigeFertigung)

@@ -139,7 +139,7 @@ private:
     QDate m_periodStart;
     QString m_computedArticle; // the article of the day table
     QString m_figuresArticle;  // the article the figures beside the grid were read for
-    int m_visibleDays = 31; // the days that share the grid's width
+    int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger; // the day of the day view
     Query* qry1 = nullptr;      // the window's query for start-up reads and the header figures

@@ -99,8 +99,8 @@ int DispoGrid::rowTop(int row) const
 // fills the viewport to the pixel. Narrow grids keep the minimum width and scroll.
 long long DispoGrid::contentLeft(int column) const
 {
-    const long long pitchSum =
-        std::max<long long>(viewport()->width() + kLineWidth, 1LL * m_visibleDays * (kMinColumnWidth + kLineWidth));
+    const long long pitchSum = std::max<long long>(viewport()->width() + kLineWidth,
+                                                   1LL * m_visibleDays * (kMinColumnWidth + kLineWidth));
     return column * pitchSum / m_visibleDays;
 }
 
@@ -250,8 +250,9 @@ void DispoGrid::paintEvent(QPaintEvent*)
     }
     paintGridLines(painter, column);
     if (m_currentColumn >= leftColumn() && m_currentColumn < column)
-        DrawCurrentColumnFrame(painter, QRect(columnLeft(m_currentColumn) - kLineWidth, 0,
-                                              columnWidth(m_currentColumn) + 2 * kLineWidth, rowTop(m_rowCount)));
+        DrawCurrentColumnFrame(painter,
+                               QRect(columnLeft(m_currentColumn) - kLineWidth, 0,
+                                     columnWidth(m_currentColumn) + 2 * kLineWidth, rowTop(m_rowCount)));
 }
 
 // Drawn after the cells, so every row stays separated in the cleared columns.

@@ -61,8 +61,8 @@ void DrawCellText(QPainter& painter, const QRect& cell, const QStringList& forms
     painter.restore();
 }
 
-void FilledCell(QPainter& painter, const QRect& cell, int background, const QStringList& forms, int textColour,
-                bool bold = false)
+void FilledCell(QPainter& painter, const QRect& cell, int background, const QStringList& forms,
+                int textColour, bool bold = false)
 {
     painter.fillRect(cell, DispoColor(background));
     DrawCellText(painter, cell, forms, textColour, bold);

@@ -89,7 +89,8 @@ int PeriodChoiceBox::widthFor(int columns) const
     for (int w : widest)
         width += w;
     const QMargins margins = m_grid->contentsMargins() + contentsMargins();
-    return width + (columns - 1) * std::max(0, m_grid->horizontalSpacing()) + margins.left() + margins.right();
+    return width + (columns - 1) * std::max(0, m_grid->horizontalSpacing()) + margins.left() +
+           margins.right();
 }
 
 void PeriodChoiceBox::arrange(int columns)

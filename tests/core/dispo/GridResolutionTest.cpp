@@ -62,7 +62,8 @@ TEST(ComputeResolution, SameAsTheStepByStepSearch)
     const double scales[] = {0.1, 0.5, 0.7, 1, 1.5, 2.5, 3, 4.5, 7, 29.5, 30, 99.5, 250, 1000, 12345.6, 1e5};
     for (double scale : scales) {
         for (int barRow = 1; barRow <= 420; barRow += 7)
-            ASSERT_EQ(ComputeResolution(scale, barRow, previous), StepByStepResolution(scale, barRow, previous))
+            ASSERT_EQ(ComputeResolution(scale, barRow, previous),
+                      StepByStepResolution(scale, barRow, previous))
                 << scale << " / " << barRow;
     }
 }

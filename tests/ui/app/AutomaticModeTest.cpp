@@ -1,10 +1,10 @@
 #include "DemoData.h"
-#include "ui/dispo/DispoGrid.h"
 #include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
+#include "ui/dispo/DispoGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>

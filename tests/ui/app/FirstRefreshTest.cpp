@@ -27,8 +27,8 @@ struct FirstRefreshCase
     QStringList demoChanges; // SQL run on the demo database before the start
     QStringList arguments;   // besides the login
     std::vector<MsgButton> answers;
-    bool clickRefresh;       // "Aktualisieren" after the start
-    bool invertPeriod;       // the period ends before it starts when refreshing
+    bool clickRefresh; // "Aktualisieren" after the start
+    bool invertPeriod; // the period ends before it starts when refreshing
     bool expectTable;
 };
 
@@ -56,7 +56,8 @@ class FirstRefreshTest : public testing::TestWithParam<FirstRefreshCase>
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_dir.path(QStringLiteral("settings")));
         DemoDataOptions demo;
         demo.sqliteFile = m_dir.path(QStringLiteral("demo.sqlite"));
         demo.today = QDate::currentDate();
@@ -69,8 +70,8 @@ protected:
 
     std::unique_ptr<TFrmMain> start()
     {
-        QStringList arguments{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                              QStringLiteral("/P=DEMO")};
+        QStringList arguments{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
         arguments << GetParam().arguments;
         auto window = std::make_unique<TFrmMain>(
             StartupEnvironment{arguments, m_dir.path(), m_dir.path(), QDate::currentDate()});
@@ -107,8 +108,8 @@ TEST_P(FirstRefreshTest, GridShowsTheDaysOfTheDateFieldAndStaysResponsive)
     // Painting used to loop for ever here; the week cell of the first column shows that day's week.
     const QImage painted = grid->viewport()->grab().toImage();
     const QRect week = grid->cellRect(1, 0);
-    const QImage expected =
-        RenderDispoHeaderCell(week.size(), 1, 0, firstDay, {QDate::currentDate(), {}, {}, 0}, grid->viewport()->font());
+    const QImage expected = RenderDispoHeaderCell(
+        week.size(), 1, 0, firstDay, {QDate::currentDate(), {}, {}, 0}, grid->viewport()->font());
     const QRect inner(1, 0, week.width() - 2, week.height()); // without the current column's frame
     EXPECT_EQ(painted.copy(inner.translated(week.topLeft())), expected.copy(inner));
     EXPECT_LT(window->findChild<QLabel*>(QStringLiteral("labAufloesung"))->text().size(), 40);
@@ -143,6 +144,8 @@ const FirstRefreshCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, FirstRefreshTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FirstRefreshCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FirstRefreshCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
+#include "ui/dispo/DateEdit.h"
 #include "ui/dispo/DispoGrid.h"
 
 #include <QApplication>
-#include "ui/dispo/DateEdit.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -244,7 +244,8 @@ TEST_F(NavigationTest, ProgressIsPaintedDuringTheComputation)
     field<QRadioButton>("cbBereich_9")->click(); // 18 months
     SetFeedback(&m_feedback);
     EXPECT_EQ(m_window->FDispo().size(), 558u);
-    EXPECT_FALSE(paintedTexts.filter(QStringLiteral("Dispo [LS-1000/0]: ")).isEmpty()) << paintedTexts.join('|').toStdString();
+    EXPECT_FALSE(paintedTexts.filter(QStringLiteral("Dispo [LS-1000/0]: ")).isEmpty())
+        << paintedTexts.join('|').toStdString();
     EXPECT_GT(paintedProgress, 0);
     EXPECT_FALSE(progress->isVisible()); // hidden again at the end
 }

@@ -5,11 +5,11 @@
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
+#include "ui/dispo/DateEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include "ui/dispo/DateEdit.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>

@@ -173,8 +173,8 @@ TEST_F(DispoGridTest, EmptyTableShowsTheHeaderOfOneColumn)
     EXPECT_EQ(m_grid.columnCount(), 1);
     const QImage image = painted();
     const QRect weekday = m_grid.cellRect(2, 0);
-    const QImage expected = RenderDispoHeaderCell(weekday.size(), 2, 0, kStart, {kStart.addDays(2), {}, {}, 0},
-                                                  m_grid.viewport()->font());
+    const QImage expected = RenderDispoHeaderCell(weekday.size(), 2, 0, kStart,
+                                                  {kStart.addDays(2), {}, {}, 0}, m_grid.viewport()->font());
     // The cell without its outer pixel columns, which carry the current column's frame.
     const QRect inner(1, 0, weekday.width() - 2, weekday.height());
     EXPECT_EQ(image.copy(inner.translated(weekday.topLeft())), expected.copy(inner));
