@@ -114,6 +114,7 @@ void TFrmMain::RunDispo(const QString& branch)
         m_orderTimeline =
             MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
     });
+    bool newPeriod = false;
     if (result.outcome == BuildOutcome::NoKindSelected) {
         // The standard kinds are switched on without starting another refresh.
         DispoOptions options = m_options->options();
@@ -125,11 +126,17 @@ void TFrmMain::RunDispo(const QString& branch)
         m_FDispo = result.FDispo;
         m_stock = result.stock;
         m_scaleReference = result.scaleReference;
-        m_periodStart = context.from;
+        newPeriod = std::exchange(m_periodStart, context.from) != context.from;
     }
     showArticlePage(ArticlePage::Dispo);
     SetProgress(0);
     LayoutDispoGrid();
+    // A new period starts with today as the current day when it is shown, else with its first day.
+    if (newPeriod) {
+        const qint64 todayColumn = context.from.daysTo(today);
+        const bool shown = todayColumn >= 0 && todayColumn < static_cast<qint64>(m_FDispo.size());
+        m_pages->grid()->setCurrentColumn(shown ? static_cast<int>(todayColumn) : 0);
+    }
 }
 
 QString TFrmMain::ShowArticleFigures(const QString& artNr)

@@ -42,6 +42,7 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     ASSERT_EQ(window.FDispo().size(), 17u); // /DV= - 3 days to /DB= + 3 days
     auto* grid = window.findChild<DispoGrid*>(QStringLiteral("grfDispo"));
     ExpectDaysFillTheGrid(*grid, 17);
+    EXPECT_EQ(grid->currentColumn(), 3); // a new period starts on today
     EXPECT_EQ(window.FDispo().front().Datum, today.addDays(-3));
     EXPECT_GT(window.stock().disposable, 0);
     EXPECT_FALSE(window.orderTimeline().items.empty());
