@@ -5,6 +5,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -112,6 +113,41 @@ TEST_F(ArticleStockTest, FiguresBesideTheGrid)
     EXPECT_EQ(plain.ausgMenge, QStringLiteral("0"));
     EXPECT_FALSE(plain.productionVisible);
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// A failing statement ends the figures: those read before it are new, the others keep their texts.
+TEST(ArticleFigures, AFailingStatementKeepsTheFiguresItDidNotReach)
+{
+    TempFolder dir;
+    const QString file = dir.path(QStringLiteral("mart-only.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("martOnly"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("create table MART (ARTNR varchar(20), TYP varchar(40), "
+                                          "BESTANDSOLL float, BESTANDAKT float, BESTANDAKTVERK float)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into MART values ('A', 'Topteil', 20, 18, 3)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("martOnly"));
+    RecordingFeedback feedback;
+    DatabaseConnection connection(QStringLiteral("martOnlyTest"));
+    ASSERT_TRUE(OpenSuiteFile(connection, file));
+    Query qry1(&connection, QStringLiteral("qry1"));
+
+    ArticleFigures figures;
+    figures.werkstattMenge = figures.ausgMenge = figures.fertigungsMenge = QStringLiteral("alt");
+    figures.productionVisible = true;
+    EXPECT_THROW(ShowArticleFigures(qry1, QStringLiteral("A"), QString(), false, true, figures), SilentAbort);
+    EXPECT_EQ(figures.typeText, QStringLiteral("Topteil"));
+    EXPECT_EQ(figures.gesBestand, QStringLiteral("20"));
+    EXPECT_EQ(figures.werkstattMenge, QStringLiteral("alt")); // the workshop table is missing
+    EXPECT_EQ(figures.ausgMenge, QStringLiteral("alt"));
+    EXPECT_EQ(figures.fertigungsMenge, QStringLiteral("alt"));
+    EXPECT_TRUE(figures.productionVisible);
+    EXPECT_FALSE(qry1.isOpen());
+    EXPECT_EQ(feedback.messages.size(), 1u);
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
 } // namespace
