@@ -20,6 +20,7 @@
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/DateEdit.h"
+#include "ui/dispo/DispoGrid.h"
 #include "ui/dispo/LegendPanel.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
@@ -291,4 +292,5 @@ void TFrmMain::runAutomaticMode()
     }
     m_pageButtons->press(ArticlePage::Dispo);
     m_pages->showPage(ArticlePage::Dispo);
+    m_pages->grid()->setFocus();
 }

@@ -43,6 +43,7 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     auto* grid = window.findChild<DispoGrid*>(QStringLiteral("grfDispo"));
     ExpectDaysFillTheGrid(*grid, 17);
     EXPECT_EQ(grid->currentColumn(), 3); // a new period starts on today
+    EXPECT_EQ(window.focusWidget(), grid);
     EXPECT_EQ(window.FDispo().front().Datum, today.addDays(-3));
     EXPECT_GT(window.stock().disposable, 0);
     EXPECT_FALSE(window.orderTimeline().items.empty());
