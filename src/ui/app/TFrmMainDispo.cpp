@@ -192,8 +192,13 @@ void TFrmMain::cboMandantenLocationsCloseUp(int index, const QString& text)
     if (text.isEmpty())
         return;
     const QString iniFile = IniFileForLocation(m_session.strIniFileZentrale, index, text);
-    if (!ReadMainConfiguration(m_session, iniFile, m_environment.programFolder))
-        return;
+    if (!ReadMainConfiguration(m_session, iniFile, m_environment.programFolder)) {
+        // An unknown database type ends the program, as at start-up: going on would query the old
+        // connection with another installation's settings.
+        ADOConnection1.close();
+        close();
+        throw SilentAbort();
+    }
     ADOConnection1.close();
     if (!ConnectDatabase(m_session, ADOConnection1, iniFile))
         m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));

@@ -200,6 +200,26 @@ TEST_F(MainWindowTest, ClientTransferListsTheClientsLocations)
     EXPECT_EQ(child<QLabel>(*window, "panDB")->text(), QStringLiteral("NORD"));
 }
 
+// A location whose file names an unknown database type ends the program, as at start-up.
+TEST_F(MainWindowTest, LocationWithAnUnknownDatabaseTypeEndsTheProgram)
+{
+    writeIni("VELMAR-Nord.ini", "Database=NORD\r\nDatabaseDriverName=SQLSERVER\r\n");
+    writeIni("VELMAR.INI", "Database=DEMO\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n"
+                           "[Mandant]\r\nCount=1\r\nMandant1=Nord\r\n");
+    const QStringList args{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                           QStringLiteral("/MANDANT=Nord"), QStringLiteral("/MANTRANS"),
+                           QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
+    auto window = std::make_unique<TFrmMain>(StartupEnvironment{args, m_dir.path(), m_dir.path(), kToday});
+    window->show();
+    QComboBox* locations = child<QComboBox>(*window, "cboMandantenLocations");
+    ASSERT_EQ(locations->count(), 2);
+    locations->setCurrentIndex(1);
+    emit locations->activated(1);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("\"SQLSERVER\"")));
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(CentralParametersTest, MultiWarehouseAndCentralOptionsComeFromTheParameters)
 {
     auto window = start({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
