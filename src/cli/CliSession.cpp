@@ -101,6 +101,8 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
             return kError;
         ReadDatabaseSettings(session, qry1);
         const LoginResult login = CheckCommandLineLogin(session, qry1);
+        if (login.databaseError)
+            return kError; // the database's message went to stderr; nothing was refused
         if (!login.ok) {
             if (!login.message.isEmpty())
                 Fail(login.message);

@@ -82,4 +82,34 @@ TEST_F(CliTest, MissingDatabaseIsAnError)
     EXPECT_TRUE(r.err.contains(QStringLiteral("none.sqlite")));
 }
 
+// A database that cannot answer the login is a database error (exit 1 with its message), never a refused
+// login: scripts must not take a broken installation for a wrong password.
+TEST_F(CliTest, DatabaseErrorsDuringTheLoginExitOne)
+{
+    QByteArray valid = TempFolder::read(m_dir.path(QStringLiteral("suite.sqlite")));
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty", QByteArray()},
+        {"random", QByteArray(4096, '\x5a')},
+        {"truncated", valid.left(1500)},
+    };
+    for (const auto& [name, content] : files) {
+        m_dir.write(QStringLiteral("suite.sqlite"), content);
+        const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                              QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
+                              QStringLiteral("--to"), QStringLiteral("02.03.2026")});
+        EXPECT_EQ(r.exitCode, 1) << name << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("ungültig"))) << name;
+        EXPECT_FALSE(r.err.trimmed().isEmpty()) << name;
+    }
+
+    // No user table at all: the database's own message names it.
+    const QString other = m_dir.path(QStringLiteral("other.sqlite"));
+    WriteSuiteDatabase(other, {QStringLiteral("drop table TALUSER")});
+    m_dir.write(QStringLiteral("suite.sqlite"), TempFolder::read(other));
+    const CliRun noUsers = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+    EXPECT_EQ(noUsers.exitCode, 1);
+    EXPECT_TRUE(noUsers.err.contains(QStringLiteral("TALUSER"), Qt::CaseInsensitive)) << noUsers.err.toStdString();
+    EXPECT_FALSE(noUsers.err.contains(QStringLiteral("ungültig")));
+}
+
 } // namespace

@@ -47,8 +47,12 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     const QString name = shortName.toUpper().left(kMaxShortName);
     if (!OpenQuerySQL(query,
-                      {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)}) ||
-        query.eof())
+                      {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)})) {
+        LoginResult unchecked;
+        unchecked.databaseError = true;
+        return unchecked;
+    }
+    if (query.eof())
         return Invalid();
 
     QString stored;

@@ -28,11 +28,15 @@ struct LoginResult
     bool ok = false;
     int code = 0;    // 10: unknown user or wrong password, 11: no password given
     QString message; // the same text for an unknown user and a wrong password
+    // The check could not be made (no connection, a failing statement); the query layer has shown why.
+    // Not a refused login: nothing was compared.
+    bool databaseError = false;
     UserData user;
 };
 
 // Checks a short name and password against ~TALUSER. Names are cut to 10 characters and compared in
 // capitals; passwords are compared in capitals, except the security package's own password column,
-// which is compared exactly as typed. The query is closed in every case.
+// which is compared exactly as typed. The query is closed in every case. Without a connection the result
+// is a database error; a failing statement ends the check with SilentAbort.
 LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
                        const PasswordSettings& passwordSettings);

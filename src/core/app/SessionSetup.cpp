@@ -62,7 +62,9 @@ LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& sho
         return CheckLogin(query, shortName, password, session.commandLine.bSecurityPackage,
                           session.ini.passwordSettings);
     } catch (const SilentAbort&) {
-        return LoginResult{};
+        LoginResult unchecked;
+        unchecked.databaseError = true;
+        return unchecked;
     }
 }
 

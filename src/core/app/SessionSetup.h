@@ -23,7 +23,7 @@ bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QSt
 void ReadDatabaseSettings(Session& session, Query& query);
 
 // The direct login with the command line's short name and password. A database error during the
-// check counts as a refused login with that error's message already shown.
+// check (its message already shown) gives a result marked as a database error, not a refused login.
 LoginResult CheckCommandLineLogin(Session& session, Query& query);
 LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName,
                               const QString& password);

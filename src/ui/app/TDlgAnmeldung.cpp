@@ -116,7 +116,9 @@ void TDlgAnmeldung::tryLogin()
 {
     const LoginResult result = m_check(fldKurzname->text(), fldPasswort->text());
     if (!result.ok) {
-        MsgBox(result.message, {}, MsgKind::Error);
+        // A database error was shown by the query layer; the user may try again or cancel.
+        if (!result.databaseError)
+            MsgBox(result.message, {}, MsgKind::Error);
         return;
     }
     m_user = result.user;

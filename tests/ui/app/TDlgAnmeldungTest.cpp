@@ -21,6 +21,10 @@ protected:
             [this](const QString& name, const QString& password) {
                 ++m_checks;
                 LoginResult r;
+                if (name == QLatin1String("DBFEHLER")) { // the query layer has shown the database's message
+                    r.databaseError = true;
+                    return r;
+                }
                 r.ok = name == QLatin1String("DEMO") && password.toUpper() == QLatin1String("DEMO");
                 r.code = r.ok ? 0 : 10;
                 r.message = r.ok ? QString() : QStringLiteral("Benutzername oder Passwort ist ungültig!");
@@ -105,6 +109,18 @@ TEST_F(LoginDialogTest, EscapeAndCancelEndCancelled)
     child<QPushButton>(*dialog, "btnCancel")->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(m_checks, 0);
+}
+
+// A database error during the check was shown by the query layer; no second, empty box follows.
+TEST_F(LoginDialogTest, DatabaseErrorKeepsTheDialogOpenWithoutAnotherBox)
+{
+    auto dialog = open();
+    QTest::keyClicks(child<QLineEdit>(*dialog, "fldKurzname"), QStringLiteral("dbfehler"));
+    QTest::keyClicks(child<QLineEdit>(*dialog, "fldPasswort"), QStringLiteral("x"));
+    child<QPushButton>(*dialog, "btnOk")->click();
+    EXPECT_EQ(m_checks, 1);
+    EXPECT_TRUE(m_feedback.messages.empty());
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 } // namespace

@@ -288,10 +288,30 @@ TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheLoginFails)
                            kToday});
     EXPECT_FALSE(window->session().bDatabaseConnected);
     EXPECT_TRUE(window->startupEnded());
-    ASSERT_EQ(m_feedback.messages.size(), 3u);
+    // Without a connection nothing was checked: no word about a wrong password.
+    ASSERT_EQ(m_feedback.messages.size(), 2u);
     EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("nowhere.sqlite")));
     EXPECT_EQ(m_feedback.messages[1].text, QStringLiteral("Keine Verbindung zum Server!"));
-    EXPECT_EQ(m_feedback.messages[2].text, QStringLiteral("Benutzername oder Passwort ist ungültig!"));
+}
+
+TEST_F(MainWindowTest, LoginOnADatabaseWithoutUsersShowsTheDatabaseError)
+{
+    WriteSuiteDatabase(m_dir.path(QStringLiteral("nousers.sqlite")), {QStringLiteral("drop table TALUSER")});
+    writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nousers.sqlite\r\n");
+    auto window = std::make_unique<TFrmMain>(
+        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                            QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+                           m_dir.path(),
+                           m_dir.path(),
+                           kToday});
+    EXPECT_TRUE(window->startupEnded());
+    ASSERT_FALSE(m_feedback.messages.empty());
+    for (const RecordingFeedback::Message& m : m_feedback.messages) {
+        EXPECT_FALSE(m.text.isEmpty());
+        EXPECT_NE(m.text, QStringLiteral("Benutzername oder Passwort ist ungültig!"));
+    }
+    EXPECT_TRUE(m_feedback.messages.back().text.contains(QStringLiteral("TALUSER"), Qt::CaseInsensitive))
+        << m_feedback.messages.back().text.toStdString();
 }
 
 TEST_F(MainWindowTest, RefusedCommandLineLoginEndsTheProgram)
