@@ -5,6 +5,7 @@
 #include "core/data/SqlLiterals.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -52,9 +53,13 @@ BranchList FillBranchList(Query& query, const BranchListInput& input)
         // Reported by the query layer; the selector keeps what was found.
     }
 
-    if (input.multiWarehouse && !input.homeBranch.isEmpty())
-        list.selected = static_cast<int>(list.entries.indexOf(input.homeBranch));
-    else if (!list.entries.isEmpty())
+    if (input.multiWarehouse && !input.homeBranch.isEmpty()) {
+        // The suite's databases compare branch codes without regard to case.
+        const auto home = std::find_if(list.entries.cbegin(), list.entries.cend(), [&](const QString& entry) {
+            return entry.compare(input.homeBranch, Qt::CaseInsensitive) == 0;
+        });
+        list.selected = home == list.entries.cend() ? -1 : static_cast<int>(home - list.entries.cbegin());
+    } else if (!list.entries.isEmpty())
         list.selected = 0;
 
     if (input.alwaysOfferChoice || (input.multiWarehouse && input.userMayChangeWarehouse)) {

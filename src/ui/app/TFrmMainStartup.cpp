@@ -228,6 +228,10 @@ void TFrmMain::FillBranchList()
         combo->addItems(list.entries);
         combo->setCurrentIndex(list.selected);
         combo->setToolTip(list.toolTip);
+        // The home branch as the list spells it, so that case-sensitive databases find its figures too.
+        if (m_session.bMultiLager && list.selected >= 0 &&
+            combo->currentText().compare(m_session.sFiliale, Qt::CaseInsensitive) == 0)
+            m_session.sFiliale = combo->currentText();
     }
     // Start-up enables the selector again whatever the filling decided; the tool tip stays.
     combo->setEnabled(true);

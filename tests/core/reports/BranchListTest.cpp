@@ -50,6 +50,12 @@ TEST(FillBranchList, Cases)
         {"id without branches: all active ones", {3, "SUED", true, false}, all, 1, false, kFixedTip},
         {"no id", {0, "ZENT", true, true}, all, 2, true, kAllTip},
         {"home branch not offered: no selection", {3, "ALT", true, true}, all, -1, true, kAllTip},
+        {"home branch in another case, as the suite's databases compare",
+         {3, "sued", true, true},
+         all,
+         1,
+         true,
+         kAllTip},
         {"single warehouse: first entry", {3, "SUED", false, true}, all, 0, false, kFixedTip},
         {"choice always offered", {3, "", false, false, true}, all, 0, true, kAllTip},
     };
