@@ -6,6 +6,7 @@
 #include "core/data/MsgBox.h"
 
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -34,8 +35,23 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
         MsgBox(QStringLiteral("Problem beim Verbinden mit dem SQL-Server!"), {}, MsgKind::Warning);
         return false;
     }
-    // Date literals are written day.month.year, which the server reads in German.
-    QSqlQuery(connection.database()).exec(QStringLiteral("SET LANGUAGE German"));
+    // Date literals are written day.month.year, which the server reads so only in German. Without
+    // that every date up to the 12th would have day and month swapped, without a word.
+    QSqlQuery session(connection.database());
+    const bool german =
+        session.exec(QStringLiteral("SET LANGUAGE German")) &&
+        session.exec(QStringLiteral("SELECT DATEPART(month, CAST('01.02.2000' AS datetime)) AS M")) &&
+        session.next() && session.value(0).toInt() == 2;
+    if (!german) {
+        const QString error = session.lastError().text();
+        connection.close();
+        MsgBox(
+            QStringLiteral("Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German "
+                           "ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten "
+                           "falsch gelesen werden.[LF][LF][S]"),
+            {error}, MsgKind::Warning);
+        return false;
+    }
     return true;
 }
 
@@ -120,6 +136,12 @@ bool MakeADOConnectionString(DatabaseConnection& connection, const ConnectionSet
         return ConnectSqlite(connection, settings);
     case dbtOracle:
     case dbtInterbase:
+        // Known to the suite, but this program has no connection for them.
+        MsgBox(QStringLiteral("Der Datenbanktyp \"[S]\" wird von diesem Programm nicht unterstützt. Bitte "
+                              "INI-Datei ändern (MSSQL, MYSQL oder SQLITE)."),
+               {DatabaseType() == dbtOracle ? QStringLiteral("ORACLE") : QStringLiteral("INTERBASE")},
+               MsgKind::Warning);
+        break;
     case dbtNone:
         break;
     }

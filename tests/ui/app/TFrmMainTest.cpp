@@ -277,6 +277,24 @@ TEST_F(MainWindowTest, RefusedDatabaseTypeEndsTheProgram)
     EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("\"SQLSERVER\"")));
 }
 
+TEST_F(MainWindowTest, DatabaseTypesWithoutAConnectionAreNamed)
+{
+    for (const char* type : {"ORACLE", "interbase"}) {
+        m_feedback.messages.clear();
+        writeIni("VELMAR.INI", QByteArray("DatabaseDriverName=") + type + "\r\n");
+        auto window = std::make_unique<TFrmMain>(
+            StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+                               m_dir.path(),
+                               m_dir.path(),
+                               kToday});
+        EXPECT_TRUE(window->startupEnded());
+        ASSERT_FALSE(m_feedback.messages.empty()) << type;
+        EXPECT_TRUE(m_feedback.messages[0].text.contains(QString::fromLatin1(type).toUpper()));
+        EXPECT_TRUE(m_feedback.messages[0].text.contains(QStringLiteral("nicht unterstützt")));
+    }
+}
+
 TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheLoginFails)
 {
     writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nowhere.sqlite\r\n");
