@@ -80,6 +80,7 @@ TimelineItem MakeItem(const Query& q, int row, const QDate& dDatumVon, const QDa
         }
     }
     item.captionTextColor = item.textColor;
+    item.selectedTextColor = item.textColor;
 
     const double quantity = TimelineQuantity(
         FieldFloat(q, QStringLiteral("AUFTRMENGE")), FieldFloat(q, QStringLiteral("RESERVEMENGE")),

@@ -8,21 +8,27 @@
 
 class Query;
 
-// One bar of the order timeline. Colours are 0xBBGGRR; `background` also serves as caption
-// background, gradient end and selection colour.
+// One bar of a timeline (order timeline, day view, production). Colours are 0xBBGGRR; `background`
+// also serves as caption background, gradient end and selection colour.
 struct TimelineItem
 {
     int row = 0;
     QDateTime start;
     QDateTime end;
     QString caption; // "<B>" and "</B>" switch bold on and off
-    QStringList bodyText;
+    bool captionVisible = true;
+    QStringList bodyText; // the same markup as the caption
+    bool bold = false;    // the whole text bold
     int quantityTag = 0;
     int orderNumber = 0;
     QString key; // running number within one build: "1", "2", …
+    int tag = 0; // the day view's order number
+    int chapter = 0;  // POSNR
+    int position = 0; // UNTPOSNR
     int background = 0;
     int textColor = 0;
     int captionTextColor = 0;
+    int selectedTextColor = 0;
     int borderColor = 0x000000;
     int selectedCaptionBackground = 0xF7E0C9;
     int imageIndex = -1; // 274 or 275 for the two kinds of marked orders
@@ -35,6 +41,14 @@ struct TimelineItem
     bool rectangular = true;
 };
 
+// Time runs along x with rows stacked downwards (order and production timelines), or along y with
+// the rows side by side (the day view).
+enum class TimeAxis
+{
+    Horizontal,
+    Vertical,
+};
+
 // What the timeline view shows: the period start, the cell length and count, the rows and the bars.
 struct TimelineData
 {
@@ -42,7 +56,10 @@ struct TimelineData
     int cellMinutes = 210;
     int cellCount = 0;
     int rowCount = 1;
-    int rowWidth = 60;
+    int rowWidth = 60; // pixels across a row: its height, or its width on a vertical axis
+    QStringList rowHeaders; // one text per row; missing ones are empty
+    QString cornerText;
+    TimeAxis axis = TimeAxis::Horizontal;
     std::vector<TimelineItem> items;
 };
 
