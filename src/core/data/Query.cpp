@@ -153,8 +153,13 @@ void Query::execute()
         throw QueryError(q.lastError().text());
     const QSqlRecord record = q.record();
     for (int i = 0; i < record.count(); ++i) {
-        m_fieldNames << record.fieldName(i);
-        m_fieldIndex.insert(record.fieldName(i).toUpper(), i);
+        // A name that comes again (two tables' STATUSTEXT) is told apart as NAME_1, NAME_2, …; the
+        // first keeps its name.
+        QString name = record.fieldName(i);
+        for (int n = 1; m_fieldIndex.contains(name.toUpper()); ++n)
+            name = record.fieldName(i) + QLatin1Char('_') + QString::number(n);
+        m_fieldNames << name;
+        m_fieldIndex.insert(name.toUpper(), i);
     }
     while (q.next()) {
         std::vector<QVariant> row;
