@@ -1,13 +1,14 @@
 #include "core/app/ClientFiles.h"
 
 #include "core/app/IniFile.h"
+#include "core/app/SuiteFileName.h"
 
 QString CentralIniFile(const QString& clientIniFile, const QString& clientName)
 {
     QString central = clientIniFile;
     if (!clientName.isEmpty())
         central.remove(QLatin1Char('-') + clientName, Qt::CaseSensitive);
-    return central;
+    return FindSuiteFile(central);
 }
 
 QStringList ClientLocations(const QString& centralIniFile, const QString& clientName)
@@ -27,8 +28,10 @@ QStringList ClientLocations(const QString& centralIniFile, const QString& client
 QString IniFileForLocation(const QString& centralIniFile, int index, const QString& entry)
 {
     if (index == 0)
-        return centralIniFile;
+        return FindSuiteFile(centralIniFile);
     QString file = centralIniFile;
-    return file.replace(QLatin1String(".ini"), QLatin1Char('-') + entry + QLatin1String(".ini"),
-                        Qt::CaseInsensitive);
+    file.replace(QLatin1String(".ini"), QLatin1Char('-') + entry + QLatin1String(".ini"),
+                 Qt::CaseInsensitive);
+    // "VELMAR-Nord.ini" names the file that the suite made as "VELMAR-Nord.INI".
+    return FindSuiteFile(file);
 }

@@ -5,6 +5,8 @@
 
 // Multi-client installations: each client ("Mandant") has its own main INI file beside the central one.
 
+// File names here are those of the files that are there, whatever the case of the name derived.
+
 // The central file: the client's file with every "-" + client name (exact case) removed.
 QString CentralIniFile(const QString& clientIniFile, const QString& clientName);
 

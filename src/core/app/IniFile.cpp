@@ -1,11 +1,18 @@
 #include "core/app/IniFile.h"
 
+#include "core/app/SuiteFileName.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LEBom("\xFF\xFE");
+const QByteArray kUtf16BEBom("\xFE\xFF");
 
 bool IsUtf8(const QByteArray& bytes)
 {
@@ -14,9 +21,82 @@ bool IsUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
+QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QByteArray Encode(QStringConverter::Encoding encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
+    return encoder.encode(text);
+}
+
+// Lines end in CR LF, LF or CR alone (files saved on old Macs); a last line without one counts too.
+QStringList SplitLines(const QString& content)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const QChar c = content.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << content.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < content.size() && content.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < content.size())
+        lines << content.mid(start);
+    return lines;
+}
+
+// The line end the file uses, as its first line ends; CR LF for a file without any.
+QString LineEndOf(const QString& content)
+{
+    const auto at = std::find_if(content.cbegin(), content.cend(),
+                                 [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+    if (at == content.cend())
+        return QStringLiteral("\r\n");
+    if (*at == QLatin1Char('\n'))
+        return QStringLiteral("\n");
+    if (std::next(at) != content.cend() && *std::next(at) == QLatin1Char('\n'))
+        return QStringLiteral("\r\n");
+    return QStringLiteral("\r");
+}
+
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The file keeps its inode, and with it owner, mode and links: the shared main INI file often lies in
+// a folder the user may not write, and other modules' users must still be able to write it afterwards.
+bool WriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!QFileInfo(path).exists()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return false;
+        if (file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0)
+            return true;
+        file.remove();
+        return false;
+    }
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const QByteArray before = file.readAll();
+    if (before == bytes)
+        return true;
+    if (file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) &&
+        ::fsync(file.handle()) == 0)
+        return true;
+    // A write that stops halfway (disk full, quota) puts the old content back: its blocks are still
+    // the file's, so that succeeds where the longer content did not.
+    if (file.seek(0) && file.write(before) == before.size())
+        file.resize(before.size());
+    return false;
 }
 
 } // namespace
@@ -30,18 +110,61 @@ void IniFile::load()
 {
     m_sections.clear();
     m_sections.push_back(Section{});
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    m_path = FindSuiteFile(m_path);
+    const QFileInfo info(m_path);
+    if (!info.exists()) {
+        m_readState = ReadState::Missing;
         return;
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    m_latin1 = !IsUtf8(bytes);
-    const QString content = m_latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    }
+    m_readState = ReadState::Unreadable;
+    // Reading a device or a pipe could block or never end; only plain files are INI files.
+    if (info.isDir()) {
+        m_readError = QStringLiteral("an ihrer Stelle liegt ein Ordner");
+        return;
+    }
+    if (!info.isFile()) {
+        m_readError = QStringLiteral("sie ist keine gewöhnliche Datei");
+        return;
+    }
+    QFile file(m_path);
+    if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
+        m_readError = QStringLiteral("keine Leseberechtigung");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_readError = QStringLiteral("Lesefehler");
+        return;
+    }
+    m_readState = ReadState::Read;
 
-    for (QString line : content.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QString content;
+    if (bytes.startsWith(kUtf8Bom)) {
+        m_encoding = Encoding::Utf8;
+        m_byteOrderMark = true;
+        content = QString::fromUtf8(bytes.mid(kUtf8Bom.size()));
+    } else if (bytes.startsWith(kUtf16LEBom) || bytes.startsWith(kUtf16BEBom)) {
+        m_encoding = bytes.startsWith(kUtf16LEBom) ? Encoding::Utf16LE : Encoding::Utf16BE;
+        m_byteOrderMark = true;
+        content =
+            Decode(m_encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                   QByteArrayView(bytes).sliced(2));
+    } else if (bytes.size() >= 2 && (bytes.at(0) == 0) != (bytes.at(1) == 0)) {
+        // A NUL in one of the first two bytes is no 8-bit text: UTF-16 whose BOM was lost.
+        m_encoding = bytes.at(1) == 0 ? Encoding::Utf16LE : Encoding::Utf16BE;
+        content = Decode(
+            m_encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, bytes);
+    } else {
+        m_encoding = IsUtf8(bytes) ? Encoding::Utf8 : Encoding::Latin1;
+        content = m_encoding == Encoding::Latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    }
+    m_lineEnd = LineEndOf(content);
+    parse(content);
+}
+
+void IniFile::parse(const QString& content)
+{
+    for (const QString& line : SplitLines(content)) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.contains(QLatin1Char(']'))) {
             const QString name = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
@@ -55,30 +178,40 @@ void IniFile::load()
         else
             m_sections.back().lines.push_back(Line{line, {}, {}});
     }
-    // The split leaves one empty line for the final line end; it is written again by save().
-    Section& last = m_sections.back();
-    if (!last.lines.empty() && last.lines.back().key.isEmpty() && last.lines.back().text.isEmpty())
-        last.lines.pop_back();
+}
+
+QByteArray IniFile::encode(const QString& content) const
+{
+    switch (m_encoding) {
+    case Encoding::Utf16LE:
+        return (m_byteOrderMark ? kUtf16LEBom : QByteArray()) + Encode(QStringConverter::Utf16LE, content);
+    case Encoding::Utf16BE:
+        return (m_byteOrderMark ? kUtf16BEBom : QByteArray()) + Encode(QStringConverter::Utf16BE, content);
+    case Encoding::Latin1:
+        // A value that Latin-1 cannot hold turns the file into UTF-8 rather than losing characters.
+        if (std::all_of(content.cbegin(), content.cend(), [](QChar c) { return c.unicode() < 256; }))
+            return content.toLatin1();
+        break;
+    case Encoding::Utf8:
+        break;
+    }
+    return (m_byteOrderMark ? kUtf8Bom : QByteArray()) + content.toUtf8();
 }
 
 bool IniFile::save() const
 {
+    // Writing what was read of a file that could not be read would replace it.
+    if (m_readState == ReadState::Unreadable)
+        return false;
     QString out;
     for (const Section& section : m_sections) {
         if (&section != &m_sections.front())
-            out += QLatin1Char('[') + section.name + QLatin1String("]\r\n");
+            out += QLatin1Char('[') + section.name + QLatin1Char(']') + m_lineEnd;
         for (const Line& line : section.lines)
-            out += (line.key.isEmpty() ? line.text : line.key + QLatin1Char('=') + line.value) +
-                   QLatin1String("\r\n");
+            out += (line.key.isEmpty() ? line.text : line.key + QLatin1Char('=') + line.value) + m_lineEnd;
     }
-    // A value that Latin-1 cannot hold turns the file into UTF-8 rather than losing characters.
-    const bool latin1 =
-        m_latin1 && std::all_of(out.cbegin(), out.cend(), [](QChar c) { return c.unicode() < 256; });
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(latin1 ? out.toLatin1() : out.toUtf8());
-    return file.commit();
+    // Another module may have created the file in its own spelling since it was read.
+    return WriteInPlace(FindSuiteFile(m_path), encode(out));
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const

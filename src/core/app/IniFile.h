@@ -6,15 +6,28 @@
 
 // An INI file with the semantics of Windows profile files, shared with the other suite modules:
 // section and key names compared without regard to case, values kept verbatim, a missing file or key
-// gives the default, booleans written "0"/"1", CR LF line ends. Lines this module does not know
-// (comments, other modules' keys) survive every write. Each write is saved at once, as the suite's
-// modules expect; a file that cannot be written leaves the values in memory and write() says false.
+// gives the default, booleans written "0"/"1". The file is found whatever the case of its name. Lines
+// this module does not know (comments, other modules' keys) survive every write, and so do the file's
+// encoding (UTF-8 with or without BOM, Latin-1, UTF-16 with BOM) and its line ends (CR LF, LF or CR;
+// CR LF in a new file). Each write is saved at once, in place, as the suite's modules expect: owner and
+// mode stay. A file that cannot be written leaves the values in memory and write() says false.
 class IniFile
 {
 public:
+    enum class ReadState
+    {
+        Read,
+        Missing,
+        Unreadable, // there, but not readable: never written either, so nothing of it is lost
+    };
+
     explicit IniFile(QString path);
 
+    // The file read and written: the path given, or the file whose name matches it in another case.
     const QString& path() const { return m_path; }
+    ReadState readState() const { return m_readState; }
+    // Why an unreadable file could not be read, in German.
+    const QString& readError() const { return m_readError; }
 
     QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -47,7 +60,17 @@ private:
         std::vector<Line> lines;
     };
 
+    enum class Encoding
+    {
+        Utf8,
+        Latin1,
+        Utf16LE,
+        Utf16BE,
+    };
+
     void load();
+    void parse(const QString& content);
+    QByteArray encode(const QString& content) const;
     bool save() const;
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);
@@ -55,5 +78,9 @@ private:
 
     QString m_path;
     std::vector<Section> m_sections; // the first holds the lines before any section header, name empty
-    bool m_latin1 = false;
+    ReadState m_readState = ReadState::Missing;
+    QString m_readError;
+    Encoding m_encoding = Encoding::Utf8;
+    bool m_byteOrderMark = false;
+    QString m_lineEnd = QStringLiteral("\r\n");
 };

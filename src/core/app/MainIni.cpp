@@ -2,9 +2,8 @@
 
 #include "core/app/EnsureFolder.h"
 #include "core/app/IniFile.h"
-#include "core/app/UserFeedback.h"
-
-#include <QStandardPaths>
+#include "core/app/SuiteFileName.h"
+#include "core/data/MsgBox.h"
 
 namespace {
 
@@ -15,15 +14,24 @@ QString WithTrailingSeparator(QString folder)
     return folder;
 }
 
+// Reading the defaults silently would end in a refused login far from the cause.
+void ReportUnreadFile(const IniFile& ini)
+{
+    if (ini.readState() == IniFile::ReadState::Missing)
+        MsgBox(QStringLiteral("Die Konfigurationsdatei \"[S]\" wurde nicht gefunden. "
+                              "Es gelten die Standard-Einstellungen."),
+               {ini.path()}, MsgKind::Warning);
+    else if (ini.readState() == IniFile::ReadState::Unreadable)
+        MsgBox(QStringLiteral("Die Konfigurationsdatei \"[S]\" kann nicht gelesen werden ([S]). "
+                              "Es gelten die Standard-Einstellungen."),
+               {ini.path(), ini.readError()}, MsgKind::Warning);
+}
+
 } // namespace
 
 QString PublicFolder()
 {
-    const QString personal = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        if (folder != personal)
-            return WithTrailingSeparator(folder) + QLatin1String("Talmera/");
-    }
+    // The desktop's XDG_DATA_DIRS differs between sessions (GNOME, flatpak); the file must not.
     return QStringLiteral("/usr/local/share/Talmera/");
 }
 
@@ -46,8 +54,9 @@ QString DatabasePassword(const QString& dpw2, const QString& dpw, const QString&
 MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName,
                                 const QString& programFolder)
 {
-    BusyCursor busy;
     const IniFile ini(iniFile);
+    ReportUnreadFile(ini);
+    BusyCursor busy;
     const QString path = QStringLiteral("Path");
     const QString options = QStringLiteral("Options");
     MainIniSettings s;
@@ -74,15 +83,29 @@ MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName
                                 ini.readString(options, QStringLiteral("DPW")),
                                 ini.readString(options, QStringLiteral("DatabasePW")), s.passwordSettings);
 
+    s.strUserRoot = FindSuiteFile(s.strUserRoot);
     EnsureFolder(s.strUserRoot);
-    s.strUserFile = InFolder(s.strUserRoot, shortName + QLatin1String(".CFG"));
-    s.strUserDir = InFolder(s.strUserRoot, shortName);
+    s.strUserFile = FindSuiteFile(InFolder(s.strUserRoot, shortName + QLatin1String(".CFG")));
+    // The suite may have made the user folder in another case ("ANNA" for "/U=anna").
+    s.strUserDir = FindSuiteFile(InFolder(s.strUserRoot, shortName));
     EnsureFolder(s.strUserDir);
     return s;
 }
 
 UserProfileFiles ProfileFilesFor(const QString& userDir, const QString& loginName)
 {
-    return {InFolder(userDir, loginName + QLatin1String(".GUP")),
-            InFolder(userDir, loginName + QLatin1String(".GGP"))};
+    return {FindSuiteFile(InFolder(userDir, loginName + QLatin1String(".GUP"))),
+            FindSuiteFile(InFolder(userDir, loginName + QLatin1String(".GGP")))};
+}
+
+bool WriteMainIniValue(const QString& iniFile, const QString& section, const QString& key,
+                       const QString& value)
+{
+    IniFile ini(iniFile);
+    if (ini.writeString(section, key, value))
+        return true;
+    MsgBox(QStringLiteral("Die Konfigurationsdatei \"[S]\" kann nicht geschrieben werden.[LF]"
+                          "Der Eintrag [S] [S]=[S] wurde nicht gespeichert."),
+           {ini.path(), QLatin1Char('[') + section + QLatin1Char(']'), key, value}, MsgKind::Warning);
+    return false;
 }

@@ -7,7 +7,8 @@
 // The suite's shared main INI file and the per-user file names derived from it.
 
 // The folder that replaces the Windows common documents folder + "Talmera", with a trailing separator:
-// the first system-wide XDG data folder (normally /usr/local/share) + "Talmera/".
+// always /usr/local/share/Talmera/, whatever the desktop session's environment says, so that every
+// session and every user finds the same file.
 QString PublicFolder();
 // PublicFolder() + "VELMAR.INI"; the option "/K=" replaces it.
 QString DefaultMainIniFile();
@@ -33,6 +34,7 @@ struct MainIniSettings
 
 // Reads the main INI file in its fixed order and makes sure the user root and the user folder of the
 // short name `shortName` exist (a folder that cannot be created is reported and start-up goes on).
+// A missing or unreadable file is named in a warning first; the defaults apply then.
 // `programFolder` is the folder of the program file, the default of [Path] Prog.
 MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName,
                                 const QString& programFolder);
@@ -47,5 +49,10 @@ struct UserProfileFiles
     QString strUserGridProfile; // L + ".GGP"
 };
 
-// The per-user files of the logged-in short name, both in the user folder.
+// The per-user files of the logged-in short name, both in the user folder, in the spelling of the files
+// that are there.
 UserProfileFiles ProfileFilesFor(const QString& userDir, const QString& loginName);
+
+// Writes one value into the shared main INI file; a file that cannot be written is named in a warning.
+bool WriteMainIniValue(const QString& iniFile, const QString& section, const QString& key,
+                       const QString& value);

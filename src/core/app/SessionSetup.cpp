@@ -1,6 +1,7 @@
 #include "core/app/SessionSetup.h"
 
 #include "core/app/EnsureFolder.h"
+#include "core/app/SuiteFileName.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
@@ -26,7 +27,8 @@ ConnectionSettings ConnectionSettingsOf(const Session& session, const QString& i
     s.sSQLUser = session.ini.sSQLUser;
     s.sSQLPW = session.ini.sSQLPW;
     s.bUseSQLUser = session.ini.bUseSQLUser;
-    s.iniFile = iniFile;
+    // The folder of the file that was read: a SQLite database is found beside it.
+    s.iniFile = FindSuiteFile(iniFile);
     return s;
 }
 

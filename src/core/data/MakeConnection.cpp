@@ -1,6 +1,6 @@
 #include "core/data/MakeConnection.h"
 
-#include "core/app/IniFile.h"
+#include "core/app/MainIni.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MsgBox.h"
@@ -92,8 +92,8 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
             return false;
         }
         if (fellBack)
-            IniFile(s.iniFile).writeInteger(QStringLiteral("Options"),
-                                            QStringLiteral("MySQLConncetionVariante"), 1);
+            WriteMainIniValue(s.iniFile, QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"),
+                              QStringLiteral("1"));
     }
     return connection.isConnected();
 }

@@ -2,22 +2,37 @@
 
 #include "core/app/ClientFiles.h"
 #include "core/app/EnsureFolder.h"
+#include "core/app/IniFile.h"
+#include "core/app/UnprivilegedUser.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(MainIni, DefaultFileIsTheSameInEverySession)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    for (const char* dirs :
+         {"/usr/share/gnome:/usr/local/share/:/usr/share/", "/var/lib/flatpak/exports/share:/usr/share"}) {
+        qputenv("XDG_DATA_DIRS", dirs);
+        EXPECT_EQ(DefaultMainIniFile(), QStringLiteral("/usr/local/share/Talmera/VELMAR.INI")) << dirs;
+        EXPECT_EQ(PublicFolder(), QStringLiteral("/usr/local/share/Talmera/")) << dirs;
+    }
+    qputenv("XDG_DATA_DIRS", saved);
+}
 
 TEST(ReadIniSettings, MissingFileGivesEveryDefault)
 {
     TempFolder dir;
     RecordingFeedback feedback;
     const QString prog = dir.path(QStringLiteral("prog"));
-    const MainIniSettings s =
-        ReadIniSettings(dir.path(QStringLiteral("none.INI")), QStringLiteral("DEMO"), prog);
+    const QString missing = dir.path(QStringLiteral("none.INI"));
+    const MainIniSettings s = ReadIniSettings(missing, QStringLiteral("DEMO"), prog);
     EXPECT_EQ(s.strAppPath, prog + QStringLiteral("/"));
     EXPECT_EQ(s.strHlpPath, prog + QStringLiteral("/Hilfe"));
     EXPECT_EQ(s.strUserRoot, prog + QStringLiteral("/User"));
@@ -33,7 +48,92 @@ TEST(ReadIniSettings, MissingFileGivesEveryDefault)
     EXPECT_EQ(s.strUserFile, prog + QStringLiteral("/User/DEMO.CFG"));
     EXPECT_EQ(s.strUserDir, prog + QStringLiteral("/User/DEMO"));
     EXPECT_TRUE(QFileInfo(s.strUserDir).isDir());
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_EQ(feedback.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Die Konfigurationsdatei \"") + missing +
+                                             QStringLiteral("\" wurde nicht gefunden. Es gelten die "
+                                                            "Standard-Einstellungen."));
+}
+
+// A file that is there but cannot be read is named as such, not taken for a missing one.
+TEST(ReadIniSettings, UnreadableFileIsNamedAndTheDefaultsApply)
+{
+    TempFolder dir;
+    const QString prog = dir.path(QStringLiteral("prog"));
+    ASSERT_TRUE(QDir().mkpath(prog));
+    OpenForOthers(dir.path());
+    OpenForOthers(prog, true);
+    const QString folder = dir.path(QStringLiteral("Ordner.INI"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString locked =
+        dir.write(QStringLiteral("VELMAR.INI"), "[Options]\r\nDatabaseDriverName=SQLITE\r\n");
+    QFile::setPermissions(locked, QFile::WriteOwner);
+
+    struct Case
+    {
+        QString file;
+        QString reason;
+    };
+    for (const Case& c : {Case{folder, QStringLiteral("an ihrer Stelle liegt ein Ordner")},
+                          Case{locked, QStringLiteral("keine Leseberechtigung")}}) {
+        const QString report = AsUnprivilegedUser([&] {
+            RecordingFeedback feedback;
+            const MainIniSettings s = ReadIniSettings(c.file, QString(), prog);
+            const QString expected = QStringLiteral("Die Konfigurationsdatei \"") + c.file +
+                                     QStringLiteral("\" kann nicht gelesen werden (") + c.reason +
+                                     QStringLiteral("). Es gelten die Standard-Einstellungen.");
+            if (feedback.messages.size() != 1 || feedback.messages[0].kind != MsgKind::Warning)
+                return QStringLiteral("not one warning but %1 messages").arg(feedback.messages.size());
+            if (feedback.messages[0].text != expected)
+                return feedback.messages[0].text;
+            return s.strDatabaseDriverName == QLatin1String("MSSQL") ? QString() : s.strDatabaseDriverName;
+        });
+        EXPECT_EQ(report, QString()) << c.file.toStdString();
+    }
+}
+
+TEST(ReadIniSettings, SuiteFilesAreFoundWhateverTheCase)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    const QString users = dir.path(QStringLiteral("Users"));
+    ASSERT_TRUE(QDir().mkpath(users + QStringLiteral("/ANNA")));
+    dir.write(QStringLiteral("Users/ANNA.cfg"), "");
+    dir.write(QStringLiteral("Users/ANNA/anna.gup"), "");
+    dir.write(QStringLiteral("VELMAR.ini"), "[Path]\r\nUser=" + dir.path(QStringLiteral("users")).toUtf8() +
+                                                "\r\n[Options]\r\nDatabase=DEMO\r\n");
+    const MainIniSettings s = ReadIniSettings(dir.path(QStringLiteral("VELMAR.INI")), QStringLiteral("anna"),
+                                              QStringLiteral("/prog"));
+    EXPECT_EQ(s.strDataBase, QStringLiteral("DEMO"));
+    EXPECT_EQ(s.strUserRoot, users);
+    EXPECT_EQ(s.strUserFile, users + QStringLiteral("/ANNA.cfg"));
+    EXPECT_EQ(s.strUserDir, users + QStringLiteral("/ANNA"));
+    EXPECT_EQ(QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ANNA")});
+    const UserProfileFiles files = ProfileFilesFor(s.strUserDir, QStringLiteral("ANNA"));
+    EXPECT_EQ(files.strUserProfile, users + QStringLiteral("/ANNA/anna.gup"));
+    EXPECT_EQ(files.strUserGridProfile, users + QStringLiteral("/ANNA/ANNA.GGP"));
     EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST(MainIni, AValueThatCannotBeWrittenIsReported)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    const QString file = dir.write(QStringLiteral("VELMAR.INI"), "[Options]\r\n");
+    EXPECT_TRUE(WriteMainIniValue(file, QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"),
+                                  QStringLiteral("1")));
+    EXPECT_TRUE(feedback.messages.empty());
+
+    const QString folder = dir.path(QStringLiteral("Ordner.INI"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(WriteMainIniValue(folder, QStringLiteral("Options"),
+                                   QStringLiteral("MySQLConncetionVariante"), QStringLiteral("1")));
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_EQ(feedback.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(feedback.messages[0].text,
+              QStringLiteral("Die Konfigurationsdatei \"") + folder +
+                  QStringLiteral("\" kann nicht geschrieben werden.\r\nDer Eintrag [Options] "
+                                 "MySQLConncetionVariante=1 wurde nicht gespeichert."));
 }
 
 TEST(ReadIniSettings, ProgWithoutTrailingSeparatorPrefixesHelpAndUserDirectly)
@@ -118,6 +218,14 @@ TEST(ClientFiles, CentralFileAndLocations)
               (QStringList{QStringLiteral("Headquarter"), QStringLiteral("Nord"), QStringLiteral("Nord")}));
     EXPECT_EQ(ClientLocations(dir.path(QStringLiteral("none.ini")), QStringLiteral("Nord")),
               QStringList{QStringLiteral("Headquarter")});
+
+    // The suite's own names say ".ini" for files that lie as ".INI".
+    dir.write(QStringLiteral("VELMAR-Nord.INI"), "");
+    EXPECT_EQ(IniFileForLocation(central, 1, QStringLiteral("Nord")),
+              dir.path(QStringLiteral("VELMAR-Nord.INI")));
+    EXPECT_EQ(IniFileForLocation(dir.path(QStringLiteral("velmar.ini")), 0, QStringLiteral("Headquarter")),
+              central);
+    EXPECT_EQ(CentralIniFile(dir.path(QStringLiteral("Velmar-Nord.ini")), QStringLiteral("Nord")), central);
 }
 
 TEST(ProfileFiles, NamedAfterTheLoggedInUser)
