@@ -65,7 +65,8 @@ TimelineItem MakeItem(const Query& q, int row, const QDate& dDatumVon, const QDa
         // Still out although due before the period: the bar reaches into the visible range.
         item.end = QDateTime(today < dDatumVon ? dDatumVon : today, QTime(23, 0));
         item.background = workshop ? kWorkshopOverdueColor : kColorSilver;
-        item.textColor = GetContrastFontColor(item.background);
+        // Both overdue colours are light; the contrast table would give white, which can hardly be read.
+        item.textColor = kColorBlack;
     } else {
         item.end = QDateTime(datBis, TimeFromText(FieldStr(q, QStringLiteral("ZeitBis")), QTime(18, 0)));
         item.background = GetAuftrPrioColor(status, FieldInt(q, QStringLiteral("Prio")));

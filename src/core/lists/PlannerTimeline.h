@@ -21,8 +21,8 @@ struct TimelineItem
     bool bold = false;    // the whole text bold
     int quantityTag = 0;
     int orderNumber = 0;
-    QString key; // running number within one build: "1", "2", …
-    int tag = 0; // the day view's order number
+    QString key;      // running number within one build: "1", "2", …
+    int tag = 0;      // the day view's order number
     int chapter = 0;  // POSNR
     int position = 0; // UNTPOSNR
     int background = 0;
@@ -56,7 +56,7 @@ struct TimelineData
     int cellMinutes = 210;
     int cellCount = 0;
     int rowCount = 1;
-    int rowWidth = 60; // pixels across a row: its height, or its width on a vertical axis
+    int rowWidth = 60;      // pixels across a row: its height, or its width on a vertical axis
     QStringList rowHeaders; // one text per row; missing ones are empty
     QString cornerText;
     TimeAxis axis = TimeAxis::Horizontal;

@@ -1,6 +1,8 @@
 #include "ui/app/ArticlePageArea.h"
 
 #include "ui/dispo/DispoGrid.h"
+#include "ui/lists/DayViewPage.h"
+#include "ui/lists/OrdersPage.h"
 
 #include <QVBoxLayout>
 
@@ -29,10 +31,14 @@ ArticlePageArea::ArticlePageArea(QWidget* parent) : QStackedWidget(parent)
     setObjectName(QStringLiteral("pgCtrlAnzeigeEinzelnerArtikel"));
     for (const PageName& p : kPages)
         addNamedPage(QString::fromLatin1(p.objectName), QString::fromUtf8(p.caption));
-    buildDayView(addNamedPage(QStringLiteral("tsTagesAnzeiger"), QStringLiteral("Tagesanzeiger")));
+    QWidget* dayView = addNamedPage(QStringLiteral("tsTagesAnzeiger"), QStringLiteral("Tagesanzeiger"));
+    m_dayView = new DayViewPage(dayView);
+    dayView->layout()->addWidget(m_dayView);
 
     m_grid = new DispoGrid(page(QStringLiteral("tsDispo")));
     page(QStringLiteral("tsDispo"))->layout()->addWidget(m_grid);
+    m_orders = new OrdersPage(page(QStringLiteral("tsAuftr")));
+    page(QStringLiteral("tsAuftr"))->layout()->addWidget(m_orders);
 
     setCurrentWidget(page(QStringLiteral("tsDispo")));
 }
@@ -46,20 +52,6 @@ QWidget* ArticlePageArea::addNamedPage(const QString& objectName, const QString&
     layout->setContentsMargins(0, 0, 0, 0);
     addWidget(widget);
     return widget;
-}
-
-void ArticlePageArea::buildDayView(QWidget* dayView)
-{
-    auto* pages = new QStackedWidget(dayView);
-    pages->setObjectName(QStringLiteral("pgCtrlTagesanzeiger"));
-    for (const auto& [name, caption] : {std::pair{"tsTagesanzeigerGrafik", "Aufträge"},
-                                        std::pair{"tsTagesanzeigerTransporte", "Transporte"}}) {
-        auto* sub = new QWidget(pages);
-        sub->setObjectName(QString::fromLatin1(name));
-        sub->setWindowTitle(QString::fromUtf8(caption));
-        pages->addWidget(sub);
-    }
-    dayView->layout()->addWidget(pages);
 }
 
 void ArticlePageArea::showPage(ArticlePage page)

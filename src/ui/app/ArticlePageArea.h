@@ -4,7 +4,9 @@
 
 #include <QStackedWidget>
 
+class DayViewPage;
 class DispoGrid;
+class OrdersPage;
 
 // The inner page control of the article view: one page per page button plus the day view, without
 // tabs. The subsystems fill their pages; this class only owns the switching.
@@ -19,10 +21,13 @@ public:
     void showDayView();
     QWidget* page(const QString& objectName) const;
     DispoGrid* grid() const { return m_grid; }
+    OrdersPage* orders() const { return m_orders; }
+    DayViewPage* dayView() const { return m_dayView; }
 
 private:
     QWidget* addNamedPage(const QString& objectName, const QString& caption);
-    void buildDayView(QWidget* page);
 
     DispoGrid* m_grid = nullptr;
+    OrdersPage* m_orders = nullptr;
+    DayViewPage* m_dayView = nullptr;
 };

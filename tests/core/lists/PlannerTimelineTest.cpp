@@ -212,9 +212,10 @@ TEST_F(PlannerTimeline, BarColoursAndEnds)
         bool overdue; // ends at 23:00 of today, or of the period start when that is later
     };
     const Case cases[] = {
+        // Black text on the light overdue colours: white on silver could hardly be read.
         {"issued, due before the period: silver whatever prio and mark", 1, 3, 0, 1, "2021-04-30", 0xC0C0C0,
-         0xFFFFFF, -1, true},
-        {"issued workshop row due before the period", 1, 2, 1, 2, "2021-04-30", 0xD0B4B0, 0xFFFFFF, -1, true},
+         0x000000, -1, true},
+        {"issued workshop row due before the period", 1, 2, 1, 2, "2021-04-30", 0xD0B4B0, 0x000000, -1, true},
         {"issued, due on the period start", 1, 2, 0, 0, "2021-05-01", 0x5555FF, 0xFFFFFF, -1, false},
         {"order due before the period", 2, 2, 0, 0, "2021-04-30", 0x00FFFF, 0x000000, -1, false},
         {"issued workshop row in the period", 1, 3, 1, 0, "2021-05-07", 0xFFFF00, 0x000000, -1, false},

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+// The columns of the movement lists in their order: result field, title ("~" breaks the title into
+// two lines) and width in characters. Fields the lists read but do not show are not listed.
+enum class ColumnKind
+{
+    Text,
+    Integer,
+    Quantity,      // "0.###"
+    Date,          // dd.MM.yyyy
+    WorkshopState, // BEARBEITUNGSSTATUS shown as its text
+};
+
+struct ListColumn
+{
+    const char* field;
+    const char* title; // UTF-8
+    int widthChars;
+    ColumnKind kind = ColumnKind::Text;
+};
+
+// The order list `grdUebersKopf` over the movement list.
+std::span<const ListColumn> OrderListColumns();
+// The day view's list `gridAufPo`.
+std::span<const ListColumn> DayListColumns();
+// The day view's workshop list `gridRepAuf`.
+std::span<const ListColumn> WorkshopListColumns();

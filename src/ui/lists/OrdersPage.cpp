@@ -1,0 +1,221 @@
+#include "ui/lists/OrdersPage.h"
+
+#include "core/data/MsgBox.h"
+#include "core/lists/ListCellColors.h"
+#include "core/lists/ListColumns.h"
+#include "core/lists/PlannerTimeline.h"
+#include "ui/app/Hint.h"
+#include "ui/lists/ListLayout.h"
+#include "ui/lists/ListTableModel.h"
+#include "ui/lists/PlannerView.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kLayoutSection = QStringLiteral("grdUebersKopf");
+
+OrderListColumnKind KindOf(const ListColumn& column)
+{
+    const QLatin1String field(column.field);
+    if (field == QLatin1String("DATBIS"))
+        return OrderListColumnKind::DatBis;
+    if (field == QLatin1String("FERTIGISTDAT"))
+        return OrderListColumnKind::FertigIstDat;
+    return OrderListColumnKind::Plain;
+}
+
+} // namespace
+
+OrdersPage::OrdersPage(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("pgCtrlAuftr"));
+    m_tabs->addTab(createTablePage(), QStringLiteral("Tabelle"));
+    m_tabs->addTab(createTimelinePage(), QStringLiteral("Grafik"));
+    layout->addWidget(m_tabs);
+    m_printer.setPageOrientation(QPageLayout::Landscape);
+}
+
+QWidget* OrdersPage::createTablePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tsAuftrTabelle"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Für diesen Artikel gibt es die u.a. Aufträge."), page));
+    top->addStretch(1);
+    // Kept for the suite's keyboard users; a double click on a row does the same.
+    auto* open = new QPushButton(QStringLiteral("Auftrag öffnen"), page);
+    open->setObjectName(QStringLiteral("btnAuftrBearb"));
+    SetHint(open, QStringLiteral("Auftrag öffnen/bearbeiten"));
+    open->hide();
+    connect(open, &QPushButton::clicked, this, &OrdersPage::requestOpenOrder);
+    top->addWidget(open);
+    layout->addLayout(top);
+
+    m_list = new QTableView(page);
+    m_list->setObjectName(QStringLiteral("grdUebersKopf"));
+    SetHint(m_list, QStringLiteral("Aufträge in dem gewählten Zeitraum mit dem gewählten Artikel"));
+    m_model = new ListTableModel(OrderListColumns(), this);
+    m_model->setColourRule([this](const ListTableModel& model, int row, const ListColumn& column) {
+        const OrderListRowFacts facts{
+            model.intValue(row, QStringLiteral("HERKUNFT")), model.intValue(row, QStringLiteral("STATUSNR")),
+            model.intValue(row, QStringLiteral("PRIO")), model.intValue(row, QStringLiteral("MIAuftrag")),
+            model.dateValue(row, QStringLiteral("DATBIS"))};
+        return OrderListCellColors(facts, KindOf(column), m_periodStart, m_today);
+    });
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list->verticalHeader()->hide();
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setMinimumHeight(2 * m_list->fontMetrics().height() + 8);
+    ApplyColumnWidths(*m_list, OrderListColumns());
+    connect(header, &QHeaderView::sectionMoved, this, &OrdersPage::columnLayoutChanged);
+    connect(header, &QHeaderView::sectionResized, this, &OrdersPage::columnLayoutChanged);
+    connect(m_list, &QTableView::doubleClicked, this, &OrdersPage::requestOpenOrder);
+    layout->addWidget(m_list, 1);
+    return page;
+}
+
+QWidget* OrdersPage::createTimelinePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tsAuftrGrafik"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QHBoxLayout;
+    m_rechnen = new QCheckBox(QStringLiteral("Rechnen"), page);
+    m_rechnen->setObjectName(QStringLiteral("chkAuftrGraifikRechnenSumme"));
+    SetHint(m_rechnen, QStringLiteral("Mengen der angeklickten Balken zusammenzählen"));
+    connect(m_rechnen, &QCheckBox::clicked, this, &OrdersPage::rechnenClicked);
+    m_sum = new QLabel(m_timelineSum.label, page);
+    m_sum->setObjectName(QStringLiteral("labAuftrGraifikRechnenSumme"));
+    m_sum->setMinimumWidth(m_sum->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    bar->addWidget(m_rechnen);
+    bar->addWidget(m_sum);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    m_timeline = new PlannerView(page);
+    m_timeline->setObjectName(QStringLiteral("plannerAuftr"));
+    m_timeline->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_timeline, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        QAction* print = menu.addAction(QStringLiteral("Grafik drucken"));
+        print->setObjectName(QStringLiteral("popGrafikDrucken"));
+        if (menu.exec(m_timeline->mapToGlobal(at)) == print)
+            printWithDialog();
+    });
+    connect(m_timeline, &PlannerView::itemSelected, this, &OrdersPage::timelineItemSelected);
+    connect(m_timeline, &PlannerView::itemDoubleClicked, this, [this](int index) {
+        const auto& items = m_timeline->content().items;
+        if (index >= 0 && index < static_cast<int>(items.size()))
+            emit openOrderRequested(items[static_cast<size_t>(index)].orderNumber, 0, 0);
+    });
+    layout->addWidget(m_timeline, 1);
+    return page;
+}
+
+void OrdersPage::showList(Query& SQLAuftr, const QDate& periodStart, const QDate& today)
+{
+    m_periodStart = periodStart;
+    m_today = today;
+    m_model->load(SQLAuftr);
+    if (m_model->rowCount() > 0)
+        m_list->selectRow(0);
+    if (std::exchange(m_layoutMark, false)) {
+        m_restoringLayout = true;
+        RestoreListLayout(*m_list, OrderListColumns(), m_gridProfile, kLayoutSection);
+        m_restoringLayout = false;
+    }
+}
+
+void OrdersPage::showTimeline(const TimelineData& timeline)
+{
+    m_timeline->setContent(timeline);
+}
+
+void OrdersPage::clear()
+{
+    m_model->clear();
+    m_timeline->setContent(TimelineData{});
+}
+
+bool OrdersPage::timelineShown() const
+{
+    return m_tabs->currentIndex() == 1;
+}
+
+void OrdersPage::requestOpenOrder()
+{
+    const int row = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
+    if (row < 0) {
+        emit openOrderRequested(0, 0, 0);
+        return;
+    }
+    // Workshop rows hand over the repair number with chapter and position 0.
+    const bool workshop = m_model->intValue(row, QStringLiteral("HERKUNFT")) == 1;
+    emit openOrderRequested(m_model->intValue(row, QStringLiteral("AUFTRNR")),
+                            workshop ? 0 : m_model->intValue(row, QStringLiteral("POSNR")),
+                            workshop ? 0 : m_model->intValue(row, QStringLiteral("UNTPOSNR")));
+}
+
+void OrdersPage::columnLayoutChanged()
+{
+    if (m_restoringLayout)
+        return;
+    m_layoutMark = true;
+    SaveListLayout(*m_list, OrderListColumns(), m_gridProfile, kLayoutSection);
+}
+
+void OrdersPage::timelineItemSelected(int index)
+{
+    const auto& items = m_timeline->content().items;
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return;
+    const TimelineItem& item = items[static_cast<size_t>(index)];
+    m_timelineSum.itemSelected(item.key, item.quantityTag, m_rechnen->isChecked());
+    m_sum->setText(m_timelineSum.label);
+}
+
+void OrdersPage::rechnenClicked()
+{
+    m_timelineSum.rechnenClicked(m_rechnen->isChecked());
+    m_sum->setText(m_timelineSum.label);
+    m_timeline->clearSelection();
+}
+
+void OrdersPage::printWithDialog()
+{
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setWindowTitle(QStringLiteral("Grafik drucken"));
+    if (dialog.exec() == QDialog::Accepted)
+        printTimeline();
+}
+
+bool OrdersPage::printTimeline()
+{
+    QString error;
+    if (m_timeline->print(&m_printer, &error))
+        return true;
+    MsgBox(error, {}, MsgKind::Error);
+    return false;
+}

@@ -1,0 +1,99 @@
+#include "ui/lists/PlannerPrint.h"
+
+#include "ui/lists/PlannerGeometry.h"
+#include "ui/lists/PlannerPainter.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+namespace {
+
+constexpr double kViewDpi = 96.0;
+
+void SetError(QString* errorMessage, const QString& text)
+{
+    if (errorMessage)
+        *errorMessage = text;
+}
+
+long long CeilDiv(long long a, long long b)
+{
+    return (a + b - 1) / b;
+}
+
+} // namespace
+
+bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, const QFont& font,
+                   QString* errorMessage)
+{
+    if (!printer) {
+        SetError(errorMessage, QStringLiteral("Kein Drucker gewählt: die Grafik wurde nicht gedruckt."));
+        return false;
+    }
+    // Sizes in view pixels, also for the text, so that the page shows what the screen shows.
+    QFont pageFont = font;
+    pageFont.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+    TimelineLayout layout;
+    layout.setData(&data, cellPixels, pageFont);
+    const TimelineGeometry& g = layout.geometry();
+
+    const int dpi = printer->resolution() > 0 ? printer->resolution() : static_cast<int>(kViewDpi);
+    const double scale = dpi / kViewDpi;
+    const QSize paperPixels = printer->pageLayout().paintRectPixels(dpi).size();
+    const QSize page(static_cast<int>(paperPixels.width() / scale),
+                     static_cast<int>(paperPixels.height() / scale));
+    const int footer = QFontMetrics(pageFont).height() + 6;
+    const QRect area(0, 0, page.width(), std::max(1, page.height() - footer));
+
+    const QPoint origin = layout.itemsOrigin();
+    const long long alongRoom = g.along(QPoint(area.width(), area.height())) - g.along(origin);
+    const long long acrossRoom = g.across(QPoint(area.width(), area.height())) - g.across(origin);
+    const long long cellsPerPage = std::max(1LL, alongRoom / g.cellPixels);
+    const long long rowsPerPage = std::max(1LL, acrossRoom / g.rowWidth);
+    const long long timePages = std::max(1LL, CeilDiv(g.cellCount, cellsPerPage));
+    const long long rowPages = std::max(1LL, CeilDiv(g.rowCount, rowsPerPage));
+    const long long pages = timePages * rowPages;
+    if (pages > kMaxTimelinePrintPages) {
+        SetError(errorMessage, QStringLiteral("Die Grafik ist zu groß zum Drucken (%1 Seiten).").arg(pages));
+        return false;
+    }
+
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        const QString target = printer->outputFileName().isEmpty()
+                                   ? QStringLiteral("Der Drucker ist nicht bereit.")
+                                   : QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
+                                         .arg(printer->outputFileName());
+        SetError(errorMessage, QStringLiteral("Die Grafik konnte nicht gedruckt werden. ") + target);
+        return false;
+    }
+    painter.scale(scale, scale);
+    painter.setFont(pageFont);
+    long long number = 0;
+    for (long long rowPage = 0; rowPage < rowPages; ++rowPage) {
+        for (long long timePage = 0; timePage < timePages; ++timePage) {
+            if (number > 0 && !printer->newPage()) {
+                SetError(errorMessage,
+                         QStringLiteral("Die Grafik konnte nicht vollständig gedruckt werden."));
+                return false;
+            }
+            ++number;
+            const long long cells = std::min(cellsPerPage, g.cellCount - timePage * cellsPerPage);
+            const long long rows = std::min(rowsPerPage, g.rowCount - rowPage * rowsPerPage);
+            const QRect extent = g.oriented(0, g.along(origin) + std::max(0LL, cells) * g.cellPixels, 0,
+                                            g.across(origin) + rows * g.rowWidth);
+            const QRect scroll =
+                g.oriented(timePage * cellsPerPage * g.cellPixels, 0, rowPage * rowsPerPage * g.rowWidth, 0);
+            DrawTimeline(painter, layout, extent.intersected(area), scroll.topLeft(), -1);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, area.bottom() + 1, page.width(), footer),
+                             Qt::AlignRight | Qt::AlignBottom,
+                             QStringLiteral("Seite %1 von %2").arg(number).arg(pages));
+        }
+    }
+    painter.end();
+    return true;
+}

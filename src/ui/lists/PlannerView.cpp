@@ -1,0 +1,302 @@
+#include "ui/lists/PlannerView.h"
+
+#include "ui/lists/PlannerPainter.h"
+#include "ui/lists/PlannerPrint.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr int kWheelNotch = 120;
+constexpr int kMinWheelRowWidth = 10;
+constexpr int kMinWheelCellMinutes = 30;
+constexpr int kWheelCellMinutesStep = 30;
+
+} // namespace
+
+PlannerView::PlannerView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setBackgroundRole(QPalette::Base);
+    m_layout.setData(&m_data, cellPixels(), font());
+    updateScrollRanges();
+}
+
+void PlannerView::setContent(TimelineData data)
+{
+    m_data = std::move(data);
+    m_selected = -1;
+    m_currentColumn = 0;
+    m_layout.setData(&m_data, cellPixels(), font());
+    updateScrollRanges();
+    m_placing = true;
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    m_placing = false;
+    viewport()->update();
+}
+
+void PlannerView::setCellPixels(int pixels)
+{
+    m_cellPixels = pixels <= 0 ? 0 : std::min(pixels, kMaxCellPixels);
+    geometryChanged();
+}
+
+int PlannerView::cellPixels() const
+{
+    if (m_cellPixels > 0)
+        return m_cellPixels;
+    return m_data.axis == TimeAxis::Vertical ? kDefaultVerticalCellPixels : kDefaultCellPixels;
+}
+
+void PlannerView::setCellMinutes(int minutes)
+{
+    m_data.cellMinutes = std::clamp(minutes, 1, kMaxCellMinutes);
+    geometryChanged();
+}
+
+void PlannerView::setRowWidth(int pixels)
+{
+    const int firstRow = rowBar()->value() / m_layout.geometry().rowWidth;
+    m_data.rowWidth = std::clamp(pixels, 1, kMaxRowWidth);
+    geometryChanged();
+    m_placing = true;
+    rowBar()->setValue(firstRow * m_layout.geometry().rowWidth);
+    m_placing = false;
+}
+
+void PlannerView::geometryChanged()
+{
+    m_layout.updateGeometry(cellPixels());
+    updateScrollRanges();
+    scrollToCurrentColumn();
+    viewport()->update();
+}
+
+void PlannerView::setCurrentColumn(int column)
+{
+    m_currentColumn = std::clamp(column, 0, std::max(0, columnCount() - 1));
+    scrollToCurrentColumn();
+    viewport()->update();
+}
+
+void PlannerView::scrollToCurrentColumn()
+{
+    m_placing = true;
+    timeBar()->setValue(
+        static_cast<int>(std::min<long long>(1LL * m_currentColumn * cellPixels(), timeBar()->maximum())));
+    m_placing = false;
+}
+
+bool PlannerView::wheelStep(int delta, Qt::KeyboardModifiers modifiers)
+{
+    if (delta != kWheelNotch && delta != -kWheelNotch)
+        return false;
+    const bool up = delta > 0;
+    if (modifiers & Qt::ControlModifier) {
+        if (!up && rowWidth() < kMaxRowWidth)
+            setRowWidth(rowWidth() + 1);
+        else if (rowWidth() > kMinWheelRowWidth)
+            setRowWidth(rowWidth() - 1);
+    } else if (modifiers & Qt::ShiftModifier) {
+        if (!up && cellMinutes() <= kMaxCellMinutes - kWheelCellMinutesStep)
+            setCellMinutes(cellMinutes() + kWheelCellMinutesStep);
+        else if (cellMinutes() > kMinWheelCellMinutes)
+            setCellMinutes(cellMinutes() - kWheelCellMinutesStep);
+    } else if (up) {
+        if (m_currentColumn > 0)
+            setCurrentColumn(m_currentColumn - 1);
+    } else if (m_currentColumn < columnCount() - 1) {
+        setCurrentColumn(m_currentColumn + 1);
+    }
+    return true;
+}
+
+void PlannerView::selectItem(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_data.items.size()) {
+        clearSelection();
+        return;
+    }
+    m_selected = index;
+    viewport()->update();
+    emit itemSelected(index);
+}
+
+void PlannerView::clearSelection()
+{
+    if (m_selected < 0)
+        return;
+    m_selected = -1;
+    viewport()->update();
+}
+
+int PlannerView::itemAt(const QPoint& viewportPos) const
+{
+    const QPoint origin = m_layout.itemsOrigin();
+    if (viewportPos.x() < origin.x() || viewportPos.y() < origin.y())
+        return -1;
+    return m_layout.itemAt(viewportPos - origin + scrollOffset());
+}
+
+QRect PlannerView::itemRect(int index) const
+{
+    return m_layout.itemRect(index)
+        .translated(m_layout.itemsOrigin() - scrollOffset())
+        .intersected(itemsArea());
+}
+
+QRect PlannerView::itemsArea() const
+{
+    return QRect(m_layout.itemsOrigin(), viewport()->rect().bottomRight());
+}
+
+bool PlannerView::print(QPrinter* printer, QString* errorMessage) const
+{
+    return PrintTimeline(m_data, printer, cellPixels(), font(), errorMessage);
+}
+
+QScrollBar* PlannerView::timeBar() const
+{
+    return m_data.axis == TimeAxis::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+}
+
+QScrollBar* PlannerView::rowBar() const
+{
+    return m_data.axis == TimeAxis::Horizontal ? verticalScrollBar() : horizontalScrollBar();
+}
+
+QPoint PlannerView::scrollOffset() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void PlannerView::updateScrollRanges()
+{
+    const QSize content = m_layout.contentSize();
+    const QPoint origin = m_layout.itemsOrigin();
+    const int width = std::max(1, viewport()->width() - origin.x());
+    const int height = std::max(1, viewport()->height() - origin.y());
+    const bool horizontal = m_data.axis == TimeAxis::Horizontal;
+    const int cell = cellPixels();
+    const int row = m_layout.geometry().rowWidth;
+    m_placing = true;
+    horizontalScrollBar()->setRange(0, std::max(0, content.width() - width));
+    horizontalScrollBar()->setPageStep(width);
+    horizontalScrollBar()->setSingleStep(horizontal ? cell : row);
+    verticalScrollBar()->setRange(0, std::max(0, content.height() - height));
+    verticalScrollBar()->setPageStep(height);
+    verticalScrollBar()->setSingleStep(horizontal ? row : cell);
+    m_placing = false;
+}
+
+void PlannerView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    DrawTimeline(painter, m_layout, viewport()->rect(), scrollOffset(), m_selected);
+}
+
+void PlannerView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+    scrollToCurrentColumn();
+}
+
+void PlannerView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The header bands follow the font.
+        m_layout.setData(&m_data, cellPixels(), font());
+        updateScrollRanges();
+        viewport()->update();
+    }
+}
+
+void PlannerView::scrollContentsBy(int dx, int dy)
+{
+    const bool timeMoved = m_data.axis == TimeAxis::Horizontal ? dx != 0 : dy != 0;
+    if (timeMoved && !m_placing)
+        m_currentColumn = std::clamp(timeBar()->value() / cellPixels(), 0, std::max(0, columnCount() - 1));
+    viewport()->update();
+}
+
+void PlannerView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const int index = itemAt(event->position().toPoint());
+    if (index < 0)
+        clearSelection();
+    else
+        selectItem(index);
+}
+
+void PlannerView::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The press did the work; a release over the view is taken, not passed to the parent.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+// The second press of a double click arrives here only; the first one has selected the item.
+void PlannerView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = itemAt(event->position().toPoint());
+    if (index < 0)
+        return;
+    if (index != m_selected)
+        selectItem(index);
+    emit itemDoubleClicked(index);
+}
+
+void PlannerView::wheelEvent(QWheelEvent* event)
+{
+    // Some platforms turn Shift+wheel into a horizontal turn.
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (m_wheelSteps && wheelStep(delta, event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+QString PlannerView::toolTipText(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_data.items.size())
+        return QString();
+    const TimelineItem& item = m_data.items[static_cast<size_t>(index)];
+    QStringList lines;
+    if (item.captionVisible && !item.caption.isEmpty())
+        lines << PlainMarkupText(item.caption);
+    if (!item.bodyText.isEmpty())
+        lines << PlainMarkupText(item.bodyText.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool PlannerView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = itemAt(help->pos());
+        const QString text = toolTipText(index);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(), itemRect(index));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}

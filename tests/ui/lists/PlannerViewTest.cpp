@@ -1,0 +1,339 @@
+#include "ui/lists/PlannerView.h"
+
+#include "core/lists/PlannerColors.h"
+#include "support/QtPrinters.h"
+#include "support/TempFiles.h"
+#include "ui/lists/PlannerPainter.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const QDate kStart(2026, 12, 14);
+
+QDateTime At(int day, int hour)
+{
+    return QDateTime(kStart.addDays(day), QTime(hour, 0));
+}
+
+int Colour(const QImage& image, const QPoint& p)
+{
+    const QColor c = image.pixelColor(p);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+TimelineItem Bar(int row, const QDateTime& start, const QDateTime& end, int background)
+{
+    TimelineItem item;
+    item.row = row;
+    item.start = start;
+    item.end = end;
+    item.caption.clear(); // no text: every inner pixel shows the background
+    item.background = background;
+    return item;
+}
+
+// Two days in hours; bars 0 and 1 overlap in row 0, bar 2 started before the period, bar 3 lies out
+// of sight to the right.
+TimelineData Timeline()
+{
+    TimelineData data;
+    data.periodStart = kStart;
+    data.cellMinutes = 60;
+    data.cellCount = 48;
+    data.rowCount = 4;
+    data.rowWidth = 30;
+    data.rowHeaders = QStringList{"4711", "4712", "4713", "4714"};
+    data.cornerText = "Auftrag";
+    data.items = {Bar(0, At(0, 1), At(0, 5), kColorYellow), Bar(0, At(0, 3), At(0, 8), kColorLime),
+                  Bar(2, At(-3, 8), At(0, 2), kColorSilver), Bar(3, At(1, 10), At(1, 12), kColorAqua)};
+    return data;
+}
+
+int PdfPages(const QString& file)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return static_cast<int>(QString::fromLatin1(TempFolder::read(file)).count(page));
+}
+
+class PlannerViewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_view.setFrameShape(QFrame::NoFrame);
+        m_view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view.resize(600, 300);
+        m_view.setContent(Timeline());
+        m_view.show();
+    }
+
+    QImage painted() { return m_view.viewport()->grab().toImage(); }
+
+    bool wheel(int delta, Qt::KeyboardModifiers modifiers)
+    {
+        const QPointF pos = m_view.itemRect(0).center();
+        QWheelEvent event(pos, m_view.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_view.viewport(), &event);
+        return event.isAccepted();
+    }
+
+    PlannerView m_view;
+};
+
+} // namespace
+
+TEST_F(PlannerViewTest, BarsShowTheirVisiblePartInTheirColours)
+{
+    const QImage image = painted();
+    const QRect overdue = m_view.itemRect(2);
+    ASSERT_FALSE(overdue.isEmpty());
+    // Cut at the period start: no border on the left, the bar begins where the items area begins.
+    EXPECT_EQ(overdue.left(), m_view.itemsArea().left());
+    EXPECT_EQ(m_view.itemAt(overdue.topLeft()), 2);
+    EXPECT_EQ(m_view.itemAt(overdue.topLeft() - QPoint(1, 0)), -1);
+    EXPECT_EQ(Colour(image, overdue.topLeft() + QPoint(0, 5)), kColorSilver);
+    EXPECT_EQ(Colour(image, overdue.topLeft()), kColorBlack);
+    EXPECT_EQ(Colour(image, m_view.itemRect(0).topLeft() + QPoint(3, 5)), kColorYellow);
+    // The later bar lies on top where they overlap.
+    EXPECT_EQ(Colour(image, m_view.itemRect(0).topRight() - QPoint(3, -5)), kColorLime);
+    EXPECT_TRUE(m_view.itemRect(3).isEmpty());
+}
+
+TEST_F(PlannerViewTest, ClickSelectsTheTopmostBarAndEmits)
+{
+    QSignalSpy selected(&m_view, &PlannerView::itemSelected);
+    const QRect first = m_view.itemRect(0);
+    const QRect second = m_view.itemRect(1);
+    const QPoint emptyRow = first.topLeft() + QPoint(5, m_view.rowWidth() + 5);
+    const std::tuple<const char*, QPoint, int> clicks[] = {
+        {"start of the first bar", first.topLeft() + QPoint(5, 5), 0},
+        {"overlap", first.intersected(second).center(), 1},
+        {"end of the second bar", second.topRight() + QPoint(-5, 5), 1},
+        {"bar started before the period", m_view.itemRect(2).topLeft() + QPoint(2, 2), 2},
+        {"empty row", emptyRow, -1},
+    };
+    for (const auto& [name, pos, expected] : clicks) {
+        selected.clear();
+        QTest::mouseClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        EXPECT_EQ(m_view.selectedItem(), expected) << name;
+        if (expected >= 0) {
+            ASSERT_EQ(selected.count(), 1) << name;
+            EXPECT_EQ(selected.at(0).at(0).toInt(), expected) << name;
+        } else {
+            EXPECT_EQ(selected.count(), 0) << name;
+        }
+    }
+}
+
+TEST_F(PlannerViewTest, SelectionShowsAFrameAndFollowsCalls)
+{
+    QSignalSpy selected(&m_view, &PlannerView::itemSelected);
+    QSignalSpy doubleClicked(&m_view, &PlannerView::itemDoubleClicked);
+    m_view.selectItem(2);
+    EXPECT_EQ(m_view.selectedItem(), 2);
+    ASSERT_EQ(selected.count(), 1);
+    const QRect bar = m_view.itemRect(2);
+    EXPECT_EQ(Colour(painted(), bar.topLeft() + QPoint(10, 0)), kSelectionFrameColour);
+
+    m_view.selectItem(99);
+    EXPECT_EQ(m_view.selectedItem(), -1);
+    EXPECT_EQ(Colour(painted(), bar.topLeft() + QPoint(10, 0)), kColorBlack);
+
+    QTest::mouseDClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                       m_view.itemRect(0).topLeft() + QPoint(5, 5));
+    EXPECT_EQ(m_view.selectedItem(), 0);
+    ASSERT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(doubleClicked.at(0).at(0).toInt(), 0);
+
+    m_view.clearSelection();
+    EXPECT_EQ(m_view.selectedItem(), -1);
+    m_view.selectItem(1);
+    m_view.setContent(Timeline());
+    EXPECT_EQ(m_view.selectedItem(), -1);
+}
+
+TEST_F(PlannerViewTest, SettingsPlaceTheBarsAnew)
+{
+    ASSERT_EQ(m_view.itemRect(0).width(), 4 * 48);
+    m_view.setCellMinutes(120);
+    EXPECT_EQ(m_view.cellMinutes(), 120);
+    EXPECT_EQ(m_view.content().cellMinutes, 120);
+    EXPECT_EQ(m_view.itemRect(0).width(), 2 * 48);
+    m_view.setCellPixels(24);
+    EXPECT_EQ(m_view.itemRect(0).width(), 48);
+    const int rowTop = m_view.itemRect(2).top() - m_view.itemRect(0).top();
+    m_view.setRowWidth(40);
+    EXPECT_EQ(m_view.content().rowWidth, 40);
+    EXPECT_EQ(m_view.itemRect(2).top() - m_view.itemRect(0).top(), rowTop + 2 * 10);
+    EXPECT_EQ(m_view.itemRect(0).height(), 40 - 3);
+}
+
+TEST_F(PlannerViewTest, CurrentColumnScrollsTheTimeAxis)
+{
+    EXPECT_EQ(m_view.columnCount(), 48);
+    m_view.setCurrentColumn(30);
+    EXPECT_EQ(m_view.currentColumn(), 30);
+    EXPECT_EQ(m_view.horizontalScrollBar()->value(), 30 * 48);
+    ASSERT_FALSE(m_view.itemRect(3).isEmpty());
+    EXPECT_EQ(m_view.itemAt(m_view.itemRect(3).center()), 3);
+    EXPECT_EQ(Colour(painted(), m_view.itemRect(3).center()), kColorAqua);
+
+    m_view.horizontalScrollBar()->setValue(10 * 48 + 20);
+    EXPECT_EQ(m_view.currentColumn(), 10);
+    m_view.setCurrentColumn(1000);
+    EXPECT_EQ(m_view.currentColumn(), 47);
+    m_view.setCurrentColumn(-3);
+    EXPECT_EQ(m_view.currentColumn(), 0);
+}
+
+TEST_F(PlannerViewTest, WheelRulesOfTheOrderTimeline)
+{
+    struct State
+    {
+        int column;
+        int rowWidth;
+        int minutes;
+        bool operator==(const State&) const = default;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const std::tuple<const char*, int, Qt::KeyboardModifiers, State, State, bool> cases[] = {
+        {"up: one column left", 120, none, {5, 30, 60}, {4, 30, 60}, true},
+        {"up at the first column", 120, none, {0, 30, 60}, {0, 30, 60}, true},
+        {"down: one column right", -120, none, {5, 30, 60}, {6, 30, 60}, true},
+        {"down at the last column", -120, none, {47, 30, 60}, {47, 30, 60}, true},
+        {"Ctrl up: narrower", 120, ctrl, {5, 30, 60}, {5, 29, 60}, true},
+        {"Ctrl up at 11", 120, ctrl, {5, 11, 60}, {5, 10, 60}, true},
+        {"Ctrl up at 10", 120, ctrl, {5, 10, 60}, {5, 10, 60}, true},
+        {"Ctrl down: wider", -120, ctrl, {5, 10, 60}, {5, 11, 60}, true},
+        {"Shift up: shorter cells", 120, shift, {5, 30, 90}, {5, 30, 60}, true},
+        {"Shift up at 45", 120, shift, {5, 30, 45}, {5, 30, 15}, true},
+        {"Shift up at 30", 120, shift, {5, 30, 30}, {5, 30, 30}, true},
+        {"Shift down: longer cells", -120, shift, {5, 30, 960}, {5, 30, 990}, true},
+        {"Ctrl before Shift", 120, ctrl | shift, {5, 30, 60}, {5, 29, 60}, true},
+        {"two notches", 240, none, {5, 30, 60}, {5, 30, 60}, false},
+        {"two notches down", -240, ctrl, {5, 30, 60}, {5, 30, 60}, false},
+        {"part of a notch", 60, shift, {5, 30, 60}, {5, 30, 60}, false},
+        {"nothing", 0, none, {5, 30, 60}, {5, 30, 60}, false},
+    };
+    for (const auto& [name, delta, modifiers, before, after, handled] : cases) {
+        m_view.setCellMinutes(before.minutes);
+        m_view.setRowWidth(before.rowWidth);
+        m_view.setCurrentColumn(before.column);
+        EXPECT_EQ(m_view.wheelStep(delta, modifiers), handled) << name;
+        const State state{m_view.currentColumn(), m_view.rowWidth(), m_view.cellMinutes()};
+        EXPECT_EQ(state, after) << name;
+    }
+}
+
+TEST_F(PlannerViewTest, WheelEventsFollowTheRulesUnlessSwitchedOff)
+{
+    EXPECT_TRUE(wheel(-120, Qt::ControlModifier));
+    EXPECT_EQ(m_view.rowWidth(), 31);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(m_view.currentColumn(), 1);
+    wheel(240, Qt::ShiftModifier);
+    EXPECT_EQ(m_view.cellMinutes(), 60);
+
+    m_view.setWheelStepsEnabled(false);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(m_view.rowWidth(), 31);
+}
+
+TEST_F(PlannerViewTest, HostileDataIsShownWithoutFailing)
+{
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    TimelineData data;
+    data.periodStart = QDate(1, 1, 1);
+    data.cellMinutes = std::numeric_limits<int>::min();
+    data.cellCount = kHuge;
+    data.rowCount = kHuge;
+    data.rowWidth = kHuge;
+    data.items = {Bar(kHuge, At(0, 1), At(0, 2), kColorLime),
+                  Bar(0, QDateTime(QDate(9999, 12, 31), QTime(23, 59)),
+                      QDateTime(QDate(1, 1, 1), QTime(0, 0)), kColorLime),
+                  Bar(-7, At(0, 1), At(0, 2), kColorLime), Bar(3, QDateTime(), At(0, 2), kColorLime)};
+    data.items[1].caption = "<B><b></B></b><B";
+    data.items[1].imageIndex = -274;
+    data.items[1].borderColor = -1;
+    m_view.setContent(data);
+    m_view.horizontalScrollBar()->setValue(m_view.horizontalScrollBar()->maximum());
+    m_view.verticalScrollBar()->setValue(m_view.verticalScrollBar()->maximum());
+    EXPECT_FALSE(painted().isNull());
+    m_view.setCurrentColumn(kHuge);
+    EXPECT_TRUE(m_view.wheelStep(-120, Qt::ControlModifier));
+    EXPECT_TRUE(m_view.wheelStep(-120, Qt::ShiftModifier));
+    QTest::mouseClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_FALSE(painted().isNull());
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    TempFolder folder;
+    printer.setOutputFileName(folder.path("grafik.pdf"));
+    QString error;
+    EXPECT_FALSE(m_view.print(&printer, &error));
+    EXPECT_TRUE(error.startsWith("Die Grafik ist zu groß zum Drucken")) << error.toStdString();
+}
+
+TEST(PlannerViewPrint, PagesFollowTheTimelinesSize)
+{
+    const auto timeline = [](int rows, int cells) {
+        TimelineData data = Timeline();
+        data.cellCount = cells;
+        data.rowCount = rows;
+        data.rowHeaders.clear();
+        for (int row = 0; row < rows; ++row) {
+            data.rowHeaders << QString::number(1000 + row);
+            data.items.push_back(Bar(row, At(0, row % 20), At(0, row % 20 + 3), kColorLime));
+        }
+        return data;
+    };
+    // A4 portrait holds about 15 cells of 48 pixels and 30 rows of 30 pixels.
+    const std::tuple<const char*, TimelineData, int, int> cases[] = {
+        {"small", timeline(5, 10), 1, 1},
+        {"many rows", timeline(200, 10), 5, 10},
+        {"many cells", timeline(5, 100), 5, 10},
+        {"many rows and cells", timeline(200, 100), 25, 100},
+    };
+    for (const auto& [name, data, least, most] : cases) {
+        TempFolder folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(folder.path("grafik.pdf"));
+        PlannerView view;
+        view.setContent(data);
+        QString error;
+        ASSERT_TRUE(view.print(&printer, &error)) << name << error.toStdString();
+        const int pages = PdfPages(printer.outputFileName());
+        EXPECT_GE(pages, least) << name;
+        EXPECT_LE(pages, most) << name;
+    }
+}
+
+TEST(PlannerViewPrint, FailureGivesAGermanMessage)
+{
+    TempFolder folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.path("fehlt/grafik.pdf"));
+    PlannerView view;
+    view.setContent(Timeline());
+    QString error;
+    EXPECT_FALSE(view.print(&printer, &error));
+    EXPECT_TRUE(error.startsWith("Die Grafik konnte nicht gedruckt werden.")) << error.toStdString();
+    EXPECT_FALSE(view.print(nullptr, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
