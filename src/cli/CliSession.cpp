@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "CliArguments.h"
+#include "CliFeedback.h"
 #include "DayTableOutput.h"
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
@@ -62,6 +63,9 @@ int ComputeDayTable(const CliArguments& arguments, const Session& session, Datab
     }
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
+    // The window goes on after a failed statement with what it could read; a script must not take such
+    // a table for the truth.
+    const FaultCountingFeedback feedback;
     const BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
     if (result.outcome != BuildOutcome::Built)
         return kError; // the hint that no kind is selected went to stderr
@@ -76,6 +80,12 @@ int ComputeDayTable(const CliArguments& arguments, const Session& session, Datab
     else
         output = DayTableText(header, result);
     std::fputs(output.toUtf8().constData(), stdout);
+    if (feedback.faults() > 0) {
+        std::fflush(stdout);
+        Fail(QStringLiteral(
+            "Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."));
+        return kError;
+    }
     return kDone;
 }
 

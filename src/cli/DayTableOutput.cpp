@@ -3,11 +3,14 @@
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/DayFields.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -123,17 +126,46 @@ QString DayTableText(const DayTableHeader& h, const BuildDispoResult& r)
            cell(QStringLiteral("Werkst"), 8) + cell(QStringLiteral("Transp"), 8) +
            cell(QStringLiteral("Bestellt"), 9) + cell(QStringLiteral("Fertig"), 8) +
            cell(QStringLiteral("Posten"), 7) + QLatin1Char('\n');
+    // A long table repeats few figures and seven day names: each text is made once.
+    const QLocale german(QLocale::German);
+    QString dayNames[8];
+    for (int day = 1; day <= 7; ++day)
+        dayNames[day] = german.dayName(day, QLocale::ShortFormat);
+    QHash<quint64, QString> figures;
+    const auto n = [&figures](double v) -> const QString& {
+        QString& text = figures[std::bit_cast<quint64>(v)];
+        if (text.isNull())
+            text = ShortestNumberText(v);
+        return text;
+    };
+    const auto twoDigits = [](int value) {
+        return QString::number(value).rightJustified(2, QLatin1Char('0'));
+    };
+    const auto append = [&out](const QString& text, int width) {
+        out.resize(out.size() + std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
+        out += text;
+    };
+    out.reserve(out.size() + static_cast<qsizetype>(r.FDispo.size()) * 112);
     for (const TATDispo& d : r.FDispo) {
-        const auto n = [](double v) { return ShortestNumberText(v); };
-        out += QLocale(QLocale::German).toString(d.Datum, QStringLiteral("ddd dd.MM.yy")).leftJustified(12) +
-               cell(n(d.Dispo), 8) + cell(n(d.Menge), 8) +
-               cell(n(d.AngebotNiedrig + d.AngebotNormal + d.AngebotHoch), 8) +
-               cell(n(d.AuftragNiedrig + d.AuftragNormal + d.AuftragHoch), 8) +
-               cell(n(d.InternNiedrig + d.InternNormal + d.InternHoch), 8) +
-               cell(n(d.AktivNiedrig + d.AktivNormal + d.AktivHoch), 8) + cell(n(d.Sonderstatus), 8) +
-               cell(n(d.Repar), 8) + cell(n(d.Transport), 8) + cell(n(d.MengeBestellt), 9) +
-               cell(n(d.MengeInFertigung), 8) + cell(QString::number(d.Auftraege.size()), 7) +
-               QLatin1Char('\n');
+        const qsizetype lineStart = out.size();
+        out += dayNames[d.Datum.dayOfWeek()] + QLatin1Char(' ') + twoDigits(d.Datum.day()) +
+               QLatin1Char('.') + twoDigits(d.Datum.month()) + QLatin1Char('.') +
+               twoDigits(d.Datum.year() % 100);
+        out.resize(std::max(out.size(), lineStart + 12), QLatin1Char(' '));
+        for (const auto& [value, width] : {std::pair{d.Dispo, 8},
+                                           {d.Menge, 8},
+                                           {d.AngebotNiedrig + d.AngebotNormal + d.AngebotHoch, 8},
+                                           {d.AuftragNiedrig + d.AuftragNormal + d.AuftragHoch, 8},
+                                           {d.InternNiedrig + d.InternNormal + d.InternHoch, 8},
+                                           {d.AktivNiedrig + d.AktivNormal + d.AktivHoch, 8},
+                                           {d.Sonderstatus, 8},
+                                           {d.Repar, 8},
+                                           {d.Transport, 8},
+                                           {d.MengeBestellt, 9},
+                                           {d.MengeInFertigung, 8}})
+            append(n(value), width);
+        append(QString::number(d.Auftraege.size()), 7);
+        out += QLatin1Char('\n');
     }
     return out;
 }

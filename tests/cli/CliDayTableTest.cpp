@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,9 +40,9 @@ protected:
         QString err;
     };
 
-    static Run run(QStringList arguments)
+    static Run run(QStringList arguments, const QString& mainIni = QStringLiteral("VELMAR"))
     {
-        arguments = QStringList{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+        arguments = QStringList{QStringLiteral("/K=") + s_dir->path(mainIni),
                                 QStringLiteral("/U=DEMO"),
                                 QStringLiteral("/P=DEMO"),
                                 QStringLiteral("--article"),
@@ -141,6 +144,55 @@ TEST_F(CliDayTable, ShowSelectsTheKindsThatAreCounted)
     ASSERT_EQ(ordersOnly.exitCode, 0);
     EXPECT_GT(offers(all.out), 0);
     EXPECT_EQ(offers(ordersOnly.out), 0);
+}
+
+// The window goes on without the rows of a statement that fails; a script must not take the table it
+// then prints for the truth.
+TEST_F(CliDayTable, ADatabaseErrorExitsOneAndSaysTheTableIsIncomplete)
+{
+    const struct
+    {
+        const char* table;
+        const char* column; // dropped, so that a statement of the computation fails
+        const char* message;
+        int days; // printed all the same
+    } cases[] = {
+        {"MAUFPO", "FAKTOR", "MAufPo-Abfragefehler:", 7},
+        {"BESTPO", "LAGERBUCHMENGE", "no such column: LAGERBUCHMENGE", 7},
+        {"MARTFILBESTAND", "BESTANDNICHTDISP", "Artikel Bestand (SOLL) - Abfragefehler:", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString file = s_dir->path(QStringLiteral("broken.sqlite"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(s_dir->path(QStringLiteral("demo.sqlite")), file));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("broken"));
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            QSqlQuery drop(db);
+            ASSERT_TRUE(drop.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                      .arg(QLatin1String(c.table), QLatin1String(c.column))))
+                << drop.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("broken"));
+        s_dir->write(QStringLiteral("BROKEN.INI"),
+                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
+                         "DatabaseName=broken.sqlite\r\n");
+
+        const Run r = run({QStringLiteral("--from"), QStringLiteral("10.12.2026"), QStringLiteral("--to"),
+                           QStringLiteral("16.12.2026"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
+                           QStringLiteral("--show"), QStringLiteral("Auftr,Aktiv,SummenBest,SummenFert"),
+                           QStringLiteral("--format"), QStringLiteral("csv")},
+                          QStringLiteral("BROKEN"));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.trimmed().endsWith(QStringLiteral(
+            "Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.")))
+            << r.err.toStdString();
+        EXPECT_EQ(r.out.trimmed().split('\n').size(), 1 + c.days);
+    }
 }
 
 } // namespace

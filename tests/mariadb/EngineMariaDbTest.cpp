@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "SchemaScript.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
@@ -12,6 +13,9 @@
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -94,6 +98,107 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
         EXPECT_EQ(a.StatusCl, e.StatusCl);
         EXPECT_TRUE(sorted(a.Auftraege) == sorted(e.Auftraege));
     }
+}
+
+// A production order takes over the purchase position whose key it names, found as the database
+// compares keys: MariaDB ignores case and trailing blanks (a leading blank still counts), SQLite compares
+// exactly.
+TEST(EngineOnMariaDb, PurchaseKeysMatchAsTheDatabaseCompares)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    RecordingFeedback feedback;
+    // These tables stay apart from the demo tables the other tests read at the same time.
+    const QString prefix = QStringLiteral("keytest_");
+    const QDate day0(2026, 3, 1);
+    const auto rows = [&day0](const QString& p) {
+        const auto day = [&day0](int offset) { return day0.addDays(offset).toString(Qt::ISODate); };
+        QStringList r{QStringLiteral("insert into %1MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values "
+                                     "('KEY-1', 'Box', 10, 0)")
+                          .arg(p)};
+        // Purchases of 5, 3 and 2 pieces due on day 1; productions start on days 10, 20 and 30.
+        const std::tuple<int, const char*, double, const char*, int> purchases[] = {
+            {1, "key-1a", 5, "KEY-1A", 10},
+            {2, "KEY-1B", 3, "KEY-1B   ", 20},
+            {3, "KEY-1C", 2, " KEY-1C", 30}};
+        for (const auto& [nr, id, quantity, productionKey, start] : purchases) {
+            r << QStringLiteral("insert into %1BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, "
+                                "KENNZMIETEKAUF, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values "
+                                "(%2, 1, 1, '%3', 'KEY-1', 2, 1, %4, 0, '%5')")
+                     .arg(p)
+                     .arg(nr)
+                     .arg(QLatin1String(id))
+                     .arg(quantity)
+                     .arg(day(1))
+              << QStringLiteral("insert into %1FERAGKOP (AUFTRNR, STATUSNR, FERTIGARTNR, FERTIGZUBEREICH, "
+                                "BEGINNSOLLDAT, FERTIGSOLLDAT, BESTPO_ID_STRING) values "
+                                "(%2, 1, 'X-9', 2, '%3', '%4', '%5')")
+                     .arg(p)
+                     .arg(nr + 100)
+                     .arg(day(start), day(start + 5), QLatin1String(productionKey));
+        }
+        return r;
+    };
+    const auto fill = [&rows](QSqlDatabase db, SqlDialect dialect, const QString& p) {
+        ApplySchema(db, dialect, p);
+        QSqlQuery q(db);
+        for (const QString& row : rows(p))
+            EXPECT_TRUE(q.exec(row)) << q.lastError().text().toStdString() << "\n" << row.toStdString();
+    };
+
+    {
+        QSqlDatabase admin =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("keytestAdmin"));
+        admin.setHostName(env->host);
+        admin.setPort(env->port);
+        admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env->user));
+        admin.setPassword(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_PASSWORD", env->password));
+        admin.setDatabaseName(env->database);
+        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
+        fill(admin, SqlDialect::MySql, prefix);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("keytestAdmin"));
+    TempFolder dir;
+    const QString file = dir.path(QStringLiteral("keys.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("keytestFile"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        fill(db, SqlDialect::SQLite, QString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("keytestFile"));
+
+    ConnectionSettings mariaSettings;
+    mariaSettings.strSQLServerName = env->host + QLatin1Char(',') + QString::number(env->port);
+    mariaSettings.strDatabaseName = env->database;
+    mariaSettings.sSQLUser = env->user;
+    mariaSettings.sSQLPW = env->password;
+    DatabaseConnection maria(QStringLiteral("keytestMaria"));
+    ASSERT_TRUE(maria.open(
+        {QStringLiteral("QODBC"), MySqlDriverOdbcString(mariaSettings), {}, {}, -1, {}, {}, dbtMySQL}))
+        << maria.lastError().toStdString();
+    DatabaseConnection sqlite(QStringLiteral("keytestSqlite"));
+    ASSERT_TRUE(OpenSuiteFile(sqlite, file));
+
+    MovementContext c;
+    c.artNr = QStringLiteral("KEY-1");
+    c.from = day0;
+    c.to = day0.addDays(40);
+    for (DispoOption o : {DispoOption::Auftr, DispoOption::Aktiv, DispoOption::SummenBestellungen})
+        c.options.set(o, true);
+    const auto ordered = [&c, &day0](DatabaseConnection& connection, TDatabaseType type, const QString& p) {
+        SetDatabaseTypeAndPrefix(type, p);
+        TDM dm(&connection);
+        const BuildDispoResult r = BuildDispo(dm, *MakeProductionEngine(), c, day0);
+        SetDatabaseTypeAndPrefix(dbtNone, QString());
+        std::vector<double> figures;
+        for (const int day : {5, 15, 25, 35})
+            figures.push_back(r.FDispo.at(static_cast<size_t>(day)).MengeBestellt);
+        return figures;
+    };
+    EXPECT_EQ(ordered(maria, dbtMySQL, prefix), (std::vector<double>{10, 5, 2, 2}));
+    EXPECT_EQ(ordered(sqlite, dbtSQLite, QString()), (std::vector<double>{10, 10, 10, 10}));
+    EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
 }
 
 } // namespace

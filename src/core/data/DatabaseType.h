@@ -25,3 +25,8 @@ QString SetTablePrefix(const QString& prefix);
 
 // Sets both values directly (tests, tools).
 void SetDatabaseTypeAndPrefix(TDatabaseType type, const QString& prefix);
+
+// The form in which the current database tells texts apart in "=": two texts are equal there exactly
+// when their keys are. MS SQL and MySQL/MariaDB (their usual collations) ignore case and trailing
+// blanks, InterBase trailing blanks; SQLite and Oracle compare exactly.
+QString TextComparisonKey(const QString& text);

@@ -6,9 +6,11 @@
 #include "core/data/TablePrefix.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 namespace {
 
@@ -32,11 +34,11 @@ void ShowTimeOutHint(const QString& error)
 }
 
 // Runs the query's SQL text with the table prefix applied; the query keeps the substituted text.
-void ExecuteWithPrefix(Query& query)
+void ExecuteWithPrefix(Query& query, const std::function<void()>& eachRow)
 {
     const QString statement = ApplyTablePrefix(query.sqlText());
     query.sql() = QStringList{statement};
-    query.execute();
+    query.execute(eachRow);
 }
 
 int FieldOrAbort(const Query& query, const QString& field)
@@ -74,23 +76,25 @@ int Digits(QStringView text, qsizetype from, qsizetype count, bool& ok)
 }
 
 // "yyyy-MM-dd" with an optional " HH:mm[:ss]" or "THH:mm[:ss]", the way SQLite files hold dates; read by
-// hand because format-string parsing is far too slow for tens of thousands of rows.
-QDateTime IsoDateTime(QStringView t)
+// hand because format-string parsing is far too slow for tens of thousands of rows. `time` stays null
+// without a time part.
+bool IsoDateAndTime(QStringView t, QDate& date, QTime& time)
 {
     if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
-        return {};
+        return false;
     bool ok = true;
-    const QDate date(Digits(t, 0, 4, ok), Digits(t, 5, 2, ok), Digits(t, 8, 2, ok));
+    date = QDate(Digits(t, 0, 4, ok), Digits(t, 5, 2, ok), Digits(t, 8, 2, ok));
     if (!ok || !date.isValid())
-        return {};
+        return false;
+    time = QTime();
     if (t.size() == 10)
-        return date.startOfDay();
+        return true;
     if (t.size() < 16 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) ||
         t[13] != QLatin1Char(':'))
-        return {};
+        return false;
     const int seconds = t.size() >= 19 && t[16] == QLatin1Char(':') ? Digits(t, 17, 2, ok) : 0;
-    const QTime time(Digits(t, 11, 2, ok), Digits(t, 14, 2, ok), seconds);
-    return ok && time.isValid() ? QDateTime(date, time) : QDateTime();
+    time = QTime(Digits(t, 11, 2, ok), Digits(t, 14, 2, ok), seconds);
+    return ok && time.isValid();
 }
 
 QDateTime ToDateTime(const QVariant& value)
@@ -102,8 +106,10 @@ QDateTime ToDateTime(const QVariant& value)
     if (value.typeId() == QMetaType::QDate)
         return value.toDate().startOfDay();
     const QString text = value.toString().trimmed();
-    if (const QDateTime iso = IsoDateTime(text); iso.isValid())
-        return iso;
+    QDate date;
+    QTime time;
+    if (IsoDateAndTime(text, date, time))
+        return time.isNull() ? date.startOfDay() : QDateTime(date, time);
     for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
                                "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"}) {
         const QDateTime parsed = QDateTime::fromString(text, QLatin1String(format));
@@ -111,6 +117,43 @@ QDateTime ToDateTime(const QVariant& value)
             return parsed;
     }
     return {};
+}
+
+// The day of ToDateTime without building a local date and time: each of those asks the system for its
+// time zone, which costs more than the whole fetch when every row has dates.
+QDate ToDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        QDate date;
+        QTime time;
+        if (IsoDateAndTime(QStringView(text).trimmed(), date, time))
+            return date;
+    }
+    return ToDateTime(value).date();
+}
+
+bool ToInt(const QVariant& v, int& value, bool reset)
+{
+    bool ok = false;
+    const int converted = v.isNull() ? 0 : v.toInt(&ok);
+    if (!ok) {
+        // Integers sent as decimals ("12.0") still count.
+        const double asDouble = v.isNull() ? 0 : v.toDouble(&ok);
+        if (ok && asDouble == static_cast<int>(asDouble)) {
+            value = static_cast<int>(asDouble);
+            return true;
+        }
+        if (reset)
+            value = 0;
+        return false;
+    }
+    value = converted;
+    return true;
 }
 
 } // namespace
@@ -128,7 +171,7 @@ QString Query::sqlText() const
 
 void Query::next()
 {
-    if (m_current < m_rows.size())
+    if (m_current < m_rowCount)
         ++m_current;
 }
 
@@ -141,10 +184,12 @@ QVariant Query::value(int index) const
 {
     if (eof() || index < 0 || index >= m_fieldNames.size())
         return {};
-    return m_rows[m_current][static_cast<size_t>(index)];
+    if (m_fetching)
+        return m_fetching->value(index);
+    return m_values[static_cast<qsizetype>(m_current) * m_fieldNames.size() + index];
 }
 
-void Query::execute()
+void Query::execute(const std::function<void()>& eachRow)
 {
     close();
     QSqlQuery q(m_connection->database());
@@ -161,15 +206,28 @@ void Query::execute()
         m_fieldNames << name;
         m_fieldIndex.insert(name.toUpper(), i);
     }
-    while (q.next()) {
-        std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(record.count()));
-        for (int i = 0; i < record.count(); ++i)
-            row.push_back(q.value(i));
-        m_rows.push_back(std::move(row));
+    if (eachRow) {
+        // The row being fetched is the current row; closed however the reading ends.
+        const auto closed = qScopeGuard([this] {
+            m_fetching = nullptr;
+            close();
+        });
+        m_fetching = &q;
+        m_rowCount = 1;
+        m_open = true;
+        while (q.next())
+            eachRow();
+    } else {
+        while (q.next()) {
+            for (int i = 0; i < record.count(); ++i)
+                m_values.push_back(q.value(i));
+            ++m_rowCount;
+        }
     }
     if (q.lastError().isValid())
         throw QueryError(q.lastError().text());
+    if (eachRow)
+        return;
     m_open = true;
     m_current = 0;
 }
@@ -179,11 +237,12 @@ void Query::close()
     m_open = false;
     m_fieldNames.clear();
     m_fieldIndex.clear();
-    m_rows.clear();
+    m_values = {};
+    m_rowCount = 0;
     m_current = 0;
 }
 
-bool OpenQuerySQL(Query& query, const QStringList& lines)
+bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow)
 {
     if (!query.connection() || !query.connection()->isConnected()) {
         MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
@@ -198,7 +257,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines)
             query.sql() << line;
     }
     try {
-        ExecuteWithPrefix(query);
+        ExecuteWithPrefix(query, eachRow);
     } catch (const QueryError& error) {
         MsgBox(error.message() + QLatin1Char(':') + query.sqlText(), {}, MsgKind::Warning);
         throw SilentAbort(error.message());
@@ -206,7 +265,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines)
     return true;
 }
 
-bool OpenQuery(Query& query, bool reportErrors)
+bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eachRow)
 {
     if (!query.connection() || !query.connection()->isConnected()) {
         MsgBox(QStringLiteral("Keine Verbindung zur Server!"), {}, MsgKind::Warning);
@@ -218,7 +277,7 @@ bool OpenQuery(Query& query, bool reportErrors)
         return true;
     }
     try {
-        ExecuteWithPrefix(query);
+        ExecuteWithPrefix(query, eachRow);
     } catch (const QueryError& error) {
         if (!reportErrors)
             return false;
@@ -252,8 +311,7 @@ void CloseDataSets(QObject* owner)
 
 QString FieldStr(const Query& query, const QString& field)
 {
-    const QVariant value = CurrentValue(query, field);
-    return value.isNull() ? QString() : value.toString().trimmed();
+    return FieldStr(query, FieldColumn(query, field));
 }
 
 bool FieldStrExists(const Query& query, const QString& field, QString& value)
@@ -271,30 +329,12 @@ int FieldInt(const Query& query, const QString& field)
 
 bool FieldIntVar(const Query& query, const QString& field, int& value, bool reset)
 {
-    const QVariant v = CurrentValue(query, field);
-    bool ok = false;
-    const int converted = v.isNull() ? 0 : v.toInt(&ok);
-    if (!ok) {
-        // Integers sent as decimals ("12.0") still count.
-        const double asDouble = v.isNull() ? 0 : v.toDouble(&ok);
-        if (ok && asDouble == static_cast<int>(asDouble)) {
-            value = static_cast<int>(asDouble);
-            return true;
-        }
-        if (reset)
-            value = 0;
-        return false;
-    }
-    value = converted;
-    return true;
+    return ToInt(CurrentValue(query, field), value, reset);
 }
 
 double FieldFloat(const Query& query, const QString& field)
 {
-    const QVariant v = CurrentValue(query, field);
-    bool ok = false;
-    const double value = v.isNull() ? 0 : v.toDouble(&ok);
-    return ok ? value : 0;
+    return FieldFloat(query, FieldColumn(query, field));
 }
 
 QDateTime FieldDateTime(const Query& query, const QString& field)
@@ -305,10 +345,59 @@ QDateTime FieldDateTime(const Query& query, const QString& field)
 bool FieldDate(const Query& query, const QString& field, QDate& value)
 {
     value = QDate();
-    const QDateTime dateTime = FieldDateTime(query, field);
+    const QDate date = FieldDay(query, FieldColumn(query, field));
     // The zero date (30.12.1899) some suite tables store means "no date".
-    if (!dateTime.isValid() || dateTime.date() <= QDate(1899, 12, 30))
+    if (!date.isValid() || date <= QDate(1899, 12, 30))
         return false;
-    value = dateTime.date();
+    value = date;
     return true;
+}
+
+int FieldColumn(const Query& query, const QString& field)
+{
+    return query.isOpen() ? FieldOrAbort(query, field) : -1;
+}
+
+QVariant FieldValue(const Query& query, int column)
+{
+    return query.value(column);
+}
+
+QString FieldStr(const Query& query, int column)
+{
+    const QVariant value = query.value(column);
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+int FieldInt(const Query& query, int column)
+{
+    const QVariant v = query.value(column);
+    // Whole numbers as the drivers send them most often, without the general conversion.
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong n = v.value<qlonglong>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+    } else if (v.typeId() == QMetaType::Int) {
+        return v.value<int>();
+    }
+    int value = 0;
+    ToInt(v, value, true);
+    return value;
+}
+
+double FieldFloat(const Query& query, int column)
+{
+    const QVariant v = query.value(column);
+    if (v.typeId() == QMetaType::Double)
+        return v.value<double>();
+    if (v.typeId() == QMetaType::LongLong)
+        return static_cast<double>(v.value<qlonglong>());
+    bool ok = false;
+    const double value = v.isNull() ? 0 : v.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+QDate FieldDay(const Query& query, int column)
+{
+    return ToDate(query.value(column));
 }

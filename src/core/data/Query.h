@@ -4,13 +4,15 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-#include <vector>
+#include <functional>
 
 class DatabaseConnection;
+class QSqlQuery;
 
 // A read-only query as the program uses it: its SQL as a list of lines, a component name for messages,
 // open/closed, and the result rows with a current row whose fields are addressed by name. The whole
-// result is fetched when the query opens, so moving around it never goes back to the server.
+// result is fetched when the query opens, so moving around it never goes back to the server (unless it
+// is read row by row while it is fetched, see execute).
 class Query : public QObject
 {
     Q_OBJECT
@@ -25,8 +27,8 @@ public:
     DatabaseConnection* connection() const { return m_connection; }
 
     bool isOpen() const { return m_open; }
-    bool eof() const { return !m_open || m_current >= m_rows.size(); }
-    qsizetype recordCount() const { return m_open ? qsizetype(m_rows.size()) : 0; }
+    bool eof() const { return !m_open || m_current >= m_rowCount; }
+    qsizetype recordCount() const { return m_open ? qsizetype(m_rowCount) : 0; }
     void first() { m_current = 0; }
     void next();
 
@@ -36,8 +38,9 @@ public:
     QVariant value(int index) const;
     QStringList fieldNames() const { return m_fieldNames; }
 
-    // Sends the SQL text as it is and fetches the result; throws QueryError.
-    void execute();
+    // Sends the SQL text as it is and fetches the result; throws QueryError. With `eachRow` no rows are
+    // kept: each row is the current row while eachRow runs, and the query is closed at the end.
+    void execute(const std::function<void()>& eachRow = {});
     void close();
 
 private:
@@ -46,8 +49,10 @@ private:
     bool m_open = false;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex; // upper-cased name → column
-    std::vector<std::vector<QVariant>> m_rows;
+    QList<QVariant> m_values;         // row after row, m_fieldNames.size() values each
+    size_t m_rowCount = 0;
     size_t m_current = 0;
+    const QSqlQuery* m_fetching = nullptr; // the result being read row by row (execute with eachRow)
 };
 
 // The database's own message for a failed statement.
@@ -64,11 +69,15 @@ private:
 // Replaces the query's SQL by `lines` (a line with "DROP DATA" is refused with a warning), applies the
 // table prefix, opens and moves to the first row. A database error is shown with the SQL and ends the
 // current user action (SilentAbort). False without a connection.
-bool OpenQuerySQL(Query& query, const QStringList& lines);
+bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow = {});
 // Runs the SQL the query holds. With reportErrors a database error is shown (with the component name
 // and, on time-outs, a hint for the admin) and ends the current user action; without, the result is
 // false.
-bool OpenQuery(Query& query, bool reportErrors = true);
+bool OpenQuery(Query& query, bool reportErrors = true, const std::function<void()>& eachRow = {});
+// Both take an optional `eachRow` for a result that is read once, row by row, into rows of the caller's
+// own (see Query::execute): the result is then never held as a whole. An error after some rows were
+// handed over is reported all the same; the caller drops what it read.
+
 // Closes the query and clears its SQL.
 void CloseQuery(Query* query);
 // Closes every open query owned by `owner`.
@@ -83,3 +92,15 @@ bool FieldIntVar(const Query& query, const QString& field, int& value, bool rese
 double FieldFloat(const Query& query, const QString& field);
 QDateTime FieldDateTime(const Query& query, const QString& field);
 bool FieldDate(const Query& query, const QString& field, QDate& value);
+
+// For reading many rows: the field's column, looked up once (a field the result does not contain is
+// reported and ends the current user action, as above; -1 while the query is closed), then read by
+// column with the same rules as by name.
+int FieldColumn(const Query& query, const QString& field);
+QVariant FieldValue(const Query& query, int column); // as the database sent it
+QString FieldStr(const Query& query, int column);
+int FieldInt(const Query& query, int column);
+double FieldFloat(const Query& query, int column);
+// The day of a date (or date and time) value, read without time zones; invalid for NULL and for a
+// value that is no date.
+QDate FieldDay(const Query& query, int column);

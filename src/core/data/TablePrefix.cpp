@@ -23,6 +23,12 @@ constexpr qsizetype kWindow = 14;
 
 const Keyword* KeywordAt(const QString& sql, qsizetype pos)
 {
+    // Every keyword begins with a blank (a line break in the text), "U" or "I": any other ASCII
+    // character rules the window out without building it, which matters in long statements.
+    const char16_t first = sql[pos].unicode();
+    if (first < 0x80 && first != u' ' && first != u'\r' && first != u'U' && first != u'u' && first != u'I' &&
+        first != u'i')
+        return nullptr;
     QString window = sql.mid(pos, kWindow);
     window.replace(QLatin1String("\r\n"), QLatin1String(" "));
     window = window.toUpper();

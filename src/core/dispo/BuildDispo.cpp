@@ -71,7 +71,7 @@ DispoRequest EngineRequest(const MovementContext& c, const QDate& today, int tim
 }
 
 BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& c, const QDate& today,
-                            int timeFromMs, int timeToMs, const std::function<void()>& afterOrderList)
+                            int timeFromMs, int timeToMs)
 {
     BuildDispoResult result;
     if (c.from > c.to) {
@@ -100,13 +100,9 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
     result.scaleReference = stock->disposableAndNonDisposable;
 
     try {
-        LoadDispoMovements(dm, c, afterOrderList);
+        LoadDispoMovements(dm, c, result.movements);
     } catch (const SilentAbort&) {
-        // Reported where it happened; the day loop works on the sets as they are.
-    }
-    try {
-        result.movements = ReadDispoMovements(dm, c);
-    } catch (const SilentAbort&) {
+        // Reported where it happened; the day loop works on the movements read so far.
     }
 
     const int n = static_cast<int>(c.from.daysTo(c.to)) + 1;

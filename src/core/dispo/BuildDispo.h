@@ -23,10 +23,10 @@ struct BuildDispoResult
 
 // Reads the stock, loads the movements and computes the day table with `engine`, reporting progress
 // and the status text "Dispo [<article>/<running number>]: <percent>% fertig" through the feedback in
-// force. `today` is the current date of the whole computation.
+// force. `today` is the current date of the whole computation. The order list is not part of it
+// (LoadOrderList).
 BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& context,
-                            const QDate& today, int timeFromMs = 0, int timeToMs = kPeriodEndTimeMs,
-                            const std::function<void()>& afterOrderList = {});
+                            const QDate& today, int timeFromMs = 0, int timeToMs = kPeriodEndTimeMs);
 
 // The request the engine gets for a movement context.
 DispoRequest EngineRequest(const MovementContext& context, const QDate& today, int timeFromMs, int timeToMs);

@@ -10,7 +10,7 @@ inline constexpr int kMsPerDay = 24 * 60 * 60 * 1000;
 inline constexpr int kPeriodEndTimeMs = 86339520;
 inline constexpr int kTime2359Ms = (23 * 60 + 59) * 60 * 1000;
 
-enum class DayItemKind
+enum class DayItemKind : unsigned char
 {
     Position,
     Transport,
@@ -19,24 +19,26 @@ enum class DayItemKind
     Production,
 };
 
-// One movement counted on one day.
+// One movement counted on one day. A long period holds hundreds of thousands of them: the fields are
+// grouped so that an item takes 48 bytes.
 struct TATAuftr
 {
     DayItemKind kind = DayItemKind::Position;
     bool bTClass_Reparatur = false;
     bool bTClass_Bestellung = false;
     bool bTClass_Fertigung = false;
+    int iTClass_fuer_Anzeige_SonderStatus = 0; // 1: a position with special status
     int iTClass_AuftrNr = 0; // order, workshop, purchase or production number; transport head id
     int iTClass_StatusNr = 0;
     QDate dTClass_DatumVon;
-    int dTClass_ZeitVon = 0; // ms since midnight, rounded to the half hour
     QDate dTClass_DatumBis;
+    int dTClass_ZeitVon = 0; // ms since midnight, rounded to the half hour
     int dTClass_ZeitBis = 0;
     double dbTClass_Verfuegbare_Gesammt_Menge = 0; // the occupying quantity
-    int iTClass_fuer_Anzeige_SonderStatus = 0;     // 1: a position with special status
 
     bool operator==(const TATAuftr&) const = default;
 };
+static_assert(sizeof(TATAuftr) <= 48);
 
 // One day of the day table.
 struct TATDispo

@@ -1,5 +1,6 @@
 #include "core/dispo/LoadDispoMovements.h"
 
+#include "core/data/DatabaseType.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/ShortDate.h"
@@ -7,6 +8,7 @@
 #include "core/dispo/TDM.h"
 
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -17,127 +19,192 @@ void ReportStepError(const char* prefix, const SilentAbort& abort)
 }
 
 // Runs one set's statement; a database error is reported (by the query layer and with `prefix`) and
-// the loading goes on.
-void OpenStep(Query& query, const QStringList& lines, const char* prefix)
+// the loading goes on. False when the set could not be read to its end.
+bool OpenStep(Query& query, const QStringList& lines, const char* prefix,
+              const std::function<void()>& eachRow = {})
 {
     CloseQuery(&query);
     query.sql() = lines;
     try {
-        OpenQuery(query, true);
+        return OpenQuery(query, true, eachRow);
     } catch (const SilentAbort& abort) {
         ReportStepError(prefix, abort);
+        return false;
     }
 }
 
-// NULL reads as the zero date; a value that is no date gives nothing.
-std::optional<QDate> ReadDate(const Query& query, const QString& field)
+int Column(const Query& query, const char* field)
 {
-    const QVariant value = query.value(query.fieldIndex(field));
-    if (value.isNull())
-        return kZeroDate;
-    const QDateTime dateTime = FieldDateTime(query, field);
-    if (!dateTime.isValid())
-        return std::nullopt;
-    return dateTime.date();
+    return FieldColumn(query, QLatin1String(field));
 }
 
-QDate ReadPositionDate(const Query& query, const char* field, const char* message, const QDate& replacement)
+// NULL reads as the zero date; a value that is no date gives nothing.
+std::optional<QDate> ReadDate(const Query& query, int column)
 {
-    if (const std::optional<QDate> date = ReadDate(query, QLatin1String(field)))
+    if (FieldValue(query, column).isNull())
+        return kZeroDate;
+    const QDate date = FieldDay(query, column);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QDate ReadPositionDate(const Query& query, int column, const char* message, const QDate& replacement)
+{
+    if (const std::optional<QDate> date = ReadDate(query, column))
         return *date;
     Feedback().beep();
     MsgBox(QString::fromUtf8(message) + FieldStr(query, QStringLiteral("AUFTRNR")) +
                QStringLiteral("![LF][LF]\"[S]\" ist kein gültiges Datum."),
-           {FieldStr(query, QLatin1String(field))}, MsgKind::Error);
+           {FieldStr(query, column)}, MsgKind::Error);
     return replacement;
 }
 
-PositionRow ReadPosition(const Query& q)
+QDate DateOrZero(const Query& q, int column)
+{
+    return ReadDate(q, column).value_or(kZeroDate);
+}
+
+// The columns of each set, looked up once per set rather than once per row and field.
+struct PositionColumns
+{
+    explicit PositionColumns(const Query& q)
+        : AUFTRNR(Column(q, "AUFTRNR")), POSNR(Column(q, "POSNR")), UNTPOSNR(Column(q, "UNTPOSNR")),
+          LFDNR(Column(q, "LFDNR")), AUFTRMENGE(Column(q, "AUFTRMENGE")), FREMDMENGE(Column(q, "FREMDMENGE")),
+          TransferMenge(Column(q, "TransferMenge")), RESERVEMENGE(Column(q, "RESERVEMENGE")),
+          STATUSNR(Column(q, "STATUSNR")), FILIALE(Column(q, "FILIALE")), DATVON(Column(q, "DATVON")),
+          ZEITVON(Column(q, "ZEITVON")), ZEITBIS(Column(q, "ZEITBIS")), DATBIS(Column(q, "DATBIS")),
+          AKTAUSGMENGE(Column(q, "AKTAUSGMENGE")), AUSGFREMDMENGE(Column(q, "AUSGFREMDMENGE")),
+          BISHRUECKMENGE(Column(q, "BISHRUECKMENGE")), PRIO(Column(q, "PRIO")),
+          SONDERSTATUS(Column(q, "SONDERSTATUS")), KENNZMIETEVERKAUF(Column(q, "KENNZMIETEVERKAUF")),
+          KENNZ3(Column(q, "KENNZ3")), FAKTOR(Column(q, "FAKTOR")), BER_EINHEIT(Column(q, "BER_EINHEIT")),
+          PRODMI(Column(q, "PRODMI")), BEREINHEIT(Column(q, "BEREINHEIT"))
+    {
+    }
+    int AUFTRNR, POSNR, UNTPOSNR, LFDNR, AUFTRMENGE, FREMDMENGE, TransferMenge, RESERVEMENGE, STATUSNR,
+        FILIALE, DATVON, ZEITVON, ZEITBIS, DATBIS, AKTAUSGMENGE, AUSGFREMDMENGE, BISHRUECKMENGE, PRIO,
+        SONDERSTATUS, KENNZMIETEVERKAUF, KENNZ3, FAKTOR, BER_EINHEIT, PRODMI, BEREINHEIT;
+};
+
+PositionRow ReadPosition(const Query& q, const PositionColumns& c)
 {
     PositionRow r;
-    r.AUFTRNR = FieldInt(q, QStringLiteral("AUFTRNR"));
-    r.POSNR = FieldInt(q, QStringLiteral("POSNR"));
-    r.UNTPOSNR = FieldInt(q, QStringLiteral("UNTPOSNR"));
-    r.LFDNR = FieldInt(q, QStringLiteral("LFDNR"));
-    r.AUFTRMENGE = FieldFloat(q, QStringLiteral("AUFTRMENGE"));
-    r.FREMDMENGE = FieldFloat(q, QStringLiteral("FREMDMENGE"));
-    r.TransferMenge = FieldFloat(q, QStringLiteral("TransferMenge"));
-    r.RESERVEMENGE = FieldFloat(q, QStringLiteral("RESERVEMENGE"));
-    r.STATUSNR = FieldInt(q, QStringLiteral("STATUSNR"));
-    r.FILIALE = FieldStr(q, QStringLiteral("FILIALE"));
-    r.DATBIS = ReadPositionDate(q, "DATBIS", "Falsches Datum BIS bei Auftrag ", QDate(2099, 12, 31));
-    r.DATVON = ReadPositionDate(q, "DATVON", "Falsches Datum VON bei Auftrag ", QDate(1990, 1, 1));
-    r.ZEITVON = FieldStr(q, QStringLiteral("ZEITVON"));
-    r.ZEITBIS = FieldStr(q, QStringLiteral("ZEITBIS"));
-    r.AKTAUSGMENGE = FieldFloat(q, QStringLiteral("AKTAUSGMENGE"));
-    r.AUSGFREMDMENGE = FieldFloat(q, QStringLiteral("AUSGFREMDMENGE"));
-    r.BISHRUECKMENGE = FieldFloat(q, QStringLiteral("BISHRUECKMENGE"));
-    r.PRIO = FieldInt(q, QStringLiteral("PRIO"));
-    r.SONDERSTATUS = FieldInt(q, QStringLiteral("SONDERSTATUS"));
-    r.KENNZMIETEVERKAUF = FieldInt(q, QStringLiteral("KENNZMIETEVERKAUF"));
-    r.KENNZ3 = FieldInt(q, QStringLiteral("KENNZ3"));
-    r.FAKTOR = FieldFloat(q, QStringLiteral("FAKTOR"));
-    r.BER_EINHEIT = FieldFloat(q, QStringLiteral("BER_EINHEIT"));
-    r.PRODMI = FieldStr(q, QStringLiteral("PRODMI"));
-    r.BEREINHEIT = FieldStr(q, QStringLiteral("BEREINHEIT"));
+    r.AUFTRNR = FieldInt(q, c.AUFTRNR);
+    r.POSNR = FieldInt(q, c.POSNR);
+    r.UNTPOSNR = FieldInt(q, c.UNTPOSNR);
+    r.LFDNR = FieldInt(q, c.LFDNR);
+    r.AUFTRMENGE = FieldFloat(q, c.AUFTRMENGE);
+    r.FREMDMENGE = FieldFloat(q, c.FREMDMENGE);
+    r.TransferMenge = FieldFloat(q, c.TransferMenge);
+    r.RESERVEMENGE = FieldFloat(q, c.RESERVEMENGE);
+    r.STATUSNR = FieldInt(q, c.STATUSNR);
+    r.FILIALE = FieldStr(q, c.FILIALE);
+    r.DATBIS = ReadPositionDate(q, c.DATBIS, "Falsches Datum BIS bei Auftrag ", QDate(2099, 12, 31));
+    r.DATVON = ReadPositionDate(q, c.DATVON, "Falsches Datum VON bei Auftrag ", QDate(1990, 1, 1));
+    r.ZEITVON = FieldStr(q, c.ZEITVON);
+    r.ZEITBIS = FieldStr(q, c.ZEITBIS);
+    r.AKTAUSGMENGE = FieldFloat(q, c.AKTAUSGMENGE);
+    r.AUSGFREMDMENGE = FieldFloat(q, c.AUSGFREMDMENGE);
+    r.BISHRUECKMENGE = FieldFloat(q, c.BISHRUECKMENGE);
+    r.PRIO = FieldInt(q, c.PRIO);
+    r.SONDERSTATUS = FieldInt(q, c.SONDERSTATUS);
+    r.KENNZMIETEVERKAUF = FieldInt(q, c.KENNZMIETEVERKAUF);
+    r.KENNZ3 = FieldInt(q, c.KENNZ3);
+    r.FAKTOR = FieldFloat(q, c.FAKTOR);
+    r.BER_EINHEIT = FieldFloat(q, c.BER_EINHEIT);
+    r.PRODMI = FieldStr(q, c.PRODMI);
+    r.BEREINHEIT = FieldStr(q, c.BEREINHEIT);
     return r;
 }
 
-QDate DateOrZero(const Query& q, const char* field)
+struct RepairColumns
 {
-    return ReadDate(q, QLatin1String(field)).value_or(kZeroDate);
-}
+    explicit RepairColumns(const Query& q)
+        : REPNR(Column(q, "REPNR")), STATUSNR(Column(q, "STATUSNR")), LFDNR(Column(q, "LFDNR")),
+          ERFDAT(Column(q, "ERFDAT")), FERTIGSOLLDAT(Column(q, "FERTIGSOLLDAT")),
+          FERTIGISTDAT(Column(q, "FERTIGISTDAT"))
+    {
+    }
+    int REPNR, STATUSNR, LFDNR, ERFDAT, FERTIGSOLLDAT, FERTIGISTDAT;
+};
 
-RepairRow ReadRepair(const Query& q)
+RepairRow ReadRepair(const Query& q, const RepairColumns& c)
 {
     RepairRow r;
-    r.REPNR = FieldInt(q, QStringLiteral("REPNR"));
-    r.STATUSNR = FieldInt(q, QStringLiteral("STATUSNR"));
-    r.LFDNR = FieldInt(q, QStringLiteral("LFDNR"));
-    r.ERFDAT = DateOrZero(q, "ERFDAT");
-    r.FERTIGSOLLDAT = DateOrZero(q, "FERTIGSOLLDAT");
-    FieldDate(q, QStringLiteral("FERTIGISTDAT"), r.FERTIGISTDAT); // stays invalid while open
+    r.REPNR = FieldInt(q, c.REPNR);
+    r.STATUSNR = FieldInt(q, c.STATUSNR);
+    r.LFDNR = FieldInt(q, c.LFDNR);
+    r.ERFDAT = DateOrZero(q, c.ERFDAT);
+    r.FERTIGSOLLDAT = DateOrZero(q, c.FERTIGSOLLDAT);
+    // Stays invalid while open; the zero date means "no date" here too.
+    if (const QDate done = FieldDay(q, c.FERTIGISTDAT); done.isValid() && done > kZeroDate)
+        r.FERTIGISTDAT = done;
     return r;
 }
 
-PurchaseRow ReadPurchase(const Query& q)
+struct PurchaseColumns
+{
+    explicit PurchaseColumns(const Query& q)
+        : BESTNR(Column(q, "BESTNR")), STATUSNR(Column(q, "STATUSNR")), ID_STRING(Column(q, "ID_STRING")),
+          AUFTRMENGE(Column(q, "AUFTRMENGE")), BISHLIEFERMENGE(Column(q, "BISHLIEFERMENGE")),
+          LIEFERSOLLDAT(Column(q, "LIEFERSOLLDAT"))
+    {
+    }
+    int BESTNR, STATUSNR, ID_STRING, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT;
+};
+
+PurchaseRow ReadPurchase(const Query& q, const PurchaseColumns& c)
 {
     PurchaseRow r;
-    r.BESTNR = FieldInt(q, QStringLiteral("BESTNR"));
-    r.STATUSNR = FieldInt(q, QStringLiteral("STATUSNR"));
-    r.ID_STRING = FieldStr(q, QStringLiteral("ID_STRING"));
-    r.AUFTRMENGE = FieldFloat(q, QStringLiteral("AUFTRMENGE"));
-    r.BISHLIEFERMENGE = FieldFloat(q, QStringLiteral("BISHLIEFERMENGE"));
-    r.LIEFERSOLLDAT = DateOrZero(q, "LIEFERSOLLDAT");
+    r.BESTNR = FieldInt(q, c.BESTNR);
+    r.STATUSNR = FieldInt(q, c.STATUSNR);
+    r.ID_STRING = FieldStr(q, c.ID_STRING);
+    r.AUFTRMENGE = FieldFloat(q, c.AUFTRMENGE);
+    r.BISHLIEFERMENGE = FieldFloat(q, c.BISHLIEFERMENGE);
+    r.LIEFERSOLLDAT = DateOrZero(q, c.LIEFERSOLLDAT);
     return r;
 }
 
-ProductionRow ReadProduction(const Query& q)
+struct ProductionColumns
+{
+    explicit ProductionColumns(const Query& q)
+        : AUFTRNR(Column(q, "AUFTRNR")), STATUSNR(Column(q, "STATUSNR")),
+          BEGINNSOLLDAT(Column(q, "BEGINNSOLLDAT")), FERTIGSOLLDAT(Column(q, "FERTIGSOLLDAT")),
+          VERP_EINHEIT(Column(q, "VERP_EINHEIT")), MENGESOLL(Column(q, "MENGESOLL")),
+          MENGEFERTIG(Column(q, "MENGEFERTIG"))
+    {
+    }
+    int AUFTRNR, STATUSNR, BEGINNSOLLDAT, FERTIGSOLLDAT, VERP_EINHEIT, MENGESOLL, MENGEFERTIG;
+};
+
+ProductionRow ReadProduction(const Query& q, const ProductionColumns& c)
 {
     ProductionRow r;
-    r.AUFTRNR = FieldInt(q, QStringLiteral("AUFTRNR"));
-    r.STATUSNR = FieldInt(q, QStringLiteral("STATUSNR"));
-    r.BEGINNSOLLDAT = DateOrZero(q, "BEGINNSOLLDAT");
-    r.FERTIGSOLLDAT = DateOrZero(q, "FERTIGSOLLDAT");
-    r.VERP_EINHEIT = FieldFloat(q, QStringLiteral("VERP_EINHEIT"));
-    r.MENGESOLL = FieldFloat(q, QStringLiteral("MENGESOLL"));
-    r.MENGEFERTIG = FieldFloat(q, QStringLiteral("MENGEFERTIG"));
+    r.AUFTRNR = FieldInt(q, c.AUFTRNR);
+    r.STATUSNR = FieldInt(q, c.STATUSNR);
+    r.BEGINNSOLLDAT = DateOrZero(q, c.BEGINNSOLLDAT);
+    r.FERTIGSOLLDAT = DateOrZero(q, c.FERTIGSOLLDAT);
+    r.VERP_EINHEIT = FieldFloat(q, c.VERP_EINHEIT);
+    r.MENGESOLL = FieldFloat(q, c.MENGESOLL);
+    r.MENGEFERTIG = FieldFloat(q, c.MENGEFERTIG);
     return r;
 }
 
-template <typename Row, typename Reader> std::vector<Row> ReadAll(Query& query, Reader read)
+// Reads each row of a set, while it is fetched, into `rows`; the columns are looked up at the first row.
+template <typename Row, typename Columns>
+std::function<void()> RowsInto(const Query& query, std::vector<Row>& rows,
+                               Row (*read)(const Query&, const Columns&))
 {
-    std::vector<Row> rows;
-    if (!query.isOpen())
-        return rows;
-    rows.reserve(static_cast<size_t>(query.recordCount()));
-    for (query.first(); !query.eof(); query.next())
-        rows.push_back(read(query));
-    query.first();
-    return rows;
+    return [&query, &rows, read, columns = std::optional<Columns>()]() mutable {
+        if (!columns)
+            columns.emplace(query);
+        rows.push_back(read(query, *columns));
+    };
 }
 
-// The first production start the database returns for each purchase position.
+// The first production start the database returns for each purchase position. The keys are matched as
+// the database compares them: the lookup this replaces ran one statement per purchase position with
+// its key as a literal (trimmed, as every text literal is).
 void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector<PurchaseRow>& purchases)
 {
     if (purchases.empty())
@@ -145,10 +212,13 @@ void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector
     QHash<QString, QDate> starts;
     try {
         if (OpenQuerySQL(*dm.QryHelp, PurchaseProductionStatement(context))) {
-            for (dm.QryHelp->first(); !dm.QryHelp->eof(); dm.QryHelp->next()) {
-                const QString id = FieldStr(*dm.QryHelp, QStringLiteral("BESTPO_ID_STRING"));
+            Query& q = *dm.QryHelp;
+            const int key = FieldColumn(q, QStringLiteral("BESTPO_ID_STRING"));
+            const int start = FieldColumn(q, QStringLiteral("BEGINNSOLLDAT"));
+            for (q.first(); !q.eof(); q.next()) {
+                const QString id = TextComparisonKey(FieldValue(q, key).toString());
                 if (!starts.contains(id))
-                    starts.insert(id, DateOrZero(*dm.QryHelp, "BEGINNSOLLDAT"));
+                    starts.insert(id, DateOrZero(q, start));
             }
         }
         CloseQuery(dm.QryHelp);
@@ -162,19 +232,41 @@ void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector
         return;
     }
     for (PurchaseRow& purchase : purchases)
-        purchase.productionStart = starts.value(purchase.ID_STRING);
+        purchase.productionStart = starts.value(TextComparisonKey(purchase.ID_STRING));
 }
 
 } // namespace
 
-void LoadDispoMovements(TDM& dm, const MovementContext& c, const std::function<void()>& afterOrderList)
+void LoadDispoMovements(TDM& dm, const MovementContext& c, DispoMovements& m)
 {
-    OpenStep(*dm.qryDAuftr, PositionStatement(c), "MAufPo-Abfragefehler:");
-    OpenStep(*dm.qryDRepar, RepairStatement(c), "Repa-Abfragefehler:");
-    if (c.options.isOn(DispoOption::SummenBestellungen))
-        OpenQuerySQL(*dm.qryBestPo, PurchaseStatement(c));
-    if (c.options.isOn(DispoOption::SummenFertigung))
-        OpenQuerySQL(*dm.qryFerAgKop, ProductionStatement(c));
+    m = {};
+    std::vector<PositionRow> positions;
+    if (OpenStep(*dm.qryDAuftr, PositionStatement(c),
+                 "MAufPo-Abfragefehler:", RowsInto(*dm.qryDAuftr, positions, ReadPosition)))
+        m.positions = std::move(positions);
+    std::vector<RepairRow> repairs;
+    if (OpenStep(*dm.qryDRepar, RepairStatement(c),
+                 "Repa-Abfragefehler:", RowsInto(*dm.qryDRepar, repairs, ReadRepair)))
+        m.repairs = std::move(repairs);
+    // An error here is not caught: it ends the loading with the rows read so far.
+    if (c.options.isOn(DispoOption::SummenBestellungen)) {
+        std::vector<PurchaseRow> purchases;
+        if (OpenQuerySQL(*dm.qryBestPo, PurchaseStatement(c),
+                         RowsInto(*dm.qryBestPo, purchases, ReadPurchase))) {
+            AttachProductionStarts(dm, c, purchases);
+            m.purchases = std::move(purchases);
+        }
+    }
+    if (c.options.isOn(DispoOption::SummenFertigung)) {
+        std::vector<ProductionRow> productions;
+        if (OpenQuerySQL(*dm.qryFerAgKop, ProductionStatement(c),
+                         RowsInto(*dm.qryFerAgKop, productions, ReadProduction)))
+            m.productions = std::move(productions);
+    }
+}
+
+void LoadOrderList(TDM& dm, const MovementContext& c, const std::function<void()>& afterOrderList)
+{
     OpenStep(*dm.SQLAuftr, OrderListStatement(c), "Anzeige-Abfragefehler:");
     if (dm.SQLAuftr->isOpen() && afterOrderList) {
         try {
@@ -183,18 +275,4 @@ void LoadDispoMovements(TDM& dm, const MovementContext& c, const std::function<v
             ReportStepError("Anzeige-Abfragefehler:", abort);
         }
     }
-}
-
-DispoMovements ReadDispoMovements(TDM& dm, const MovementContext& c)
-{
-    DispoMovements m;
-    m.positions = ReadAll<PositionRow>(*dm.qryDAuftr, ReadPosition);
-    m.repairs = ReadAll<RepairRow>(*dm.qryDRepar, ReadRepair);
-    if (c.options.isOn(DispoOption::SummenBestellungen)) {
-        m.purchases = ReadAll<PurchaseRow>(*dm.qryBestPo, ReadPurchase);
-        AttachProductionStarts(dm, c, m.purchases);
-    }
-    if (c.options.isOn(DispoOption::SummenFertigung))
-        m.productions = ReadAll<ProductionRow>(*dm.qryFerAgKop, ReadProduction);
-    return m;
 }

@@ -7,14 +7,16 @@
 
 class TDM;
 
-// Opens the five result sets of one computation. A database error of a set is reported with its
-// step's prefix and loading goes on; an error of the purchase or production set ends the loading
-// (SilentAbort), and the computation goes on with the sets as they are. `afterOrderList` runs once
-// the order list is open (the order timeline is built from it).
-void LoadDispoMovements(TDM& dm, const MovementContext& context,
-                        const std::function<void()>& afterOrderList = {});
+// Reads the movements of the day computation into plain rows: positions (with transports), repairs,
+// purchases (with the planned production start of each, from one further statement) and production.
+// Each set is read row by row while it is fetched and keeps no rows, since nothing else reads them. A
+// database error of a set is reported with its step's prefix and loading goes on without its rows; an
+// error of the purchase or production set ends the loading (SilentAbort) with the rows read so far.
+// Unreadable dates are reported once per row and replaced (start 01.01.1990, end 31.12.2099).
+void LoadDispoMovements(TDM& dm, const MovementContext& context, DispoMovements& movements);
 
-// Reads the open sets into plain rows for the day computation, with the planned production start of
-// each purchase position from one further statement. Unreadable dates are reported once per row and
-// replaced (start 01.01.1990, end 31.12.2099).
-DispoMovements ReadDispoMovements(TDM& dm, const MovementContext& context);
+// Opens the order list SQLAuftr for the context; `afterOrderList` runs once it is open (the order
+// timeline is built from it). Only the order list page shows it, so the window opens it when that page
+// is first shown after a computation, and the CLI never. Errors are reported with
+// "Anzeige-Abfragefehler:".
+void LoadOrderList(TDM& dm, const MovementContext& context, const std::function<void()>& afterOrderList);

@@ -19,8 +19,9 @@ public:
     {
         const int n = static_cast<int>(request.from.daysTo(request.to)) + 1;
         std::vector<DayRunning> days(static_cast<size_t>(std::max(n, 0)));
-        reserveItems(request, movements, days);
-        bookPositions(request, movements, days);
+        const std::vector<RowSpan> spans = positionSpans(request, movements);
+        reserveItems(request, movements, spans, days);
+        bookPositions(request, movements, spans, days);
         bookRepairs(request, movements, days);
         if (request.purchaseSums)
             bookPurchases(request, movements, days);
@@ -57,9 +58,24 @@ private:
                 std::min<qint64>(count - 1, request.from.daysTo(last))};
     }
 
-    // Room for each day's items, so that they are not copied again while the days fill up.
+    // The dates and times of each position row, read once.
+    static std::vector<RowSpan> positionSpans(const DispoRequest& request, const DispoMovements& movements)
+    {
+        std::vector<RowSpan> spans;
+        spans.reserve(movements.positions.size());
+        for (const PositionRow& row : movements.positions) {
+            const bool transport = request.transports && row.isTransport();
+            const double issued = transport ? TransportIssued(row, request.branch) : row.AKTAUSGMENGE;
+            const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
+            spans.push_back(SpanOfRow(row, request, issued, returned));
+        }
+        return spans;
+    }
+
+    // Room for each day's items, so that they are not copied again while the days fill up; no more
+    // than the days a movement can count on, since the items are the bulk of a long period's memory.
     static void reserveItems(const DispoRequest& request, const DispoMovements& movements,
-                             std::vector<DayRunning>& days)
+                             const std::vector<RowSpan>& spans, std::vector<DayRunning>& days)
     {
         std::vector<qint64> starts(days.size() + 1, 0);
         const auto add = [&](const QDate& first, const QDate& last) {
@@ -69,8 +85,8 @@ private:
                 --starts[static_cast<size_t>(range.last + 1)];
             }
         };
-        for (const PositionRow& row : movements.positions)
-            add(row.DATVON, std::max(row.DATBIS, request.today));
+        for (const RowSpan& span : spans)
+            add(span.DV, span.DB);
         for (const RepairRow& row : movements.repairs)
             add(row.ERFDAT, RepairEnd(row, request.today));
         if (request.purchaseSums) {
@@ -89,13 +105,12 @@ private:
     }
 
     static void bookPositions(const DispoRequest& request, const DispoMovements& movements,
-                              std::vector<DayRunning>& days)
+                              const std::vector<RowSpan>& spans, std::vector<DayRunning>& days)
     {
-        for (const PositionRow& row : movements.positions) {
+        for (size_t i = 0; i < movements.positions.size(); ++i) {
+            const PositionRow& row = movements.positions[i];
+            const RowSpan& span = spans[i];
             const bool transport = request.transports && row.isTransport();
-            const double issued = transport ? TransportIssued(row, request.branch) : row.AKTAUSGMENGE;
-            const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
-            const RowSpan span = SpanOfRow(row, request, issued, returned);
             const double q = transport ? 0.0 : OccupyingQuantity(row, request.today);
             const TransportFacts facts =
                 transport ? MakeTransportFacts(row, request.branch) : TransportFacts{};
@@ -144,14 +159,15 @@ private:
                               std::vector<DayRunning>& days)
     {
         for (const PurchaseRow& row : movements.purchases) {
-            const DayIndexes range = IndexesOf(request, row.LIEFERSOLLDAT, PurchaseEnd(row));
+            DayIndexes range = IndexesOf(request, row.LIEFERSOLLDAT, PurchaseEnd(row));
+            // From the planned start of a production order made from it, the purchase no longer counts.
+            if (row.productionStart.isValid())
+                range.last = std::min(range.last, request.from.daysTo(row.productionStart) - 1);
             if (range.first > range.last)
                 continue;
             const TATAuftr item = PurchaseItem(row);
             const double open = row.AUFTRMENGE - row.BISHLIEFERMENGE;
             for (qint64 k = range.first; k <= range.last; ++k) {
-                if (!PurchaseCounts(row, request.from.addDays(k)))
-                    continue;
                 DayRunning& running = days[static_cast<size_t>(k)];
                 running.MengeBestellt += open;
                 running.items.push_back(item);

@@ -5,8 +5,9 @@
 class DatabaseConnection;
 class Query;
 
-// The data module: the five result sets of the movement loading and the helper query of the day
-// computation, all on the program's one connection.
+// The data module: the result sets of the movement loading (read into rows while they are fetched,
+// they keep none), the order list and the helper query of the day computation, all on the program's
+// one connection.
 class TDM : public QObject
 {
 public:
