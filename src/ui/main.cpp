@@ -2,6 +2,7 @@
 #include "ui/app/DispoApplication.h"
 #include "ui/app/GermanLocale.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/app/ScreenshotOptions.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
 
@@ -25,24 +26,10 @@ int main(int argc, char* argv[])
     UseGermanLocale(app);
     QApplication::setApplicationName(QStringLiteral("VELMAR-Dispo"));
     QStringList arguments = app.arguments().mid(1);
-    // Renders the shown window into a picture and ends: how the README's screenshot is made.
-    QString screenshotFile;
-    QSize screenshotSize(1366, 768); // a common laptop screen
-    for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
-        if (arguments[i].startsWith(QLatin1String("--screenshot="))) {
-            screenshotFile = arguments[i].mid(13);
-            arguments.removeAt(i);
-        } else if (arguments[i].startsWith(QLatin1String("--size="))) {
-            const QStringList size = arguments[i].mid(7).split(QLatin1Char('x'));
-            if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
-                screenshotSize = QSize(size[0].toInt(), size[1].toInt());
-            else
-                std::fprintf(stderr, "Die Größe %s ist keine Angabe <Breite>x<Höhe>; es gilt %dx%d.\n",
-                             qPrintable(arguments[i].mid(7)), screenshotSize.width(),
-                             screenshotSize.height());
-            arguments.removeAt(i);
-        }
-    }
+    // Renders the shown window into a picture and ends: how the README's pictures are made.
+    const ScreenshotOptions screenshot = TakeScreenshotOptions(arguments);
+    for (const QString& problem : screenshot.problems)
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
 
     WidgetFeedback feedback;
     SetFeedback(&feedback);
@@ -52,14 +39,18 @@ int main(int argc, char* argv[])
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
     if (window.startupEnded())
         return 0;
-    if (!screenshotFile.isEmpty())
-        window.resize(screenshotSize);
+    if (!screenshot.file.isEmpty())
+        window.resize(screenshot.size);
     window.show();
-    if (!screenshotFile.isEmpty()) {
-        QTimer::singleShot(500, &window, [&window, screenshotFile] {
-            if (!window.grab().save(screenshotFile))
-                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n",
-                             qPrintable(screenshotFile));
+    if (!screenshot.file.isEmpty()) {
+        if (!screenshot.page.isEmpty() && !window.showPageByCaption(screenshot.page, screenshot.day))
+            std::fprintf(stderr,
+                         "Die Seite \"%s\" gibt es nicht (oder noch keine Tabelle); gezeigt wird die "
+                         "Dispo-Grafik.\n",
+                         qPrintable(screenshot.page));
+        QTimer::singleShot(500, &window, [&window, file = screenshot.file] {
+            if (!window.grab().save(file))
+                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(file));
             window.close();
         });
     }

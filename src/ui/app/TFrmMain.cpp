@@ -16,6 +16,9 @@
 #include "ui/dispo/LegendPanel.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
+#include "ui/lists/DayViewPage.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/lists/PlannerView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -112,7 +115,9 @@ void TFrmMain::connectControls()
     connect(m_dateBar, &DateBar::closeRequested, this, &QWidget::close);
     connect(m_dateBar, &DateBar::legendToggleRequested, this, &TFrmMain::toggleLegendPanel);
     connect(m_articleBar, &ArticleBar::optionsToggleRequested, this, &TFrmMain::toggleOptionsPanel);
-    connect(m_pageButtons, &PageButtons::pageChosen, this, &TFrmMain::showArticlePage);
+    connect(m_pageButtons, &PageButtons::pageChosen, this,
+            [this](ArticlePage page) { runAction([this, page] { showArticlePage(page); }); });
+    connectListPages();
     connect(m_pages->grid(), &DispoGrid::dayDoubleClicked, this, &TFrmMain::grfDispoDblClick);
     connect(m_pages->grid(), &DispoGrid::resolutionChanged, this, [this](const QString& text) {
         findChild<QLabel*>(QStringLiteral("labAufloesung"))->setText(text);
@@ -163,6 +168,7 @@ void TFrmMain::SetProgress(int percent)
 
 void TFrmMain::closeEvent(QCloseEvent* event)
 {
+    m_pages->dayView()->closeQueries();
     CloseDataSets(this);
     writeTimelineSettings();
     QMainWindow::closeEvent(event);
@@ -177,8 +183,10 @@ void TFrmMain::writeTimelineSettings()
         return;
     BusyCursor busy;
     IniFile ini(profile);
-    ini.writeInteger(kDispoSection, kTimelineWidthKey, m_timelineColumnWidth);
-    ini.writeInteger(kDispoSection, kTimelineUnitKey, m_timelineMinutesPerCell);
+    // The values of the last build, or of the wheel since.
+    const PlannerView* timeline = m_pages->orders()->timeline();
+    ini.writeInteger(kDispoSection, kTimelineWidthKey, timeline->rowWidth());
+    ini.writeInteger(kDispoSection, kTimelineUnitKey, timeline->cellMinutes());
 }
 
 WindowState TFrmMain::currentWindowState() const

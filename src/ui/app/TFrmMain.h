@@ -5,6 +5,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/PeriodRules.h"
+#include "core/lists/DayView.h"
 #include "core/lists/PlannerTimeline.h"
 #include "ui/dispo/PageButtons.h"
 
@@ -52,6 +53,11 @@ public:
     bool bFormIsCreated() const { return m_bFormIsCreated; }
 
     void SetProgress(int percent);
+
+    // For pictures of the program: shows a page by its button's caption ("Dispo", "Aufträge",
+    // "Bestellungen", "Transporte", "Fertigung", "Fahrzeuge"), "Grafik" (the order timeline) or
+    // "Tagesanzeiger" (the day view of `day`, else of the period start). False for an unknown page.
+    bool showPageByCaption(const QString& caption, const QDate& day = {});
 
     // Recomputes the day table for the article field, the period fields and `branch`.
     void RunDispo(const QString& branch);
@@ -108,8 +114,18 @@ private:
     bool askPeriodExtension();
     void LayoutDispoGrid();
     void showArticlePage(ArticlePage page);
+    void loadPendingOrderList();
     void grfDispoDblClick(int column);
     bool handleWheel(QWheelEvent* event);
+
+    // the order list page and the day view
+    void connectListPages();
+    void showOrderList(const QDate& periodStart, const QDate& today);
+    void openDayView(const QDate& day);
+    void LoadDayView();
+    void dayViewBack();
+    DayViewOptions dayViewOptions() const;
+    void OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr);
     void runAction(const std::function<void()>& action);
     MovementContext movementContext(const QString& branch) const;
 
@@ -125,10 +141,6 @@ private:
     bool m_shownOnce = false;
     std::optional<WindowState> m_restoredState;
 
-    // Order timeline settings from the profile, until the timeline exists to hold them.
-    int m_timelineColumnWidth = 60;
-    int m_timelineMinutesPerCell = 210;
-
     DatabaseConnection ADOConnection1;
     TDM* DM = nullptr;
     std::unique_ptr<DispoEngine> m_engine;
@@ -136,6 +148,12 @@ private:
     StockFigures m_stock;
     double m_scaleReference = 0;
     TimelineData m_orderTimeline;
+    struct OrderListRequest
+    {
+        MovementContext context;
+        QDate today;
+    };
+    std::optional<OrderListRequest> m_pendingOrderList; // read when the order list page is next shown
     QDate m_periodStart;
     QString m_computedArticle; // the article of the day table
     QString m_figuresArticle;  // the article the figures beside the grid were read for

@@ -5,6 +5,7 @@
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
+#include "core/dispo/LoadDispoMovements.h"
 #include "core/dispo/PeriodRules.h"
 #include "core/dispo/TDM.h"
 #include "ui/app/ArticlePageArea.h"
@@ -110,10 +111,7 @@ void TFrmMain::RunDispo(const QString& branch)
         context = movementContext(m_session.bMultiLager ? branch : QString());
     }
     const QDate today = QDate::currentDate();
-    const BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs, [&] {
-        m_orderTimeline =
-            MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, context.from, context.to, 3, 60, today);
-    });
+    BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs);
     bool newPeriod = false;
     if (result.outcome == BuildOutcome::NoKindSelected) {
         // The standard kinds are switched on without starting another refresh.
@@ -123,10 +121,12 @@ void TFrmMain::RunDispo(const QString& branch)
         m_options->setOptions(options);
     } else if (result.outcome == BuildOutcome::Built) {
         m_computedArticle = context.artNr;
-        m_FDispo = result.FDispo;
+        m_FDispo = std::move(result.FDispo); // a long period holds hundreds of thousands of day items
         m_stock = result.stock;
         m_scaleReference = result.scaleReference;
         newPeriod = std::exchange(m_periodStart, context.from) != context.from;
+        // Only the order list page shows the order list: it is read when that page is next shown.
+        m_pendingOrderList = OrderListRequest{context, today};
     }
     showArticlePage(ArticlePage::Dispo);
     SetProgress(0);
@@ -208,9 +208,25 @@ void TFrmMain::cboMandantenLocationsCloseUp(int index, const QString& text)
 
 void TFrmMain::showArticlePage(ArticlePage page)
 {
+    if (page == ArticlePage::Auftraege)
+        loadPendingOrderList();
     m_pages->showPage(page);
     // The resolution belongs to the day grid and is shown only with it.
     m_articleBar->setResolutionVisible(page == ArticlePage::Dispo);
+}
+
+// The order list and the order timeline for the last computation's period and options.
+void TFrmMain::loadPendingOrderList()
+{
+    if (!m_pendingOrderList)
+        return;
+    const OrderListRequest request = *std::exchange(m_pendingOrderList, std::nullopt);
+    BusyCursor busy;
+    LoadOrderList(*DM, request.context, [&] {
+        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, request.context.from,
+                                                   request.context.to, 3, 60, request.today);
+    });
+    showOrderList(request.context.from, request.today);
 }
 
 // Runs a user action; a database error already shown ends only that action.
@@ -237,27 +253,4 @@ void TFrmMain::LayoutDispoGrid()
                       {options.isOn(DispoOption::SummenBestellungen),
                        options.isOn(DispoOption::SummenFertigung),
                        options.isOn(DispoOption::LinieNichtDisponierbare), m_session.bMultiLager});
-}
-
-void TFrmMain::grfDispoDblClick(int column)
-{
-    if (m_FDispo.empty() || column < 0 || column >= static_cast<int>(m_FDispo.size()))
-        return;
-    m_DispoTagesanzeiger = m_FDispo[static_cast<size_t>(column)].Datum;
-    // The day view fills itself for this day; the page buttons show none of their pages.
-    m_pageButtons->releaseAll();
-    m_pages->showDayView();
-    m_articleBar->setResolutionVisible(false);
-}
-
-bool TFrmMain::handleWheel(QWheelEvent* event)
-{
-    if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
-        return false;
-    if (m_pages->currentWidget()->objectName() != QLatin1String("tsDispo"))
-        return false;
-    if (!m_pages->grid()->wheelStep(event->angleDelta().y()))
-        return false;
-    QApplication::processEvents();
-    return true;
 }

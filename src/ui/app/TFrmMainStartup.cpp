@@ -24,6 +24,8 @@
 #include "ui/dispo/LegendPanel.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/lists/PlannerView.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -210,8 +212,10 @@ void TFrmMain::readTimelineSettings()
         return;
     BusyCursor busy;
     const IniFile ini(profile);
-    m_timelineColumnWidth = ini.readInteger(kDispoSection, kTimelineWidthKey, 60);
-    m_timelineMinutesPerCell = ini.readInteger(kDispoSection, kTimelineUnitKey, 210);
+    // Until the first build sets its own values.
+    PlannerView* timeline = m_pages->orders()->timeline();
+    timeline->setRowWidth(ini.readInteger(kDispoSection, kTimelineWidthKey, 60));
+    timeline->setCellMinutes(ini.readInteger(kDispoSection, kTimelineUnitKey, 210));
 }
 
 void TFrmMain::FillBranchList()

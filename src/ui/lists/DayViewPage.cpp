@@ -393,7 +393,7 @@ bool DayViewPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_timeline && event->type() == QEvent::Resize)
         fitRowWidth();
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (m_list && watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
         // After Qt has moved the current row.
         QMetaObject::invokeMethod(
             this, [this] { fillInfoBox(m_selectedOrder, m_selectedChapter, m_selectedPosition); },

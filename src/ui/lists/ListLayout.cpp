@@ -2,9 +2,11 @@
 
 #include "core/app/IniFile.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -25,11 +27,18 @@ int ColumnOf(std::span<const ListColumn> columns, const QString& field)
 
 } // namespace
 
+// The suite's widths are counted in a narrow font; a title is never cut either.
 void ApplyColumnWidths(QTableView& view, std::span<const ListColumn> columns)
 {
-    const int charWidth = view.fontMetrics().averageCharWidth();
-    for (size_t i = 0; i < columns.size(); ++i)
-        view.setColumnWidth(static_cast<int>(i), columns[i].widthChars * charWidth + kCellPadding);
+    const QFontMetrics metrics = view.fontMetrics();
+    const int charWidth = metrics.averageCharWidth();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        int titleWidth = 0;
+        for (const QString& line : QString::fromUtf8(columns[i].title).split(QLatin1Char('~')))
+            titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line));
+        view.setColumnWidth(static_cast<int>(i),
+                            std::max(columns[i].widthChars * charWidth, titleWidth) + kCellPadding);
+    }
 }
 
 void SaveListLayout(const QTableView& view, std::span<const ListColumn> columns, const QString& gridProfile,

@@ -116,6 +116,8 @@ QWidget* OrdersPage::createTimelinePage()
 
     m_timeline = new PlannerView(page);
     m_timeline->setObjectName(QStringLiteral("plannerAuftr"));
+    // Two-hour cells at 30 pixels show about five days at once.
+    m_timeline->setCellPixels(30);
     m_timeline->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_timeline, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);

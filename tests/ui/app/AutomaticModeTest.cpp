@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "core/data/Query.h"
 #include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +49,14 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     EXPECT_EQ(window.focusWidget(), grid);
     EXPECT_EQ(window.FDispo().front().Datum, today.addDays(-3));
     EXPECT_GT(window.stock().disposable, 0);
+    // Only the order list page shows the order list: it is read when that page is first shown.
+    const auto* orderList = window.findChild<Query*>(QStringLiteral("SQLAuftr"));
+    ASSERT_NE(orderList, nullptr);
+    EXPECT_FALSE(orderList->isOpen());
+    EXPECT_TRUE(orderList->sql().isEmpty());
+    EXPECT_TRUE(window.orderTimeline().items.empty());
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("btnZuAuftr")), Qt::LeftButton);
+    EXPECT_TRUE(orderList->isOpen());
     EXPECT_FALSE(window.orderTimeline().items.empty());
     EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelTyp"))->text().isEmpty());
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("labGesBestand"))->text().isEmpty());

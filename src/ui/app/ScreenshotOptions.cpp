@@ -1,0 +1,46 @@
+#include "ui/app/ScreenshotOptions.h"
+
+#include "core/data/ShortDate.h"
+
+namespace {
+
+bool Take(QStringList& arguments, qsizetype i, const char* prefix, QString& value)
+{
+    if (!arguments[i].startsWith(QLatin1String(prefix)))
+        return false;
+    value = arguments[i].mid(static_cast<qsizetype>(qstrlen(prefix)));
+    arguments.removeAt(i);
+    return true;
+}
+
+} // namespace
+
+ScreenshotOptions TakeScreenshotOptions(QStringList& arguments)
+{
+    ScreenshotOptions o;
+    QString size;
+    QString day;
+    for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
+        if (Take(arguments, i, "--screenshot=", o.file) || Take(arguments, i, "--page=", o.page))
+            continue;
+        if (Take(arguments, i, "--size=", size)) {
+            const QStringList parts = size.split(QLatin1Char('x'));
+            if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+                o.size = QSize(parts[0].toInt(), parts[1].toInt());
+            else
+                o.problems << QStringLiteral(
+                                  "Die Größe \"%1\" ist keine Angabe <Breite>x<Höhe>; es gilt %2x%3.")
+                                  .arg(size)
+                                  .arg(o.size.width())
+                                  .arg(o.size.height());
+        } else if (Take(arguments, i, "--day=", day)) {
+            o.day = DateFromShortText(day);
+            if (!o.day.isValid())
+                o.problems << QStringLiteral(
+                                  "\"%1\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt der Beginn "
+                                  "des Zeitraums.")
+                                  .arg(day);
+        }
+    }
+    return o;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QStringList>
+
+// The desktop program's own options for pictures of the window:
+//   --screenshot=<png> [--size=<width>x<height>] [--page=<page>] [--day=<dd.mm.yyyy>]
+struct ScreenshotOptions
+{
+    QString file;          // empty: no picture, the program runs as usual
+    QSize size{1366, 768}; // a common laptop screen
+    QString page;
+    QDate day;
+    QStringList problems; // German, one line each; the defaults apply for those options
+};
+
+// Takes the options out of `arguments`; the rest stays for the suite's own command line.
+ScreenshotOptions TakeScreenshotOptions(QStringList& arguments);

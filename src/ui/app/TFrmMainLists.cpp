@@ -1,0 +1,138 @@
+// The main window's movement pages: the order list and timeline, the day view opened from a grid day,
+// the mouse wheel on the grid and the timeline, and the request to open an order in the order module.
+#include "core/data/SilentAbort.h"
+#include "core/dispo/TDM.h"
+#include "ui/app/ArticlePageArea.h"
+#include "ui/app/MainStatusBar.h"
+#include "ui/app/TFrmMain.h"
+#include "ui/dispo/ArticleBar.h"
+#include "ui/dispo/DispoGrid.h"
+#include "ui/dispo/OptionsPanel.h"
+#include "ui/dispo/PageButtons.h"
+#include "ui/lists/DayViewPage.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/lists/PlannerView.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+void TFrmMain::connectListPages()
+{
+    DayViewPage* dayView = m_pages->dayView();
+    dayView->setConnection(&ADOConnection1, this);
+    connect(dayView, &DayViewPage::backRequested, this, [this] { runAction([this] { dayViewBack(); }); });
+    connect(dayView, &DayViewPage::dayStepped, this, [this] {
+        // Without a day table only the date moves.
+        if (m_FDispo.empty())
+            return;
+        runAction([this] {
+            LoadDayView();
+            m_pages->dayView()->showOrdersTab();
+        });
+    });
+    connect(dayView, &DayViewPage::openOrderRequested, this, &TFrmMain::OpenOrderInOrderModule);
+    connect(m_pages->orders(), &OrdersPage::openOrderRequested, this, &TFrmMain::OpenOrderInOrderModule);
+}
+
+void TFrmMain::showOrderList(const QDate& periodStart, const QDate& today)
+{
+    OrdersPage* orders = m_pages->orders();
+    orders->setGridProfile(m_session.profileFiles.strUserGridProfile);
+    orders->showList(*DM->SQLAuftr, periodStart, today);
+    orders->showTimeline(m_orderTimeline);
+}
+
+void TFrmMain::grfDispoDblClick(int column)
+{
+    if (m_FDispo.empty() || column < 0 || column >= static_cast<int>(m_FDispo.size()))
+        return;
+    runAction([this, column] { openDayView(m_FDispo[static_cast<size_t>(column)].Datum); });
+}
+
+void TFrmMain::openDayView(const QDate& day)
+{
+    m_DispoTagesanzeiger = day;
+    // The page buttons show none of their pages while the day view is up.
+    m_pageButtons->releaseAll();
+    m_pages->showDayView();
+    m_articleBar->setResolutionVisible(false);
+    m_pages->dayView()->setDay(day);
+    LoadDayView();
+    m_pages->dayView()->showOrdersTab();
+}
+
+void TFrmMain::LoadDayView()
+{
+    DayViewPage* dayView = m_pages->dayView();
+    dayView->setGridProfile(m_session.profileFiles.strUserGridProfile);
+    dayView->LoadDayView(m_articleBar->articleNumber(), dayViewOptions(), QDate::currentDate());
+}
+
+DayViewOptions TFrmMain::dayViewOptions() const
+{
+    const DispoOptions options = m_options->options();
+    return {options.isOn(DispoOption::Angebote), options.isOn(DispoOption::WerkstattInAuftragstabelle),
+            options.isOn(DispoOption::WerkstattOhneVorAuftr)};
+}
+
+void TFrmMain::dayViewBack()
+{
+    showArticlePage(ArticlePage::Dispo);
+    m_pageButtons->press(ArticlePage::Dispo);
+    btnRefreshClick();
+}
+
+void TFrmMain::OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr)
+{
+    // Handing the order to the order module comes with the suite integration.
+    m_statusBar->showMessage(
+        QStringLiteral("Auftrag %1/%2.%3 öffnen: noch nicht verfügbar").arg(auftrNr).arg(posNr).arg(untPosNr),
+        5000);
+}
+
+bool TFrmMain::handleWheel(QWheelEvent* event)
+{
+    if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
+        return false;
+    const QString page = m_pages->currentWidget()->objectName();
+    if (page == QLatin1String("tsAuftr") && m_pages->orders()->timelineShown())
+        return m_pages->orders()->timeline()->wheelStep(event->angleDelta().y(), event->modifiers());
+    if (page != QLatin1String("tsDispo") || !m_pages->grid()->wheelStep(event->angleDelta().y()))
+        return false;
+    QApplication::processEvents();
+    return true;
+}
+
+bool TFrmMain::showPageByCaption(const QString& caption, const QDate& day)
+{
+    struct Named
+    {
+        const char* caption;
+        ArticlePage page;
+    };
+    static const Named kPages[] = {
+        {"Dispo", ArticlePage::Dispo},           {"Aufträge", ArticlePage::Auftraege},
+        {"Grafik", ArticlePage::Auftraege},      {"Bestellungen", ArticlePage::Bestellungen},
+        {"Transporte", ArticlePage::Transporte}, {"Fertigung", ArticlePage::Fertigung},
+        {"Fahrzeuge", ArticlePage::Fahrzeuge},
+    };
+    if (caption.compare(QStringLiteral("Tagesanzeiger"), Qt::CaseInsensitive) == 0) {
+        const QDate shown = day.isValid() ? day : (m_FDispo.empty() ? QDate() : m_FDispo.front().Datum);
+        if (!shown.isValid())
+            return false;
+        runAction([&] { openDayView(shown); });
+        return true;
+    }
+    for (const Named& named : kPages) {
+        if (caption.compare(QString::fromUtf8(named.caption), Qt::CaseInsensitive) != 0)
+            continue;
+        m_pageButtons->press(named.page);
+        runAction([&] { showArticlePage(named.page); });
+        if (caption.compare(QStringLiteral("Grafik"), Qt::CaseInsensitive) == 0)
+            m_pages->orders()->findChild<QTabWidget*>()->setCurrentIndex(1);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,223 @@
+#include "DemoData.h"
+#include "core/app/IniFile.h"
+#include "core/lists/PlannerColors.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
+#include "support/TempFiles.h"
+#include "ui/app/TFrmMain.h"
+#include "ui/dispo/DateEdit.h"
+#include "ui/dispo/DispoGrid.h"
+#include "ui/dispo/DispoGridPainter.h"
+#include "ui/lists/DayViewPage.h"
+#include "ui/lists/ListTableModel.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/lists/PlannerView.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window on the demo installation with the showcase article computed for two weeks from today.
+class ListPagesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        DemoDataOptions demo;
+        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
+        demo.today = QDate::currentDate();
+        GenerateDemoData(demo);
+        s_dir->write(QStringLiteral("VELMAR.INI"),
+                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    }
+    static void TearDownTestSuite() { delete s_dir; }
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        start();
+    }
+
+    void start()
+    {
+        m_window.reset();
+        m_window = std::make_unique<TFrmMain>(
+            StartupEnvironment{{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+                               s_dir->path(),
+                               s_dir->path(),
+                               QDate::currentDate()});
+        m_window->resize(1366, 768);
+        m_window->show();
+        field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
+        field<QRadioButton>("cbBereich_1")->click(); // two weeks from today
+    }
+
+    template <typename T> T* field(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString currentPage() const
+    {
+        return field<QStackedWidget>("pgCtrlAnzeigeEinzelnerArtikel")->currentWidget()->objectName();
+    }
+    DayViewPage* dayView() const { return m_window->findChild<DayViewPage*>(); }
+    OrdersPage* orders() const { return m_window->findChild<OrdersPage*>(); }
+
+    void doubleClickDay(int column)
+    {
+        auto* grid = field<DispoGrid>("grfDispo");
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           grid->cellRect(5, column).center());
+    }
+
+    static TempFolder* s_dir;
+    TempFolder m_settings;
+    RecordingFeedback m_feedback;
+    std::unique_ptr<TFrmMain> m_window;
+};
+
+TempFolder* ListPagesTest::s_dir = nullptr;
+
+TEST_F(ListPagesTest, DoubleClickOpensTheDayViewOfThatDayAndItsButtonsReload)
+{
+    doubleClickDay(2);
+    const QDate day = QDate::currentDate().addDays(2);
+    EXPECT_EQ(currentPage(), QStringLiteral("tsTagesAnzeiger"));
+    EXPECT_EQ(dayView()->day(), day);
+    auto* list = field<QTableView>("gridAufPo");
+    ASSERT_GT(list->model()->rowCount(), 0);
+    EXPECT_EQ(field<QLabel>("labAnzahlAuftraege")->text(), QString::number(list->model()->rowCount()));
+    EXPECT_EQ(dayView()->timeline()->content().items.size(), static_cast<size_t>(list->model()->rowCount()));
+    EXPECT_EQ(dayView()->timeline()->content().periodStart, day);
+
+    field<QToolButton>("btnDatumBisPlusTagesanzeiger")->click();
+    EXPECT_EQ(dayView()->day(), day.addDays(1));
+    EXPECT_EQ(dayView()->timeline()->content().periodStart, day.addDays(1));
+    field<QToolButton>("btnDatumBisMinusTagesanzeiger")->click();
+    field<QToolButton>("btnDatumBisMinusTagesanzeiger")->click();
+    EXPECT_EQ(dayView()->timeline()->content().periodStart, day.addDays(-1));
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+
+    // Back: the grid again, "Dispo" pressed, recomputed.
+    field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QStringLiteral("LS-1001"));
+    field<QToolButton>("btnZurueckTagesanzeiger")->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsDispo"));
+    EXPECT_TRUE(field<QToolButton>("btnZuGrafik")->isChecked());
+    EXPECT_EQ(field<QLineEdit>("editEinzelnerArtikelTyp")->text(), QStringLiteral("KW-8 Topteil"));
+}
+
+TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
+{
+    doubleClickDay(1);
+    PlannerView* timeline = dayView()->timeline();
+    const auto& items = timeline->content().items;
+    ASSERT_GE(items.size(), 2u);
+    const int last = static_cast<int>(items.size()) - 1;
+    timeline->selectItem(last);
+    auto* list = field<QTableView>("gridAufPo");
+    const ListTableModel* model = dayView()->model();
+    const int row = list->currentIndex().row();
+    EXPECT_EQ(model->intValue(row, QStringLiteral("AUFTRNR")), items.back().tag);
+    EXPECT_EQ(model->intValue(row, QStringLiteral("POSNR")), items.back().chapter);
+    EXPECT_EQ(model->intValue(row, QStringLiteral("UNTPOSNR")), items.back().position);
+    const QString info = field<QPlainTextEdit>("memoAuftrInfo")->toPlainText();
+    EXPECT_TRUE(info.contains(QStringLiteral("Auftr.Nr.   : ") + QString::number(items.back().tag)))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Auftr.menge : "))) << info.toStdString();
+    EXPECT_EQ(field<QLabel>("labAuftrNrTagesanzeiger")->text(), QString::number(items.back().tag));
+}
+
+TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
+{
+    field<QToolButton>("btnZuAuftr")->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsAuftr"));
+    auto* list = field<QTableView>("grdUebersKopf");
+    const int rows = list->model()->rowCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(orders()->timeline()->content().items.size(), static_cast<size_t>(rows));
+    EXPECT_EQ(list->model()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Auftr.\nmenge"));
+    // A workshop row is aqua.
+    const ListTableModel* model = orders()->model();
+    for (int row = 0; row < rows; ++row) {
+        if (model->intValue(row, QStringLiteral("HERKUNFT")) == 1) {
+            EXPECT_EQ(list->model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                      DispoColor(kColorAqua));
+            break;
+        }
+    }
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
+{
+    field<QToolButton>("btnZuAuftr")->click();
+    PlannerView* timeline = orders()->timeline();
+    const auto& items = timeline->content().items;
+    ASSERT_GE(items.size(), 2u);
+    auto* rechnen = field<QCheckBox>("chkAuftrGraifikRechnenSumme");
+    auto* sum = field<QLabel>("labAuftrGraifikRechnenSumme");
+    timeline->selectItem(0); // off: not counted
+    rechnen->click();
+    timeline->selectItem(0);
+    timeline->selectItem(1);
+    timeline->selectItem(0);
+    EXPECT_EQ(sum->text(), QString::number(items[0].quantityTag + items[1].quantityTag));
+    rechnen->click();
+    EXPECT_EQ(sum->text(), QStringLiteral("0"));
+    EXPECT_EQ(timeline->selectedItem(), -1);
+}
+
+TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
+{
+    field<QToolButton>("btnZuAuftr")->click();
+    const QString file = m_settings.path(QStringLiteral("grafik.pdf"));
+    QPrinter& printer = orders()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    ASSERT_TRUE(orders()->printTimeline());
+    const QByteArray pdf = TempFolder::read(file);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    EXPECT_GE(QString::fromLatin1(pdf).count(page), 1);
+}
+
+TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
+{
+    field<QToolButton>("btnZuAuftr")->click();
+    auto* list = field<QTableView>("grdUebersKopf");
+    list->horizontalHeader()->moveSection(0, 3); // "Auftr.Nr" to the fourth place
+    list->horizontalHeader()->resizeSection(13, 222);
+    const QString profile = m_window->session().profileFiles.strUserGridProfile;
+    EXPECT_TRUE(IniFile(profile)
+                    .readString(QStringLiteral("grdUebersKopf"), QStringLiteral("Spalten"))
+                    .contains(QStringLiteral("AUFTRNR:3:")));
+
+    start(); // a new run reads the stored layout with its first load
+    field<QToolButton>("btnZuAuftr")->click();
+    list = field<QTableView>("grdUebersKopf");
+    EXPECT_EQ(list->horizontalHeader()->visualIndex(0), 3);
+    EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
+}
+
+} // namespace
