@@ -60,15 +60,8 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
     DatabaseConnection sqlite(QStringLiteral("engineSqlite"));
     ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
 
-    ConnectionSettings mariaSettings;
-    mariaSettings.strSQLServerName = env->host + QLatin1Char(',') + QString::number(env->port);
-    mariaSettings.strDatabaseName = env->database;
-    mariaSettings.sSQLUser = env->user;
-    mariaSettings.sSQLPW = env->password;
     DatabaseConnection maria(QStringLiteral("engineMaria"));
-    ASSERT_TRUE(maria.open(
-        {QStringLiteral("QODBC"), MySqlDriverOdbcString(mariaSettings), {}, {}, -1, {}, {}, dbtMySQL}))
-        << maria.lastError().toStdString();
+    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
 
     const BuildDispoResult expected = Compute(sqlite, dbtSQLite, today);
     const BuildDispoResult actual = Compute(maria, dbtMySQL, today);
@@ -168,15 +161,8 @@ TEST(EngineOnMariaDb, PurchaseKeysMatchAsTheDatabaseCompares)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("keytestFile"));
 
-    ConnectionSettings mariaSettings;
-    mariaSettings.strSQLServerName = env->host + QLatin1Char(',') + QString::number(env->port);
-    mariaSettings.strDatabaseName = env->database;
-    mariaSettings.sSQLUser = env->user;
-    mariaSettings.sSQLPW = env->password;
     DatabaseConnection maria(QStringLiteral("keytestMaria"));
-    ASSERT_TRUE(maria.open(
-        {QStringLiteral("QODBC"), MySqlDriverOdbcString(mariaSettings), {}, {}, -1, {}, {}, dbtMySQL}))
-        << maria.lastError().toStdString();
+    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
     DatabaseConnection sqlite(QStringLiteral("keytestSqlite"));
     ASSERT_TRUE(OpenSuiteFile(sqlite, file));
 

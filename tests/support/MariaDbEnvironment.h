@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data/ConnectionStrings.h"
+#include "core/data/DatabaseConnection.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 #include <optional>
@@ -41,3 +44,15 @@ inline bool InCi()
             GTEST_SKIP() << "no MariaDB test server (VMDISPO_TEST_MYSQL_HOST unset)";                        \
         }                                                                                                    \
     } while (false)
+
+// The test server through the program's own ODBC path, as a MySQL installation connects.
+inline bool OpenMariaDbThroughOdbc(DatabaseConnection& connection, const MariaDbEnvironment& env)
+{
+    ConnectionSettings settings;
+    settings.strSQLServerName = env.host + QLatin1Char(',') + QString::number(env.port);
+    settings.strDatabaseName = env.database;
+    settings.sSQLUser = env.user;
+    settings.sSQLPW = env.password;
+    return connection.open(
+        {QStringLiteral("QODBC"), MySqlDriverOdbcString(settings), {}, {}, -1, {}, {}, dbtMySQL});
+}

@@ -1,5 +1,5 @@
-#include "DemoData.h"
 #include "core/data/Query.h"
+#include "support/DemoWindow.h"
 #include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -24,23 +24,15 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     RecordingFeedback feedback;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path(QStringLiteral("settings")));
     const QDate today = QDate::currentDate();
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = today;
-    GenerateDemoData(demo);
-    dir.write(QStringLiteral("VELMAR.INI"),
-              "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-                  "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    WriteDemoInstallation(dir, today);
     const QString from = today.toString(QStringLiteral("dd.MM.yyyy"));
     const QString to = today.addDays(10).toString(QStringLiteral("dd.MM.yyyy"));
-    TFrmMain window({{QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                      QStringLiteral("/P=DEMO"), QStringLiteral("/AUTOEINZELN"),
-                      QStringLiteral("/AN=") + QLatin1String(kShowcaseArticle), QStringLiteral("/DV=") + from,
-                      QStringLiteral("/DB=") + to},
-                     dir.path(),
-                     dir.path(),
-                     today});
-    window.show();
+    const std::unique_ptr<TFrmMain> shown = StartDemoWindow(
+        dir,
+        {QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=") + QLatin1String(kShowcaseArticle),
+         QStringLiteral("/DV=") + from, QStringLiteral("/DB=") + to},
+        today);
+    TFrmMain& window = *shown;
 
     ASSERT_EQ(window.FDispo().size(), 17u); // /DV= - 3 days to /DB= + 3 days
     auto* grid = window.findChild<DispoGrid*>(QStringLiteral("grfDispo"));

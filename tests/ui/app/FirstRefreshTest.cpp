@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "support/DemoWindow.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
@@ -58,26 +58,10 @@ protected:
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            m_dir.path(QStringLiteral("settings")));
-        DemoDataOptions demo;
-        demo.sqliteFile = m_dir.path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate::currentDate();
-        GenerateDemoData(demo);
-        RunOnFile(demo.sqliteFile, GetParam().demoChanges);
-        m_dir.write(QStringLiteral("VELMAR.INI"),
-                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
-                        "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+        RunOnFile(WriteDemoInstallation(m_dir), GetParam().demoChanges);
     }
 
-    std::unique_ptr<TFrmMain> start()
-    {
-        QStringList arguments{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
-                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
-        arguments << GetParam().arguments;
-        auto window = std::make_unique<TFrmMain>(
-            StartupEnvironment{arguments, m_dir.path(), m_dir.path(), QDate::currentDate()});
-        window->show();
-        return window;
-    }
+    std::unique_ptr<TFrmMain> start() { return StartDemoWindow(m_dir, GetParam().arguments); }
 
     TempFolder m_dir;
     RecordingFeedback m_feedback;

@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "support/DemoWindow.h"
 #include "support/GridChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -51,26 +51,14 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempFolder;
-        DemoDataOptions demo;
-        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate::currentDate();
-        GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+        WriteDemoInstallation(*s_dir);
     }
     static void TearDownTestSuite() { delete s_dir; }
 
     void SetUp() override
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        m_window = std::make_unique<TFrmMain>(
-            StartupEnvironment{{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
-                               s_dir->path(),
-                               s_dir->path(),
-                               QDate::currentDate()});
-        m_window->show();
+        m_window = StartDemoWindow(*s_dir);
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
     }
 

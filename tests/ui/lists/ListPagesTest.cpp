@@ -1,6 +1,6 @@
-#include "DemoData.h"
 #include "core/app/IniFile.h"
 #include "core/lists/PlannerColors.h"
+#include "support/DemoWindow.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
@@ -39,13 +39,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempFolder;
-        DemoDataOptions demo;
-        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate::currentDate();
-        GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+        WriteDemoInstallation(*s_dir);
     }
     static void TearDownTestSuite() { delete s_dir; }
 
@@ -58,14 +52,8 @@ protected:
     void start()
     {
         m_window.reset();
-        m_window = std::make_unique<TFrmMain>(
-            StartupEnvironment{{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
-                               s_dir->path(),
-                               s_dir->path(),
-                               QDate::currentDate()});
+        m_window = StartDemoWindow(*s_dir);
         m_window->resize(1366, 768);
-        m_window->show();
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
         field<QRadioButton>("cbBereich_1")->click(); // two weeks from today
     }

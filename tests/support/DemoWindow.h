@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DemoData.h"
+#include "support/TempFiles.h"
+#include "ui/app/TFrmMain.h"
+
+#include <memory>
+
+// The demo installation in `dir`: the demo database demo.sqlite dated around `today` and the main INI
+// file VELMAR.INI with its own user root. Returns the database file.
+inline QString WriteDemoInstallation(const TempFolder& dir, const QDate& today = QDate::currentDate())
+{
+    DemoDataOptions demo;
+    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
+    demo.today = today;
+    GenerateDemoData(demo);
+    dir.write(QStringLiteral("VELMAR.INI"),
+              "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
+                  "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    return demo.sqliteFile;
+}
+
+// The main window on the demo installation in `dir`, logged in as DEMO, shown.
+inline std::unique_ptr<TFrmMain> StartDemoWindow(const TempFolder& dir, const QStringList& arguments = {},
+                                                 const QDate& today = QDate::currentDate())
+{
+    QStringList all{QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+                    QStringLiteral("/P=DEMO")};
+    all << arguments;
+    auto window = std::make_unique<TFrmMain>(StartupEnvironment{all, dir.path(), dir.path(), today});
+    window->show();
+    return window;
+}
