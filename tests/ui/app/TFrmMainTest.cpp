@@ -55,6 +55,17 @@ protected:
         return window;
     }
 
+    // Created as the program creates it, not shown: for starts that end early.
+    std::unique_ptr<TFrmMain> create()
+    {
+        return std::make_unique<TFrmMain>(
+            StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
+                               m_dir.path(),
+                               m_dir.path(),
+                               kToday});
+    }
+
     template <typename T> static T* child(const TFrmMain& window, const char* name)
     {
         T* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -282,12 +293,7 @@ TEST_F(MainWindowTest, DatabaseTypesWithoutAConnectionAreNamed)
     for (const char* type : {"ORACLE", "interbase"}) {
         m_feedback.messages.clear();
         writeIni("VELMAR.INI", QByteArray("DatabaseDriverName=") + type + "\r\n");
-        auto window = std::make_unique<TFrmMain>(
-            StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
-                                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
-                               m_dir.path(),
-                               m_dir.path(),
-                               kToday});
+        auto window = create();
         EXPECT_TRUE(window->startupEnded());
         ASSERT_FALSE(m_feedback.messages.empty()) << type;
         EXPECT_TRUE(m_feedback.messages[0].text.contains(QString::fromLatin1(type).toUpper()));
@@ -298,12 +304,7 @@ TEST_F(MainWindowTest, DatabaseTypesWithoutAConnectionAreNamed)
 TEST_F(MainWindowTest, MissingDatabaseIsReportedAndTheLoginFails)
 {
     writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nowhere.sqlite\r\n");
-    auto window = std::make_unique<TFrmMain>(
-        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
-                            QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
-                           m_dir.path(),
-                           m_dir.path(),
-                           kToday});
+    auto window = create();
     EXPECT_FALSE(window->session().bDatabaseConnected);
     EXPECT_TRUE(window->startupEnded());
     // Without a connection nothing was checked: no word about a wrong password.
@@ -316,12 +317,7 @@ TEST_F(MainWindowTest, LoginOnADatabaseWithoutUsersShowsTheDatabaseError)
 {
     WriteSuiteDatabase(m_dir.path(QStringLiteral("nousers.sqlite")), {QStringLiteral("drop table TALUSER")});
     writeIni("VELMAR.INI", "DatabaseDriverName=SQLITE\r\nDatabaseName=nousers.sqlite\r\n");
-    auto window = std::make_unique<TFrmMain>(
-        StartupEnvironment{{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
-                            QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")},
-                           m_dir.path(),
-                           m_dir.path(),
-                           kToday});
+    auto window = create();
     EXPECT_TRUE(window->startupEnded());
     ASSERT_FALSE(m_feedback.messages.empty());
     for (const RecordingFeedback::Message& m : m_feedback.messages) {
