@@ -13,6 +13,7 @@
 #include "ui/lists/OrdersPage.h"
 #include "ui/lists/PlannerView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,6 +208,36 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
     list = field<QTableView>("grdUebersKopf");
     EXPECT_EQ(list->horizontalHeader()->visualIndex(0), 3);
     EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
+}
+
+// On the order timeline the wheel moves the view, Ctrl narrows or widens the rows, Shift changes the
+// minutes per cell; the values are written to the profile when the window closes.
+TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
+{
+    field<QToolButton>("btnZuAuftr")->click();
+    orders()->findChild<QTabWidget*>()->setCurrentIndex(1);
+    PlannerView* timeline = orders()->timeline();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = timeline->viewport()->rect().center();
+        QWheelEvent event(at, timeline->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(timeline->viewport(), &event);
+    };
+    const int width = timeline->rowWidth();
+    const int minutes = timeline->cellMinutes();
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(timeline->rowWidth(), width - 1);
+    wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(timeline->cellMinutes(), minutes + 30);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(timeline->currentColumn(), 1);
+
+    const QString profile = m_window->session().profileFiles.strUserProfile;
+    m_window->close();
+    const IniFile ini(profile);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0), width - 1);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("PlannerAuftr.Display.DisplayUnit"), 0),
+              minutes + 30);
 }
 
 } // namespace
