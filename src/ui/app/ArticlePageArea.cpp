@@ -3,6 +3,7 @@
 #include "ui/dispo/DispoGrid.h"
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/lists/TransportsPage.h"
 
 #include <QVBoxLayout>
 
@@ -39,6 +40,8 @@ ArticlePageArea::ArticlePageArea(QWidget* parent) : QStackedWidget(parent)
     page(QStringLiteral("tsDispo"))->layout()->addWidget(m_grid);
     m_orders = new OrdersPage(page(QStringLiteral("tsAuftr")));
     page(QStringLiteral("tsAuftr"))->layout()->addWidget(m_orders);
+    m_transports = new TransportsPage(page(QStringLiteral("tsTransporte")));
+    page(QStringLiteral("tsTransporte"))->layout()->addWidget(m_transports);
 
     setCurrentWidget(page(QStringLiteral("tsDispo")));
 }

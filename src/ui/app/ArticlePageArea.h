@@ -7,6 +7,7 @@
 class DayViewPage;
 class DispoGrid;
 class OrdersPage;
+class TransportsPage;
 
 // The inner page control of the article view: one page per page button plus the day view, without
 // tabs. The subsystems fill their pages; this class only owns the switching.
@@ -23,6 +24,7 @@ public:
     DispoGrid* grid() const { return m_grid; }
     OrdersPage* orders() const { return m_orders; }
     DayViewPage* dayView() const { return m_dayView; }
+    TransportsPage* transports() const { return m_transports; }
 
 private:
     QWidget* addNamedPage(const QString& objectName, const QString& caption);
@@ -30,4 +32,5 @@ private:
     DispoGrid* m_grid = nullptr;
     OrdersPage* m_orders = nullptr;
     DayViewPage* m_dayView = nullptr;
+    TransportsPage* m_transports = nullptr;
 };

@@ -126,6 +126,8 @@ private:
     void dayViewBack();
     DayViewOptions dayViewOptions() const;
     void OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr);
+    void loadTransports(const MovementContext& context);
+    void ShowTransportOrder(int zuTranspAuftrNr);
     void runAction(const std::function<void()>& action);
     MovementContext movementContext(const QString& branch) const;
 

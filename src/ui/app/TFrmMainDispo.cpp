@@ -127,6 +127,7 @@ void TFrmMain::RunDispo(const QString& branch)
         newPeriod = std::exchange(m_periodStart, context.from) != context.from;
         // Only the order list page shows the order list: it is read when that page is next shown.
         m_pendingOrderList = OrderListRequest{context, today};
+        loadTransports(context);
     }
     showArticlePage(ArticlePage::Dispo);
     SetProgress(0);

@@ -12,6 +12,7 @@
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
 #include "ui/lists/PlannerView.h"
+#include "ui/lists/TransportsPage.h"
 
 #include <QApplication>
 #include <QStackedWidget>
@@ -34,6 +35,33 @@ void TFrmMain::connectListPages()
     });
     connect(dayView, &DayViewPage::openOrderRequested, this, &TFrmMain::OpenOrderInOrderModule);
     connect(m_pages->orders(), &OrdersPage::openOrderRequested, this, &TFrmMain::OpenOrderInOrderModule);
+    TransportsPage* transports = m_pages->transports();
+    transports->setConnection(&ADOConnection1, this);
+    connect(transports, &TransportsPage::transportOrderRequested, this, &TFrmMain::ShowTransportOrder);
+}
+
+// At the end of every computation: the transports of the article in the period, when they are shown at
+// all; the page button appears only when there are some. An error was shown; the grid still follows.
+void TFrmMain::loadTransports(const MovementContext& context)
+{
+    m_pageButtons->setTransportsVisible(false);
+    TransportsPage* page = m_pages->transports();
+    page->clear();
+    if (!context.options.isOn(DispoOption::Transporte))
+        return;
+    page->setGridProfile(m_session.profileFiles.strUserGridProfile);
+    try {
+        page->LoadTransports(context.artNr, context.branch, context.from, context.to);
+    } catch (const SilentAbort&) {
+    }
+    m_pageButtons->setTransportsVisible(page->rowCount() > 0);
+}
+
+void TFrmMain::ShowTransportOrder(int zuTranspAuftrNr)
+{
+    // Handing the transport to the transports module comes with the suite integration.
+    m_statusBar->showMessage(
+        QStringLiteral("Transport %1 öffnen: noch nicht verfügbar").arg(zuTranspAuftrNr), 5000);
 }
 
 void TFrmMain::showOrderList(const QDate& periodStart, const QDate& today)

@@ -18,7 +18,10 @@ PageButtons::PageButtons(QWidget* parent) : QWidget(parent)
     addButton("btnZuGrafik", QStringLiteral("Dispo"), ArticlePage::Dispo)->setChecked(true);
     addButton("btnZuAuftr", QStringLiteral("Aufträge"), ArticlePage::Auftraege);
     addButton("btnZuBest", QStringLiteral("Bestellungen"), ArticlePage::Bestellungen);
-    addButton("btnTransporte", QStringLiteral("Transporte"), ArticlePage::Transporte);
+    m_transports = addButton("btnTransporte", QStringLiteral("Transporte"), ArticlePage::Transporte);
+    SetHint(m_transports, QStringLiteral("Zur Seite [Transporte] wechseln..."));
+    // Shown once a computation found transports of the article.
+    m_transports->hide();
     addButton("btnZuFertigung", QStringLiteral("Fertigung"), ArticlePage::Fertigung);
     m_vehicles = addButton("btnFahrauftraege", QStringLiteral("Fahrzeuge"), ArticlePage::Fahrzeuge);
     SetHint(m_vehicles, QStringLiteral("Zur Seite [Fahrzeuge] wechseln. Dort werden Fahraufträge angezeigt, "
@@ -67,4 +70,9 @@ void PageButtons::releaseAll()
 void PageButtons::setVehiclesVisible(bool visible)
 {
     m_vehicles->setVisible(visible);
+}
+
+void PageButtons::setTransportsVisible(bool visible)
+{
+    m_transports->setVisible(visible);
 }

@@ -29,6 +29,7 @@ public:
     void press(ArticlePage page);
     void releaseAll();
     void setVehiclesVisible(bool visible);
+    void setTransportsVisible(bool visible);
 
 signals:
     void pageChosen(ArticlePage page);
@@ -38,4 +39,5 @@ private:
 
     QButtonGroup* m_group = nullptr;
     QToolButton* m_vehicles = nullptr;
+    QToolButton* m_transports = nullptr;
 };

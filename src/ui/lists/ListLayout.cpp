@@ -30,8 +30,11 @@ int ColumnOf(std::span<const ListColumn> columns, const QString& field)
 // The suite's widths are counted in a narrow font; a title is never cut either.
 void ApplyColumnWidths(QTableView& view, std::span<const ListColumn> columns)
 {
-    const QFontMetrics metrics = view.fontMetrics();
-    const int charWidth = metrics.averageCharWidth();
+    const int charWidth = view.fontMetrics().averageCharWidth();
+    // Some styles draw the titles bold.
+    QFont titleFont = view.horizontalHeader()->font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
     for (size_t i = 0; i < columns.size(); ++i) {
         int titleWidth = 0;
         for (const QString& line : QString::fromUtf8(columns[i].title).split(QLatin1Char('~')))

@@ -12,6 +12,7 @@
 #include "ui/lists/ListTableModel.h"
 #include "ui/lists/OrdersPage.h"
 #include "ui/lists/PlannerView.h"
+#include "ui/lists/TransportsPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,6 +239,21 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
     EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0), width - 1);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("PlannerAuftr.Display.DisplayUnit"), 0),
               minutes + 30);
+}
+
+// The page "Transporte" is offered only when the last computation found transports of the article.
+TEST_F(ListPagesTest, TransportsButtonFollowsTheLastComputation)
+{
+    auto* button = field<QToolButton>("btnTransporte");
+    EXPECT_TRUE(button->isVisible()); // the showcase article moves between branches
+    EXPECT_GT(m_window->findChild<TransportsPage*>()->rowCount(), 0);
+    button->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsTransporte"));
+
+    field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QStringLiteral("KEIN-ARTIKEL"));
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(m_window->findChild<TransportsPage*>()->rowCount(), 0);
 }
 
 } // namespace
