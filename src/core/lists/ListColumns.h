@@ -27,3 +27,13 @@ std::span<const ListColumn> OrderListColumns();
 std::span<const ListColumn> DayListColumns();
 // The day view's workshop list `gridRepAuf`.
 std::span<const ListColumn> WorkshopListColumns();
+// The transport list `grdAufBearbPos`; its first column is computed from TRANSPORT_ART.
+std::span<const ListColumn> TransportListColumns();
+// The purchase list `qryBestPo`; KENNZMIETEKAUF is shown as its text, the order columns stay empty for a
+// purchase bought for no order position.
+std::span<const ListColumn> PurchaseOrderColumns();
+// The production list `qryFerAgKopGrid`.
+std::span<const ListColumn> ProductionOrderColumns();
+// The vehicle trip list `qryFahrauftraege`; Satzart is shown as a picture, the trip's times as date and
+// time.
+std::span<const ListColumn> VehicleTripColumns();
