@@ -161,12 +161,14 @@ void DemoBuilder::addShowcase()
     // Two bookings on one day that meet at noon: the half-hour peak counts both.
     addOrder(order(5, 3, {position(5, 5, 2, 2, 5, "08:00", "12:00")}));
     addOrder(order(6, 5, {position(5, 5, 2, 4, 5, "12:00", "16:00")}, QVariant()));
+    QString festivalPosition; // ID_STRING of the festival's main position, which pieces are bought for
     {
         // A festival: six pieces hired in (open), staff booked for it, an alternative position and a
         // packing chapter that is never read.
         DemoPosition main = position(10, 14, 2, 1, 20, "7 30", "24:00");
         main.outside = 6;
         main.idString = m_random.idString();
+        festivalPosition = main.idString;
         DemoPosition alternative = position(10, 14, 2, 2, 4, "7 30", "24:00");
         alternative.chapter = 2;
         alternative.alternative = 1;
@@ -305,12 +307,12 @@ void DemoBuilder::addShowcase()
         addTransportChain(c);
     }
 
-    // Purchases: open, partly delivered, fully delivered (no longer open), closed, and one whose
-    // goods a production order takes over.
+    // Purchases: open (one bought for the festival), partly delivered, fully delivered (no longer
+    // open), closed, and one whose goods a production order takes over.
     DemoPurchaseOrder buy;
     buy.supplier = 0;
     buy.due = day(8);
-    buy.lines.push_back({ls, 1, 2, 10, 0, QDate(), QString(), QString(), 0, 0});
+    buy.lines.push_back({ls, 1, 2, 10, 0, QDate(), festivalPosition, QString(), 0, 0});
     buy.lines.push_back({ls, 1, 2, 6, 2, day(-5), QString(), QString(), 0, 0});
     buy.lines.push_back({ls, 1, 2, 12, 0, day(18), QString(), QString(), 0, 0});
     addPurchaseOrder(buy);

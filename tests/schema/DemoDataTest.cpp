@@ -279,6 +279,12 @@ TEST(DemoData, ShowcaseArticleHasEveryKindOfMovement)
          QStringLiteral("SELECT count(*) FROM BESTPO B JOIN MAUFPO P ON P.ID_STRING = B.AUFTRPOS_ID_STRING "
                         "WHERE B.ARTNR = 'LS-1000' AND B.KENNZMIETEKAUF = 2 AND P.BESTNR = B.BESTNR"),
          1},
+        {"open purchases of every kind for an order position",
+         QStringLiteral(
+             "SELECT count(DISTINCT B.KENNZMIETEKAUF) FROM BESTPO B JOIN MAUFPO P ON P.ID_STRING = "
+             "B.AUFTRPOS_ID_STRING WHERE B.ARTNR = 'LS-1000' AND B.STATUSNR = 2 "
+             "AND B.AUFTRMENGE > B.BISHLIEFERMENGE"),
+         3},
         {"open production orders",
          QStringLiteral("SELECT count(*) FROM FERAGKOP WHERE FERTIGARTNR = 'LS-1000' AND FERTIGZUBEREICH = 2 "
                         "AND STATUSNR < 5"),

@@ -178,9 +178,10 @@ constexpr ListColumn kProductionList[] = {
     {"CHARGENNR", "CH-Nummer", 30},
 };
 
-// Left column of the table first, then the right one. AuftrNr as text: depot stops have none.
+// Left column of the table first, then the right one. Satzart and AuftrNr as text: a trip without stops
+// has no record kind, depot stops have no order.
 constexpr ListColumn kVehicleTripList[] = {
-    {"Satzart", "Art", 3, ColumnKind::Integer},
+    {"Satzart", "Art", 3},
     {"KURZZEICHEN", "Fzg.-~Name", 15},
     {"AmtlKennzch", "Amtl.~Kennzch", 15},
     {"ZielDatum", "Datum", 9, ColumnKind::Date},

@@ -3,6 +3,9 @@
 #include "ui/dispo/DispoGrid.h"
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/lists/ProductionPage.h"
+#include "ui/lists/PurchaseOrdersPage.h"
+#include "ui/lists/VehicleTripsPage.h"
 #include "ui/lists/TransportsPage.h"
 
 #include <QVBoxLayout>
@@ -40,8 +43,10 @@ ArticlePageArea::ArticlePageArea(QWidget* parent) : QStackedWidget(parent)
     page(QStringLiteral("tsDispo"))->layout()->addWidget(m_grid);
     m_orders = new OrdersPage(page(QStringLiteral("tsAuftr")));
     page(QStringLiteral("tsAuftr"))->layout()->addWidget(m_orders);
-    m_transports = new TransportsPage(page(QStringLiteral("tsTransporte")));
-    page(QStringLiteral("tsTransporte"))->layout()->addWidget(m_transports);
+    m_transports = addPageContent<TransportsPage>(QStringLiteral("tsTransporte"));
+    m_purchases = addPageContent<PurchaseOrdersPage>(QStringLiteral("tsBestellungen"));
+    m_production = addPageContent<ProductionPage>(QStringLiteral("tsFertigung"));
+    m_vehicleTrips = addPageContent<VehicleTripsPage>(QStringLiteral("tsFahrauftraege"));
 
     setCurrentWidget(page(QStringLiteral("tsDispo")));
 }

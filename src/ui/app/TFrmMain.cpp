@@ -18,6 +18,9 @@
 #include "ui/dispo/PageButtons.h"
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/lists/ProductionPage.h"
+#include "ui/lists/PurchaseOrdersPage.h"
+#include "ui/lists/VehicleTripsPage.h"
 #include "ui/lists/PlannerView.h"
 
 #include <QApplication>
@@ -169,6 +172,9 @@ void TFrmMain::SetProgress(int percent)
 void TFrmMain::closeEvent(QCloseEvent* event)
 {
     m_pages->dayView()->closeQueries();
+    m_pages->purchases()->closeQuery();
+    m_pages->production()->closeQuery();
+    m_pages->vehicleTrips()->closeQuery();
     CloseDataSets(this);
     writeTimelineSettings();
     QMainWindow::closeEvent(event);

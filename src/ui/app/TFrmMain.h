@@ -127,6 +127,7 @@ private:
     DayViewOptions dayViewOptions() const;
     void OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr);
     void loadTransports(const MovementContext& context);
+    void loadArticlePage(ArticlePage page);
     void ShowTransportOrder(int zuTranspAuftrNr);
     void runAction(const std::function<void()>& action);
     MovementContext movementContext(const QString& branch) const;

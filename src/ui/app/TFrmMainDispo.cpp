@@ -212,6 +212,7 @@ void TFrmMain::showArticlePage(ArticlePage page)
     if (page == ArticlePage::Auftraege)
         loadPendingOrderList();
     m_pages->showPage(page);
+    loadArticlePage(page);
     // The resolution belongs to the day grid and is shown only with it.
     m_articleBar->setResolutionVisible(page == ArticlePage::Dispo);
 }

@@ -12,6 +12,9 @@
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
 #include "ui/lists/PlannerView.h"
+#include "ui/lists/ProductionPage.h"
+#include "ui/lists/PurchaseOrdersPage.h"
+#include "ui/lists/VehicleTripsPage.h"
 #include "ui/lists/TransportsPage.h"
 
 #include <QApplication>
@@ -38,6 +41,34 @@ void TFrmMain::connectListPages()
     TransportsPage* transports = m_pages->transports();
     transports->setConnection(&ADOConnection1, this);
     connect(transports, &TransportsPage::transportOrderRequested, this, &TFrmMain::ShowTransportOrder);
+    m_pages->purchases()->setConnection(&ADOConnection1, this);
+    m_pages->production()->setConnection(&ADOConnection1, this);
+    m_pages->vehicleTrips()->setConnection(&ADOConnection1, this);
+    connect(m_pages->vehicleTrips(), &VehicleTripsPage::backRequested, this,
+            [this] { runAction([this] { dayViewBack(); }); });
+}
+
+// The purchase, production and vehicle pages read their lists whenever they are shown.
+void TFrmMain::loadArticlePage(ArticlePage page)
+{
+    const QString article = m_articleBar->articleNumber();
+    const QString profile = m_session.profileFiles.strUserGridProfile;
+    switch (page) {
+    case ArticlePage::Bestellungen:
+        m_pages->purchases()->setGridProfile(profile);
+        m_pages->purchases()->load(article);
+        break;
+    case ArticlePage::Fertigung:
+        m_pages->production()->setGridProfile(profile);
+        m_pages->production()->load(article, QDate::currentDate());
+        break;
+    case ArticlePage::Fahrzeuge:
+        m_pages->vehicleTrips()->setGridProfile(profile);
+        m_pages->vehicleTrips()->load(article);
+        break;
+    default:
+        break;
+    }
 }
 
 // At the end of every computation: the transports of the article in the period, when they are shown at

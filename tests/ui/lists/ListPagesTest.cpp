@@ -256,4 +256,30 @@ TEST_F(ListPagesTest, TransportsButtonFollowsTheLastComputation)
     EXPECT_EQ(m_window->findChild<TransportsPage*>()->rowCount(), 0);
 }
 
+// The purchase, production and vehicle pages read their lists on every press of their button; the
+// vehicle page's back button returns to the recomputed grid.
+TEST_F(ListPagesTest, PurchaseProductionAndVehiclePagesLoadWhenShown)
+{
+    field<QToolButton>("btnZuBest")->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsBestellungen"));
+    EXPECT_GT(field<QTableView>("gridBestPo")->model()->rowCount(), 0);
+    field<QToolButton>("btnZuFertigung")->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsFertigung"));
+    EXPECT_GT(field<QTableView>("gridFerAgKop")->model()->rowCount(), 0);
+    EXPECT_FALSE(field<PlannerView>("PlannerFertigung")->content().items.empty());
+
+    m_window.reset();
+    m_window = StartDemoWindow(*s_dir, {QStringLiteral("/FZD")});
+    field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
+    auto* vehicles = field<QToolButton>("btnFahrauftraege");
+    ASSERT_TRUE(vehicles->isVisible());
+    vehicles->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsFahrauftraege"));
+    EXPECT_GT(field<QTableView>("gridFahrauftraege")->model()->rowCount(), 0);
+    field<QToolButton>("btnZurueckFahrzeuge")->click();
+    EXPECT_EQ(currentPage(), QStringLiteral("tsDispo"));
+    EXPECT_FALSE(m_window->FDispo().empty());
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
 } // namespace

@@ -1,0 +1,109 @@
+#include "ui/lists/VehicleTripsPage.h"
+
+#include "core/app/UserFeedback.h"
+#include "core/lists/ListColumns.h"
+#include "core/lists/VehicleTrips.h"
+#include "ui/app/Hint.h"
+#include "ui/lists/ListColumnProxy.h"
+#include "ui/lists/PageList.h"
+#include "ui/lists/TripRecordKindPicture.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPictureSize = 14;
+
+} // namespace
+
+VehicleTripsPage::VehicleTripsPage(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(createNavigationBar());
+    m_list =
+        new PageList(this, "gridFahrauftraege", VehicleTripColumns(), QStringLiteral("gridFahrauftraege"));
+    ListColumnProxy* proxy = m_list->proxy();
+    // A row without a stop (a trip without stops) has no record kind and no picture.
+    proxy->setPicture(
+        QStringLiteral("Satzart"),
+        [](const QVariant& value) {
+            return value.toString().isEmpty()
+                       ? QPixmap()
+                       : QPixmap::fromImage(TripRecordKindImage(value.toInt(), kPictureSize));
+        },
+        [](const QVariant& value) {
+            return value.toString().isEmpty() ? QString() : TripRecordKindText(value.toInt());
+        });
+    proxy->setAlignment(QStringLiteral("AuftrNr"), Qt::AlignRight);
+    // The trip's start and end carry their time of day too.
+    for (const char* field : {"DatumZeitVon", "DatumZeitBis"}) {
+        proxy->setText(QLatin1String(field), TripDateTimeText);
+        m_list->fitColumn(QLatin1String(field), QStringLiteral("00.00.0000 00:00"));
+    }
+    for (const char* field : {"ZielZeit", "ZEITVON", "ZEITBIS"})
+        m_list->fitColumn(QLatin1String(field), QStringLiteral("00:00"));
+    layout->addWidget(m_list->view(), 1);
+}
+
+QWidget* VehicleTripsPage::createNavigationBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("panFahrzeugeNavigation"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    auto* back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("btnZurueckFahrzeuge"));
+    back->setText(QStringLiteral("< Zurück"));
+    SetHint(back, QStringLiteral("Zurück zur Dispo-Grafik"));
+    connect(back, &QToolButton::clicked, this, &VehicleTripsPage::backRequested);
+    auto* title = new QLabel(QStringLiteral("Artikel in Fahrzeugen"), bar);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    title->setFont(font);
+    row->addWidget(back);
+    row->addWidget(title);
+    row->addStretch(1);
+    return bar;
+}
+
+void VehicleTripsPage::setConnection(DatabaseConnection* connection, QObject* owner)
+{
+    m_list->setConnection(connection, owner, QStringLiteral("qryFahrauftraege"));
+}
+
+void VehicleTripsPage::setGridProfile(const QString& file)
+{
+    m_list->setGridProfile(file);
+}
+
+void VehicleTripsPage::load(const QString& artNr)
+{
+    if (!m_list->query())
+        return;
+    BusyCursor busy;
+    m_list->clear();
+    LoadVehicleTrips(*m_list->query(), artNr);
+    m_list->showRows();
+}
+
+void VehicleTripsPage::closeQuery()
+{
+    m_list->close();
+}
+
+QTableView* VehicleTripsPage::list() const
+{
+    return m_list->view();
+}
+
+ListTableModel* VehicleTripsPage::model() const
+{
+    return m_list->model();
+}
