@@ -23,6 +23,7 @@
 #include "ui/lists/VehicleTripsPage.h"
 #include "ui/lists/PlannerView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -62,7 +63,13 @@ TFrmMain::~TFrmMain()
 
 void TFrmMain::buildWindow()
 {
-    BuildMainMenu(menuBar());
+    // Until the suite integration, the update check and the search arrive, their commands say so.
+    const MainMenuActions menu = BuildMainMenu(menuBar());
+    for (QAction* action : {menu.test, menu.menHilfeHTML, menu.menHelpTALMERAInternet, menu.menHelpTalmeraWiki,
+                            menu.menHelpEMail}) {
+        connect(action, &QAction::triggered, this,
+                [this, text = action->text().remove(QLatin1Char('&'))] { notYetAvailable(text); });
+    }
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
 
@@ -145,6 +152,10 @@ void TFrmMain::connectControls()
     });
     connect(m_articleBar, &ArticleBar::articleConfirmed, this,
             [this] { runAction([this] { btnRefreshClick(); }); });
+    connect(m_articleBar, &ArticleBar::searchRequested, this,
+            [this] { notYetAvailable(QStringLiteral("Artikel suchen")); });
+    connect(m_articleBar, &ArticleBar::branchStockRequested, this,
+            [this] { notYetAvailable(QStringLiteral("Bestand je Filiale")); });
     connect(m_articleBar, &ArticleBar::todayRequested, this,
             [this] { runAction([this] { btnEinzelnerArtikelHeuteClick(); }); });
     connect(m_options, &OptionsPanel::displayOptionClicked, this,
@@ -158,6 +169,11 @@ void TFrmMain::connectControls()
     TimerVisible.setSingleShot(true);
     TimerVisible.setInterval(500);
     connect(&TimerVisible, &QTimer::timeout, &TimerVisible, &QTimer::stop);
+}
+
+void TFrmMain::notYetAvailable(const QString& what)
+{
+    m_statusBar->showMessage(what + QStringLiteral(": noch nicht verfügbar"), 5000);
 }
 
 void TFrmMain::SetProgress(int percent)

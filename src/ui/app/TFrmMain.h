@@ -132,6 +132,8 @@ private:
     void runAction(const std::function<void()>& action);
     MovementContext movementContext(const QString& branch) const;
 
+    // Commands whose work arrives with a later part of the program say so in the status bar.
+    void notYetAvailable(const QString& what);
     void toggleOptionsPanel();
     void toggleLegendPanel();
 
