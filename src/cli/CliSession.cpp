@@ -2,6 +2,7 @@
 
 #include "CliArguments.h"
 #include "CliFeedback.h"
+#include "CliSearch.h"
 #include "DayTableOutput.h"
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
@@ -123,6 +124,8 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
     } catch (const SilentAbort&) {
         return kError;
     }
+    if (!arguments.command.isEmpty())
+        return RunSearchCommand(arguments, session, connection);
     if (arguments.article.isEmpty() || !arguments.from.isValid() || !arguments.to.isValid()) {
         Fail(QStringLiteral("--article, --from und --to müssen angegeben werden."));
         return kError;

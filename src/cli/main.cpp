@@ -8,12 +8,16 @@
 
 namespace {
 
-const char* const kUsage = "Aufruf: vmdispo-cli /K=<Haupt-INI ohne .INI> /U=<Benutzer> /P=<Passwort>\n"
-                           "                    --article <ARTNR> --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
-                           "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
-                           "                    [--show <Schlüssel,...>] [--format json|csv|table]\n"
-                           "       vmdispo-cli --version\n"
-                           "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
+const char* const kUsage =
+    "Aufruf: vmdispo-cli /K=<Haupt-INI ohne .INI> /U=<Benutzer> /P=<Passwort>\n"
+    "                    --article <ARTNR> --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
+    "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
+    "                    [--show <Schlüssel,...>] [--format json|csv|table]\n"
+    "       vmdispo-cli search /K=... /U=... /P=... --text <Suchtext> [--field <Spalte>]\n"
+    "                    [--group <Obergruppe[/Gruppe[/Untergruppe]]>] [--inactive]\n"
+    "                    [--format json|csv|table]\n"
+    "       vmdispo-cli --version\n"
+    "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
 
 } // namespace
 

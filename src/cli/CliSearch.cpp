@@ -1,0 +1,256 @@
+#include "CliSearch.h"
+
+#include "CliArguments.h"
+#include "CliFeedback.h"
+#include "core/app/Session.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+#include "core/dispo/ArticleStock.h"
+#include "core/search/ArticleQuery.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace {
+
+enum class Kind
+{
+    Text,
+    Number,
+    Art, // the calculated ARTIKELART2
+};
+
+struct OutputColumn
+{
+    const char* name;
+    const char* title;
+    int width;
+    Kind kind;
+};
+
+// MART's text columns hold at most these many characters, so the table stays aligned.
+constexpr OutputColumn kColumns[] = {
+    {"ARTNR", "Art.Nr.", 20, Kind::Text},
+    {"LFDNR", "Lfd.Nr.", 7, Kind::Number},
+    {"TYP", "Typ", 40, Kind::Text},
+    {"ARTIKELART2", "Art", 3, Kind::Art},
+    {"OBERGRUPPE", "Obergruppe", 15, Kind::Text},
+    {"GRUPPE", "Gruppe", 15, Kind::Text},
+    {"UNTGRUPPE", "Untergruppe", 15, Kind::Text},
+    {"BESTANDSOLL", "Ges.Best.", 10, Kind::Number},
+    {"BESTANDAKT", "Akt.Best.", 10, Kind::Number},
+    {"BESTANDNICHTDISP", "Nicht Disp.", 12, Kind::Number},
+    {"BESTANDAKTVERK", "Verk.Best.", 11, Kind::Number},
+};
+
+void Print(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+QString JsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString WithoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
+// One article of the open query, column by column; a column the result lacks (LFDNR) stays null.
+class ArticleRow
+{
+public:
+    explicit ArticleRow(const Query& query) : m_query(query)
+    {
+        for (const OutputColumn& column : kColumns)
+            m_index.append(query.fieldIndex(QLatin1String(column.name)));
+        m_artikelArt = query.fieldIndex(QStringLiteral("ARTIKELART"));
+        m_einzelArtikel = query.fieldIndex(QStringLiteral("EINZELARTIKEL"));
+    }
+
+    QVariant value(int column) const
+    {
+        if (kColumns[column].kind == Kind::Art) {
+            const QString art =
+                ArtikelArt2(FieldInt(m_query, m_artikelArt), FieldInt(m_query, m_einzelArtikel));
+            return art.isEmpty() ? QVariant() : QVariant(art);
+        }
+        if (m_index[column] < 0)
+            return {};
+        const QVariant v = FieldValue(m_query, m_index[column]);
+        if (v.isNull())
+            return {};
+        if (kColumns[column].kind == Kind::Number)
+            return FieldFloat(m_query, m_index[column]);
+        return FieldStr(m_query, m_index[column]);
+    }
+
+    static QString text(const QVariant& v)
+    {
+        if (v.isNull())
+            return QString();
+        return v.typeId() == QMetaType::Double ? ShortestNumberText(v.toDouble()) : v.toString();
+    }
+
+private:
+    const Query& m_query;
+    QList<int> m_index;
+    int m_artikelArt = -1;
+    int m_einzelArtikel = -1;
+};
+
+class Writer
+{
+public:
+    Writer(const QString& format, const CliArguments& arguments, const QString& searchedIn)
+        : m_format(format), m_arguments(arguments), m_searchedIn(searchedIn)
+    {
+    }
+
+    void begin()
+    {
+        if (m_format == QLatin1String("json")) {
+            Print(QStringLiteral(
+                      "{\n  \"text\": %1,\n  \"search\": %2,\n  \"group\": %3,\n  \"inactive\": %4,\n"
+                      "  \"articles\": [")
+                      .arg(JsonString(*m_arguments.text), JsonString(m_searchedIn),
+                           JsonString(m_arguments.group.join(QLatin1Char('/'))),
+                           m_arguments.inactive ? QStringLiteral("true") : QStringLiteral("false")));
+            return;
+        }
+        QStringList titles;
+        for (const OutputColumn& column : kColumns)
+            titles << QLatin1String(m_format == QLatin1String("csv") ? column.name : column.title);
+        if (m_format == QLatin1String("csv")) {
+            Print(titles.join(QLatin1Char(';')) + QLatin1Char('\n'));
+            return;
+        }
+        Print(QStringLiteral("Suche \"%1\" in %2%3%4\n")
+                  .arg(*m_arguments.text, m_searchedIn,
+                       m_arguments.group.isEmpty()
+                           ? QString()
+                           : QStringLiteral(", Gruppe ") + m_arguments.group.join(QLatin1Char('/')),
+                       m_arguments.inactive ? QStringLiteral(", nur inaktive") : QString()));
+        QStringList cells;
+        for (qsizetype i = 0; i < titles.size(); ++i)
+            cells << cell(titles[i], static_cast<int>(i));
+        Print(WithoutTrailingBlanks(cells.join(QLatin1Char(' '))) + QLatin1Char('\n'));
+    }
+
+    void row(const ArticleRow& article)
+    {
+        const int count = static_cast<int>(std::size(kColumns));
+        if (m_format == QLatin1String("json")) {
+            QJsonObject o;
+            for (int i = 0; i < count; ++i)
+                o.insert(QLatin1String(kColumns[i].name), QJsonValue::fromVariant(article.value(i)));
+            Print((m_rows == 0 ? QStringLiteral("\n    ") : QStringLiteral(",\n    ")) +
+                  QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+        } else {
+            const bool csv = m_format == QLatin1String("csv");
+            QStringList cells;
+            for (int i = 0; i < count; ++i) {
+                const QString text = ArticleRow::text(article.value(i));
+                cells << (csv ? CsvField(text) : cell(text, i));
+            }
+            Print((csv ? cells.join(QLatin1Char(';')) : WithoutTrailingBlanks(cells.join(QLatin1Char(' ')))) +
+                  QLatin1Char('\n'));
+        }
+        ++m_rows;
+    }
+
+    void end()
+    {
+        if (m_format == QLatin1String("json"))
+            Print(m_rows == 0 ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n"));
+        std::fflush(stdout);
+    }
+
+private:
+    static QString cell(const QString& text, int column)
+    {
+        const int width = kColumns[column].width;
+        return kColumns[column].kind == Kind::Number ? text.rightJustified(width) : text.leftJustified(width);
+    }
+
+    QString m_format;
+    const CliArguments& m_arguments;
+    QString m_searchedIn;
+    int m_rows = 0;
+};
+
+ArticleSearchSettings SettingsOf(const CliArguments& arguments, const Session& session)
+{
+    ArticleSearchSettings s;
+    s.searchText = *arguments.text;
+    s.minLength = 0; // a script asks on purpose, even with an empty text
+    if (arguments.field.isEmpty()) {
+        s.intelliSearch = true;
+        s.intelliFields = ArticleIntelliSearchFields(true);
+        s.sortColumn = QStringLiteral("ARTNR");
+    } else {
+        s.sortColumn = arguments.field;
+    }
+    s.kind = ArticleKind::Alle;
+    s.statusIndex = arguments.inactive ? 2 : 0;
+    s.multiWarehouse = session.bMultiLager;
+    s.branch = session.sFiliale;
+    s.useGroupSelection = !arguments.group.isEmpty();
+    s.topGroup = arguments.group.value(0);
+    s.group = arguments.group.value(1);
+    s.subGroup = arguments.group.value(2);
+    return s;
+}
+
+void Fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int RunSearchCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
+{
+    const ArticleQuery built = BuildArticleQuery(SettingsOf(arguments, session));
+    if (!built.mayRun())
+        return 1; // cannot happen with every field ticked and no minimum length; the message went out
+    const QString searchedIn = arguments.field.isEmpty() ? QStringLiteral("IntelliSuche") : built.sortColumn;
+    Writer writer(arguments.format, arguments, searchedIn);
+    const FaultCountingFeedback feedback;
+    writer.begin();
+    Query qryMArt(&connection, QStringLiteral("DlgSuchMArt.qryMArt"));
+    qryMArt.sql() = built.lines;
+    bool failed = false;
+    try {
+        std::optional<ArticleRow> row;
+        OpenQuery(qryMArt, true, [&] {
+            if (!row)
+                row.emplace(qryMArt);
+            writer.row(*row);
+        });
+    } catch (const SilentAbort&) {
+        failed = true;
+    }
+    writer.end();
+    if (failed || feedback.faults() > 0) {
+        Fail(QStringLiteral("Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich."));
+        return 1;
+    }
+    return 0;
+}
