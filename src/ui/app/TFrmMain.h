@@ -7,6 +7,7 @@
 #include "core/dispo/PeriodRules.h"
 #include "core/lists/DayView.h"
 #include "core/lists/PlannerTimeline.h"
+#include "core/search/GroupTree.h"
 #include "ui/dispo/PageButtons.h"
 
 #include <QDate>
@@ -68,6 +69,7 @@ public:
     const StockFigures& stock() const { return m_stock; }
     double scaleReference() const { return m_scaleReference; }
     const TimelineData& orderTimeline() const { return m_orderTimeline; }
+    const std::vector<GroupNode>& groupTree() const { return m_groupTree; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -165,6 +167,7 @@ private:
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger; // the day of the day view
+    std::vector<GroupNode> m_groupTree; // the article groups, for the article search
     Query* qry1 = nullptr;      // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;

@@ -11,6 +11,7 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/reports/BranchList.h"
+#include "core/search/GroupTree.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/Hint.h"
 #include "ui/app/MainStatusBar.h"
@@ -252,9 +253,17 @@ void TFrmMain::fillLocationList()
     combo->addItems(ClientLocations(m_session.strIniFileZentrale, cmd.sMandant));
 }
 
+// Built once for the article search, which copies it.
 void TFrmMain::createGroupTree()
 {
-    // The article group tree is built for the article search.
+    if (!m_session.bDatabaseConnected)
+        return;
+    try {
+        m_groupTree = LoadGroupTree(&ADOConnection1, {m_session.sArtOberGruSort, m_session.sArtGruSort,
+                                                      m_session.sArtUntGruSort})
+                          .nodes;
+    } catch (const SilentAbort&) {
+    }
 }
 
 void TFrmMain::applyCentralDispoOptions()

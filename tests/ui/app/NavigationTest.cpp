@@ -279,4 +279,15 @@ TEST_F(NavigationTest, TypedDatesAreTakenAsTyped)
     EXPECT_EQ(from()->text(), QStringLiteral("31.02.2027"));
 }
 
+// The article groups are read once at start-up for the article search: the root "*" first.
+TEST_F(NavigationTest, GroupTreeIsBuiltAtStartUp)
+{
+    const std::vector<GroupNode>& tree = m_window->groupTree();
+    ASSERT_GT(tree.size(), 1u);
+    EXPECT_EQ(tree.front().text, QStringLiteral("*"));
+    EXPECT_EQ(tree.front().marker, kGroupRootMarker);
+    EXPECT_EQ(tree[1].marker, kTopGroupMarker);
+    EXPECT_FALSE(tree[1].children.empty());
+}
+
 } // namespace
