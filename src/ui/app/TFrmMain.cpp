@@ -153,7 +153,7 @@ void TFrmMain::connectControls()
     connect(m_articleBar, &ArticleBar::articleConfirmed, this,
             [this] { runAction([this] { btnRefreshClick(); }); });
     connect(m_articleBar, &ArticleBar::searchRequested, this,
-            [this] { notYetAvailable(QStringLiteral("Artikel suchen")); });
+            [this] { runAction([this] { searchArticle(); }); });
     connect(m_articleBar, &ArticleBar::branchStockRequested, this,
             [this] { notYetAvailable(QStringLiteral("Bestand je Filiale")); });
     connect(m_articleBar, &ArticleBar::todayRequested, this,

@@ -136,6 +136,7 @@ private:
 
     // Commands whose work arrives with a later part of the program say so in the status bar.
     void notYetAvailable(const QString& what);
+    void searchArticle();
     void toggleOptionsPanel();
     void toggleLegendPanel();
 

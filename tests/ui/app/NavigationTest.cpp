@@ -8,6 +8,7 @@
 #include "ui/app/WidgetFeedback.h"
 #include "ui/dispo/DateEdit.h"
 #include "ui/dispo/DispoGrid.h"
+#include "ui/search/TDlgSuchMArt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -288,6 +290,27 @@ TEST_F(NavigationTest, GroupTreeIsBuiltAtStartUp)
     EXPECT_EQ(tree.front().marker, kGroupRootMarker);
     EXPECT_EQ(tree[1].marker, kTopGroupMarker);
     EXPECT_FALSE(tree[1].children.empty());
+}
+
+// "Suchen" opens the article search; the article taken there is shown at once with its figures.
+TEST_F(NavigationTest, SearchTakesTheChosenArticle)
+{
+    QString found;
+    QTimer::singleShot(0, m_window.get(), [&] {
+        auto* dialog = qobject_cast<TDlgSuchMArt*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Artikel suchen"));
+        auto* search = dialog->findChild<QLineEdit*>(QStringLiteral("EditSearch"));
+        search->selectAll();
+        QTest::keyClicks(search, QStringLiteral("LS-1002"));
+        found = dialog->selectedArtNr();
+        QTest::keyClick(search, Qt::Key_Return);
+    });
+    field<QPushButton>("btnEinzelnerArtikelArtikelSuchen")->click();
+    EXPECT_EQ(found, QStringLiteral("LS-1002"));
+    EXPECT_EQ(field<QLineEdit>("editEinzelnerArtikelArtNr")->text(), QStringLiteral("LS-1002"));
+    EXPECT_EQ(field<QLineEdit>("editEinzelnerArtikelTyp")->text(), QStringLiteral("KW-15 Topteil"));
+    EXPECT_FALSE(m_window->FDispo().empty());
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+// "Suchen": the article search dialog; the chosen article is shown at once with its figures.
+#include "ui/app/TFrmMain.h"
+#include "ui/dispo/ArticleBar.h"
+#include "ui/dispo/DateBar.h"
+#include "ui/dispo/PageButtons.h"
+#include "ui/search/TDlgSuchMArt.h"
+
+#include <QComboBox>
+
+void TFrmMain::searchArticle()
+{
+    if (!m_session.bDatabaseConnected)
+        return;
+    ArticleSearchContext context;
+    context.connection = &ADOConnection1;
+    context.userProfile = m_session.profileFiles.strUserProfile;
+    context.gridProfile = m_session.profileFiles.strUserGridProfile;
+    context.bMultiLager = m_session.bMultiLager;
+    context.bUserDarfLagerWechseln = m_session.user.bUserDarfLagerWechseln;
+    context.branch = m_session.sFiliale;
+    context.groupNodes = m_groupTree;
+    TDlgSuchMArt dialog(std::move(context), this);
+    dialog.setWindowTitle(QStringLiteral("Artikel suchen"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedArtNr().isEmpty())
+        return;
+    m_articleBar->setArticleNumber(dialog.selectedArtNr());
+    ShowArticleFigures(dialog.selectedArtNr());
+    RunDispo(m_dateBar->branchCombo()->currentText());
+    m_pageButtons->press(ArticlePage::Dispo);
+}

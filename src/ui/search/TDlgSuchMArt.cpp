@@ -1,0 +1,460 @@
+#include "ui/search/TDlgSuchMArt.h"
+
+#include "core/app/IniFile.h"
+#include "core/app/UserFeedback.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+#include "ui/lists/ListLayout.h"
+#include "ui/search/ArticleTableModel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kForm = QStringLiteral("DlgSuchMArt");
+const QString kGridSection = QStringLiteral("DlgSuchMArt/dlgSuchMArtGrdMain");
+const QString kHistorySection = QStringLiteral("Artikel");
+const QString kIntelliSection = QStringLiteral("DlgSuchMArtIntelliSuche");
+constexpr int kHistoryMax = 20;
+
+} // namespace
+
+TDlgSuchMArt::TDlgSuchMArt(ArticleSearchContext context, QWidget* parent)
+    : QDialog(parent), m_context(std::move(context))
+{
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Artikel auswählen"));
+    qryMain = new Query(m_context.connection, QStringLiteral("qryMain"), this);
+    m_model = new ArticleTableModel(this);
+    buildControls();
+    connectControls();
+    fillGroupTree();
+    readSettings();
+    resize(1000, 600);
+    restoreGeometry(QSettings(QStringLiteral("Talmera"), QStringLiteral("VmDispoDSuchMart"))
+                        .value(QStringLiteral("Settings"))
+                        .toByteArray());
+}
+
+TDlgSuchMArt::~TDlgSuchMArt()
+{
+    m_model->clear();
+    CloseDataSets(this);
+}
+
+QString TDlgSuchMArt::currentArtNr() const
+{
+    return m_model->value(dlgSuchMArtGrdMain->currentIndex().row(), QStringLiteral("ARTNR"))
+        .toString()
+        .trimmed();
+}
+
+QString TDlgSuchMArt::selectedArtNr() const
+{
+    return currentArtNr();
+}
+
+QString TDlgSuchMArt::selectedType() const
+{
+    return m_model->value(dlgSuchMArtGrdMain->currentIndex().row(), QStringLiteral("TYP")).toString();
+}
+
+QStringList TDlgSuchMArt::history() const
+{
+    QStringList entries;
+    for (int i = 0; i < lbxLastArt->count(); ++i)
+        entries << lbxLastArt->item(i)->text();
+    return entries;
+}
+
+ArticleSearchSettings TDlgSuchMArt::currentSettings() const
+{
+    ArticleSearchSettings s;
+    s.searchText = EditSearch->text();
+    s.minLength = editSQLAbStelle->value();
+    s.sortColumn = m_sortColumn;
+    s.intelliSearch = chkIntelliSuche->isChecked();
+    s.intelliFields.clear();
+    for (const QCheckBox* check : chkIntelliFields)
+        s.intelliFields.append({check->property("field").toString(), check->isChecked()});
+    s.kind = rbWerkstattArtikel->isChecked()  ? ArticleKind::Werkstatt
+             : rbInventarArtikel->isChecked() ? ArticleKind::Inventar
+             : rbAlleArtikel->isChecked()     ? ArticleKind::Alle
+                                              : ArticleKind::Lager;
+    s.typeIndex = std::max(0, lbxArtikelArt->currentRow());
+    s.statusIndex = std::max(0, lbxSearchStatus->currentRow());
+    s.onlyWithStock = chkNurMitBestand->isChecked();
+    s.multiWarehouse = m_context.bMultiLager;
+    s.branch = m_context.branch;
+    s.useGroupSelection = chkBaumAuswahlVerwenden->isChecked();
+    s.topGroup = labOberGruppe->text();
+    s.group = labGruppe->text();
+    s.subGroup = labUntGruppe->text();
+    return s;
+}
+
+void TDlgSuchMArt::setSortColumn(const QString& column)
+{
+    m_sortColumn = column;
+    labOrderBy->setText(column);
+    m_model->setSortColumn(column);
+}
+
+bool TDlgSuchMArt::RunArticleQuery(const QString& positionOn)
+{
+    const ArticleSearchSettings settings = currentSettings();
+    if (settings.searchText.size() < settings.minLength)
+        return true;
+    BusyCursor busy;
+    dlgSuchMArtGrdMain->setUpdatesEnabled(false);
+    const auto repaint = qScopeGuard([this] { dlgSuchMArtGrdMain->setUpdatesEnabled(true); });
+    saveLayoutIfChanged();
+    m_model->clear();
+    CloseQuery(qryMain);
+
+    const ArticleQuery query = BuildArticleQuery(settings);
+    setSortColumn(query.sortColumn);
+    if (!query.note.isEmpty())
+        Feedback().showMessage(MsgKind::Warning, query.note, mbOK);
+    if (!query.mayRun())
+        return true;
+    qryMain->sql() = query.lines;
+    try {
+        OpenQuery(*qryMain, true);
+    } catch (const SilentAbort& error) {
+        Feedback().beep();
+        Feedback().showMessage(MsgKind::Error,
+                               QStringLiteral("Die Artikel-Abfrage war nicht erfolgreich:\n") +
+                                   error.message() + QLatin1Char('\n') + qryMain->sqlText(),
+                               mbOK);
+        CloseQuery(qryMain);
+        setSortColumn(QStringLiteral("ARTNR"));
+        return false;
+    }
+    m_model->load(*qryMain);
+    afterQueryOpened();
+    if (m_model->rowCount() == 0)
+        sLetzteAbfrageArtNr.clear();
+    if (!positionOn.isEmpty())
+        this->positionOn(positionOn);
+    return true;
+}
+
+void TDlgSuchMArt::runHistoryQuery(const QString& entry)
+{
+    BusyCursor busy;
+    saveLayoutIfChanged();
+    m_model->clear();
+    CloseQuery(qryMain);
+    qryMain->sql() = BuildHistoryQuery(entry);
+    try {
+        OpenQuery(*qryMain, true);
+    } catch (const SilentAbort& error) {
+        Feedback().beep();
+        Feedback().showMessage(MsgKind::Error,
+                               QStringLiteral("Die Artikel-Datenbank-Abfrage war nicht erfolgreich:\n") +
+                                   error.message() + QLatin1Char('\n') + qryMain->sqlText(),
+                               mbOK);
+        CloseQuery(qryMain);
+        return;
+    }
+    m_model->load(*qryMain);
+    afterQueryOpened();
+}
+
+// The stored layout is read once: rows are replaced without a model reset, so the columns keep it.
+void TDlgSuchMArt::afterQueryOpened()
+{
+    if (!m_layoutLoaded) {
+        m_applyingLayout = true;
+        RestoreListLayout(*dlgSuchMArtGrdMain, ArticleSearchColumns(), m_context.gridProfile, kGridSection);
+        m_applyingLayout = false;
+        m_layoutLoaded = true;
+    }
+    if (m_context.bMultiLager && !m_context.bUserDarfLagerWechseln) {
+        for (const char* field : ArticleOwnStockColumns())
+            dlgSuchMArtGrdMain->setColumnHidden(m_model->columnOf(QLatin1String(field)), true);
+    }
+    if (m_model->rowCount() > 0)
+        dlgSuchMArtGrdMain->setCurrentIndex(m_model->index(0, 0));
+}
+
+void TDlgSuchMArt::saveLayoutIfChanged()
+{
+    if (!m_layoutChanged)
+        return;
+    SaveListLayout(*dlgSuchMArtGrdMain, ArticleSearchColumns(), m_context.gridProfile, kGridSection);
+    m_layoutChanged = false;
+}
+
+void TDlgSuchMArt::resetGridLayout()
+{
+    if (!m_context.gridProfile.isEmpty()) {
+        IniFile grid(m_context.gridProfile);
+        grid.eraseSection(kGridSection);
+        grid.eraseSection(kForm + QStringLiteral("dlgSuchMArtGrdMain"));
+    }
+    m_layoutChanged = false;
+}
+
+void TDlgSuchMArt::positionOn(const QString& artNr)
+{
+    const int row = m_model->rowOfArtNr(artNr);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model->index(row, std::max(0, dlgSuchMArtGrdMain->currentIndex().column()));
+    dlgSuchMArtGrdMain->setCurrentIndex(index);
+    dlgSuchMArtGrdMain->scrollTo(index);
+}
+
+void TDlgSuchMArt::moveRows(int delta)
+{
+    if (m_model->rowCount() == 0)
+        return;
+    int row = dlgSuchMArtGrdMain->currentIndex().row() + delta;
+    while (row >= m_model->rowCount() && m_model->canFetchMore({}))
+        m_model->fetchMore({});
+    row = std::clamp(row, 0, m_model->rowCount() - 1);
+    const QModelIndex index = m_model->index(row, std::max(0, dlgSuchMArtGrdMain->currentIndex().column()));
+    dlgSuchMArtGrdMain->setCurrentIndex(index);
+    dlgSuchMArtGrdMain->scrollTo(index);
+}
+
+void TDlgSuchMArt::requery()
+{
+    RunArticleQuery(currentArtNr());
+}
+
+void TDlgSuchMArt::requeryFromPopup()
+{
+    requery();
+    HideSearchPopups();
+}
+
+void TDlgSuchMArt::HideSearchPopups()
+{
+    for (QWidget* popup : {static_cast<QWidget*>(pnlIntelliSuche), static_cast<QWidget*>(lbxSearchStatus),
+                           static_cast<QWidget*>(lbxArtikelArt), static_cast<QWidget*>(pnlOptionen),
+                           static_cast<QWidget*>(pnlVerlauf), static_cast<QWidget*>(pnlFarbLegende)})
+        popup->hide();
+}
+
+// Below the bar rather than over it, so that the button stays reachable to close its pop-up.
+void TDlgSuchMArt::togglePopup(QWidget* popup, QToolButton* button)
+{
+    if (popup->isVisible()) {
+        popup->hide();
+        return;
+    }
+    HideSearchPopups();
+    popup->adjustSize();
+    popup->move(button->mapTo(this, QPoint(0, 0)).x(), appBar->geometry().bottom() + 1);
+    popup->show();
+    popup->raise();
+}
+
+void TDlgSuchMArt::titleClicked(int section)
+{
+    QString column = QLatin1String(ArticleSearchColumns()[static_cast<size_t>(section)].field);
+    if (column.compare(QLatin1String("ARTIKELART2"), Qt::CaseInsensitive) == 0)
+        column = QStringLiteral("ARTIKELART");
+    const QString current = currentArtNr();
+    setSortColumn(column);
+    RunArticleQuery(current);
+}
+
+void TDlgSuchMArt::groupNodeClicked(QTreeWidgetItem* item)
+{
+    QStringList path;
+    for (QTreeWidgetItem* node = item; node; node = node->parent())
+        path.prepend(node->text(0));
+    const std::optional<GroupSelection> selection =
+        GroupSelectionFromNode(item->data(0, Qt::UserRole).toInt(), path);
+    if (!selection)
+        return;
+    labOberGruppe->setText(selection->topGroup);
+    labGruppe->setText(selection->group);
+    labUntGruppe->setText(selection->subGroup);
+    chkBaumAuswahlVerwenden->setChecked(true);
+    UpdateGroupSelectionLook();
+    requery();
+}
+
+void TDlgSuchMArt::UpdateGroupSelectionLook()
+{
+    const QString colour =
+        chkBaumAuswahlVerwenden->isChecked() ? QStringLiteral("black") : QStringLiteral("silver");
+    for (QLabel* label : {labOberGruppe, labGruppe, labUntGruppe})
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    for (QFrame* line : {shpGruppe, shpUntGruppe})
+        line->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    shpGruppe->setVisible(!labGruppe->text().isEmpty());
+    shpUntGruppe->setVisible(!labUntGruppe->text().isEmpty());
+}
+
+void TDlgSuchMArt::takeArticle(bool addToHistory)
+{
+    const QString type = selectedType();
+    if (addToHistory && !type.isEmpty() && lbxLastArt->findItems(type, Qt::MatchExactly).isEmpty()) {
+        lbxLastArt->addItem(type);
+        while (lbxLastArt->count() > kHistoryMax)
+            delete lbxLastArt->takeItem(0);
+    }
+    accept();
+}
+
+void TDlgSuchMArt::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        RunArticleQuery(sLetzteArtNr);
+    }
+    EditSearch->setFocus();
+    EditSearch->selectAll();
+}
+
+void TDlgSuchMArt::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && EditSearch->isEnabled()) {
+        EditSearch->setFocus();
+        EditSearch->selectAll();
+    }
+}
+
+bool TDlgSuchMArt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != EditSearch)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        const int code = key->key();
+        const bool functionKey = code >= Qt::Key_F1 && code <= Qt::Key_F35;
+        // Qt's keys below Key_Escape are characters; the others are control keys.
+        const bool character = code >= Qt::Key_0 && code < Qt::Key_Escape;
+        if (!functionKey && (character || code == Qt::Key_Backspace || code == Qt::Key_Delete))
+            RunArticleQuery(QString());
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        takeArticle(false);
+        return true;
+    case Qt::Key_PageUp:
+        moveRows(-10);
+        return true;
+    case Qt::Key_PageDown:
+        moveRows(10);
+        return true;
+    case Qt::Key_Up:
+        moveRows(-1);
+        return true;
+    case Qt::Key_Down:
+        moveRows(1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TDlgSuchMArt::done(int result)
+{
+    HideSearchPopups();
+    saveLayoutIfChanged();
+    writeSettings();
+    QSettings(QStringLiteral("Talmera"), QStringLiteral("VmDispoDSuchMart"))
+        .setValue(QStringLiteral("Settings"), saveGeometry());
+    QDialog::done(result);
+}
+
+void TDlgSuchMArt::readSettings()
+{
+    const IniFile ini(m_context.userProfile);
+    const bool lager = ini.readBool(kForm, QStringLiteral("rbLagerArtikel"), true);
+    const bool werkstatt = ini.readBool(kForm, QStringLiteral("rbWerkstattArtikel"), false);
+    const bool inventar = ini.readBool(kForm, QStringLiteral("rbInventarArtikel"), false);
+    const bool alle = ini.readBool(kForm, QStringLiteral("rbAlleArtikel"), false);
+    (lager       ? rbLagerArtikel
+     : werkstatt ? rbWerkstattArtikel
+     : inventar  ? rbInventarArtikel
+     : alle      ? rbAlleArtikel
+                 : rbLagerArtikel)
+        ->setChecked(true);
+    bool ok = false;
+    const int minLength =
+        ini.readString(kForm, QStringLiteral("SearchBeg"), QStringLiteral("1")).trimmed().toInt(&ok);
+    editSQLAbStelle->setValue(ok ? minLength : 1);
+    setSortColumn(ini.readString(kForm, QStringLiteral("OrderBy"), QStringLiteral("ArtNr")));
+    EditSearch->setText(ini.readString(kForm, QStringLiteral("Search"), QStringLiteral("%")).toUpper());
+    lbxArtikelArt->setCurrentRow(std::clamp(ini.readInteger(kForm, QStringLiteral("ArtikelArt"), 0), 0, 4));
+    lbxSearchStatus->setCurrentRow(
+        std::clamp(ini.readInteger(kForm, QStringLiteral("lbxSearchStatus"), 0), 0, 2));
+    labOberGruppe->setText(ini.readString(kForm, QStringLiteral("OberGruppe")));
+    labGruppe->setText(ini.readString(kForm, QStringLiteral("Gruppe")));
+    labUntGruppe->setText(ini.readString(kForm, QStringLiteral("Grupp2")));
+    sLetzteArtNr = ini.readString(kForm, QStringLiteral("LetzteArtNr"));
+    chkNurMitBestand->setChecked(ini.readBool(kForm, QStringLiteral("chkNurMitBestand"), false));
+    chkIntelliSuche->setChecked(ini.readBool(kForm, QStringLiteral("chkIntelliSuche"), false));
+    for (int i = 0; i < kHistoryMax; ++i) {
+        const QString entry = ini.readString(kHistorySection, QStringLiteral("Verlauf%1").arg(i));
+        if (!entry.isEmpty())
+            lbxLastArt->addItem(entry);
+    }
+    for (QCheckBox* check : chkIntelliFields)
+        check->setChecked(ini.readBool(kIntelliSection, check->property("field").toString(), false));
+    UpdateGroupSelectionLook();
+}
+
+void TDlgSuchMArt::writeSettings()
+{
+    if (m_context.userProfile.isEmpty())
+        return;
+    IniFile ini(m_context.userProfile);
+    ini.writeBool(kForm, QStringLiteral("rbLagerArtikel"), rbLagerArtikel->isChecked());
+    ini.writeBool(kForm, QStringLiteral("rbWerkstattArtikel"), rbWerkstattArtikel->isChecked());
+    ini.writeBool(kForm, QStringLiteral("rbInventarArtikel"), rbInventarArtikel->isChecked());
+    ini.writeBool(kForm, QStringLiteral("rbAlleArtikel"), rbAlleArtikel->isChecked());
+    ini.writeString(kForm, QStringLiteral("SearchBeg"), QString::number(editSQLAbStelle->value()));
+    ini.writeString(kForm, QStringLiteral("OrderBy"), m_sortColumn);
+    ini.writeString(kForm, QStringLiteral("Search"), EditSearch->text());
+    ini.writeString(kForm, QStringLiteral("EditSearch"), EditSearch->text());
+    ini.writeInteger(kForm, QStringLiteral("ArtikelArt"), std::max(0, lbxArtikelArt->currentRow()));
+    ini.writeInteger(kForm, QStringLiteral("lbxSearchStatus"), std::max(0, lbxSearchStatus->currentRow()));
+    ini.writeString(kForm, QStringLiteral("OberGruppe"), labOberGruppe->text());
+    ini.writeString(kForm, QStringLiteral("Gruppe"), labGruppe->text());
+    ini.writeString(kForm, QStringLiteral("Grupp2"), labUntGruppe->text());
+    ini.writeString(kForm, QStringLiteral("LetzteArtNr"), currentArtNr());
+    ini.writeBool(kForm, QStringLiteral("chkNurMitBestand"), chkNurMitBestand->isChecked());
+    ini.writeBool(kForm, QStringLiteral("chkIntelliSuche"), chkIntelliSuche->isChecked());
+    const QStringList entries = history();
+    for (int i = 0; i < kHistoryMax; ++i) {
+        const QString key = QStringLiteral("Verlauf%1").arg(i);
+        if (i < entries.size())
+            ini.writeString(kHistorySection, key, entries[i]);
+        else if (ini.valueExists(kHistorySection, key))
+            ini.deleteKey(kHistorySection, key);
+    }
+    ini.eraseSection(kIntelliSection);
+    for (const QCheckBox* check : chkIntelliFields) {
+        if (check->isChecked())
+            ini.writeBool(kIntelliSection, check->property("field").toString(), true);
+    }
+}

@@ -1,0 +1,289 @@
+#include "ui/search/TDlgSuchMArt.h"
+
+#include "core/app/IniFile.h"
+#include "core/data/DatabaseConnection.h"
+#include "core/search/GroupTree.h"
+#include "support/DemoWindow.h"
+#include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
+#include "support/TempFiles.h"
+#include "ui/search/ArticleTableModel.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TDlgSuchMArtTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        WriteDemoInstallation(*s_dir);
+    }
+    static void TearDownTestSuite() { delete s_dir; }
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_files.path());
+        ASSERT_TRUE(OpenSuiteFile(m_connection, s_dir->path(QStringLiteral("demo.sqlite"))));
+    }
+
+    QString profile() const { return m_files.path(QStringLiteral("DEMO.GUP")); }
+
+    std::unique_ptr<TDlgSuchMArt> open()
+    {
+        ArticleSearchContext context;
+        context.connection = &m_connection;
+        context.userProfile = profile();
+        context.gridProfile = m_files.path(QStringLiteral("DEMO.GGP"));
+        context.groupNodes = LoadGroupTree(&m_connection, {}).nodes;
+        auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context));
+        dialog->show();
+        return dialog;
+    }
+
+    template <typename T> static T* field(const TDlgSuchMArt& dialog, const char* name)
+    {
+        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QTableView* grid(const TDlgSuchMArt& dialog)
+    {
+        return field<QTableView>(dialog, "dlgSuchMArtGrdMain");
+    }
+    static ArticleTableModel* model(const TDlgSuchMArt& dialog)
+    {
+        return static_cast<ArticleTableModel*>(grid(dialog)->model());
+    }
+    static QStringList column(const TDlgSuchMArt& dialog, const char* name)
+    {
+        ArticleTableModel* m = model(dialog);
+        m->fetchAll();
+        QStringList values;
+        for (int row = 0; row < m->rowCount(); ++row)
+            values << m->value(row, QLatin1String(name)).toString();
+        return values;
+    }
+    static void clickTitle(const TDlgSuchMArt& dialog, const char* name)
+    {
+        QHeaderView* header = grid(dialog)->horizontalHeader();
+        const int section = ArticleTableModel::columnOf(QLatin1String(name));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+    }
+    static void clickEntry(QListWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    static TempFolder* s_dir;
+    TempFolder m_files;
+    RecordingFeedback m_feedback;
+    DatabaseConnection m_connection{QStringLiteral("articleSearchTest")};
+};
+
+TempFolder* TDlgSuchMArtTest::s_dir = nullptr;
+
+TEST_F(TDlgSuchMArtTest, TypingRequeriesAndEnterTakesTheArticleWithoutHistory)
+{
+    auto dialog = open();
+    auto* edit = field<QLineEdit>(*dialog, "EditSearch");
+    // A new user's first start: everything that is in stock and active, "%" for the sort column.
+    EXPECT_EQ(edit->text(), QStringLiteral("%"));
+    const int all = model(*dialog)->rowCount();
+    ASSERT_GT(all, 0);
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("ls"));
+    EXPECT_EQ(edit->text(), QStringLiteral("LS"));
+    const QStringList numbers = column(*dialog, "ARTNR");
+    ASSERT_FALSE(numbers.isEmpty());
+    EXPECT_LT(numbers.size(), all);
+    for (const QString& number : numbers)
+        EXPECT_TRUE(number.startsWith(QStringLiteral("LS"))) << number.toStdString();
+
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(grid(*dialog)->currentIndex().row(), std::min(1, int(numbers.size()) - 1));
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(grid(*dialog)->currentIndex().row(), 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->selectedArtNr(), numbers.front().trimmed());
+    EXPECT_TRUE(dialog->history().isEmpty());
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(TDlgSuchMArtTest, TitleClickSortsAndMarksOnlyThatTitle)
+{
+    auto dialog = open();
+    ArticleTableModel* m = model(*dialog);
+    const auto marked = [&] {
+        QStringList titles;
+        for (int section = 0; section < m->columnCount(); ++section) {
+            if (m->headerData(section, Qt::Horizontal, Qt::BackgroundRole).isValid())
+                titles << QLatin1String(ArticleSearchColumns()[size_t(section)].field);
+        }
+        return titles;
+    };
+    // "ArtNr" sorts by ARTNR but is not the column's exact name.
+    EXPECT_TRUE(marked().isEmpty());
+
+    struct Case
+    {
+        const char* title;
+        const char* sortedBy;
+    };
+    for (const Case& c : {Case{"BEZEICHNUNG", "BEZEICHNUNG"}, Case{"ARTIKELART2", "ARTIKELART"},
+                          Case{"FilBestGes", "BESTANDSOLL"}}) {
+        clickTitle(*dialog, c.title);
+        EXPECT_EQ(field<QLabel>(*dialog, "labOrderBy")->text(), QLatin1String(c.sortedBy));
+        EXPECT_EQ(marked(), QStringList{QLatin1String(c.sortedBy)}) << c.title;
+        const int section = ArticleTableModel::columnOf(QLatin1String(c.sortedBy));
+        EXPECT_EQ(m->headerData(section, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(),
+                  QColor(Qt::white));
+        EXPECT_TRUE(m->headerData(section, Qt::Horizontal, Qt::DecorationRole).isValid());
+    }
+    const QStringList names = [&] {
+        clickTitle(*dialog, "BEZEICHNUNG");
+        return column(*dialog, "BEZEICHNUNG");
+    }();
+    ASSERT_GT(names.size(), 1);
+    for (int i = 1; i < names.size(); ++i)
+        EXPECT_LE(names[i - 1], names[i]);
+}
+
+TEST_F(TDlgSuchMArtTest, HistoryKeepsTwentyEntriesWithoutDuplicates)
+{
+    {
+        IniFile ini(profile());
+        for (int i = 0; i < 20; ++i)
+            ini.writeString(QStringLiteral("Artikel"), QStringLiteral("Verlauf%1").arg(i),
+                            QStringLiteral("T%1").arg(i));
+    }
+    QString type;
+    {
+        auto dialog = open();
+        ASSERT_EQ(dialog->history().size(), 20);
+        type = dialog->selectedType();
+        ASSERT_FALSE(type.isEmpty());
+        field<QPushButton>(*dialog, "btnOK")->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        const QStringList history = dialog->history();
+        ASSERT_EQ(history.size(), 20);
+        EXPECT_EQ(history.front(), QStringLiteral("T1"));
+        EXPECT_EQ(history.back(), type);
+    }
+    auto dialog = open();
+    // The dialog opens on the article taken last; taking it again adds nothing.
+    EXPECT_EQ(dialog->selectedType(), type);
+    const QRect cell = grid(*dialog)->visualRect(grid(*dialog)->currentIndex());
+    // An item view takes a double click only on the cell that was pressed before.
+    QTest::mouseClick(grid(*dialog)->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid(*dialog)->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->history().size(), 20);
+    EXPECT_EQ(dialog->history().count(type), 1);
+    EXPECT_EQ(IniFile(profile()).readString(QStringLiteral("Artikel"), QStringLiteral("Verlauf19")), type);
+
+    // A history entry lists the articles of that type.
+    auto third = open();
+    field<QToolButton>(*third, "btnVerlauf")->click();
+    auto* list = field<QListWidget>(*third, "lbxLastArt");
+    ASSERT_TRUE(list->isVisible());
+    clickEntry(list, 19);
+    EXPECT_FALSE(list->isVisible());
+    const QStringList types = column(*third, "TYP");
+    ASSERT_FALSE(types.isEmpty());
+    EXPECT_EQ(types.count(type), types.size());
+}
+
+TEST_F(TDlgSuchMArtTest, StatusChoiceListsOnlyInactiveOrOnlyActiveArticles)
+{
+    auto dialog = open();
+    const auto inactive = [&] {
+        QStringList values = column(*dialog, "INAKTIV");
+        values.removeDuplicates();
+        values.sort();
+        return values;
+    };
+    EXPECT_FALSE(inactive().contains(QStringLiteral("1")));
+
+    field<QToolButton>(*dialog, "btnStatus")->click();
+    auto* status = field<QListWidget>(*dialog, "lbxSearchStatus");
+    ASSERT_TRUE(status->isVisible());
+    clickEntry(status, 2); // "Nur inaktive"
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(inactive(), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(TDlgSuchMArtTest, MultiFieldSearchWithoutFieldsEmptiesTheList)
+{
+    auto dialog = open();
+    ASSERT_GT(model(*dialog)->rowCount(), 0);
+    field<QCheckBox>(*dialog, "chkIntelliSuche")->click();
+    EXPECT_EQ(model(*dialog)->rowCount(), 0);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+
+    field<QToolButton>(*dialog, "btnIntelliSuche")->click();
+    field<QCheckBox>(*dialog, "chkIntelli_BEZEICHNUNG")->setChecked(true);
+    field<QPushButton>(*dialog, "btnIntelliOK")->click();
+    EXPECT_GT(model(*dialog)->rowCount(), 0);
+    EXPECT_EQ(m_feedback.messages.size(), 1u);
+}
+
+TEST_F(TDlgSuchMArtTest, SettingsAndColumnLayoutSurviveASecondDialog)
+{
+    QString artNr;
+    QString topGroup;
+    {
+        auto dialog = open();
+        field<QCheckBox>(*dialog, "chkIntelli_HERSTELLER")->setChecked(true);
+        clickTitle(*dialog, "TYP");
+        auto* tree = field<QTreeWidget>(*dialog, "tvArtikelGruppen");
+        ASSERT_GT(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* top = tree->topLevelItem(1);
+        topGroup = top->text(0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(top).center());
+        EXPECT_EQ(field<QLabel>(*dialog, "labOberGruppe")->text(), topGroup);
+        QTest::keyClick(field<QLineEdit>(*dialog, "EditSearch"), Qt::Key_Down);
+        artNr = dialog->selectedArtNr();
+        ASSERT_FALSE(artNr.isEmpty());
+        grid(*dialog)->horizontalHeader()->resizeSection(1, 321);
+        field<QLineEdit>(*dialog, "EditSearch")->setText(QStringLiteral("%%"));
+        field<QSpinBox>(*dialog, "editSQLAbStelle")->setValue(2);
+        field<QPushButton>(*dialog, "btnAbbrechen")->click();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+    const IniFile ini(profile());
+    EXPECT_EQ(ini.sectionKeys(QStringLiteral("DlgSuchMArtIntelliSuche")),
+              QStringList{QStringLiteral("MART.HERSTELLER")});
+
+    auto dialog = open();
+    EXPECT_EQ(field<QSpinBox>(*dialog, "editSQLAbStelle")->value(), 2);
+    EXPECT_TRUE(field<QCheckBox>(*dialog, "chkIntelli_HERSTELLER")->isChecked());
+    EXPECT_FALSE(field<QCheckBox>(*dialog, "chkIntelli_ARTNR")->isChecked());
+    EXPECT_EQ(field<QLabel>(*dialog, "labOrderBy")->text(), QStringLiteral("TYP"));
+    EXPECT_EQ(field<QLabel>(*dialog, "labOberGruppe")->text(), topGroup);
+    EXPECT_EQ(dialog->selectedArtNr(), artNr);
+    EXPECT_EQ(grid(*dialog)->horizontalHeader()->sectionSize(1), 321);
+    for (const QString& group : column(*dialog, "OBERGRUPPE"))
+        EXPECT_EQ(group.toUpper(), topGroup.toUpper());
+}
+
+} // namespace
