@@ -52,6 +52,11 @@ inline void WriteSuiteDatabase(const QString& file, const QStringList& extraStat
                 "insert into FILIALEN values ('ZENT', 0), ('WEST', NULL), ('NORD', 0), ('TRANS', 0), "
                 "('SUED', 2), ('ALT', 1)"),
             QStringLiteral("create table taluserfiliale (TALUSER_ID integer, FILIALE varchar(5))"),
+            // The article groups every installation has (read at start-up), empty here.
+            QStringLiteral("create table ARTGRUPP (GRUPPENBEZ varchar(25), SORTKENNZ integer)"),
+            QStringLiteral("create table AGRUPPEN (OBERGRUPPE varchar(25), GRUPPE varchar(25), SORTKENNZ integer)"),
+            QStringLiteral("create table AGRUPP2 (OBERGRUPPE varchar(25), GRUPPE varchar(25), UNTGRUPPE varchar(25), "
+                           "SORTKENNZ integer)"),
             QStringLiteral("insert into taluserfiliale values (2, 'SUED'), (2, 'NORD')"),
         };
         statements << extraStatements;
