@@ -5,6 +5,7 @@
 #include "ui/app/ScreenshotOptions.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
+#include "ui/search/TDlgSuchMArt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,20 @@ int main(int argc, char* argv[])
     if (!screenshot.file.isEmpty())
         window.resize(screenshot.size);
     window.show();
-    if (!screenshot.file.isEmpty()) {
+    // The article search is a dialog of its own: its picture shows the dialog.
+    std::unique_ptr<TDlgSuchMArt> search;
+    if (!screenshot.file.isEmpty() &&
+        screenshot.page.compare(QStringLiteral("Suchen"), Qt::CaseInsensitive) == 0) {
+        search = window.createArticleSearch();
+        search->resize(1200, 700);
+        search->show();
+        QTimer::singleShot(800, &window, [&window, &search, file = screenshot.file] {
+            if (!search->grab().save(file))
+                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(file));
+            search->close();
+            window.close();
+        });
+    } else if (!screenshot.file.isEmpty()) {
         if (!screenshot.page.isEmpty() && !window.showPageByCaption(screenshot.page, screenshot.day))
             std::fprintf(stderr,
                          "Die Seite \"%s\" gibt es nicht (oder noch keine Tabelle); gezeigt wird die "

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QTranslator>
+#include <memory>
 
 class ArticleBar;
 class ArticlePageArea;
@@ -27,6 +28,7 @@ class QStackedWidget;
 class QWheelEvent;
 class Query;
 class TDM;
+class TDlgSuchMArt;
 
 // What the program start hands the main window: its arguments, where it lives and what day it is.
 struct StartupEnvironment
@@ -59,6 +61,8 @@ public:
     // "Bestellungen", "Transporte", "Fertigung", "Fahrzeuge"), "Grafik" (the order timeline) or
     // "Tagesanzeiger" (the day view of `day`, else of the period start). False for an unknown page.
     bool showPageByCaption(const QString& caption, const QDate& day = {});
+    // The article search as "Suchen" opens it, not yet shown (also for its picture).
+    std::unique_ptr<TDlgSuchMArt> createArticleSearch();
 
     // Recomputes the day table for the article field, the period fields and `branch`.
     void RunDispo(const QString& branch);
@@ -167,9 +171,9 @@ private:
     QString m_figuresArticle;  // the article the figures beside the grid were read for
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
-    QDate m_DispoTagesanzeiger; // the day of the day view
+    QDate m_DispoTagesanzeiger;         // the day of the day view
     std::vector<GroupNode> m_groupTree; // the article groups, for the article search
-    Query* qry1 = nullptr;      // the window's query for start-up reads and the header figures
+    Query* qry1 = nullptr;              // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;
 

@@ -7,10 +7,8 @@
 
 #include <QComboBox>
 
-void TFrmMain::searchArticle()
+std::unique_ptr<TDlgSuchMArt> TFrmMain::createArticleSearch()
 {
-    if (!m_session.bDatabaseConnected)
-        return;
     ArticleSearchContext context;
     context.connection = &ADOConnection1;
     context.userProfile = m_session.profileFiles.strUserProfile;
@@ -19,12 +17,20 @@ void TFrmMain::searchArticle()
     context.bUserDarfLagerWechseln = m_session.user.bUserDarfLagerWechseln;
     context.branch = m_session.sFiliale;
     context.groupNodes = m_groupTree;
-    TDlgSuchMArt dialog(std::move(context), this);
-    dialog.setWindowTitle(QStringLiteral("Artikel suchen"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedArtNr().isEmpty())
+    auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context), this);
+    dialog->setWindowTitle(QStringLiteral("Artikel suchen"));
+    return dialog;
+}
+
+void TFrmMain::searchArticle()
+{
+    if (!m_session.bDatabaseConnected)
         return;
-    m_articleBar->setArticleNumber(dialog.selectedArtNr());
-    ShowArticleFigures(dialog.selectedArtNr());
+    const std::unique_ptr<TDlgSuchMArt> dialog = createArticleSearch();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedArtNr().isEmpty())
+        return;
+    m_articleBar->setArticleNumber(dialog->selectedArtNr());
+    ShowArticleFigures(dialog->selectedArtNr());
     RunDispo(m_dateBar->branchCombo()->currentText());
     m_pageButtons->press(ArticlePage::Dispo);
 }
