@@ -4,6 +4,8 @@
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
 
+#include <QSettings>
+#include <gtest/gtest.h>
 #include <memory>
 
 // The demo installation in `dir`: the demo database demo.sqlite dated around `today` and the main INI
@@ -31,3 +33,27 @@ inline std::unique_ptr<TFrmMain> StartDemoWindow(const TempFolder& dir, const QS
     window->show();
     return window;
 }
+
+// Tests that share one demo installation (written once per suite); every test has its own, empty
+// store of remembered window settings.
+class DemoInstallationTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        WriteDemoInstallation(*s_dir);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+
+    inline static TempFolder* s_dir = nullptr;
+    TempFolder m_settings;
+};

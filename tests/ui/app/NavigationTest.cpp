@@ -47,19 +47,12 @@ private:
 };
 
 // The window on the demo installation, logged in, showing the showcase article.
-class NavigationTest : public testing::Test
+class NavigationTest : public DemoInstallationTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new TempFolder;
-        WriteDemoInstallation(*s_dir);
-    }
-    static void TearDownTestSuite() { delete s_dir; }
-
     void SetUp() override
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        DemoInstallationTest::SetUp();
         m_window = StartDemoWindow(*s_dir);
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
     }
@@ -73,13 +66,9 @@ protected:
     DateEdit* from() const { return field<DateEdit>("ddateDispoDatumVon"); }
     DateEdit* to() const { return field<DateEdit>("ddateDispoDatumBis"); }
 
-    static TempFolder* s_dir;
-    TempFolder m_settings;
     RecordingFeedback m_feedback;
     std::unique_ptr<TFrmMain> m_window;
 };
-
-TempFolder* NavigationTest::s_dir = nullptr;
 
 TEST_F(NavigationTest, PeriodChoiceSetsTheEndAndComputes)
 {

@@ -36,19 +36,12 @@
 namespace {
 
 // The window on the demo installation with the showcase article computed for two weeks from today.
-class ListPagesTest : public testing::Test
+class ListPagesTest : public DemoInstallationTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new TempFolder;
-        WriteDemoInstallation(*s_dir);
-    }
-    static void TearDownTestSuite() { delete s_dir; }
-
     void SetUp() override
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        DemoInstallationTest::SetUp();
         start();
     }
 
@@ -81,13 +74,9 @@ protected:
                            grid->cellRect(5, column).center());
     }
 
-    static TempFolder* s_dir;
-    TempFolder m_settings;
     RecordingFeedback m_feedback;
     std::unique_ptr<TFrmMain> m_window;
 };
-
-TempFolder* ListPagesTest::s_dir = nullptr;
 
 TEST_F(ListPagesTest, DoubleClickOpensTheDayViewOfThatDayAndItsButtonsReload)
 {
@@ -236,7 +225,8 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
     const QString profile = m_window->session().profileFiles.strUserProfile;
     m_window->close();
     const IniFile ini(profile);
-    EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0), width - 1);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0),
+              width - 1);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("PlannerAuftr.Display.DisplayUnit"), 0),
               minutes + 30);
 }

@@ -26,30 +26,23 @@
 
 namespace {
 
-class TDlgSuchMArtTest : public testing::Test
+class TDlgSuchMArtTest : public DemoInstallationTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new TempFolder;
-        WriteDemoInstallation(*s_dir);
-    }
-    static void TearDownTestSuite() { delete s_dir; }
-
     void SetUp() override
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_files.path());
+        DemoInstallationTest::SetUp();
         ASSERT_TRUE(OpenSuiteFile(m_connection, s_dir->path(QStringLiteral("demo.sqlite"))));
     }
 
-    QString profile() const { return m_files.path(QStringLiteral("DEMO.GUP")); }
+    QString profile() const { return m_settings.path(QStringLiteral("DEMO.GUP")); }
 
     std::unique_ptr<TDlgSuchMArt> open()
     {
         ArticleSearchContext context;
         context.connection = &m_connection;
         context.userProfile = profile();
-        context.gridProfile = m_files.path(QStringLiteral("DEMO.GGP"));
+        context.gridProfile = m_settings.path(QStringLiteral("DEMO.GGP"));
         context.groupNodes = LoadGroupTree(&m_connection, {}).nodes;
         auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context));
         dialog->show();
@@ -92,13 +85,9 @@ protected:
                           list->visualItemRect(list->item(row)).center());
     }
 
-    static TempFolder* s_dir;
-    TempFolder m_files;
     RecordingFeedback m_feedback;
     DatabaseConnection m_connection{QStringLiteral("articleSearchTest")};
 };
-
-TempFolder* TDlgSuchMArtTest::s_dir = nullptr;
 
 TEST_F(TDlgSuchMArtTest, TypingRequeriesAndEnterTakesTheArticleWithoutHistory)
 {
