@@ -7,6 +7,7 @@
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/DayFields.h"
 #include "core/dispo/TDM.h"
+#include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -52,16 +53,10 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
     RecordingFeedback feedback;
     const QDate today = QDate::currentDate(); // the test server's demo data is dated around today
 
-    TempFolder dir;
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = today;
-    GenerateDemoData(demo);
-    DatabaseConnection sqlite(QStringLiteral("engineSqlite"));
-    ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
-
-    DatabaseConnection maria(QStringLiteral("engineMaria"));
-    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
+    DemoOnBothDatabases databases(QStringLiteral("engine"));
+    ASSERT_EQ(databases.open(*env, today), QString());
+    DatabaseConnection& sqlite = databases.sqlite;
+    DatabaseConnection& maria = databases.maria;
 
     const BuildDispoResult expected = Compute(sqlite, dbtSQLite, today);
     const BuildDispoResult actual = Compute(maria, dbtMySQL, today);

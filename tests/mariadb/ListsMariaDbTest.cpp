@@ -5,6 +5,7 @@
 #include "core/dispo/LoadDispoMovements.h"
 #include "core/dispo/TDM.h"
 #include "core/lists/DayView.h"
+#include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -82,15 +83,10 @@ TEST(ListsOnMariaDb, OrderListAndDayListAsOnSqlite)
     VMDISPO_REQUIRE_MARIADB(env);
     RecordingFeedback feedback;
     const QDate today = QDate::currentDate(); // the test server's demo data is dated around today
-    TempFolder dir;
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = today;
-    GenerateDemoData(demo);
-    DatabaseConnection sqlite(QStringLiteral("listsSqlite"));
-    ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
-    DatabaseConnection maria(QStringLiteral("listsMaria"));
-    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
+    DemoOnBothDatabases databases(QStringLiteral("lists"));
+    ASSERT_EQ(databases.open(*env, today), QString());
+    DatabaseConnection& sqlite = databases.sqlite;
+    DatabaseConnection& maria = databases.maria;
 
     const Variant variants[] = {
         {"workshop orders of status 0 to 2, rental sales", false, true},

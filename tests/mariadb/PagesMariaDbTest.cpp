@@ -5,6 +5,7 @@
 #include "core/lists/ProductionOrders.h"
 #include "core/lists/PurchaseOrders.h"
 #include "core/lists/VehicleTrips.h"
+#include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -67,15 +68,10 @@ TEST(PagesOnMariaDb, PurchaseProductionAndVehicleTripsAsOnSqlite)
     VMDISPO_REQUIRE_MARIADB(env);
     RecordingFeedback feedback;
     const QDate today = QDate::currentDate(); // the test server's demo data is dated around today
-    TempFolder dir;
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = today;
-    GenerateDemoData(demo);
-    DatabaseConnection sqlite(QStringLiteral("pagesSqlite"));
-    ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
-    DatabaseConnection maria(QStringLiteral("pagesMaria"));
-    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
+    DemoOnBothDatabases databases(QStringLiteral("pages"));
+    ASSERT_EQ(databases.open(*env, today), QString());
+    DatabaseConnection& sqlite = databases.sqlite;
+    DatabaseConnection& maria = databases.maria;
 
     const QString a = QLatin1String(kShowcaseArticle);
     const struct

@@ -5,6 +5,7 @@
 #include "core/data/SilentAbort.h"
 #include "core/search/ArticleQuery.h"
 #include "core/search/GroupTree.h"
+#include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -89,15 +90,11 @@ TEST(SearchOnMariaDb, ArticleQueryAndGroupTreeAsOnSqlite)
 {
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
-    TempFolder dir;
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = QDate::currentDate(); // the test server's demo data is dated around today
-    GenerateDemoData(demo);
-    DatabaseConnection sqlite(QStringLiteral("searchSqlite"));
-    ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
-    DatabaseConnection maria(QStringLiteral("searchMaria"));
-    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
+    DemoOnBothDatabases databases(QStringLiteral("search"));
+    ASSERT_EQ(databases.open(*env, QDate::currentDate()),
+              QString()); // the test server's demo data is dated around today
+    DatabaseConnection& sqlite = databases.sqlite;
+    DatabaseConnection& maria = databases.maria;
 
     struct Case
     {

@@ -3,6 +3,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
 #include "core/lists/Transports.h"
+#include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -71,15 +72,10 @@ TEST(TransportsOnMariaDb, ListAndChainsAsOnSqlite)
     VMDISPO_REQUIRE_MARIADB(env);
     RecordingFeedback feedback;
     const QDate today = QDate::currentDate(); // the test server's demo data is dated around today
-    TempFolder dir;
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = today;
-    GenerateDemoData(demo);
-    DatabaseConnection sqlite(QStringLiteral("transportsSqlite"));
-    ASSERT_TRUE(OpenSuiteFile(sqlite, demo.sqliteFile));
-    DatabaseConnection maria(QStringLiteral("transportsMaria"));
-    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
+    DemoOnBothDatabases databases(QStringLiteral("transports"));
+    ASSERT_EQ(databases.open(*env, today), QString());
+    DatabaseConnection& sqlite = databases.sqlite;
+    DatabaseConnection& maria = databases.maria;
 
     std::set<int> chainNumbers;
     for (const char* branch : {"ZENT", "NORD", ""}) {

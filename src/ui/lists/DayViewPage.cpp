@@ -8,6 +8,7 @@
 #include "ui/app/Hint.h"
 #include "ui/dispo/DateEdit.h"
 #include "ui/dispo/DispoGridPainter.h"
+#include "ui/lists/BackNavigationBar.h"
 #include "ui/lists/ListLayout.h"
 #include "ui/lists/ListTableModel.h"
 #include "ui/lists/PlannerView.h"
@@ -95,24 +96,10 @@ void DayViewPage::setConnection(DatabaseConnection* connection, QObject* owner)
 
 QWidget* DayViewPage::createNavigationBar()
 {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("panTagesanzeigerNavigation"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(2, 2, 2, 2);
-    auto* back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("btnZurueckTagesanzeiger"));
-    back->setText(QStringLiteral("< Zurück"));
-    SetHint(back, QStringLiteral("Zurück zur Dispo-Grafik"));
-    connect(back, &QToolButton::clicked, this, &DayViewPage::backRequested);
-    auto* title = new QLabel(QStringLiteral("Tagesanzeiger"), bar);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    title->setFont(font);
-    row->addWidget(back);
-    row->addWidget(title);
-    row->addStretch(1);
-    return bar;
+    const BackNavigationBar navigation = MakeBackNavigationBar(
+        this, "panTagesanzeigerNavigation", "btnZurueckTagesanzeiger", QStringLiteral("Tagesanzeiger"));
+    connect(navigation.back, &QToolButton::clicked, this, &DayViewPage::backRequested);
+    return navigation.bar;
 }
 
 QWidget* DayViewPage::createDateBar()

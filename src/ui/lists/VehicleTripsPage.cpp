@@ -4,6 +4,7 @@
 #include "core/lists/ListColumns.h"
 #include "core/lists/VehicleTrips.h"
 #include "ui/app/Hint.h"
+#include "ui/lists/BackNavigationBar.h"
 #include "ui/lists/ListColumnProxy.h"
 #include "ui/lists/PageList.h"
 #include "ui/lists/TripRecordKindPicture.h"
@@ -53,24 +54,10 @@ VehicleTripsPage::VehicleTripsPage(QWidget* parent) : QWidget(parent)
 
 QWidget* VehicleTripsPage::createNavigationBar()
 {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("panFahrzeugeNavigation"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(2, 2, 2, 2);
-    auto* back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("btnZurueckFahrzeuge"));
-    back->setText(QStringLiteral("< Zurück"));
-    SetHint(back, QStringLiteral("Zurück zur Dispo-Grafik"));
-    connect(back, &QToolButton::clicked, this, &VehicleTripsPage::backRequested);
-    auto* title = new QLabel(QStringLiteral("Artikel in Fahrzeugen"), bar);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    title->setFont(font);
-    row->addWidget(back);
-    row->addWidget(title);
-    row->addStretch(1);
-    return bar;
+    const BackNavigationBar navigation = MakeBackNavigationBar(
+        this, "panFahrzeugeNavigation", "btnZurueckFahrzeuge", QStringLiteral("Artikel in Fahrzeugen"));
+    connect(navigation.back, &QToolButton::clicked, this, &VehicleTripsPage::backRequested);
+    return navigation.bar;
 }
 
 void VehicleTripsPage::setConnection(DatabaseConnection* connection, QObject* owner)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DemoData.h"
+#include "support/MariaDbEnvironment.h"
+#include "support/SqliteSuite.h"
+#include "support/TempFiles.h"
+
+// The demo data of `today` in a fresh SQLite file beside the test server, which holds the demo data of
+// the day it started; both opened as the program opens them.
+struct DemoOnBothDatabases
+{
+    explicit DemoOnBothDatabases(const QString& name)
+        : sqlite(name + QStringLiteral("Sqlite")), maria(name + QStringLiteral("Maria"))
+    {
+    }
+
+    // Empty when both are open, else what failed.
+    QString open(const MariaDbEnvironment& env, const QDate& today)
+    {
+        DemoDataOptions demo;
+        demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
+        demo.today = today;
+        GenerateDemoData(demo);
+        if (!OpenSuiteFile(sqlite, demo.sqliteFile))
+            return QStringLiteral("SQLite: ") + sqlite.lastError();
+        if (!OpenMariaDbThroughOdbc(maria, env))
+            return QStringLiteral("MariaDB: ") + maria.lastError();
+        return QString();
+    }
+
+    TempFolder dir;
+    DatabaseConnection sqlite;
+    DatabaseConnection maria;
+};
