@@ -1,8 +1,11 @@
 #include "DemoData.h"
+#include "core/data/BackgroundQuery.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
+#include "core/data/RowLimit.h"
 #include "core/data/SilentAbort.h"
+#include "core/data/TablePrefix.h"
 #include "core/search/ArticleQuery.h"
 #include "core/search/GroupTree.h"
 #include "support/DemoOnBothDatabases.h"
@@ -12,6 +15,7 @@
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -174,6 +178,42 @@ TEST(SearchOnMariaDb, ArticleQueryAndGroupTreeAsOnSqlite)
         << tree.toStdString();
     EXPECT_TRUE(tree.contains(QStringLiteral("Kundenbauten:16()"))) << tree.toStdString();
     EXPECT_EQ(Tree(maria, dbtMySQL, sort), tree);
+}
+
+// The dialog's way: the first rows on a connection of their own in the background, through ODBC.
+TEST(SearchOnMariaDb, FirstRowsInTheBackgroundAreTheWholeResultsStart)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    DatabaseConnection maria(QStringLiteral("searchBackgroundMaria"));
+    ASSERT_TRUE(OpenMariaDbThroughOdbc(maria, *env)) << maria.lastError().toStdString();
+    SetDatabaseTypeAndPrefix(dbtMySQL, QString());
+    ArticleSearchSettings s;
+    s.kind = ArticleKind::Alle;
+    s.searchText = QStringLiteral("%");
+    const QString whole = ApplyTablePrefix(BuildArticleQuery(s).lines.join(QLatin1String("\r\n")));
+
+    QStringList expected;
+    Query query(&maria, QStringLiteral("qryMArt"));
+    query.sql() = QStringList{whole};
+    ASSERT_TRUE(OpenQuery(query, false));
+    for (query.first(); !query.eof(); query.next())
+        expected << FieldStr(query, QStringLiteral("ARTNR"));
+    ASSERT_GT(expected.size(), 10);
+
+    BackgroundQuery background(&maria);
+    EXPECT_TRUE(background.inBackground());
+    QStringList numbers;
+    QObject::connect(&background, &BackgroundQuery::rowsRead,
+                     [&](const QStringList& fields, const QVariantList& rows, bool) {
+                         const int artNr = static_cast<int>(fields.indexOf(QStringLiteral("ARTNR")));
+                         for (qsizetype i = artNr; i < rows.size(); i += fields.size())
+                             numbers << rows[i].toString();
+                     });
+    background.start(*LimitRows(whole, 10, dbtMySQL));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !background.isRunning(); }, 10000));
+    EXPECT_EQ(numbers, expected.mid(0, 10));
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
 } // namespace

@@ -37,7 +37,25 @@ bool DatabaseConnection::open(const ConnectionParameters& p)
         return false;
     }
     m_lastError.clear();
+    m_type = p.type;
     makeReadOnly(p.type);
+    return true;
+}
+
+bool DatabaseConnection::openCopyOf(const DatabaseConnection& source)
+{
+    close();
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+    // The overload by name may be called from any thread.
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(source.name(), m_name);
+    if (!db.isValid() || !db.open()) {
+        m_lastError = db.lastError().text();
+        return false;
+    }
+    m_lastError.clear();
+    m_type = source.m_type;
+    makeReadOnly(m_type);
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
 
     // False with lastError() on failure; the session is read-only where the server enforces it.
     bool open(const ConnectionParameters& parameters);
+    // A second connection to the same database with the same read-only session, for another thread:
+    // call it in the thread that will use this connection. False with lastError() on failure.
+    bool openCopyOf(const DatabaseConnection& source);
     void close();
     bool isConnected() const;
     QString lastError() const { return m_lastError; }
@@ -40,4 +43,5 @@ private:
 
     QString m_name;
     QString m_lastError;
+    TDatabaseType m_type = dbtNone;
 };

@@ -242,6 +242,14 @@ void Query::close()
     m_current = 0;
 }
 
+bool RefuseForbiddenStatement(const QString& sqlText)
+{
+    if (!sqlText.contains(kForbidden))
+        return false;
+    WarnForbidden(sqlText);
+    return true;
+}
+
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow)
 {
     if (!query.connection() || !query.connection()->isConnected()) {
@@ -272,10 +280,8 @@ bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eac
         return false;
     }
     query.close();
-    if (query.sqlText().contains(kForbidden)) {
-        WarnForbidden(query.sqlText());
+    if (RefuseForbiddenStatement(query.sqlText()))
         return true;
-    }
     try {
         ExecuteWithPrefix(query, eachRow);
     } catch (const QueryError& error) {

@@ -78,6 +78,9 @@ bool OpenQuery(Query& query, bool reportErrors = true, const std::function<void(
 // own (see Query::execute): the result is then never held as a whole. An error after some rows were
 // handed over is reported all the same; the caller drops what it read.
 
+// True, after a warning, when `sqlText` holds the statement no query may send.
+bool RefuseForbiddenStatement(const QString& sqlText);
+
 // Closes the query and clears its SQL.
 void CloseQuery(Query* query);
 // Closes every open query owned by `owner`.

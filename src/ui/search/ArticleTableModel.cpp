@@ -1,6 +1,5 @@
 #include "ui/search/ArticleTableModel.h"
 
-#include "core/data/Query.h"
 #include "core/lists/TimelineQuantity.h"
 #include "core/search/ArticleQuery.h"
 
@@ -13,69 +12,101 @@
 
 ArticleTableModel::ArticleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ArticleTableModel::load(Query& query)
+void ArticleTableModel::setFields(const QStringList& fieldNames)
+{
+    m_fieldIndex.clear();
+    m_fieldCount = static_cast<int>(fieldNames.size());
+    for (int i = 0; i < m_fieldCount; ++i) {
+        if (!m_fieldIndex.contains(fieldNames[i].toUpper()))
+            m_fieldIndex.insert(fieldNames[i].toUpper(), i);
+    }
+}
+
+void ArticleTableModel::startResult(const QStringList& fieldNames, const QVariantList& rows)
 {
     clear();
-    m_query = &query;
-    m_fieldIndex.clear();
-    const QStringList fields = query.fieldNames();
-    m_fieldCount = static_cast<int>(fields.size());
-    for (int i = 0; i < fields.size(); ++i)
-        m_fieldIndex.insert(fields[i].toUpper(), i);
-    query.first();
-    fetchMore({});
+    setFields(fieldNames);
+    addRows(rows);
+}
+
+void ArticleTableModel::addRows(const QVariantList& rows)
+{
+    if (m_fieldCount == 0)
+        return;
+    m_values.append(rows);
+    m_arrived = static_cast<int>(m_values.size() / m_fieldCount);
+    if (m_shown == 0)
+        fetchMore({});
+}
+
+void ArticleTableModel::replaceResult(const QStringList& fieldNames, const QVariantList& rows)
+{
+    setFields(fieldNames);
+    m_values = rows;
+    m_arrived = m_fieldCount > 0 ? static_cast<int>(m_values.size() / m_fieldCount) : 0;
+    if (m_shown > m_arrived) {
+        beginRemoveRows({}, m_arrived, m_shown - 1);
+        m_shown = m_arrived;
+        endRemoveRows();
+    }
+    if (m_shown > 0)
+        emit dataChanged(index(0, 0), index(m_shown - 1, columnCount() - 1));
+}
+
+void ArticleTableModel::setMoreOnServer(bool more)
+{
+    m_moreOnServer = more;
 }
 
 // Rows are removed rather than the model reset: a reset would drop the user's column widths and order.
 void ArticleTableModel::clear()
 {
-    if (!m_rows.empty()) {
-        beginRemoveRows({}, 0, static_cast<int>(m_rows.size()) - 1);
-        m_rows.clear();
+    if (m_shown > 0) {
+        beginRemoveRows({}, 0, m_shown - 1);
+        m_shown = 0;
         endRemoveRows();
     }
-    m_query = nullptr;
+    m_values.clear();
+    m_arrived = 0;
+    m_moreOnServer = false;
 }
 
 bool ArticleTableModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && m_query && m_query->isOpen() && !m_query->eof();
+    return !parent.isValid() && (m_shown < m_arrived || m_moreOnServer);
 }
 
 void ArticleTableModel::fetchMore(const QModelIndex& parent)
 {
-    if (!canFetchMore(parent))
+    if (parent.isValid())
         return;
-    const int fieldCount = m_fieldCount;
-    std::vector<std::vector<QVariant>> page;
-    for (int n = 0; n < kPageSize && !m_query->eof(); ++n, m_query->next()) {
-        std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(fieldCount));
-        for (int i = 0; i < fieldCount; ++i)
-            row.push_back(m_query->value(i));
-        page.push_back(std::move(row));
+    if (m_shown == m_arrived) {
+        if (std::exchange(m_moreOnServer, false))
+            emit moreRowsWanted();
+        return;
     }
-    if (page.empty())
-        return;
-    const int first = static_cast<int>(m_rows.size());
-    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
-    for (auto& row : page)
-        m_rows.push_back(std::move(row));
+    const int count = std::min(kPageSize, m_arrived - m_shown);
+    beginInsertRows({}, m_shown, m_shown + count - 1);
+    m_shown += count;
     endInsertRows();
 }
 
 void ArticleTableModel::fetchAll()
 {
-    while (canFetchMore({}))
-        fetchMore({});
+    if (m_shown < m_arrived) {
+        beginInsertRows({}, m_shown, m_arrived - 1);
+        m_shown = m_arrived;
+        endInsertRows();
+    }
+    fetchMore({});
 }
 
 QVariant ArticleTableModel::value(int row, const QString& field) const
 {
     const int index = m_fieldIndex.value(field.toUpper(), -1);
-    if (row < 0 || row >= rowCount() || index < 0)
+    if (row < 0 || row >= m_shown || index < 0)
         return {};
-    return m_rows[static_cast<size_t>(row)][static_cast<size_t>(index)];
+    return m_values[static_cast<qsizetype>(row) * m_fieldCount + index];
 }
 
 ArticleRowFacts ArticleTableModel::facts(int row) const
@@ -91,17 +122,18 @@ ArticleRowFacts ArticleTableModel::facts(int row) const
 
 int ArticleTableModel::rowOfArtNr(const QString& artNr)
 {
-    for (int row = 0;; ++row) {
-        if (row >= rowCount()) {
-            if (!canFetchMore({}))
-                return -1;
-            fetchMore({});
-            if (row >= rowCount())
-                return -1;
-        }
-        if (value(row, QStringLiteral("ARTNR")).toString().startsWith(artNr, Qt::CaseInsensitive))
+    const int index = m_fieldIndex.value(QStringLiteral("ARTNR"), -1);
+    if (index < 0)
+        return -1;
+    for (int row = 0; row < m_arrived; ++row) {
+        if (m_values[static_cast<qsizetype>(row) * m_fieldCount + index].toString().startsWith(
+                artNr, Qt::CaseInsensitive)) {
+            while (row >= m_shown)
+                fetchMore({});
             return row;
+        }
     }
+    return -1;
 }
 
 void ArticleTableModel::setSortColumn(const QString& name)
@@ -122,7 +154,7 @@ int ArticleTableModel::columnOf(const QString& field)
 
 int ArticleTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_shown;
 }
 
 int ArticleTableModel::columnCount(const QModelIndex& parent) const

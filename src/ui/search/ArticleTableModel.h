@@ -5,13 +5,11 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStyledItemDelegate>
-#include <vector>
 
-class Query;
-
-// The article search's rows over its open query. Rows are taken from the query page by page as the
-// view asks for them, so a large result shows at once while the user keeps typing. The query must stay
-// open, and unmoved by others, until clear().
+// The article search's rows as the background query hands them over. The view takes them page by page
+// as it needs them, so a large result shows at once while the user keeps typing. A result may be the
+// first rows of a longer one: when the view wants more than have arrived, moreRowsWanted() asks for the
+// whole result, which then takes the place of the first rows without moving the view.
 class ArticleTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -21,15 +19,23 @@ public:
 
     explicit ArticleTableModel(QObject* parent = nullptr);
 
-    void load(Query& query);
+    // The first rows of a new result replace the rows shown; later rows are added.
+    void startResult(const QStringList& fieldNames, const QVariantList& rows);
+    void addRows(const QVariantList& rows);
+    // The first rows of the whole result in place of the rows shown, which keep their places.
+    void replaceResult(const QStringList& fieldNames, const QVariantList& rows);
+    // Whether the server holds rows beyond those that arrived.
+    void setMoreOnServer(bool more);
+    bool moreOnServer() const { return m_moreOnServer; }
     void clear();
 
-    // A field of a loaded row by name (any case); null when unknown.
+    // A field of a shown row by name (any case); null when unknown.
     QVariant value(int row, const QString& field) const;
     ArticleRowFacts facts(int row) const;
-    // The first row whose ARTNR starts with `artNr` (any case), taking further pages as needed; -1 when none.
+    // The first row whose ARTNR starts with `artNr` (any case), showing further rows as needed; -1 when
+    // none has arrived.
     int rowOfArtNr(const QString& artNr);
-    // Takes the rest of the result (a move to the last row needs it).
+    // Shows every row that has arrived (a move to the last row needs them).
     void fetchAll();
 
     // The title marked as sorted: exact, case-sensitive match of the column's name.
@@ -44,13 +50,19 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+signals:
+    void moreRowsWanted();
+
 private:
+    void setFields(const QStringList& fieldNames);
     QVariant displayValue(int row, const ListColumn& column) const;
 
-    Query* m_query = nullptr;
     QHash<QString, int> m_fieldIndex; // upper-cased field name → index into a row
     int m_fieldCount = 0;
-    std::vector<std::vector<QVariant>> m_rows;
+    QVariantList m_values; // every row that has arrived, m_fieldCount values each
+    int m_arrived = 0;
+    int m_shown = 0;
+    bool m_moreOnServer = false;
     QString m_sortColumn;
 };
 

@@ -2,8 +2,12 @@
 
 #include "core/app/IniFile.h"
 #include "core/app/UserFeedback.h"
+#include "core/data/BackgroundQuery.h"
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
-#include "core/data/SilentAbort.h"
+#include "core/data/RowLimit.h"
+#include "core/data/TablePrefix.h"
 #include "ui/lists/ListLayout.h"
 #include "ui/search/ArticleTableModel.h"
 
@@ -16,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
@@ -38,8 +41,11 @@ TDlgSuchMArt::TDlgSuchMArt(ArticleSearchContext context, QWidget* parent)
 {
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Artikel auswählen"));
-    qryMain = new Query(m_context.connection, QStringLiteral("qryMain"), this);
+    m_search = new BackgroundQuery(m_context.connection, this);
+    connect(m_search, &BackgroundQuery::rowsRead, this, &TDlgSuchMArt::rowsArrived);
+    connect(m_search, &BackgroundQuery::failed, this, &TDlgSuchMArt::queryFailed);
     m_model = new ArticleTableModel(this);
+    connect(m_model, &ArticleTableModel::moreRowsWanted, this, &TDlgSuchMArt::fetchWholeResult);
     buildControls();
     connectControls();
     fillGroupTree();
@@ -52,8 +58,13 @@ TDlgSuchMArt::TDlgSuchMArt(ArticleSearchContext context, QWidget* parent)
 
 TDlgSuchMArt::~TDlgSuchMArt()
 {
-    m_model->clear();
-    CloseDataSets(this);
+    // Waits for the query thread while the dialog is still whole.
+    delete m_search;
+}
+
+bool TDlgSuchMArt::isSearching() const
+{
+    return m_search->isRunning();
 }
 
 QString TDlgSuchMArt::currentArtNr() const
@@ -114,66 +125,118 @@ void TDlgSuchMArt::setSortColumn(const QString& column)
     m_model->setSortColumn(column);
 }
 
-bool TDlgSuchMArt::RunArticleQuery(const QString& positionOn)
+void TDlgSuchMArt::RunArticleQuery(const QString& positionOn)
 {
     const ArticleSearchSettings settings = currentSettings();
     if (settings.searchText.size() < settings.minLength)
-        return true;
-    BusyCursor busy;
-    dlgSuchMArtGrdMain->setUpdatesEnabled(false);
-    const auto repaint = qScopeGuard([this] { dlgSuchMArtGrdMain->setUpdatesEnabled(true); });
-    saveLayoutIfChanged();
-    m_model->clear();
-    CloseQuery(qryMain);
-
+        return;
     const ArticleQuery query = BuildArticleQuery(settings);
     setSortColumn(query.sortColumn);
     if (!query.note.isEmpty())
         Feedback().showMessage(MsgKind::Warning, query.note, mbOK);
-    if (!query.mayRun())
-        return true;
-    qryMain->sql() = query.lines;
-    try {
-        OpenQuery(*qryMain, true);
-    } catch (const SilentAbort& error) {
-        Feedback().beep();
-        Feedback().showMessage(MsgKind::Error,
-                               QStringLiteral("Die Artikel-Abfrage war nicht erfolgreich:\n") +
-                                   error.message() + QLatin1Char('\n') + qryMain->sqlText(),
-                               mbOK);
-        CloseQuery(qryMain);
-        setSortColumn(QStringLiteral("ARTNR"));
-        return false;
+    if (!query.mayRun()) {
+        m_search->cancel();
+        m_model->clear();
+        return;
     }
-    m_model->load(*qryMain);
-    afterQueryOpened();
-    if (m_model->rowCount() == 0)
-        sLetzteAbfrageArtNr.clear();
-    if (!positionOn.isEmpty())
-        this->positionOn(positionOn);
-    return true;
+    startQuery(query.lines, positionOn, QStringLiteral("Die Artikel-Abfrage war nicht erfolgreich:\n"));
 }
 
 void TDlgSuchMArt::runHistoryQuery(const QString& entry)
 {
-    BusyCursor busy;
+    startQuery(BuildHistoryQuery(entry), QString(),
+               QStringLiteral("Die Artikel-Datenbank-Abfrage war nicht erfolgreich:\n"));
+}
+
+// The rows shown stay until the first rows of the new query arrive, so the list does not flicker while
+// the user types. Only the first rows are asked for: most searches are narrowed further before anyone
+// scrolls, and a server answers the first rows of a broad search many times faster than all of them.
+void TDlgSuchMArt::startQuery(const QStringList& lines, const QString& positionOn,
+                              const QString& failureCaption)
+{
     saveLayoutIfChanged();
-    m_model->clear();
-    CloseQuery(qryMain);
-    qryMain->sql() = BuildHistoryQuery(entry);
-    try {
-        OpenQuery(*qryMain, true);
-    } catch (const SilentAbort& error) {
-        Feedback().beep();
-        Feedback().showMessage(MsgKind::Error,
-                               QStringLiteral("Die Artikel-Datenbank-Abfrage war nicht erfolgreich:\n") +
-                                   error.message() + QLatin1Char('\n') + qryMain->sqlText(),
-                               mbOK);
-        CloseQuery(qryMain);
+    m_pendingTake.reset();
+    m_model->setMoreOnServer(false);
+    if (!m_context.connection || !m_context.connection->isConnected()) {
+        m_search->cancel();
+        m_model->clear();
+        Feedback().showMessage(MsgKind::Warning, QStringLiteral("Keine Verbindung zum Server!"), mbOK);
         return;
     }
-    m_model->load(*qryMain);
-    afterQueryOpened();
+    const QString statement = lines.join(QLatin1String("\r\n"));
+    if (RefuseForbiddenStatement(statement)) {
+        m_search->cancel();
+        m_model->clear();
+        return;
+    }
+    m_wholeStatement = ApplyTablePrefix(statement);
+    const std::optional<QString> firstRows =
+        LimitRows(m_wholeStatement, ArticleTableModel::kPageSize + 1, DatabaseType());
+    m_firstRowsOnly = firstRows.has_value();
+    m_failureCaption = failureCaption;
+    m_pendingPosition = positionOn;
+    m_replacing = false;
+    send(firstRows.value_or(m_wholeStatement));
+}
+
+void TDlgSuchMArt::fetchWholeResult()
+{
+    m_firstRowsOnly = false;
+    m_replacing = true;
+    send(m_wholeStatement);
+}
+
+void TDlgSuchMArt::send(const QString& statement)
+{
+    m_statement = statement;
+    m_firstRowsArrived = false;
+    m_rowsArrived = 0;
+    dlgSuchMArtGrdMain->viewport()->setCursor(Qt::BusyCursor);
+    m_search->start(statement);
+}
+
+void TDlgSuchMArt::rowsArrived(const QStringList& fieldNames, const QVariantList& rows, bool last)
+{
+    if (!m_firstRowsArrived) {
+        m_firstRowsArrived = true;
+        if (m_replacing) {
+            m_model->replaceResult(fieldNames, rows);
+        } else {
+            m_model->startResult(fieldNames, rows);
+            afterQueryOpened();
+        }
+    } else {
+        m_model->addRows(rows);
+    }
+    m_rowsArrived += fieldNames.isEmpty() ? 0 : static_cast<int>(rows.size() / fieldNames.size());
+    if (!last) {
+        if (!m_pendingPosition.isEmpty() && positionOn(m_pendingPosition))
+            m_pendingPosition.clear();
+        return;
+    }
+    dlgSuchMArtGrdMain->viewport()->unsetCursor();
+    const bool moreOnServer = m_firstRowsOnly && m_rowsArrived > ArticleTableModel::kPageSize;
+    m_model->setMoreOnServer(moreOnServer);
+    if (!m_pendingPosition.isEmpty() && !positionOn(m_pendingPosition) && moreOnServer) {
+        fetchWholeResult(); // the article to position on may come later in the list
+        return;
+    }
+    m_pendingPosition.clear();
+    if (m_model->rowCount() == 0)
+        sLetzteAbfrageArtNr.clear();
+    if (m_pendingTake)
+        takeArticle(*std::exchange(m_pendingTake, std::nullopt));
+}
+
+void TDlgSuchMArt::queryFailed(const QString& message)
+{
+    dlgSuchMArtGrdMain->viewport()->unsetCursor();
+    m_model->clear();
+    m_pendingTake.reset();
+    Feedback().beep();
+    Feedback().showMessage(MsgKind::Error, m_failureCaption + message + QLatin1Char('\n') + m_statement,
+                           mbOK);
+    setSortColumn(QStringLiteral("ARTNR"));
 }
 
 // The stored layout is read once: rows are replaced without a model reset, so the columns keep it.
@@ -211,18 +274,21 @@ void TDlgSuchMArt::resetGridLayout()
     m_layoutChanged = false;
 }
 
-void TDlgSuchMArt::positionOn(const QString& artNr)
+bool TDlgSuchMArt::positionOn(const QString& artNr)
 {
     const int row = m_model->rowOfArtNr(artNr);
     if (row < 0)
-        return;
+        return false;
     const QModelIndex index = m_model->index(row, std::max(0, dlgSuchMArtGrdMain->currentIndex().column()));
     dlgSuchMArtGrdMain->setCurrentIndex(index);
     dlgSuchMArtGrdMain->scrollTo(index);
+    return true;
 }
 
 void TDlgSuchMArt::moveRows(int delta)
 {
+    // The user chose a row: rows still arriving no longer move the cursor.
+    m_pendingPosition.clear();
     if (m_model->rowCount() == 0)
         return;
     int row = dlgSuchMArtGrdMain->currentIndex().row() + delta;
@@ -306,8 +372,14 @@ void TDlgSuchMArt::UpdateGroupSelectionLook()
     shpUntGruppe->setVisible(!labUntGruppe->text().isEmpty());
 }
 
+// While the query runs, the article is taken when its result is complete, so that a quick Enter after
+// typing takes the article the text finds, not one of the rows shown before.
 void TDlgSuchMArt::takeArticle(bool addToHistory)
 {
+    if (m_search->isRunning()) {
+        m_pendingTake = addToHistory;
+        return;
+    }
     const QString type = selectedType();
     if (addToHistory && !type.isEmpty() && lbxLastArt->findItems(type, Qt::MatchExactly).isEmpty()) {
         lbxLastArt->addItem(type);

@@ -5,10 +5,11 @@
 #include "ui/search/ArticleColumns.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
+class BackgroundQuery;
 class DatabaseConnection;
-class Query;
 class ArticleTableModel;
 class QCheckBox;
 class QFrame;
@@ -49,9 +50,11 @@ public:
     QString selectedArtNr() const;
     QString selectedType() const;
 
-    // Rebuilds and runs the article query, then positions on `positionOn` when given. False only when
-    // running the query failed (it was reported).
-    bool RunArticleQuery(const QString& positionOn);
+    // Rebuilds the article query and starts it; its rows fill the list as they arrive, and the list
+    // positions on `positionOn` when given. A failure is reported when it arrives.
+    void RunArticleQuery(const QString& positionOn);
+    // True while rows of the last query are still on their way.
+    bool isSearching() const;
     void HideSearchPopups();
     void UpdateGroupSelectionLook();
 
@@ -77,10 +80,15 @@ private:
     void setSortColumn(const QString& column);
     void requery();
     void requeryFromPopup();
+    void startQuery(const QStringList& lines, const QString& positionOn, const QString& failureCaption);
+    void rowsArrived(const QStringList& fieldNames, const QVariantList& rows, bool last);
+    void fetchWholeResult();
+    void send(const QString& statement);
+    void queryFailed(const QString& message);
     void afterQueryOpened();
     void saveLayoutIfChanged();
     void resetGridLayout();
-    void positionOn(const QString& artNr);
+    bool positionOn(const QString& artNr);
     void moveRows(int delta);
     void togglePopup(QWidget* popup, QToolButton* button);
     void titleClicked(int section);
@@ -90,8 +98,20 @@ private:
     QString currentArtNr() const;
 
     ArticleSearchContext m_context;
-    Query* qryMain = nullptr;
+    BackgroundQuery* m_search = nullptr;
     ArticleTableModel* m_model = nullptr;
+    // Of the query in flight: the whole statement and the one sent (its first rows only, until the
+    // list wants more), the caption of its failure message, the rows that arrived, whether they replace
+    // the first rows shown, the article to position on once it arrives, an article to take then.
+    QString m_wholeStatement;
+    QString m_statement;
+    bool m_firstRowsOnly = false;
+    QString m_failureCaption;
+    bool m_firstRowsArrived = false;
+    int m_rowsArrived = 0;
+    bool m_replacing = false;
+    QString m_pendingPosition;
+    std::optional<bool> m_pendingTake; // with history?
     QString sLetzteArtNr;
     QString sLetzteAbfrageArtNr;
     QString m_sortColumn;

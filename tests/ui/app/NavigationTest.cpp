@@ -292,6 +292,7 @@ TEST_F(NavigationTest, SearchTakesTheChosenArticle)
         auto* search = dialog->findChild<QLineEdit*>(QStringLiteral("EditSearch"));
         search->selectAll();
         QTest::keyClicks(search, QStringLiteral("LS-1002"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isSearching(); }, 10000));
         found = dialog->selectedArtNr();
         QTest::keyClick(search, Qt::Key_Return);
     });

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +47,14 @@ protected:
         context.groupNodes = LoadGroupTree(&m_connection, {}).nodes;
         auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context));
         dialog->show();
+        settle(*dialog);
         return dialog;
+    }
+
+    // The query runs in the background: waits until its rows are all in.
+    static void settle(const TDlgSuchMArt& dialog)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isSearching(); }, 10000));
     }
 
     template <typename T> static T* field(const TDlgSuchMArt& dialog, const char* name)
@@ -65,7 +73,11 @@ protected:
     }
     static QStringList column(const TDlgSuchMArt& dialog, const char* name)
     {
+        // The list holds the first rows until it is asked for more.
         ArticleTableModel* m = model(dialog);
+        settle(dialog);
+        m->fetchAll();
+        settle(dialog);
         m->fetchAll();
         QStringList values;
         for (int row = 0; row < m->rowCount(); ++row)
@@ -118,6 +130,69 @@ TEST_F(TDlgSuchMArtTest, TypingRequeriesAndEnterTakesTheArticleWithoutHistory)
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
+// Typing runs the query in the background; every key release supersedes the query before it, and an
+// Enter that comes before the rows takes the article the whole text finds.
+TEST_F(TDlgSuchMArtTest, QuickEnterAfterTypingTakesTheArticleOfTheWholeText)
+{
+    auto dialog = open();
+    auto* edit = field<QLineEdit>(*dialog, "EditSearch");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("LS-1002"));
+    EXPECT_TRUE(dialog->isSearching());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), 0) << "taken before the rows arrived";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->result() == QDialog::Accepted; }, 10000));
+    EXPECT_EQ(dialog->selectedArtNr(), QStringLiteral("LS-1002"));
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// A broad search answers its first rows only; scrolling to their end brings the whole result in their
+// place, and positioning on an article beyond them fetches it too.
+TEST_F(TDlgSuchMArtTest, WholeResultFollowsTheFirstRowsWhenTheListWantsMore)
+{
+    auto dialog = open();
+    field<QToolButton>(*dialog, "btnOptionen")->click();
+    field<QRadioButton>(*dialog, "rbAlleArtikel")->click();
+    settle(*dialog);
+    ArticleTableModel* m = model(*dialog);
+    ASSERT_EQ(m->rowCount(), ArticleTableModel::kPageSize);
+    EXPECT_TRUE(m->canFetchMore({}));
+
+    const QModelIndex chosen = m->index(150, 2);
+    grid(*dialog)->setCurrentIndex(chosen);
+    const QString artNr = dialog->selectedArtNr();
+    grid(*dialog)->scrollToBottom();
+    settle(*dialog);
+    m->fetchAll();
+    const QStringList numbers = column(*dialog, "ARTNR");
+    EXPECT_GT(numbers.size(), ArticleTableModel::kPageSize + 1);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size()) << "no row twice";
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_EQ(grid(*dialog)->currentIndex(), chosen);
+    EXPECT_EQ(dialog->selectedArtNr(), artNr);
+
+    dialog->RunArticleQuery(numbers.back());
+    settle(*dialog);
+    EXPECT_EQ(dialog->selectedArtNr(), numbers.back().trimmed());
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// A history entry from the profile with the forbidden statement in it is refused before anything is
+// sent (a search text cannot carry it: its blanks become wildcards).
+TEST_F(TDlgSuchMArtTest, ForbiddenHistoryEntryIsRefusedAndEmptiesTheList)
+{
+    IniFile(profile()).writeString(QStringLiteral("Artikel"), QStringLiteral("Verlauf0"),
+                                   QStringLiteral("X DROP DATA"));
+    auto dialog = open();
+    ASSERT_GT(model(*dialog)->rowCount(), 0);
+    field<QToolButton>(*dialog, "btnVerlauf")->click();
+    clickEntry(field<QListWidget>(*dialog, "lbxLastArt"), 0);
+    EXPECT_FALSE(dialog->isSearching());
+    EXPECT_EQ(model(*dialog)->rowCount(), 0);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages.back().text.contains(QStringLiteral("Unzulässige Anweisung")));
+}
+
 TEST_F(TDlgSuchMArtTest, TitleClickSortsAndMarksOnlyThatTitle)
 {
     auto dialog = open();
@@ -141,6 +216,7 @@ TEST_F(TDlgSuchMArtTest, TitleClickSortsAndMarksOnlyThatTitle)
     for (const Case& c : {Case{"BEZEICHNUNG", "BEZEICHNUNG"}, Case{"ARTIKELART2", "ARTIKELART"},
                           Case{"FilBestGes", "BESTANDSOLL"}}) {
         clickTitle(*dialog, c.title);
+        settle(*dialog);
         EXPECT_EQ(field<QLabel>(*dialog, "labOrderBy")->text(), QLatin1String(c.sortedBy));
         EXPECT_EQ(marked(), QStringList{QLatin1String(c.sortedBy)}) << c.title;
         const int section = ArticleTableModel::columnOf(QLatin1String(c.sortedBy));
@@ -226,12 +302,14 @@ TEST_F(TDlgSuchMArtTest, MultiFieldSearchWithoutFieldsEmptiesTheList)
     auto dialog = open();
     ASSERT_GT(model(*dialog)->rowCount(), 0);
     field<QCheckBox>(*dialog, "chkIntelliSuche")->click();
+    settle(*dialog);
     EXPECT_EQ(model(*dialog)->rowCount(), 0);
     ASSERT_EQ(m_feedback.messages.size(), 1u);
 
     field<QToolButton>(*dialog, "btnIntelliSuche")->click();
     field<QCheckBox>(*dialog, "chkIntelli_BEZEICHNUNG")->setChecked(true);
     field<QPushButton>(*dialog, "btnIntelliOK")->click();
+    settle(*dialog);
     EXPECT_GT(model(*dialog)->rowCount(), 0);
     EXPECT_EQ(m_feedback.messages.size(), 1u);
 }
@@ -249,6 +327,7 @@ TEST_F(TDlgSuchMArtTest, SettingsAndColumnLayoutSurviveASecondDialog)
         QTreeWidgetItem* top = tree->topLevelItem(1);
         topGroup = top->text(0);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(top).center());
+        settle(*dialog);
         EXPECT_EQ(field<QLabel>(*dialog, "labOberGruppe")->text(), topGroup);
         QTest::keyClick(field<QLineEdit>(*dialog, "EditSearch"), Qt::Key_Down);
         artNr = dialog->selectedArtNr();
