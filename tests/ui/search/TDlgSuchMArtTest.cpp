@@ -38,9 +38,11 @@ protected:
 
     QString profile() const { return m_settings.path(QStringLiteral("DEMO.GUP")); }
 
-    std::unique_ptr<TDlgSuchMArt> open()
+    std::unique_ptr<TDlgSuchMArt> open(bool multiWarehouse = false, bool mayChangeWarehouse = true)
     {
         ArticleSearchContext context;
+        context.bMultiLager = multiWarehouse;
+        context.bUserDarfLagerWechseln = mayChangeWarehouse;
         context.connection = &m_connection;
         context.userProfile = profile();
         context.gridProfile = m_settings.path(QStringLiteral("DEMO.GGP"));
@@ -175,6 +177,31 @@ TEST_F(TDlgSuchMArtTest, WholeResultFollowsTheFirstRowsWhenTheListWantsMore)
     settle(*dialog);
     EXPECT_EQ(dialog->selectedArtNr(), numbers.back().trimmed());
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// A user who may not change the warehouse of a multi-warehouse installation never sees the own stock
+// columns: they are hidden again each time a query opens, even after the user showed them.
+TEST_F(TDlgSuchMArtTest, OwnStockColumnsHiddenWithoutWarehouseRight)
+{
+    const QStringList own{QStringLiteral("BESTANDSOLL"), QStringLiteral("BESTANDAKT"),
+                          QStringLiteral("BESTANDAKTVERK"), QStringLiteral("BESTANDNICHTDISP")};
+    const auto hidden = [&](const TDlgSuchMArt& dialog) {
+        QStringList columns;
+        for (const QString& field : own) {
+            if (grid(dialog)->isColumnHidden(ArticleTableModel::columnOf(field)))
+                columns << field;
+        }
+        return columns;
+    };
+    EXPECT_TRUE(hidden(*open(true, true)).isEmpty());
+    EXPECT_TRUE(hidden(*open(false, false)).isEmpty());
+
+    auto dialog = open(true, false);
+    EXPECT_EQ(hidden(*dialog), own);
+    grid(*dialog)->setColumnHidden(ArticleTableModel::columnOf(own[0]), false);
+    clickTitle(*dialog, "BEZEICHNUNG");
+    settle(*dialog);
+    EXPECT_EQ(hidden(*dialog), own);
 }
 
 // A history entry from the profile with the forbidden statement in it is refused before anything is
