@@ -63,13 +63,7 @@ TFrmMain::~TFrmMain()
 
 void TFrmMain::buildWindow()
 {
-    // Until the suite integration, the update check and the search arrive, their commands say so.
     const MainMenuActions menu = BuildMainMenu(menuBar());
-    for (QAction* action : {menu.test, menu.menHilfeHTML, menu.menHelpTALMERAInternet, menu.menHelpTalmeraWiki,
-                            menu.menHelpEMail}) {
-        connect(action, &QAction::triggered, this,
-                [this, text = action->text().remove(QLatin1Char('&'))] { notYetAvailable(text); });
-    }
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
 
@@ -97,6 +91,7 @@ void TFrmMain::buildWindow()
     ButtonFremdAnwendungDispo->setObjectName(QStringLiteral("ButtonFremdAnwendungDispo"));
     ButtonFremdAnwendungDispo->setGeometry(-2, -2, 1, 1);
     ButtonFremdAnwendungDispo->setFocusPolicy(Qt::NoFocus);
+    connectSuiteCommands(menu);
 
     // A first start fills at most the screen it opens on.
     const QSize available = screen() ? screen()->availableSize() : QSize(1400, 860);

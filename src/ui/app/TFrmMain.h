@@ -29,6 +29,9 @@ class QWheelEvent;
 class Query;
 class TDM;
 class TDlgSuchMArt;
+struct MainMenuActions;
+class QUrl;
+class QSystemTrayIcon;
 
 // What the program start hands the main window: its arguments, where it lives and what day it is.
 struct StartupEnvironment
@@ -140,6 +143,12 @@ private:
 
     // Commands whose work arrives with a later part of the program say so in the status bar.
     void notYetAvailable(const QString& what);
+
+    // among the suite's modules
+    void connectSuiteCommands(const MainMenuActions& menu);
+    void ButtonFremdAnwendungDispoClick();
+    void openHelpAddress(const QUrl& address);
+    void createTrayIcon();
     void searchArticle();
     void toggleOptionsPanel();
     void toggleLegendPanel();
@@ -186,4 +195,5 @@ private:
     OptionsPanel* m_options = nullptr;
     LegendPanel* m_legend = nullptr;
     QPushButton* ButtonFremdAnwendungDispo = nullptr;
+    QSystemTrayIcon* TrayIcon1 = nullptr; // never shown
 };

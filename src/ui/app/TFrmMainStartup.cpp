@@ -178,6 +178,8 @@ void TFrmMain::FormShow()
     m_statusBar->setDatabase(m_session.ini.strDataBase);
     m_legend->hide();
     CheckForUpdate();
+    if (m_startupEnded)
+        return; // the updater takes over
     readTimelineSettings();
     m_articleBar->setMultiWarehouseVisible(m_session.bMultiLager);
     findChild<QWidget*>(QStringLiteral("panEinzelArtFiliale"))->setVisible(m_session.bMultiLager);
@@ -199,11 +201,6 @@ void TFrmMain::FormShow()
     m_bFormIsCreated = true;
     runAutomaticMode();
     TimerVisible.start();
-}
-
-void TFrmMain::CheckForUpdate()
-{
-    // The comparison with the update folder's copy comes with the update check.
 }
 
 void TFrmMain::readTimelineSettings()

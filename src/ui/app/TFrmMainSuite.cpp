@@ -1,0 +1,127 @@
+// Among the suite's modules: requests from other modules through the hidden request button, the update
+// check against the suite's update folder and the help menu's addresses.
+#include "core/app/HelpLinks.h"
+#include "core/app/UpdateCheck.h"
+#include "core/data/MsgBox.h"
+#include "core/data/ShortDate.h"
+#include "core/data/SilentAbort.h"
+#include "core/data/ValueHelpers.h"
+#include "ui/app/ArticlePageArea.h"
+#include "ui/app/MainMenu.h"
+#include "ui/app/TFrmMain.h"
+#include "ui/dispo/ArticleBar.h"
+#include "ui/dispo/DateBar.h"
+#include "ui/dispo/DispoGrid.h"
+#include "ui/dispo/PageButtons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+const QString kRestingCaption = QStringLiteral("ButtonFremdAnwendungDispo");
+const QString kTestRequest = QStringLiteral("03020011250|30.10.2015|10.11.2015");
+
+// The date of a request field; an invalid one is shown as the error it is and ends the request.
+QDate RequestDate(const QString& text)
+{
+    const QDate date = DateFromShortText(text.trimmed());
+    if (!date.isValid()) {
+        MsgBox(QStringLiteral("'[S]' ist kein gültiges Datum."), {text}, MsgKind::Error);
+        throw SilentAbort();
+    }
+    return date;
+}
+
+} // namespace
+
+void TFrmMain::connectSuiteCommands(const MainMenuActions& menu)
+{
+    connect(ButtonFremdAnwendungDispo, &QPushButton::clicked, this,
+            [this] { runAction([this] { ButtonFremdAnwendungDispoClick(); }); });
+    connect(menu.test, &QAction::triggered, this, [this] {
+        ButtonFremdAnwendungDispo->setText(kTestRequest);
+        ButtonFremdAnwendungDispo->click();
+    });
+    const auto open = [this](QAction* action, const std::function<QUrl(const HelpLinks&)>& address) {
+        connect(action, &QAction::triggered, this, [this, address] {
+            openHelpAddress(address(ReadHelpLinks(m_session.commandLine.strIniFile)));
+        });
+    };
+    open(menu.menHilfeHTML, [](const HelpLinks& links) { return TalmeraWikiUrl(links); });
+    open(menu.menHelpTalmeraWiki, [](const HelpLinks& links) { return TalmeraWikiUrl(links); });
+    open(menu.menHelpTALMERAInternet, HomepageUrl);
+    open(menu.menHelpEMail, SupportMailUrl);
+    createTrayIcon();
+}
+
+// The suite's modules can live in the desktop's notification area; this one stays a plain window, so its
+// icon is made but never shown (the option that would show it is always off and hidden).
+void TFrmMain::createTrayIcon()
+{
+    TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(QStringLiteral("VELMAR-Dispo"));
+    auto* menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Öffnen"), this, [this] {
+        showNormal();
+        activateWindow();
+    });
+    menu->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
+    TrayIcon1->setContextMenu(menu);
+}
+
+void TFrmMain::openHelpAddress(const QUrl& address)
+{
+    if (!address.isValid() || !QDesktopServices::openUrl(address))
+        MsgBox(QStringLiteral("Die Adresse \"[S]\" konnte nicht geöffnet werden. Sie steht im Abschnitt "
+                              "[Hilfe] der Datei [S]."),
+               {address.toString(), m_session.commandLine.strIniFile}, MsgKind::Warning);
+}
+
+// A request is "article|from|to" in the button's caption; the period is widened by three days on each
+// side, so the days asked for are not at the grid's edges.
+void TFrmMain::ButtonFremdAnwendungDispoClick()
+{
+    QString request = ButtonFremdAnwendungDispo->text();
+    if (request == kRestingCaption)
+        return;
+    const QString artNr = NextToken(request, QLatin1Char('|')).trimmed();
+    const QString from = NextToken(request, QLatin1Char('|'));
+    const QString to = NextToken(request, QLatin1Char('|'));
+    ButtonFremdAnwendungDispo->setText(kRestingCaption);
+    if (artNr.isEmpty())
+        return;
+    m_dateBar->setDateFrom(RequestDate(from).addDays(-3));
+    m_dateBar->setDateTo(RequestDate(to).addDays(3));
+    m_articleBar->setArticleNumber(artNr);
+    ShowArticleFigures(artNr);
+    LayoutDispoGrid();
+    m_keepHandedOverPeriod = true;
+    RunDispo(m_dateBar->branchCombo()->currentText());
+    m_pageButtons->press(ArticlePage::Dispo);
+    m_pages->showPage(ArticlePage::Dispo);
+}
+
+void TFrmMain::CheckForUpdate()
+{
+    // The running program's own file name in both folders: the suite's Windows name would never be
+    // found beside a Linux build and would offer every copy as newer.
+    UpdateCheckInput input;
+    input.updateFolder = m_session.ini.strUpdatePath;
+    input.programFolder = m_environment.programFolder;
+    input.programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    input.mainIniFile = m_session.commandLine.strIniFile;
+    if (!::CheckForUpdate(input))
+        return;
+    // The updater replaces the program file once this process is gone.
+    m_startupEnded = true;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
