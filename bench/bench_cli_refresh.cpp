@@ -5,6 +5,8 @@
 // Argument 0: all branches (no branch given); 1: the branch ZENT, whose transports are read too.
 // Counters: bare_fetch_ms and cli_ms (wall time of the whole process), ratio (CLI over bare fetch) and
 // cpu_ratio (the same for the CPU time of the processes, the steadier figure on a busy machine).
+// BM_PeakMemory: the peak resident memory (peak_mb) of one refresh of all branches in each output format
+// (0 table, 1 csv, 2 json); the output is streamed, so all three stay at the size of the day table.
 //
 // Run: build/default/bench/bench_cli_refresh (VMDISPO_BENCH_SCALE=100000 for ten times the movements;
 //      VMDISPO_BENCH_CLI=<program> to time another build of vmdispo-cli)
@@ -22,8 +24,12 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fcntl.h>
 #include <optional>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +169,59 @@ void BM_Refresh(benchmark::State& state)
     state.counters["cpu_ratio"] = Median(cpuRatios);
 }
 BENCHMARK(BM_Refresh)->Arg(0)->Arg(1)->MinTime(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of one run in kilobytes, its output thrown away; nothing when it failed.
+// QProcess does not tell the resources of its child, wait4 does.
+std::optional<long> PeakKilobytes(const QString& program, const QStringList& arguments)
+{
+    std::vector<QByteArray> texts{program.toLocal8Bit()};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                     QProcess::nullDevice().toLocal8Bit().constData(), O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return usage.ru_maxrss;
+}
+
+void BM_PeakMemory(benchmark::State& state)
+{
+    static const char* const formats[] = {"table", "csv", "json"};
+    const QString cli = qEnvironmentVariableIsSet("VMDISPO_BENCH_CLI")
+                            ? qEnvironmentVariable("VMDISPO_BENCH_CLI")
+                            : QStringLiteral(VMDISPO_CLI_PROGRAM);
+    const QStringList arguments =
+        g_setup.variants[0].cliArguments +
+        QStringList{QStringLiteral("--format"), QLatin1String(formats[state.range(0)])};
+    long peak = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<long> kilobytes = PeakKilobytes(cli, arguments);
+        if (!kilobytes) {
+            state.SkipWithError("the program run failed");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        peak = std::max(peak, *kilobytes);
+    }
+    state.SetLabel(formats[state.range(0)]);
+    state.counters["peak_mb"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_PeakMemory)->DenseRange(0, 2)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

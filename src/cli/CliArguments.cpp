@@ -1,6 +1,8 @@
 #include "CliArguments.h"
 
+#include "core/app/DispoOptions.h"
 #include "core/data/ShortDate.h"
+#include "core/dispo/PeriodRules.h"
 #include "core/search/ArticleQuery.h"
 
 #include <algorithm>
@@ -9,12 +11,104 @@ namespace {
 
 const QStringList kFormats{QStringLiteral("json"), QStringLiteral("csv"), QStringLiteral("table")};
 
+// LFDNR is a small integer; 0 stands for the article as a whole.
+constexpr int kLargestLfdNr = 32767;
+
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+// A value as a message quotes it: on one line and short, whatever was typed.
+QString Shown(const QString& value)
+{
+    constexpr qsizetype kLongest = 60;
+    QString shown;
+    for (const QChar c : value.left(kLongest)) {
+        if (IsControl(c))
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return value.size() > kLongest ? shown + QStringLiteral("…") : shown;
+}
+
 bool TakeDate(const QString& option, const QString& value, QDate& date, QString& error)
 {
     date = DateFromShortText(value);
     if (!date.isValid())
-        error = QStringLiteral("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ).").arg(value, option);
+        error =
+            QStringLiteral("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ).").arg(Shown(value), option);
     return date.isValid();
+}
+
+// Article numbers and branch codes go into statements and into the table's title line. A line break
+// would split the title, and the query layer refuses any statement that holds "DROP DATA", which
+// leaves no way to look the value up.
+bool TakeCode(const QString& option, const QString& value, QString& code, QString& error)
+{
+    const QString what = option == QLatin1String("--article") ? QStringLiteral("Die Artikelnummer")
+                                                              : QStringLiteral("Die Filiale");
+    if (std::any_of(value.begin(), value.end(), IsControl)) {
+        error =
+            QStringLiteral("%1 bei %2 enthält ein Steuerzeichen: \"%3\".").arg(what, option, Shown(value));
+        return false;
+    }
+    if (value.contains(QLatin1String("DROP DATA"))) {
+        error = QStringLiteral("%1 bei %2 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.")
+                    .arg(what, option);
+        return false;
+    }
+    code = value;
+    return true;
+}
+
+bool TakeLfdNr(const QString& value, int& lfdnr, QString& error)
+{
+    bool ok = false;
+    lfdnr = value.toInt(&ok);
+    if (!ok || lfdnr < 0 || lfdnr > kLargestLfdNr) {
+        error =
+            QStringLiteral("Ungültige laufende Nummer \"%1\" bei --lfdnr (erwartet 0 für den ganzen Artikel "
+                           "oder die Nummer eines Einzelstücks bis %2).")
+                .arg(Shown(value), QString::number(kLargestLfdNr));
+        return false;
+    }
+    return true;
+}
+
+// The central keys of the display options, and "Abgeschl", which has none.
+QStringList ShowKeys()
+{
+    QStringList keys;
+    for (const DispoOptionInfo& info : DispoOptionTable()) {
+        if (info.centralKey)
+            keys << QString::fromLatin1(info.centralKey);
+        else if (info.option == DispoOption::Abgeschl)
+            keys << QStringLiteral("Abgeschl");
+    }
+    return keys;
+}
+
+// A key that is not known would be silently off: refused, so that a typing error does not change the
+// table unnoticed.
+bool TakeShow(const QString& value, QStringList& show, QString& error)
+{
+    const QStringList known = ShowKeys();
+    show.clear();
+    for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString key = part.trimmed();
+        if (key.isEmpty())
+            continue;
+        if (!known.contains(key, Qt::CaseInsensitive)) {
+            error = QStringLiteral("Unbekannter Schlüssel \"%1\" bei --show (bekannt: %2).")
+                        .arg(Shown(key), known.join(QStringLiteral(", ")));
+            return false;
+        }
+        show << key;
+    }
+    return true;
 }
 
 const QString kSearch = QStringLiteral("search");
@@ -40,7 +134,7 @@ bool TakeField(const QString& value, QString& field, QString& error)
     if (!ArticleSearchField(value)) {
         error = QStringLiteral("Unbekanntes Feld \"%1\" bei --field (erwartet eine Spalte der Artikelliste, "
                                "z.B. ARTNR, TYP, BEZEICHNUNG).")
-                    .arg(value.left(60));
+                    .arg(Shown(value));
         return false;
     }
     field = value;
@@ -56,7 +150,7 @@ bool TakeGroup(const QString& value, QStringList& group, QString& error)
     if (parts.size() > 3 || blank) {
         error = QStringLiteral("Ungültige Gruppe \"%1\" bei --group (erwartet OBERGRUPPE, "
                                "OBERGRUPPE/GRUPPE oder OBERGRUPPE/GRUPPE/UNTERGRUPPE).")
-                    .arg(value.left(60));
+                    .arg(Shown(value));
         return false;
     }
     group = value == QLatin1String("*") ? QStringList() : parts;
@@ -87,12 +181,12 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             continue;
         }
         if (!arg.startsWith(QLatin1String("--"))) {
-            error = QStringLiteral("Unbekanntes Argument \"%1\".").arg(arg);
+            error = QStringLiteral("Unbekanntes Argument \"%1\".").arg(Shown(arg));
             return std::nullopt;
         }
         if ((search && kDayTableOptions.contains(arg)) || (!search && kSearchOptions.contains(arg))) {
-            error = search ? QStringLiteral("Die Option %1 gibt es bei search nicht.").arg(arg)
-                           : QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+            error = search ? QStringLiteral("Die Option %1 gibt es bei search nicht.").arg(Shown(arg))
+                           : QStringLiteral("Unbekannte Option \"%1\".").arg(Shown(arg));
             return std::nullopt;
         }
         if (arg == QLatin1String("--inactive")) {
@@ -100,13 +194,13 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             continue;
         }
         if (i + 1 >= arguments.size()) {
-            error = QStringLiteral("Bei %1 fehlt der Wert.").arg(arg);
+            error = QStringLiteral("Bei %1 fehlt der Wert.").arg(Shown(arg));
             return std::nullopt;
         }
         const QString value = arguments[++i];
         bool ok = true;
         if (arg == QLatin1String("--article"))
-            a.article = value;
+            ok = TakeCode(arg, value, a.article, error);
         else if (arg == QLatin1String("--from"))
             ok = TakeDate(arg, value, a.from, error);
         else if (arg == QLatin1String("--to"))
@@ -114,13 +208,11 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
         else if (arg == QLatin1String("--today"))
             ok = TakeDate(arg, value, a.today, error);
         else if (arg == QLatin1String("--branch"))
-            a.branch = value;
-        else if (arg == QLatin1String("--lfdnr")) {
-            a.lfdnr = value.toInt(&ok);
-            if (!ok)
-                error = QStringLiteral("Ungültige laufende Nummer \"%1\" bei --lfdnr.").arg(value);
-        } else if (arg == QLatin1String("--show"))
-            a.show = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            ok = TakeCode(arg, value, a.branch, error);
+        else if (arg == QLatin1String("--lfdnr"))
+            ok = TakeLfdNr(value, a.lfdnr, error);
+        else if (arg == QLatin1String("--show"))
+            ok = TakeShow(value, a.show.emplace(), error);
         else if (arg == QLatin1String("--text"))
             a.text = value;
         else if (arg == QLatin1String("--field"))
@@ -131,9 +223,10 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             a.format = value.toLower();
             ok = kFormats.contains(a.format);
             if (!ok)
-                error = QStringLiteral("Unbekanntes Ausgabeformat \"%1\" (json, csv oder table).").arg(value);
+                error = QStringLiteral("Unbekanntes Ausgabeformat \"%1\" (json, csv oder table).")
+                            .arg(Shown(value));
         } else {
-            error = QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+            error = QStringLiteral("Unbekannte Option \"%1\".").arg(Shown(arg));
             ok = false;
         }
         if (!ok)
@@ -142,6 +235,11 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
     if (search && !a.text && !a.help && !a.version) {
         error = QStringLiteral("Bei search fehlt --text (\"%\" findet alle Artikel).");
         return std::nullopt;
+    }
+    if (!search && a.from.isValid() && a.to.isValid()) {
+        error = PeriodTooLongMessage(a.from, a.to);
+        if (!error.isEmpty())
+            return std::nullopt;
     }
     return a;
 }

@@ -10,9 +10,11 @@
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "core/data/SqlLiterals.h"
 #include "core/dispo/TDM.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -45,6 +47,45 @@ DispoOptions OptionsOf(const CliArguments& arguments)
     return options;
 }
 
+// The value as the database spells it where it equals `value` in the database's own comparison (the
+// suite's MySQL servers ignore case); nothing when there is none.
+std::optional<QString> StoredSpelling(Query& query, const QString& table, const QString& column,
+                                      const QString& value)
+{
+    const QString statement = QStringLiteral("SELECT %1 FROM ~%2 WHERE %1=").arg(column, table);
+    std::optional<QString> stored;
+    if (!OpenQuerySQL(query, {statement + SqlStringLiteral(value)}))
+        throw SilentAbort(); // no connection: said so already
+    for (; !query.eof() && stored != value; query.next())
+        stored = FieldStr(query, column);
+    CloseQuery(&query);
+    return stored;
+}
+
+// The computation reads an unknown article or branch as one without stock and movements: a table of
+// zeros that a script would take for the truth. A known one is taken as the database spells it, since
+// the transport rules compare branch codes exactly. Empty when both are known, else the message.
+QString TakeArticleAndBranch(DatabaseConnection& connection, MovementContext& context)
+{
+    Query query(&connection, QStringLiteral("qryCheck"));
+    const auto shown = [](const QString& value) {
+        return value.size() > 60 ? value.left(60) + QStringLiteral("…") : value;
+    };
+    const std::optional<QString> article =
+        StoredSpelling(query, QStringLiteral("MART"), QStringLiteral("ARTNR"), context.artNr);
+    if (!article)
+        return QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown(context.artNr));
+    context.artNr = *article;
+    if (context.branch.isEmpty() || context.branch == QLatin1String("*"))
+        return QString();
+    const std::optional<QString> branch =
+        StoredSpelling(query, QStringLiteral("FILIALEN"), QStringLiteral("FILIALE"), context.branch);
+    if (!branch)
+        return QStringLiteral("Die Filiale \"%1\" wurde nicht gefunden.").arg(shown(context.branch));
+    context.branch = *branch;
+    return QString();
+}
+
 int ComputeDayTable(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
     MovementContext context;
@@ -62,27 +103,33 @@ int ComputeDayTable(const CliArguments& arguments, const Session& session, Datab
         Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
         return kError;
     }
+    try {
+        const QString unknown = TakeArticleAndBranch(connection, context);
+        if (!unknown.isEmpty()) {
+            Fail(unknown);
+            return kError;
+        }
+    } catch (const SilentAbort&) {
+        return kError; // the query layer's message went to stderr
+    }
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
     // The window goes on after a failed statement with what it could read; a script must not take such
     // a table for the truth.
     const FaultCountingFeedback feedback;
-    const BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
+    BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
     if (result.outcome != BuildOutcome::Built)
         return kError; // the hint that no kind is selected went to stderr
+    // The output needs the days only.
+    result.movements = {};
 
     const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
                                 context.from,  context.to,    arguments.today};
-    QString output;
-    if (arguments.format == QLatin1String("json"))
-        output = DayTableJson(header, result);
-    else if (arguments.format == QLatin1String("csv"))
-        output = DayTableCsv(result);
-    else
-        output = DayTableText(header, result);
-    std::fputs(output.toUtf8().constData(), stdout);
+    if (!WriteDayTable(stdout, arguments.format, header, result)) {
+        Fail(QStringLiteral("Die Tabelle konnte nicht vollständig ausgegeben werden."));
+        return kError;
+    }
     if (feedback.faults() > 0) {
-        std::fflush(stdout);
         Fail(QStringLiteral(
             "Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."));
         return kError;

@@ -4,25 +4,82 @@
 #include "core/dispo/DayFields.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
-#include <QTime>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
 
-QString IsoDate(const QDate& date)
+// Dates and times are written millions of times in a long JSON table: digits by hand, QDate's own
+// formatting only for what falls outside four-digit years.
+void AppendDigits(QByteArray& out, int value, int width)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, width);
 }
 
-QString ItemTime(const QDate& date, int ms)
+void AppendIsoDate(QByteArray& out, const QDate& date)
 {
-    return IsoDate(date) + QLatin1Char(' ') +
-           QTime::fromMSecsSinceStartOfDay(ms).toString(QStringLiteral("HH:mm"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999) {
+        out += date.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        return;
+    }
+    AppendDigits(out, year, 4);
+    out += '-';
+    AppendDigits(out, month, 2);
+    out += '-';
+    AppendDigits(out, day, 2);
+}
+
+void AppendItemTime(QByteArray& out, const QDate& date, int ms)
+{
+    out += '"';
+    AppendIsoDate(out, date);
+    out += ' ';
+    if (ms >= 0 && ms < kMsPerDay) {
+        AppendDigits(out, ms / 3600000, 2);
+        out += ':';
+        AppendDigits(out, ms / 60000 % 60, 2);
+    }
+    out += '"';
+}
+
+void AppendJsonString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else
+            out += c;
+    }
+    out += '"';
+}
+
+// JSON has no infinite numbers, and a null would read as "no value": a script can test for these
+// strings.
+void AppendJsonNumber(QByteArray& out, double value)
+{
+    if (std::isnan(value))
+        out += "\"nan\"";
+    else if (std::isinf(value))
+        out += value > 0 ? "\"inf\"" : "\"-inf\"";
+    else
+        out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 const char* KindName(DayItemKind kind)
@@ -42,116 +99,208 @@ const char* KindName(DayItemKind kind)
     return "";
 }
 
-QJsonObject ItemJson(const TATAuftr& item)
+class Output
 {
-    return {{QStringLiteral("kind"), QLatin1String(KindName(item.kind))},
-            {QStringLiteral("nr"), item.iTClass_AuftrNr},
-            {QStringLiteral("status"), item.iTClass_StatusNr},
-            {QStringLiteral("from"), ItemTime(item.dTClass_DatumVon, item.dTClass_ZeitVon)},
-            {QStringLiteral("to"), ItemTime(item.dTClass_DatumBis, item.dTClass_ZeitBis)},
-            {QStringLiteral("qty"), item.dbTClass_Verfuegbare_Gesammt_Menge}};
-}
+public:
+    explicit Output(std::FILE* file) : m_file(file) {}
 
-QJsonObject DayJson(const TATDispo& day)
-{
-    QJsonObject o{{QStringLiteral("Datum"), IsoDate(day.Datum)}};
-    for (const DayField& field : kDayFields)
-        o.insert(QLatin1String(field.name), day.*field.member);
-    o.insert(QStringLiteral("StatusCl"), day.StatusCl);
-    QJsonArray items;
-    for (const TATAuftr& item : day.Auftraege)
-        items.append(ItemJson(item));
-    o.insert(QStringLiteral("items"), items);
-    return o;
-}
+    QByteArray& buffer() { return m_buffer; }
 
-} // namespace
-
-QString DayTableJson(const DayTableHeader& h, const BuildDispoResult& r)
-{
-    QJsonArray days;
-    for (const TATDispo& day : r.FDispo)
-        days.append(DayJson(day));
-    const QJsonObject root{
-        {QStringLiteral("article"), h.article},
-        {QStringLiteral("lfdnr"), h.lfdnr},
-        {QStringLiteral("branch"), h.branch},
-        {QStringLiteral("from"), IsoDate(h.from)},
-        {QStringLiteral("to"), IsoDate(h.to)},
-        {QStringLiteral("today"), IsoDate(h.today)},
-        {QStringLiteral("stock"),
-         QJsonObject{{QStringLiteral("disposable"), r.stock.disposable},
-                     {QStringLiteral("disposableAndNonDisposable"), r.stock.disposableAndNonDisposable},
-                     {QStringLiteral("groupWide"), r.stock.groupWide}}},
-        {QStringLiteral("scaleReference"), r.scaleReference},
-        {QStringLiteral("days"), days},
-    };
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
-}
-
-QString DayTableCsv(const BuildDispoResult& r)
-{
-    QStringList header{QStringLiteral("Datum")};
-    for (const DayField& field : kDayFields)
-        header << QLatin1String(field.name);
-    header << QStringLiteral("StatusCl");
-    QString out = header.join(QLatin1Char(';')) + QLatin1Char('\n');
-    for (const TATDispo& day : r.FDispo) {
-        QStringList line{IsoDate(day.Datum)};
-        for (const DayField& field : kDayFields)
-            line << ShortestNumberText(day.*field.member);
-        line << QString::number(day.StatusCl);
-        out += line.join(QLatin1Char(';')) + QLatin1Char('\n');
+    // Called after every day: what a day adds is bounded by its items.
+    void flush()
+    {
+        if (!m_buffer.isEmpty() && std::fwrite(m_buffer.constData(), 1, static_cast<size_t>(m_buffer.size()),
+                                               m_file) != static_cast<size_t>(m_buffer.size()))
+            m_ok = false;
+        m_buffer.truncate(0);
     }
-    return out;
+
+    bool finish()
+    {
+        flush();
+        return m_ok && std::fflush(m_file) == 0 && !std::ferror(m_file);
+    }
+
+private:
+    std::FILE* m_file;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+void WriteJsonItem(QByteArray& out, const TATAuftr& item)
+{
+    out += "{\"kind\": \"";
+    out += KindName(item.kind);
+    out += "\", \"nr\": ";
+    out += QByteArray::number(item.iTClass_AuftrNr);
+    out += ", \"status\": ";
+    out += QByteArray::number(item.iTClass_StatusNr);
+    out += ", \"from\": ";
+    AppendItemTime(out, item.dTClass_DatumVon, item.dTClass_ZeitVon);
+    out += ", \"to\": ";
+    AppendItemTime(out, item.dTClass_DatumBis, item.dTClass_ZeitBis);
+    out += ", \"qty\": ";
+    AppendJsonNumber(out, item.dbTClass_Verfuegbare_Gesammt_Menge);
+    out += '}';
 }
 
-QString DayTableText(const DayTableHeader& h, const BuildDispoResult& r)
+void WriteJsonDay(QByteArray& out, const TATDispo& day)
 {
-    QString out =
-        QStringLiteral("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
-            .arg(h.article)
-            .arg(h.lfdnr)
-            .arg(h.branch, h.from.toString(QStringLiteral("dd.MM.yyyy")),
-                 h.to.toString(QStringLiteral("dd.MM.yyyy")), h.today.toString(QStringLiteral("dd.MM.yyyy")));
+    out += "    {\"Datum\": \"";
+    AppendIsoDate(out, day.Datum);
+    out += '"';
+    for (const DayField& field : kDayFields) {
+        out += ", \"";
+        out += field.name;
+        out += "\": ";
+        AppendJsonNumber(out, day.*field.member);
+    }
+    out += ", \"StatusCl\": ";
+    out += QByteArray::number(day.StatusCl);
+    out += ", \"items\": [";
+    for (size_t i = 0; i < day.Auftraege.size(); ++i) {
+        out += i == 0 ? "\n      " : ",\n      ";
+        WriteJsonItem(out, day.Auftraege[i]);
+    }
+    out += day.Auftraege.empty() ? "]}" : "\n    ]}";
+}
+
+void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& r)
+{
+    QByteArray& out = output.buffer();
+    const auto key = [&out](const char* name) {
+        out += "  \"";
+        out += name;
+        out += "\": ";
+    };
+    const auto date = [&out](const QDate& d) {
+        out += '"';
+        AppendIsoDate(out, d);
+        out += "\",\n";
+    };
+    out += "{\n";
+    key("article");
+    AppendJsonString(out, h.article);
+    out += ",\n";
+    key("lfdnr");
+    out += QByteArray::number(h.lfdnr) + ",\n";
+    key("branch");
+    AppendJsonString(out, h.branch);
+    out += ",\n";
+    key("from");
+    date(h.from);
+    key("to");
+    date(h.to);
+    key("today");
+    date(h.today);
+    key("stock");
+    out += "{\"disposable\": ";
+    AppendJsonNumber(out, r.stock.disposable);
+    out += ", \"disposableAndNonDisposable\": ";
+    AppendJsonNumber(out, r.stock.disposableAndNonDisposable);
+    out += ", \"groupWide\": ";
+    AppendJsonNumber(out, r.stock.groupWide);
+    out += "},\n";
+    key("scaleReference");
+    AppendJsonNumber(out, r.scaleReference);
+    out += ",\n";
+    key("days");
+    out += '[';
+    for (size_t i = 0; i < r.FDispo.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        WriteJsonDay(out, r.FDispo[i]);
+        output.flush();
+    }
+    out += r.FDispo.empty() ? "]\n}\n" : "\n  ]\n}\n";
+}
+
+// A long table repeats few figures: each text is made once.
+class FigureTexts
+{
+public:
+    const QByteArray& operator()(double value)
+    {
+        QByteArray& text = m_texts[std::bit_cast<quint64>(value)];
+        if (text.isNull())
+            text = ShortestNumberText(value).toUtf8();
+        return text;
+    }
+
+private:
+    QHash<quint64, QByteArray> m_texts;
+};
+
+void WriteCsv(Output& output, const BuildDispoResult& r)
+{
+    QByteArray& out = output.buffer();
+    out += "Datum";
+    for (const DayField& field : kDayFields) {
+        out += ';';
+        out += field.name;
+    }
+    out += ";StatusCl\n";
+    FigureTexts figure;
+    for (const TATDispo& day : r.FDispo) {
+        AppendIsoDate(out, day.Datum);
+        for (const DayField& field : kDayFields) {
+            out += ';';
+            out += figure(day.*field.member);
+        }
+        out += ';';
+        out += QByteArray::number(day.StatusCl);
+        out += '\n';
+        output.flush();
+    }
+}
+
+void WriteText(Output& output, const DayTableHeader& h, const BuildDispoResult& r)
+{
+    QByteArray& out = output.buffer();
+    const QString shortDate = QStringLiteral("dd.MM.yyyy");
+    // One pass over the placeholders: an article number may itself hold "%1".
+    out += QStringLiteral("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
+               .arg(h.article, QString::number(h.lfdnr), h.branch, h.from.toString(shortDate),
+                    h.to.toString(shortDate), h.today.toString(shortDate))
+               .toUtf8();
     out += QStringLiteral("Bestand disponierbar %1, mit nicht disponierbarem %2, Konzern %3\n")
                .arg(ShortestNumberText(r.stock.disposable),
                     ShortestNumberText(r.stock.disposableAndNonDisposable),
-                    ShortestNumberText(r.stock.groupWide));
-    const auto cell = [](const QString& text, int width) { return text.rightJustified(width); };
-    out += QStringLiteral("Datum       ") + cell(QStringLiteral("Dispo"), 8) +
-           cell(QStringLiteral("Belegt"), 8) + cell(QStringLiteral("Angebot"), 8) +
-           cell(QStringLiteral("Auftrag"), 8) + cell(QStringLiteral("Intern"), 8) +
-           cell(QStringLiteral("Aktiv"), 8) + cell(QStringLiteral("Sonder"), 8) +
-           cell(QStringLiteral("Werkst"), 8) + cell(QStringLiteral("Transp"), 8) +
-           cell(QStringLiteral("Bestellt"), 9) + cell(QStringLiteral("Fertig"), 8) +
-           cell(QStringLiteral("Posten"), 7) + QLatin1Char('\n');
-    // A long table repeats few figures and seven day names: each text is made once.
-    const QLocale german(QLocale::German);
-    QString dayNames[8];
-    for (int day = 1; day <= 7; ++day)
-        dayNames[day] = german.dayName(day, QLocale::ShortFormat);
-    QHash<quint64, QString> figures;
-    const auto n = [&figures](double v) -> const QString& {
-        QString& text = figures[std::bit_cast<quint64>(v)];
-        if (text.isNull())
-            text = ShortestNumberText(v);
-        return text;
-    };
-    const auto twoDigits = [](int value) {
-        return QString::number(value).rightJustified(2, QLatin1Char('0'));
-    };
-    const auto append = [&out](const QString& text, int width) {
-        out.resize(out.size() + std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
+                    ShortestNumberText(r.stock.groupWide))
+               .toUtf8();
+    const auto append = [&out](const QByteArray& text, int width) {
+        out += QByteArray(std::max<qsizetype>(0, width - text.size()), ' ');
         out += text;
     };
-    out.reserve(out.size() + static_cast<qsizetype>(r.FDispo.size()) * 112);
+    out += "Datum       ";
+    for (const auto& [title, width] : {std::pair{"Dispo", 8},
+                                       {"Belegt", 8},
+                                       {"Angebot", 8},
+                                       {"Auftrag", 8},
+                                       {"Intern", 8},
+                                       {"Aktiv", 8},
+                                       {"Sonder", 8},
+                                       {"Werkst", 8},
+                                       {"Transp", 8},
+                                       {"Bestellt", 9},
+                                       {"Fertig", 8},
+                                       {"Posten", 7}})
+        append(title, width);
+    out += '\n';
+    const QLocale german(QLocale::German);
+    QByteArray dayNames[8];
+    for (int day = 1; day <= 7; ++day)
+        dayNames[day] = german.dayName(day, QLocale::ShortFormat).toUtf8();
+    FigureTexts figure;
     for (const TATDispo& d : r.FDispo) {
         const qsizetype lineStart = out.size();
-        out += dayNames[d.Datum.dayOfWeek()] + QLatin1Char(' ') + twoDigits(d.Datum.day()) +
-               QLatin1Char('.') + twoDigits(d.Datum.month()) + QLatin1Char('.') +
-               twoDigits(d.Datum.year() % 100);
-        out.resize(std::max(out.size(), lineStart + 12), QLatin1Char(' '));
+        out += dayNames[std::max(0, d.Datum.dayOfWeek())];
+        out += ' ';
+        AppendDigits(out, d.Datum.day(), 2);
+        out += '.';
+        AppendDigits(out, d.Datum.month(), 2);
+        out += '.';
+        AppendDigits(out, (d.Datum.year() % 100 + 100) % 100, 2);
+        out.resize(std::max(out.size(), lineStart + 12), ' ');
         for (const auto& [value, width] : {std::pair{d.Dispo, 8},
                                            {d.Menge, 8},
                                            {d.AngebotNiedrig + d.AngebotNormal + d.AngebotHoch, 8},
@@ -163,9 +312,24 @@ QString DayTableText(const DayTableHeader& h, const BuildDispoResult& r)
                                            {d.Transport, 8},
                                            {d.MengeBestellt, 9},
                                            {d.MengeInFertigung, 8}})
-            append(n(value), width);
-        append(QString::number(d.Auftraege.size()), 7);
-        out += QLatin1Char('\n');
+            append(figure(value), width);
+        append(QByteArray::number(static_cast<qulonglong>(d.Auftraege.size())), 7);
+        out += '\n';
+        output.flush();
     }
-    return out;
+}
+
+} // namespace
+
+bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
+                   const BuildDispoResult& result)
+{
+    Output output(out);
+    if (format == QLatin1String("json"))
+        WriteJson(output, header, result);
+    else if (format == QLatin1String("csv"))
+        WriteCsv(output, result);
+    else
+        WriteText(output, header, result);
+    return output.finish();
 }

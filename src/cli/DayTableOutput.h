@@ -3,6 +3,7 @@
 #include "core/dispo/BuildDispo.h"
 
 #include <QString>
+#include <cstdio>
 
 struct DayTableHeader
 {
@@ -14,6 +15,9 @@ struct DayTableHeader
     QDate today;
 };
 
-QString DayTableJson(const DayTableHeader& header, const BuildDispoResult& result);
-QString DayTableCsv(const BuildDispoResult& result);
-QString DayTableText(const DayTableHeader& header, const BuildDispoResult& result);
+// Writes the day table in `format` (json, csv or table) to `out` one day at a time: a long period's
+// output never stands in memory as a whole, only the day table does. In JSON a quantity that is not
+// finite is the string "inf", "-inf" or "nan" (JSON has no such numbers). False when `out` could not
+// take everything.
+bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
+                   const BuildDispoResult& result);

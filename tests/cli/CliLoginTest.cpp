@@ -2,8 +2,11 @@
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,9 +97,10 @@ TEST_F(CliTest, DatabaseErrorsDuringTheLoginExitOne)
     };
     for (const auto& [name, content] : files) {
         m_dir.write(QStringLiteral("suite.sqlite"), content);
-        const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-                              QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
-                              QStringLiteral("--to"), QStringLiteral("02.03.2026")});
+        const CliRun r =
+            run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                 QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
+                 QStringLiteral("--to"), QStringLiteral("02.03.2026")});
         EXPECT_EQ(r.exitCode, 1) << name << ": " << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("ungültig"))) << name;
         EXPECT_FALSE(r.err.trimmed().isEmpty()) << name;
@@ -108,8 +112,111 @@ TEST_F(CliTest, DatabaseErrorsDuringTheLoginExitOne)
     m_dir.write(QStringLiteral("suite.sqlite"), TempFolder::read(other));
     const CliRun noUsers = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
     EXPECT_EQ(noUsers.exitCode, 1);
-    EXPECT_TRUE(noUsers.err.contains(QStringLiteral("TALUSER"), Qt::CaseInsensitive)) << noUsers.err.toStdString();
+    EXPECT_TRUE(noUsers.err.contains(QStringLiteral("TALUSER"), Qt::CaseInsensitive))
+        << noUsers.err.toStdString();
     EXPECT_FALSE(noUsers.err.contains(QStringLiteral("ungültig")));
+}
+
+// Every file and folder below `folder`, relative to it.
+QStringList TreeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+// The user name becomes a folder below the user root: a refused name leaves nothing behind, inside the
+// root or outside it, and only a login makes the user's folder.
+TEST_F(CliTest, HostileUserNamesTouchNoFolder)
+{
+    m_dir.write(QStringLiteral("VELMAR.INI"),
+                "[Path]\r\nUser=" + m_dir.path(QStringLiteral("root/User")).toUtf8() +
+                    "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+    const QStringList before = TreeOf(m_dir.path());
+    struct Case
+    {
+        QString user;
+        int exitCode;
+        QString message;
+    };
+    const QString refusal = QStringLiteral("Fehler: Der Benutzername ist ungültig: er darf kein \"/\", kein "
+                                           "\"\\\", kein \"..\" und keine Steuerzeichen enthalten!\n");
+    const QString invalid = QStringLiteral("Benutzername oder Passwort ist ungültig!\n");
+    const Case cases[] = {
+        {QStringLiteral("../../zz"), 1, refusal},
+        {QStringLiteral("a/b"), 1, refusal},
+        {QStringLiteral(".."), 1, refusal},
+        {QStringLiteral("..\\..\\zz"), 1, refusal},
+        {QStringLiteral("a\tb"), 1, refusal},
+        {QStringLiteral("a\nb"), 1, refusal},
+        {QStringLiteral("\x1b[2J"), 1, refusal},
+        {QStringLiteral("\x7f"), 1, refusal},
+        {QStringLiteral("\"DEMO\""), 2, invalid},
+        {QStringLiteral("'DEMO'"), 2, invalid},
+        {QString(), 2, invalid},
+        {QStringLiteral("~"), 2, invalid},
+    };
+    for (const Case& c : cases) {
+        const CliRun r =
+            run({QStringLiteral("/U=") + c.user, QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                 QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
+                 QStringLiteral("--to"), QStringLiteral("02.03.2026")});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.user.toStdString();
+        EXPECT_EQ(r.err, c.message) << c.user.toStdString();
+        EXPECT_EQ(r.out, QString()) << c.user.toStdString();
+        EXPECT_EQ(TreeOf(m_dir.path()), before) << c.user.toStdString();
+    }
+    // A right name with a wrong password makes no folder either.
+    EXPECT_EQ(run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=falsch")}).exitCode, 2);
+    EXPECT_EQ(TreeOf(m_dir.path()), before);
+
+    const CliRun demo =
+        run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+             QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
+             QStringLiteral("--to"), QStringLiteral("01.03.2026")});
+    EXPECT_TRUE(QFileInfo(m_dir.path(QStringLiteral("root/User/DEMO"))).isDir()) << demo.err.toStdString();
+}
+
+// A main INI file that is a pipe would never end the reading, /dev/zero would end it only when the
+// memory is gone: both are named and the defaults apply, as for any unreadable file.
+TEST_F(CliTest, AMainIniFileThatIsNoPlainFileIsNamed)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.path(QStringLiteral("PIPE.INI"))).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), m_dir.path(QStringLiteral("ZERO.INI"))));
+    QFile huge(m_dir.path(QStringLiteral("HUGE.INI")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{16} << 30));
+    huge.close();
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIPE", "sie ist keine gewöhnliche Datei"},
+        {"ZERO", "sie ist keine gewöhnliche Datei"},
+        {"HUGE", "sie ist größer als 4 MiB"},
+    };
+    for (const auto& [name, reason] : cases) {
+        QProcess process;
+        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
+                      {QStringLiteral("/K=") + m_dir.path(QString::fromLatin1(name)),
+                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+        const bool ended = process.waitForFinished(30000);
+        EXPECT_TRUE(ended) << name;
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+            continue;
+        }
+        EXPECT_EQ(process.exitCode(), 1) << name;
+        const QString firstLine =
+            QString::fromLocal8Bit(process.readAllStandardError()).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(firstLine, QStringLiteral("Warnung: Die Konfigurationsdatei \"") +
+                                 m_dir.path(QString::fromLatin1(name)) +
+                                 QStringLiteral(".INI\" kann nicht gelesen werden (") +
+                                 QString::fromUtf8(reason) +
+                                 QStringLiteral("). Es gelten die Standard-Einstellungen."))
+            << name;
+    }
 }
 
 } // namespace

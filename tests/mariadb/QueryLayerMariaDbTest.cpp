@@ -55,6 +55,11 @@ TEST_P(MariaDbQueryLayer, HostileValuesKeepTheirPlace)
     CheckHostileValuesKeepTheirPlace(m_connection);
 }
 
+TEST_P(MariaDbQueryLayer, IntegersOnlyAsFarAsIntHolds)
+{
+    CheckIntegersOnlyAsFarAsIntHolds(m_connection);
+}
+
 TEST_P(MariaDbQueryLayer, GuardErrorsAndReaders)
 {
     CheckGuardErrorsAndReaders(m_connection);

@@ -13,6 +13,8 @@
 #include "support/RecordingFeedback.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 inline void CheckHostileValuesKeepTheirPlace(DatabaseConnection& connection)
 {
@@ -105,6 +107,42 @@ inline void CheckGuardErrorsAndReaders(DatabaseConnection& connection)
     CloseQuery(&query);
     EXPECT_TRUE(query.sql().isEmpty());
     EXPECT_EQ(FieldStr(query, QStringLiteral("NOT_THERE")), QString());
+}
+
+// Integer readers take what int holds and nothing else: QVariant::toInt wraps 4294967297 to 1, and
+// casting 'inf' (a text an INTEGER column of SQLite keeps) or 1e300 to int is undefined.
+inline void CheckIntegersOnlyAsFarAsIntHolds(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    Query query(&connection, QStringLiteral("qryTest"));
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-2147483647 - 1", std::numeric_limits<int>::min()},
+        {"'12'", 12},
+        {"'12.0'", 12},
+        {"12.0", 12},
+        {"4294967297", std::nullopt},
+        {"'4294967297'", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"1e300", std::nullopt},
+        {"'inf'", std::nullopt},
+        {"'-Infinity'", std::nullopt},
+        {"'nan'", std::nullopt},
+        {"'12.5'", std::nullopt},
+        {"'x'", std::nullopt},
+    };
+    for (const auto& [expression, expected] : cases) {
+        ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select ") + QString::fromLatin1(expression) +
+                                             QStringLiteral(" as V from ~TALUSER"),
+                                         QStringLiteral("where KURZNAME = 'DEMO'")}));
+        int value = 5;
+        EXPECT_EQ(FieldIntVar(query, QStringLiteral("V"), value, true), expected.has_value()) << expression;
+        EXPECT_EQ(value, expected.value_or(0)) << expression;
+        EXPECT_EQ(FieldInt(query, QStringLiteral("V")), expected.value_or(0)) << expression;
+        EXPECT_EQ(FieldInt(query, FieldColumn(query, QStringLiteral("V"))), expected.value_or(0))
+            << expression;
+    }
+    EXPECT_TRUE(feedback.messages.empty());
 }
 
 inline void CheckParametersAndUserLookups(DatabaseConnection& connection)

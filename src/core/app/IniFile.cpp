@@ -1,11 +1,13 @@
 #include "core/app/IniFile.h"
 
+#include "core/app/PlainFile.h"
 #include "core/app/SuiteFileName.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
 #include <algorithm>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -84,9 +86,19 @@ bool WriteInPlace(const QString& path, const QByteArray& bytes)
         file.remove();
         return false;
     }
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // What lies there now may be a pipe or far larger than what was read: then it is no INI file to
+    // replace.
+    QString error;
+    const int fd = OpenPlainFile(path, O_RDWR, error);
+    if (fd < 0 ||
+        !file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
-    const QByteArray before = file.readAll();
+    }
+    const QByteArray before = file.read(kMaxConfigFileSize + 1);
+    if (before.size() > kMaxConfigFileSize || file.error() != QFileDevice::NoError)
+        return false;
     if (before == bytes)
         return true;
     if (file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) &&
@@ -111,33 +123,30 @@ void IniFile::load()
     m_sections.clear();
     m_sections.push_back(Section{});
     m_path = FindSuiteFile(m_path);
-    const QFileInfo info(m_path);
-    if (!info.exists()) {
+    const PlainFileContent file = ReadPlainFile(m_path);
+    if (file.missing) {
         m_readState = ReadState::Missing;
         return;
     }
-    m_readState = ReadState::Unreadable;
-    // Reading a device or a pipe could block or never end; only plain files are INI files.
-    if (info.isDir()) {
-        m_readError = QStringLiteral("an ihrer Stelle liegt ein Ordner");
-        return;
-    }
-    if (!info.isFile()) {
-        m_readError = QStringLiteral("sie ist keine gewöhnliche Datei");
-        return;
-    }
-    QFile file(m_path);
-    if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
-        m_readError = QStringLiteral("keine Leseberechtigung");
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_readError = QStringLiteral("Lesefehler");
+    if (!file.ok) {
+        m_readState = ReadState::Unreadable;
+        m_readError = file.error;
         return;
     }
     m_readState = ReadState::Read;
+    decode(file.bytes);
+}
 
+IniFile IniFile::FromBytes(const QByteArray& bytes)
+{
+    IniFile ini{QString()};
+    ini.m_readState = ReadState::Read;
+    ini.decode(bytes);
+    return ini;
+}
+
+void IniFile::decode(const QByteArray& bytes)
+{
     QString content;
     if (bytes.startsWith(kUtf8Bom)) {
         m_encoding = Encoding::Utf8;

@@ -22,6 +22,8 @@ public:
     };
 
     explicit IniFile(QString path);
+    // The content of a file as its bytes, without the file: nothing of it can be written.
+    static IniFile FromBytes(const QByteArray& bytes);
 
     // The file read and written: the path given, or the file whose name matches it in another case.
     const QString& path() const { return m_path; }
@@ -69,6 +71,7 @@ private:
     };
 
     void load();
+    void decode(const QByteArray& bytes);
     void parse(const QString& content);
     QByteArray encode(const QString& content) const;
     bool save() const;

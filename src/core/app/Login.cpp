@@ -4,6 +4,7 @@
 #include "core/data/SqlLiterals.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +39,17 @@ void ReadStaffContact(Query& query, UserData& user)
 
 } // namespace
 
+QString ShortNameRefusal(const QString& shortName)
+{
+    const bool control = std::any_of(shortName.cbegin(), shortName.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (!control && !shortName.contains(QLatin1Char('/')) && !shortName.contains(QLatin1Char('\\')) &&
+        !shortName.contains(QLatin1String("..")))
+        return {};
+    return QStringLiteral("Der Benutzername ist ungültig: er darf kein \"/\", kein \"\\\", kein \"..\" und "
+                          "keine Steuerzeichen enthalten!");
+}
+
 LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
                        const PasswordSettings& passwordSettings)
 {
@@ -45,6 +57,11 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
         return Refused(11, "Benutzername oder Passwort ist nicht angegeben!");
 
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
+    if (const QString refusal = ShortNameRefusal(shortName); !refusal.isEmpty()) {
+        LoginResult refused = Invalid();
+        refused.message = refusal;
+        return refused;
+    }
     const QString name = shortName.toUpper().left(kMaxShortName);
     if (!OpenQuerySQL(query,
                       {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)})) {

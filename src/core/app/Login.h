@@ -34,9 +34,14 @@ struct LoginResult
     UserData user;
 };
 
+// The short name names the user's folder and files. Empty for a usable name, else the refusal: a name
+// with a path separator or ".." would lead out of the user root, a control character into nowhere.
+QString ShortNameRefusal(const QString& shortName);
+
 // Checks a short name and password against ~TALUSER. Names are cut to 10 characters and compared in
 // capitals; passwords are compared in capitals, except the security package's own password column,
-// which is compared exactly as typed. The query is closed in every case. Without a connection the result
+// which is compared exactly as typed. A name that ShortNameRefusal refuses is refused with its message,
+// before the database is asked. The query is closed in every case. Without a connection the result
 // is a database error; a failing statement ends the check with SilentAbort.
 LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
                        const PasswordSettings& passwordSettings);

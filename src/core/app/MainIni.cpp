@@ -84,12 +84,16 @@ MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName
                                 ini.readString(options, QStringLiteral("DatabasePW")), s.passwordSettings);
 
     s.strUserRoot = FindSuiteFile(s.strUserRoot);
-    EnsureFolder(s.strUserRoot);
     s.strUserFile = FindSuiteFile(InFolder(s.strUserRoot, shortName + QLatin1String(".CFG")));
     // The suite may have made the user folder in another case ("ANNA" for "/U=anna").
     s.strUserDir = FindSuiteFile(InFolder(s.strUserRoot, shortName));
-    EnsureFolder(s.strUserDir);
     return s;
+}
+
+void EnsureUserFolders(const MainIniSettings& settings)
+{
+    EnsureFolder(settings.strUserRoot);
+    EnsureFolder(settings.strUserDir);
 }
 
 UserProfileFiles ProfileFilesFor(const QString& userDir, const QString& loginName)

@@ -32,12 +32,16 @@ struct MainIniSettings
     QString strUserDir;  // user root + S
 };
 
-// Reads the main INI file in its fixed order and makes sure the user root and the user folder of the
-// short name `shortName` exist (a folder that cannot be created is reported and start-up goes on).
-// A missing or unreadable file is named in a warning first; the defaults apply then.
-// `programFolder` is the folder of the program file, the default of [Path] Prog.
+// Reads the main INI file in its fixed order and names the settings file and the user folder of the
+// short name `shortName`; nothing is created yet. A missing or unreadable file is named in a warning
+// first; the defaults apply then. `programFolder` is the folder of the program file, the default of
+// [Path] Prog.
 MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName,
                                 const QString& programFolder);
+
+// Makes sure the user root and the user folder exist (a folder that cannot be created is reported and
+// the program goes on). Only once the user has logged in: a refused name leaves nothing behind.
+void EnsureUserFolders(const MainIniSettings& settings);
 
 // The database password: DPW2 in the hex scheme, else DPW in the shift scheme, else DatabasePW.
 QString DatabasePassword(const QString& dpw2, const QString& dpw, const QString& plain,

@@ -7,9 +7,16 @@ namespace {
 constexpr int kInvalidHexByte = 80;
 constexpr qsizetype kMaxShiftLength = 20;
 
-uchar ShiftedByte(uchar value, int delta)
+// Bytes shift modulo 256. Unsigned arithmetic wraps modulo 2^32, a multiple of 256, so any offset the INI
+// file holds (up to 2147483647) gives the same byte as its remainder would, without a signed overflow.
+uchar ShiftedByte(uchar value, unsigned delta)
 {
-    return static_cast<uchar>((static_cast<int>(value) + delta) & 0xFF);
+    return static_cast<uchar>(value + delta);
+}
+
+unsigned ShiftOf(int length, int index, int shift)
+{
+    return static_cast<unsigned>(length) + static_cast<unsigned>(index) + static_cast<unsigned>(shift);
 }
 
 } // namespace
@@ -51,7 +58,8 @@ QString DecodeShiftPassword(const QString& stored, int shift)
     QByteArray result;
     const int length = static_cast<int>(bytes.size());
     for (int i = 0; i < length; ++i)
-        result.append(static_cast<char>(ShiftedByte(static_cast<uchar>(bytes[i]), -(length + i + shift))));
+        result.append(
+            static_cast<char>(ShiftedByte(static_cast<uchar>(bytes[i]), 0U - ShiftOf(length, i, shift))));
     return QString::fromLatin1(result);
 }
 
@@ -61,6 +69,7 @@ QString EncodeShiftPassword(const QString& password, int shift)
     QByteArray result;
     const int length = static_cast<int>(bytes.size());
     for (int i = 0; i < length; ++i)
-        result.append(static_cast<char>(ShiftedByte(static_cast<uchar>(bytes[i]), length + i + shift)));
+        result.append(
+            static_cast<char>(ShiftedByte(static_cast<uchar>(bytes[i]), ShiftOf(length, i, shift))));
     return QString::fromLatin1(result);
 }

@@ -1,20 +1,28 @@
 #include "core/app/SessionSetup.h"
 
-#include "core/app/EnsureFolder.h"
 #include "core/app/SuiteFileName.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
+#include "core/data/MsgBox.h"
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 
 bool ReadMainConfiguration(Session& session, const QString& iniFile, const QString& programFolder)
 {
+    // The "/U=" name becomes a folder name below the user root.
+    if (const QString refusal = ShortNameRefusal(session.strKurzname); !refusal.isEmpty()) {
+        MsgBox(refusal, {}, MsgKind::Error);
+        return false;
+    }
     session.ini = ReadIniSettings(iniFile, session.strKurzname, programFolder);
     if (SetDatabaseType(session.ini.strDatabaseDriverName) == dbtNone)
         return false;
     SetTablePrefix(session.ini.strTablePrefix);
+    // Another location's file, read after the login, brings its own user root.
+    if (session.bAnmeldungOk)
+        EnsureUserFolders(session.ini);
     return true;
 }
 
@@ -82,7 +90,7 @@ void AcceptLogin(Session& session, const UserData& user)
     session.strKurzname = user.strKurzname;
     session.sFiliale = user.sFiliale;
     session.bAnmeldungOk = true;
-    EnsureFolder(session.ini.strUserDir);
+    EnsureUserFolders(session.ini);
     session.strUserDirRoot = session.ini.strUserDir;
     session.profileFiles = ProfileFilesFor(session.ini.strUserDir, user.strKurzname);
 }

@@ -8,8 +8,10 @@ class Query;
 
 // The start-up steps that the window and the command-line front end share, in their fixed order.
 
-// Reads `iniFile` as the main INI file into the session and sets the database type and table prefix.
-// False when the configured database type is refused (its message was shown): the program ends.
+// Reads `iniFile` as the main INI file into the session and sets the database type and table prefix;
+// once logged in, also makes sure the user folders exist. False when the short name or the configured
+// database type is refused (its message was shown): the program ends. A refused short name is refused
+// before any file is read.
 bool ReadMainConfiguration(Session& session, const QString& iniFile, const QString& programFolder);
 
 // The connection settings of the main INI file just read.

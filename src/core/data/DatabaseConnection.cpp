@@ -14,7 +14,7 @@ DatabaseConnection::~DatabaseConnection()
 
 bool DatabaseConnection::open(const ConnectionParameters& p)
 {
-    close();
+    closeDatabase();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase db = QSqlDatabase::addDatabase(p.driver, m_name);
@@ -38,13 +38,17 @@ bool DatabaseConnection::open(const ConnectionParameters& p)
     }
     m_lastError.clear();
     m_type = p.type;
-    makeReadOnly(p.type);
+    m_parameters = p;
+    if (!prepareSession()) {
+        db.close();
+        return false;
+    }
     return true;
 }
 
 bool DatabaseConnection::openCopyOf(const DatabaseConnection& source)
 {
-    close();
+    closeDatabase();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
     // The overload by name may be called from any thread.
@@ -55,21 +59,53 @@ bool DatabaseConnection::openCopyOf(const DatabaseConnection& source)
     }
     m_lastError.clear();
     m_type = source.m_type;
-    makeReadOnly(m_type);
+    m_parameters = source.m_parameters;
+    if (!prepareSession()) {
+        db.close();
+        return false;
+    }
     return true;
 }
 
-void DatabaseConnection::makeReadOnly(TDatabaseType type)
+bool DatabaseConnection::reconnect()
 {
-    // The module never writes business data; where the server can enforce that, it does.
+    if (m_parameters.driver.isEmpty())
+        return false;
+    const ConnectionParameters parameters = m_parameters;
+    return open(parameters);
+}
+
+bool DatabaseConnection::answers() const
+{
+    QSqlQuery probe(database());
+    return probe.exec(QStringLiteral("SELECT 1")) && probe.next();
+}
+
+// Each new session of the server is set up alike: read-only where the server can enforce that (the
+// module never writes business data), and on MS SQL Server German, so that date literals written
+// day.month.year are read so.
+bool DatabaseConnection::prepareSession()
+{
     QSqlQuery query(database());
-    if (type == dbtMySQL)
+    if (m_type == dbtMySQL)
         query.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
-    else if (type == dbtSQLite)
+    else if (m_type == dbtSQLite)
         query.exec(QStringLiteral("PRAGMA query_only = ON"));
+    else if (m_type == dbtMSSQL && !query.exec(QStringLiteral("SET LANGUAGE German"))) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 void DatabaseConnection::close()
+{
+    // Closed on purpose: never opened again behind the caller's back.
+    m_parameters = {};
+    closeDatabase();
+}
+
+void DatabaseConnection::closeDatabase()
 {
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);

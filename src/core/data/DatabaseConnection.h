@@ -32,6 +32,11 @@ public:
     // A second connection to the same database with the same read-only session, for another thread:
     // call it in the thread that will use this connection. False with lastError() on failure.
     bool openCopyOf(const DatabaseConnection& source);
+    // Opens the connection again as the last open() did, for a server that was lost and may be back.
+    bool reconnect();
+    // Whether the server still answers on this connection.
+    bool answers() const;
+    // Closes the connection for good: reconnect() does not open it again.
     void close();
     bool isConnected() const;
     QString lastError() const { return m_lastError; }
@@ -39,9 +44,11 @@ public:
     const QString& name() const { return m_name; }
 
 private:
-    void makeReadOnly(TDatabaseType type);
+    bool prepareSession();
+    void closeDatabase();
 
     QString m_name;
     QString m_lastError;
     TDatabaseType m_type = dbtNone;
+    ConnectionParameters m_parameters; // of the last open(), for reconnect()
 };

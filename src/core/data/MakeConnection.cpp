@@ -4,6 +4,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MsgBox.h"
+#include "core/data/SqliteSideFiles.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -98,13 +99,23 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
     return connection.isConnected();
 }
 
+void ReportSqliteProblem(SqliteOpenProblem problem, const QString& file, const QString& driverError = {})
+{
+    const SqliteProblemMessage message = SqliteProblemText(problem, file, driverError);
+    MsgBox(message.text, message.values, MsgKind::Warning);
+}
+
 bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
 {
     connection.close();
     const QString file = SqliteDatabaseFile(s);
     // Opening a missing file would create an empty database; refuse instead.
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
         MsgBox(QStringLiteral("Die Datenbank-Datei \"[S]\" wurde nicht gefunden!"), {file}, MsgKind::Warning);
+        return false;
+    }
+    if (const SqliteOpenProblem problem = SqliteProblemBeforeOpen(file); problem != SqliteOpenProblem::None) {
+        ReportSqliteProblem(problem, file);
         return false;
     }
     if (!connection.open({QStringLiteral("QSQLITE"),
@@ -118,6 +129,19 @@ bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
         MsgBox(QStringLiteral("Problem beim Verbinden mit der Datenbank \"[S]\"![LF][LF][S]"),
                {file, connection.lastError()}, MsgKind::Warning);
         return false;
+    }
+    // SQLite opens lazily: a cause that lies in the side files shows with the first read, and the
+    // driver's own words for it ("attempt to write a readonly database") would point the wrong way.
+    QSqlQuery probe(connection.database());
+    if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+        const QSqlError error = probe.lastError();
+        const SqliteOpenProblem problem = SqliteProblemAfterFailedRead(file, error.nativeErrorCode());
+        if (problem != SqliteOpenProblem::None) {
+            probe.clear();
+            connection.close();
+            ReportSqliteProblem(problem, file, error.text());
+            return false;
+        }
     }
     return true;
 }

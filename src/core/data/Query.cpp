@@ -4,6 +4,7 @@
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/TablePrefix.h"
+#include "core/data/ValueHelpers.h"
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -39,6 +40,50 @@ void ExecuteWithPrefix(Query& query, const std::function<void()>& eachRow)
     const QString statement = ApplyTablePrefix(query.sqlText());
     query.sql() = QStringList{statement};
     query.execute(eachRow);
+}
+
+// The server no longer answers on the connection, and connecting anew failed as well.
+struct ConnectionLost
+{
+};
+
+// A statement that fails because the server was lost (it no longer answers) is sent once more on a new
+// connection, unless rows were already handed over; the server may have been restarted since.
+void ExecuteOnLiveConnection(Query& query, const std::function<void()>& eachRow)
+{
+    bool handedOver = false;
+    std::function<void()> counting;
+    if (eachRow) {
+        counting = [&] {
+            handedOver = true;
+            eachRow();
+        };
+    }
+    try {
+        ExecuteWithPrefix(query, counting);
+    } catch (const QueryError&) {
+        DatabaseConnection* connection = query.connection();
+        if (connection->answers())
+            throw;
+        if (!connection->reconnect())
+            throw ConnectionLost();
+        if (handedOver)
+            throw;
+        ExecuteWithPrefix(query, counting);
+    }
+}
+
+// A connection lost earlier is tried once more: the server may be back.
+bool HasConnection(const Query& query)
+{
+    DatabaseConnection* connection = query.connection();
+    return connection && (connection->isConnected() || connection->reconnect());
+}
+
+void ReportConnectionLost()
+{
+    MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+    throw SilentAbort(QStringLiteral("Keine Verbindung zum Server!"));
 }
 
 int FieldOrAbort(const Query& query, const QString& field)
@@ -139,21 +184,12 @@ QDate ToDate(const QVariant& value)
 
 bool ToInt(const QVariant& v, int& value, bool reset)
 {
-    bool ok = false;
-    const int converted = v.isNull() ? 0 : v.toInt(&ok);
-    if (!ok) {
-        // Integers sent as decimals ("12.0") still count.
-        const double asDouble = v.isNull() ? 0 : v.toDouble(&ok);
-        if (ok && asDouble == static_cast<int>(asDouble)) {
-            value = static_cast<int>(asDouble);
-            return true;
-        }
-        if (reset)
-            value = 0;
-        return false;
-    }
-    value = converted;
-    return true;
+    const std::optional<int> converted = IntFromValue(v);
+    if (converted)
+        value = *converted;
+    else if (reset)
+        value = 0;
+    return converted.has_value();
 }
 
 } // namespace
@@ -252,7 +288,7 @@ bool RefuseForbiddenStatement(const QString& sqlText)
 
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow)
 {
-    if (!query.connection() || !query.connection()->isConnected()) {
+    if (!HasConnection(query)) {
         MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
         return false;
     }
@@ -265,7 +301,9 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
             query.sql() << line;
     }
     try {
-        ExecuteWithPrefix(query, eachRow);
+        ExecuteOnLiveConnection(query, eachRow);
+    } catch (const ConnectionLost&) {
+        ReportConnectionLost();
     } catch (const QueryError& error) {
         MsgBox(error.message() + QLatin1Char(':') + query.sqlText(), {}, MsgKind::Warning);
         throw SilentAbort(error.message());
@@ -275,7 +313,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
 
 bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eachRow)
 {
-    if (!query.connection() || !query.connection()->isConnected()) {
+    if (!HasConnection(query)) {
         MsgBox(QStringLiteral("Keine Verbindung zur Server!"), {}, MsgKind::Warning);
         return false;
     }
@@ -283,7 +321,11 @@ bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eac
     if (RefuseForbiddenStatement(query.sqlText()))
         return true;
     try {
-        ExecuteWithPrefix(query, eachRow);
+        ExecuteOnLiveConnection(query, eachRow);
+    } catch (const ConnectionLost&) {
+        if (!reportErrors)
+            return false;
+        ReportConnectionLost();
     } catch (const QueryError& error) {
         if (!reportErrors)
             return false;

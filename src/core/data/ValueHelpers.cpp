@@ -1,14 +1,66 @@
 #include "core/data/ValueHelpers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+template <typename Number> std::optional<int> IntIfItFits(Number n)
+{
+    // False for NaN too.
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+        return static_cast<int>(n);
+    return std::nullopt;
+}
+
+// QChar::isDigit takes every script's digits, which the number conversions then refuse.
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+std::optional<int> IntFromValue(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return IntIfItFits(std::round(value.toDouble()));
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong n = value.toULongLong(&ok);
+        return ok && n <= static_cast<qulonglong>(std::numeric_limits<int>::max())
+                   ? std::optional(static_cast<int>(n))
+                   : std::nullopt;
+    }
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        const qlonglong n = value.toLongLong(&ok);
+        if (ok)
+            return IntIfItFits(n);
+        const double d = value.toDouble(&ok);
+        return ok && std::trunc(d) == d ? IntIfItFits(d) : std::nullopt;
+    }
+    default: {
+        const qlonglong n = value.toLongLong(&ok);
+        return ok ? IntIfItFits(n) : std::nullopt;
+    }
+    }
+}
 
 QTime TimeFromText(const QString& text, const QTime& defaultTime)
 {
     if (text.isEmpty())
         return defaultTime;
     // The common "hh:nn" needs none of the separator juggling below.
-    if (text.size() == 5 && text[2] == QLatin1Char(':') && text[0].isDigit() && text[1].isDigit() &&
-        text[3].isDigit() && text[4].isDigit()) {
+    if (text.size() == 5 && text[2] == QLatin1Char(':') && IsAsciiDigit(text[0]) && IsAsciiDigit(text[1]) &&
+        IsAsciiDigit(text[3]) && IsAsciiDigit(text[4])) {
         const int hours = text[0].digitValue() * 10 + text[1].digitValue();
         const int minutes = text[3].digitValue() * 10 + text[4].digitValue();
         return hours <= 23 && minutes <= 59 ? QTime(hours, minutes) : defaultTime;
@@ -32,9 +84,7 @@ QTime TimeFromText(const QString& text, const QTime& defaultTime)
     const qsizetype colon = t.indexOf(QLatin1Char(':'));
     const QStringView hourText = colon < 0 ? QStringView(t) : QStringView(t).left(colon);
     const QStringView minuteText = colon < 0 ? QStringView() : QStringView(t).mid(colon + 1);
-    const auto allDigits = [](QStringView v) {
-        return std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); });
-    };
+    const auto allDigits = [](QStringView v) { return std::all_of(v.begin(), v.end(), IsAsciiDigit); };
     if (hourText.isEmpty() || !allDigits(hourText) ||
         (colon >= 0 && (minuteText.isEmpty() || !allDigits(minuteText))))
         return defaultTime;

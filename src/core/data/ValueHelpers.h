@@ -3,8 +3,16 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariant>
+#include <optional>
 
 // Small value helpers shared by several subsystems.
+
+// A value from outside (database, file, command line) as int, only when int holds it: QVariant::toInt
+// wraps 4294967297 to 1, and casting a double beyond int (or NaN, inf) is undefined. Integers and
+// integer texts as they are, other numbers rounded to the nearest (halves away from 0), a text with a
+// decimal point only when it is whole ("12.0"); NULL and anything else give nothing.
+std::optional<int> IntFromValue(const QVariant& value);
 
 // A loosely written time of day ("8,30", "8-30", "08:30", "8"); an empty or unreadable text gives the
 // default.

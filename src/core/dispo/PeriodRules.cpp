@@ -29,6 +29,16 @@ QDate PeriodEndForChoice(const QDate& start, const QDate& end, int choice)
     return start.addDays(GetPeriodDays(choice) - 1);
 }
 
+QString PeriodTooLongMessage(const QDate& start, const QDate& end)
+{
+    const qint64 days = start.daysTo(end) + 1;
+    if (days <= kMaxPeriodDays)
+        return QString();
+    return QStringLiteral("Der Zeitraum vom %1 bis %2 ist zu lang: er umfasst %3 Tage, berechnet werden "
+                          "höchstens %4 Tage (100 Jahre).")
+        .arg(Short(start), Short(end), QString::number(days), QString::number(kMaxPeriodDays));
+}
+
 QString PeriodExtensionQuestion(const QDate& start, const QDate& end)
 {
     return QStringLiteral("Der angegebene Zeitraum von \"%1\" bis \"%2\" ist ungültig!\r\nWollen Sie, dass "

@@ -13,6 +13,14 @@ inline constexpr int kSixWeeksChoice = 3;
 // starts; otherwise `end` unchanged.
 QDate PeriodEndForChoice(const QDate& start, const QDate& end, int choice);
 
+// The longest period computed: 100 years. Every day of the day table stays in memory, and an open end
+// such as 31.12.9999 would ask for millions of them.
+inline constexpr qint64 kMaxPeriodDays = 36525;
+
+// Empty when the period from `start` to `end` has at most kMaxPeriodDays days, else the one-line
+// message that refuses it.
+QString PeriodTooLongMessage(const QDate& start, const QDate& end);
+
 // The question asked when the period ends before it starts.
 QString PeriodExtensionQuestion(const QDate& start, const QDate& end);
 

@@ -1,6 +1,8 @@
 #include "core/lists/TimelineQuantity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,7 +27,11 @@ int QuantityTag(double quantity)
     // std::round takes halves away from zero; step back to the even neighbour.
     if (std::fabs(quantity - std::trunc(quantity)) == 0.5)
         rounded = 2.0 * std::round(quantity / 2.0);
-    return static_cast<int>(rounded);
+    // Quantities come from the database as they are: 1e300, 'inf' or 'nan' have no int to be cast to.
+    if (std::isnan(rounded))
+        return 0;
+    return static_cast<int>(std::clamp(rounded, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 
 QString FormatQuantity(double value)

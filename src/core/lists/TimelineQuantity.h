@@ -7,7 +7,8 @@
 double TimelineQuantity(double auftrMenge, double reserveMenge, double fremdMenge, double aktAusgMenge,
                         int kennzMieteVerkauf);
 
-// The quantity rounded to the nearest integer, halves to the even neighbour (2.5 → 2, 3.5 → 4).
+// The quantity rounded to the nearest integer, halves to the even neighbour (2.5 → 2, 3.5 → 4); beyond
+// int the nearest int, NaN 0.
 int QuantityTag(double quantity);
 
 // Pattern "0.###": up to three decimals, no trailing zeros, no thousands separator, German decimal

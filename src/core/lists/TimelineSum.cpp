@@ -12,7 +12,8 @@ void TimelineSum::itemSelected(const QString& key, int quantityTag, bool rechnen
     if (!rechnenOn || counts(key))
         return;
     bool isNumber = false;
-    const int sum = label.toInt(&isNumber);
+    // Wider than the tags, so that large quantities add up instead of overflowing.
+    const qlonglong sum = label.toLongLong(&isNumber);
     label = QString::number((isNumber ? sum : 0) + quantityTag);
     sAuftrGrafikRechnenSumme_Ids += key + QLatin1Char(',');
 }

@@ -2,6 +2,7 @@
 // bar, the options that refresh at once, the client locations and the page change.
 #include "core/app/ClientFiles.h"
 #include "core/app/SessionSetup.h"
+#include "core/app/StartupPeriod.h"
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
@@ -77,8 +78,16 @@ void TFrmMain::CheckDispoPeriod()
         return;
     readPeriod();
     // A period handed over by the suite is shown as asked for, once, its days sharing the grid's width;
-    // later refreshes follow the choice.
+    // later refreshes follow the choice. An open end such as 31.12.9999 is refused, not computed; it is
+    // judged as handed over, since a date field cannot hold a five-digit year.
     if (std::exchange(m_keepHandedOverPeriod, false)) {
+        const DispoPeriod handedOver =
+            AutomaticModePeriod(m_session.commandLine, {m_dateBar->dateFrom(), m_dateBar->dateTo()});
+        const QString tooLong = PeriodTooLongMessage(handedOver.from, handedOver.to);
+        if (!tooLong.isEmpty()) {
+            MsgBox(tooLong, {}, MsgKind::Error);
+            throw SilentAbort();
+        }
         const qint64 days = m_dateBar->dateFrom().daysTo(m_dateBar->dateTo()) + 1;
         if (days > 0)
             m_visibleDays = static_cast<int>(std::min<qint64>(days, std::numeric_limits<int>::max()));

@@ -1,6 +1,7 @@
 #include "ui/lists/ListTableModel.h"
 
 #include "core/data/Query.h"
+#include "core/data/ValueHelpers.h"
 #include "core/lists/DayView.h"
 #include "core/lists/PlannerColors.h"
 #include "core/lists/TimelineQuantity.h"
@@ -101,7 +102,7 @@ QVariant ListTableModel::value(int row, const QString& field) const
 
 int ListTableModel::intValue(int row, const QString& field) const
 {
-    return value(row, field).toInt();
+    return IntFromValue(value(row, field)).value_or(0);
 }
 
 QDate ListTableModel::dateValue(int row, const QString& field) const
@@ -150,7 +151,7 @@ QString ListTableModel::displayText(const QVariant& value, ColumnKind kind) cons
     case ColumnKind::Quantity:
         return FormatQuantity(value.toDouble());
     case ColumnKind::WorkshopState:
-        return WorkshopProcessingText(value.toInt());
+        return WorkshopProcessingText(IntFromValue(value).value_or(0));
     case ColumnKind::Integer:
     case ColumnKind::Text:
         return value.toString();

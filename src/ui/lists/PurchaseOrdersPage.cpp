@@ -1,6 +1,7 @@
 #include "ui/lists/PurchaseOrdersPage.h"
 
 #include "core/app/UserFeedback.h"
+#include "core/data/ValueHelpers.h"
 #include "core/lists/ListColumns.h"
 #include "core/lists/PurchaseOrders.h"
 #include "ui/lists/ListColumnProxy.h"
@@ -16,8 +17,9 @@ PurchaseOrdersPage::PurchaseOrdersPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(new QLabel(QStringLiteral("Für diesen Artikel gibt es die u.a. Bestellungen."), this));
     m_list = new PageList(this, "gridBestPo", PurchaseOrderColumns(), QStringLiteral("gridBestPo"));
-    m_list->proxy()->setText(QStringLiteral("KENNZMIETEKAUF"),
-                             [](const QVariant& value) { return PurchaseKindText(value.toInt()); });
+    m_list->proxy()->setText(QStringLiteral("KENNZMIETEKAUF"), [](const QVariant& value) {
+        return PurchaseKindText(IntFromValue(value).value_or(0));
+    });
     for (const char* field : {"AUFTRNR", "POSNR", "UNTPOSNR"})
         m_list->proxy()->setAlignment(QLatin1String(field), Qt::AlignRight);
     layout->addWidget(m_list->view(), 1);

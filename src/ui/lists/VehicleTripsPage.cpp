@@ -1,6 +1,7 @@
 #include "ui/lists/VehicleTripsPage.h"
 
 #include "core/app/UserFeedback.h"
+#include "core/data/ValueHelpers.h"
 #include "core/lists/ListColumns.h"
 #include "core/lists/VehicleTrips.h"
 #include "ui/app/Hint.h"
@@ -34,12 +35,13 @@ VehicleTripsPage::VehicleTripsPage(QWidget* parent) : QWidget(parent)
     proxy->setPicture(
         QStringLiteral("Satzart"),
         [](const QVariant& value) {
-            return value.toString().isEmpty()
-                       ? QPixmap()
-                       : QPixmap::fromImage(TripRecordKindImage(value.toInt(), kPictureSize));
+            return value.toString().isEmpty() ? QPixmap()
+                                              : QPixmap::fromImage(TripRecordKindImage(
+                                                    IntFromValue(value).value_or(0), kPictureSize));
         },
         [](const QVariant& value) {
-            return value.toString().isEmpty() ? QString() : TripRecordKindText(value.toInt());
+            return value.toString().isEmpty() ? QString()
+                                              : TripRecordKindText(IntFromValue(value).value_or(0));
         });
     proxy->setAlignment(QStringLiteral("AuftrNr"), Qt::AlignRight);
     // The trip's start and end carry their time of day too.

@@ -1,5 +1,6 @@
 #include "ui/search/ArticleTableModel.h"
 
+#include "core/data/ValueHelpers.h"
 #include "core/lists/TimelineQuantity.h"
 #include "core/search/ArticleQuery.h"
 
@@ -112,7 +113,7 @@ QVariant ArticleTableModel::value(int row, const QString& field) const
 ArticleRowFacts ArticleTableModel::facts(int row) const
 {
     ArticleRowFacts facts;
-    facts.artikelArt = value(row, QStringLiteral("ARTIKELART")).toInt();
+    facts.artikelArt = IntFromValue(value(row, QStringLiteral("ARTIKELART"))).value_or(0);
     facts.set = value(row, QStringLiteral("EINHEIT")).toString().toUpper() == QLatin1String("SET");
     facts.bestandSoll = value(row, QStringLiteral("BESTANDSOLL")).toDouble();
     facts.bestandAkt = value(row, QStringLiteral("BESTANDAKT")).toDouble();
@@ -167,8 +168,8 @@ QVariant ArticleTableModel::displayValue(int row, const ListColumn& column) cons
     const QString field = QLatin1String(column.field);
     const ArticleColumnKind kind = ArticleColumnKindOf(field);
     if (kind == ArticleColumnKind::Calculated)
-        return ArtikelArt2(value(row, QStringLiteral("ARTIKELART")).toInt(),
-                           value(row, QStringLiteral("EINZELARTIKEL")).toInt());
+        return ArtikelArt2(IntFromValue(value(row, QStringLiteral("ARTIKELART"))).value_or(0),
+                           IntFromValue(value(row, QStringLiteral("EINZELARTIKEL"))).value_or(0));
     const QVariant v = value(row, field);
     if (v.isNull() || kind == ArticleColumnKind::Check)
         return {};
@@ -191,7 +192,8 @@ QVariant ArticleTableModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         if (kind != ArticleColumnKind::Check)
             return {};
-        return value(index.row(), QLatin1String(column.field)).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        return IntFromValue(value(index.row(), QLatin1String(column.field))) == 1 ? Qt::Checked
+                                                                                  : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         return kind == ArticleColumnKind::Number || kind == ArticleColumnKind::Money
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -39,6 +39,26 @@ TEST(IniFile, NamesIgnoreCaseAndValuesStayVerbatim)
               QStringLiteral("a;;b"));
 }
 
+// The same reading for bytes that come from no file; with no file, nothing can be written.
+TEST(IniFile, FromBytesReadsLikeAFileAndWritesNothing)
+{
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    const QByteArray bytes[] = {
+        QByteArray("[Options]\rDatabase=M\xfcller\r"),
+        QByteArray("\xff\xfe") +
+            QByteArray(utf16.encode(QStringLiteral("[options]\r\n database = Müller \r\n"))),
+    };
+    for (const QByteArray& content : bytes) {
+        IniFile ini = IniFile::FromBytes(content);
+        EXPECT_EQ(ini.readState(), IniFile::ReadState::Read);
+        EXPECT_EQ(ini.readString(QStringLiteral("Options"), QStringLiteral("DATABASE")),
+                  QStringLiteral("Müller"));
+        EXPECT_FALSE(
+            ini.writeString(QStringLiteral("Options"), QStringLiteral("Database"), QStringLiteral("X")));
+        EXPECT_TRUE(ini.path().isEmpty());
+    }
+}
+
 TEST(IniFile, WritesKeepForeignLines)
 {
     TempFolder dir;

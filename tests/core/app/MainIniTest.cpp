@@ -47,6 +47,9 @@ TEST(ReadIniSettings, MissingFileGivesEveryDefault)
     EXPECT_EQ(s.passwordSettings.shift, 7);
     EXPECT_EQ(s.strUserFile, prog + QStringLiteral("/User/DEMO.CFG"));
     EXPECT_EQ(s.strUserDir, prog + QStringLiteral("/User/DEMO"));
+    // Folders wait for the login.
+    EXPECT_FALSE(QFileInfo::exists(prog));
+    EnsureUserFolders(s);
     EXPECT_TRUE(QFileInfo(s.strUserDir).isDir());
     ASSERT_EQ(feedback.messages.size(), 1u);
     EXPECT_EQ(feedback.messages[0].kind, MsgKind::Warning);

@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -41,6 +42,26 @@ TEST(PasswordSchemes, EncodersRoundTrip)
          {QStringLiteral("DEMO"), QStringLiteral("geheim!"), QStringLiteral("Äpfel ß")}) {
         EXPECT_EQ(DecodeHexPassword(EncodeHexPassword(password, 167), 167), password);
         EXPECT_EQ(DecodeShiftPassword(EncodeShiftPassword(password, 7), 7), password);
+    }
+}
+
+// The mask and the offset come from the main INI file, so any int; bytes shift modulo 256.
+TEST(PasswordSchemes, AnyIniValueIsAByteShift)
+{
+    const std::pair<int, int> equivalents[] = {
+        {std::numeric_limits<int>::max(), 255},
+        {std::numeric_limits<int>::min(), 0},
+        {-1, 255},
+        {256 + 7, 7},
+    };
+    for (const QString& password : {QStringLiteral("DEMO"), QString(20, QLatin1Char('\xff'))}) {
+        for (const auto& [setting, shift] : equivalents) {
+            EXPECT_EQ(EncodeShiftPassword(password, setting), EncodeShiftPassword(password, shift))
+                << setting;
+            EXPECT_EQ(DecodeShiftPassword(EncodeShiftPassword(password, setting), setting), password)
+                << setting;
+            EXPECT_EQ(DecodeHexPassword(EncodeHexPassword(password, setting), setting), password) << setting;
+        }
     }
 }
 

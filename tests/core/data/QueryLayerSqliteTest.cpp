@@ -53,6 +53,11 @@ TEST_F(SqliteQueryLayer, GuardErrorsAndReaders)
     CheckGuardErrorsAndReaders(m_connection);
 }
 
+TEST_F(SqliteQueryLayer, IntegersOnlyAsFarAsIntHolds)
+{
+    CheckIntegersOnlyAsFarAsIntHolds(m_connection);
+}
+
 TEST_F(SqliteQueryLayer, ParametersAndUserLookups)
 {
     CheckParametersAndUserLookups(m_connection);

@@ -5,6 +5,8 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -46,14 +48,68 @@ TEST(TimeFromText, LooseForms)
 {
     const QTime fallback(7, 7);
     const std::pair<const char*, QTime> cases[] = {
-        {"8.30", QTime(8, 30)},  {"8,30", QTime(8, 30)},      {"8-30", QTime(8, 30)},
-        {"08:30", QTime(8, 30)}, {"8 30", QTime(8, 30)},      {"8/30", QTime(8, 30)},
-        {"8", QTime(8, 0)},      {"23:59", QTime(23, 59)},    {"830", fallback},
-        {"", fallback},          {"24:00", fallback},         {"12:60", fallback},
-        {"ab", fallback},        {"12:30:45", QTime(12, 30)}, {"1.2.3", QTime(1, 23)},
+        {"8.30", QTime(8, 30)},
+        {"8,30", QTime(8, 30)},
+        {"8-30", QTime(8, 30)},
+        {"08:30", QTime(8, 30)},
+        {"8 30", QTime(8, 30)},
+        {"8/30", QTime(8, 30)},
+        {"8", QTime(8, 0)},
+        {"23:59", QTime(23, 59)},
+        {"830", fallback},
+        {"", fallback},
+        {"24:00", fallback},
+        {"12:60", fallback},
+        {"ab", fallback},
+        {"12:30:45", QTime(12, 30)},
+        {"1.2.3", QTime(1, 23)},
+        // Digits of other scripts are other characters, whichever way they are written.
+        {"23:٨", fallback},
+        {"١٢:٣٠", fallback},
+        {"１２.３０", fallback},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(TimeFromText(QString::fromLatin1(text), fallback), expected) << text;
+        EXPECT_EQ(TimeFromText(QString::fromUtf8(text), fallback), expected) << text;
+}
+
+TEST(IntFromValue, OnlyWhatIntHolds)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::pair<QVariant, std::optional<int>> cases[] = {
+        {QVariant(42), 42},
+        {QVariant(qlonglong(kMax)), kMax},
+        {QVariant(qlonglong(kMin)), kMin},
+        {QVariant(4294967297LL), std::nullopt},
+        {QVariant(qulonglong(-1)), std::nullopt},
+        {QVariant(uint(kMax) + 1U), std::nullopt},
+        {QVariant(true), 1},
+        {QVariant(12.5), 13},
+        {QVariant(-12.5), -13},
+        {QVariant(2147483647.4), kMax},
+        {QVariant(2147483647.5), std::nullopt},
+        {QVariant(-2147483648.5), std::nullopt},
+        {QVariant(1e300), std::nullopt},
+        {QVariant(std::numeric_limits<double>::infinity()), std::nullopt},
+        {QVariant(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+        {QVariant(QStringLiteral(" 12 ")), 12},
+        {QVariant(QStringLiteral("12.0")), 12},
+        {QVariant(QStringLiteral("1e3")), 1000},
+        {QVariant(QStringLiteral("-2147483648")), kMin},
+        {QVariant(QStringLiteral("4294967297")), std::nullopt},
+        {QVariant(QStringLiteral("99999999999999999999")), std::nullopt},
+        {QVariant(QStringLiteral("12.5")), std::nullopt},
+        {QVariant(QStringLiteral("inf")), std::nullopt},
+        {QVariant(QStringLiteral("nan")), std::nullopt},
+        {QVariant(QStringLiteral("")), std::nullopt},
+        {QVariant(QByteArray("4294967297")), std::nullopt},
+        {QVariant(QByteArray("-7")), -7},
+        {QVariant(QDate(2026, 1, 1)), std::nullopt},
+        {QVariant(), std::nullopt},
+        {QVariant(QMetaType(QMetaType::Int)), std::nullopt}, // NULL of an int column
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(IntFromValue(value), expected) << value.toString().toStdString() << " " << value.typeName();
 }
 
 TEST(RoundToHalfHour, Bounds)

@@ -24,6 +24,19 @@ TEST(PeriodRules, EndFollowsStartAndChoice)
               march1.addDays(-1)); // an inverted period stays
 }
 
+TEST(PeriodRules, AHundredYearsAtMost)
+{
+    const QDate start(2026, 1, 1);
+    EXPECT_TRUE(PeriodTooLongMessage(start, start.addDays(kMaxPeriodDays - 1)).isEmpty());
+    EXPECT_TRUE(PeriodTooLongMessage(start, start.addDays(-5)).isEmpty()); // inverted: another rule
+    EXPECT_TRUE(
+        PeriodTooLongMessage(start, start.addDays(kMaxPeriodDays)).contains(QStringLiteral("36526 Tage")));
+    EXPECT_EQ(
+        PeriodTooLongMessage(QDate(1, 1, 1), QDate(9999, 12, 31)),
+        QStringLiteral("Der Zeitraum vom 01.01.0001 bis 31.12.9999 ist zu lang: er umfasst 3652059 Tage, "
+                       "berechnet werden höchstens 36525 Tage (100 Jahre)."));
+}
+
 TEST(PeriodRules, TodayKeepsTheLength)
 {
     const Period p = TodayPeriod(QDate(2026, 1, 1), QDate(2026, 1, 14), QDate(2026, 12, 12));

@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -152,6 +153,15 @@ TEST(TimelineSum, EachBarCountsOnceWhileRechnenIsOn)
     EXPECT_TRUE(sum.sAuftrGrafikRechnenSumme_Ids.isEmpty());
     sum.itemSelected(QStringLiteral("12"), 5, true);
     EXPECT_EQ(sum.label, QStringLiteral("5"));
+}
+
+TEST(TimelineSum, LargeQuantitiesAddUpPastInt)
+{
+    TimelineSum sum;
+    sum.itemSelected(QStringLiteral("8"), std::numeric_limits<int>::max(), true);
+    sum.itemSelected(QStringLiteral("9"), std::numeric_limits<int>::max(), true);
+    sum.itemSelected(QStringLiteral("10"), 2, true);
+    EXPECT_EQ(sum.label, QStringLiteral("4294967296"));
 }
 
 } // namespace

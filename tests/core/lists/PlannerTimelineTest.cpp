@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -398,6 +399,22 @@ TEST(PlannerQuantity, TagRoundsHalvesToEven)
 {
     const std::pair<double, int> cases[] = {{2.5, 2},  {3.5, 4},  {0.5, 0},   {1.5, 2}, {-2.5, -2},
                                             {2.49, 2}, {2.51, 3}, {-1.5, -2}, {7.0, 7}, {0.0, 0}};
+    for (const auto& [quantity, tag] : cases)
+        EXPECT_EQ(QuantityTag(quantity), tag) << quantity;
+}
+
+TEST(PlannerQuantity, TagOfAQuantityBeyondIntIsTheNearestInt)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::pair<double, int> cases[] = {
+        {1e300, kMax},
+        {2147483647.5, kMax},
+        {-1e300, kMin},
+        {std::numeric_limits<double>::infinity(), kMax},
+        {-std::numeric_limits<double>::infinity(), kMin},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
     for (const auto& [quantity, tag] : cases)
         EXPECT_EQ(QuantityTag(quantity), tag) << quantity;
 }

@@ -55,4 +55,50 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
 }
 
+// A suite module may hand over an open end such as 31.12.9999: a period of more than 100 years is refused
+// with a message instead of being computed, and the next refresh follows the period choice again (the
+// date field cannot hold the year 10000, so the next refresh of that case finds an end before the start).
+TEST(AutomaticMode, APeriodOfMoreThanAHundredYearsIsRefused)
+{
+    TempFolder dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path(QStringLiteral("settings")));
+    const QDate today = QDate::currentDate();
+    WriteDemoInstallation(dir, today);
+    const QString shortDate = QStringLiteral("dd.MM.yyyy");
+    const struct
+    {
+        QDate end; // handed over; the window adds three days on either side
+        size_t days;
+    } cases[] = {
+        {today.addDays(36525 - 7), 36525},
+        {today.addDays(36525 - 6), 0},
+        {QDate(9999, 12, 31), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end.toString(shortDate).toStdString());
+        RecordingFeedback feedback;
+        const std::unique_ptr<TFrmMain> window = StartDemoWindow(
+            dir,
+            {QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=") + QLatin1String(kShowcaseArticle),
+             QStringLiteral("/DV=") + today.toString(shortDate),
+             QStringLiteral("/DB=") + c.end.toString(shortDate)},
+            today);
+        EXPECT_EQ(window->FDispo().size(), c.days);
+        if (c.days > 0) {
+            EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(feedback.messages.size(), 1u);
+        EXPECT_EQ(feedback.messages[0].kind, MsgKind::Error);
+        EXPECT_TRUE(feedback.messages[0].text.startsWith(
+            QStringLiteral("Der Zeitraum vom %1 bis %2 ist zu lang")
+                .arg(today.addDays(-3).toString(shortDate), c.end.addDays(3).toString(shortDate))))
+            << feedback.messages[0].text.toStdString();
+        if (c.end.addDays(3).year() > 9999)
+            continue;
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("btnRefresh")), Qt::LeftButton);
+        EXPECT_EQ(window->FDispo().size(), 31u); // no period chosen: a month
+    }
+}
+
 } // namespace

@@ -1,0 +1,160 @@
+#include "core/app/SessionSetup.h"
+
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/Query.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingFeedback.h"
+#include "support/SuiteFixture.h"
+#include "support/TempFiles.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRefusal = QStringLiteral("Der Benutzername ist ungültig: er darf kein \"/\", kein \"\\\", "
+                                        "kein \"..\" und keine Steuerzeichen enthalten!");
+
+// Every file and folder below `folder`, relative to it.
+QStringList TreeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+TEST(ShortNameRefusal, NamesThatCouldLeadOutOfTheUserRoot)
+{
+    const QString refused[] = {
+        QStringLiteral("../../zz"), QStringLiteral("a/b"),     QStringLiteral(".."),
+        QStringLiteral("a\\b"),     QStringLiteral("..\\x"),   QStringLiteral("x\ty"),
+        QStringLiteral("a\nb"),     QStringLiteral("\x1b[2J"), QStringLiteral("a\x7f"),
+        QString(QChar(0)),          QStringLiteral("a\u0085"), QStringLiteral("/"),
+    };
+    for (const QString& name : refused)
+        EXPECT_EQ(ShortNameRefusal(name), kRefusal) << name.toStdString();
+    // Quotes, blanks, umlauts and single dots stay inside the folder they are put in.
+    const QString usable[] = {
+        QStringLiteral("DEMO"),     QStringLiteral("anna"),   QStringLiteral("O'Neil"),
+        QStringLiteral("\"DEMO\""), QStringLiteral("Müller"), QString(),
+        QStringLiteral("."),        QStringLiteral("~"),      QStringLiteral("DROP DATA"),
+        QStringLiteral("a.b"),
+    };
+    for (const QString& name : usable)
+        EXPECT_EQ(ShortNameRefusal(name), QString()) << name.toStdString();
+}
+
+class UserFolderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")));
+        m_ini =
+            m_dir.write(QStringLiteral("VELMAR.INI"),
+                        "[Path]\r\nUser=" + m_dir.path(QStringLiteral("root/User")).toUtf8() +
+                            "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+    }
+    void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
+
+    // The start-up steps up to the login, as the command line takes them. True when logged in.
+    bool startAs(Session& session, const QString& name, const QString& password)
+    {
+        session.strKurzname = name;
+        session.commandLine.strKurzname = name;
+        session.commandLine.strPasswort = password;
+        if (!ReadMainConfiguration(session, m_ini, m_dir.path(QStringLiteral("prog"))))
+            return false;
+        if (!ConnectDatabase(session, m_connection, m_ini))
+            return false;
+        const LoginResult login = CheckCommandLineLogin(session, m_query);
+        if (login.ok)
+            AcceptLogin(session, login.user);
+        return login.ok;
+    }
+
+    TempFolder m_dir;
+    QString m_ini;
+    RecordingFeedback m_feedback;
+    DatabaseConnection m_connection{QStringLiteral("userFolderTest")};
+    Query m_query{&m_connection, QStringLiteral("qry1")};
+};
+
+// A refused name leaves nothing behind, inside the user root or outside it.
+TEST_F(UserFolderTest, OnlyALoginMakesFolders)
+{
+    const QStringList before = TreeOf(m_dir.path());
+    struct Case
+    {
+        QString name;
+        QString password;
+        QString message; // the one message shown
+    };
+    const QString invalid = QStringLiteral("Benutzername oder Passwort ist ungültig!");
+    const Case cases[] = {
+        {QStringLiteral("../../zz"), QStringLiteral("x"), kRefusal},
+        {QStringLiteral("a/b"), QStringLiteral("DEMO"), kRefusal},
+        {QStringLiteral(".."), QStringLiteral("DEMO"), kRefusal},
+        {QStringLiteral("DEMO\n"), QStringLiteral("DEMO"), kRefusal},
+        {QStringLiteral("\x1b]0;x\x07"), QStringLiteral("DEMO"), kRefusal},
+        {QStringLiteral("\"DEMO\""), QStringLiteral("DEMO"), invalid},
+        {QStringLiteral("DEMO' --"), QStringLiteral("DEMO"), invalid},
+        {QString(), QStringLiteral("DEMO"), invalid},
+        {QStringLiteral("DEMO"), QStringLiteral("falsch"), invalid},
+    };
+    for (const Case& c : cases) {
+        m_feedback.messages.clear();
+        Session session;
+        EXPECT_FALSE(startAs(session, c.name, c.password)) << c.name.toStdString();
+        EXPECT_EQ(TreeOf(m_dir.path()), before) << c.name.toStdString();
+        // The login's refusal is the caller's to show; the name's refusal is shown at once.
+        if (c.message == kRefusal) {
+            ASSERT_EQ(m_feedback.messages.size(), 1u) << c.name.toStdString();
+            EXPECT_EQ(m_feedback.messages[0].kind, MsgKind::Error);
+            EXPECT_EQ(m_feedback.messages[0].text, kRefusal);
+        } else {
+            EXPECT_TRUE(m_feedback.messages.empty()) << c.name.toStdString();
+        }
+    }
+
+    Session session;
+    ASSERT_TRUE(startAs(session, QStringLiteral("demo"), QStringLiteral("DEMO")));
+    EXPECT_EQ(TreeOf(m_dir.path(QStringLiteral("root"))),
+              (QStringList{QStringLiteral("User"), QStringLiteral("User/demo")}));
+    EXPECT_EQ(session.strUserDirRoot, m_dir.path(QStringLiteral("root/User/demo")));
+    EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("root/User/demo/DEMO.GUP")));
+}
+
+TEST_F(UserFolderTest, TheDialogsNameIsCheckedAsWell)
+{
+    Session session;
+    ASSERT_TRUE(ReadMainConfiguration(session, m_ini, m_dir.path(QStringLiteral("prog"))));
+    ASSERT_TRUE(ConnectDatabase(session, m_connection, m_ini));
+    const LoginResult r =
+        CheckLoginQuietly(session, m_query, QStringLiteral("../DEMO"), QStringLiteral("DEMO"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, 10);
+    EXPECT_EQ(r.message, kRefusal);
+    EXPECT_FALSE(m_query.isOpen());
+}
+
+// After the login another location's main INI file brings its own user root, made at once.
+TEST_F(UserFolderTest, ALocationChosenAfterTheLoginGetsItsFolders)
+{
+    Session session;
+    ASSERT_TRUE(startAs(session, QStringLiteral("DEMO"), QStringLiteral("DEMO")));
+    const QString nord =
+        m_dir.write(QStringLiteral("VELMAR-Nord.INI"),
+                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("nord/User")).toUtf8() +
+                        "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+    ASSERT_TRUE(ReadMainConfiguration(session, nord, m_dir.path(QStringLiteral("prog"))));
+    EXPECT_TRUE(QFileInfo(m_dir.path(QStringLiteral("nord/User/DEMO"))).isDir());
+}
+
+} // namespace

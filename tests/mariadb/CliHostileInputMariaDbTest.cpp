@@ -1,0 +1,85 @@
+#include "cli/HostileCliCases.h"
+#include "support/MariaDbEnvironment.h"
+#include "support/TempFiles.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main INI file of a MySQL installation on the test server, reached through the driver string.
+QByteArray MainIni(const MariaDbEnvironment& env, const TempFolder& dir)
+{
+    return "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
+           "\r\n[Options]\r\nDatabaseDriverName=MYSQL\r\nMySQLConncetionVariante=1\r\nDatabaseServerName=" +
+           env.host.toUtf8() + ',' + QByteArray::number(env.port) +
+           "\r\nDatabaseName=" + env.database.toUtf8() +
+           "\r\nUseSQLUser=1\r\nDatabaseUser=" + env.user.toUtf8() +
+           "\r\nDatabasePW=" + env.password.toUtf8() + "\r\n";
+}
+
+// CHECKSUM TABLE over every table of the test database, as one text.
+QString Checksums(const MariaDbEnvironment& env)
+{
+    QString sums;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("hostileSums"));
+        db.setHostName(env.host);
+        db.setPort(env.port);
+        db.setUserName(env.user);
+        db.setPassword(env.password);
+        db.setDatabaseName(env.database);
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery tables(db);
+        EXPECT_TRUE(tables.exec(QStringLiteral("SHOW TABLES")));
+        QStringList names;
+        while (tables.next())
+            names << tables.value(0).toString();
+        EXPECT_FALSE(names.isEmpty());
+        QSqlQuery checksum(db);
+        EXPECT_TRUE(checksum.exec(QStringLiteral("CHECKSUM TABLE ") + names.join(QStringLiteral(", "))))
+            << checksum.lastError().text().toStdString();
+        while (checksum.next())
+            sums += checksum.value(0).toString() + QLatin1Char('=') + checksum.value(1).toString() +
+                    QLatin1Char('\n');
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hostileSums"));
+    return sums;
+}
+
+TEST(CliHostileInputMariaDb, EveryCaseIsAnsweredOrRefusedAndNothingIsWritten)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    TempFolder dir;
+    dir.write(QStringLiteral("VELMAR.INI"), MainIni(*env, dir));
+    const QString before = Checksums(*env);
+    hostile::CheckHostileCases(dir.path(QStringLiteral("VELMAR")));
+    EXPECT_EQ(Checksums(*env), before);
+}
+
+// The server compares without regard to case (and trailing blanks): the article and branch it finds are
+// computed as it spells them, since the transport rules compare branch codes exactly.
+TEST(CliHostileInputMariaDb, ArticleAndBranchAreTakenAsTheDatabaseSpellsThem)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    TempFolder dir;
+    dir.write(QStringLiteral("VELMAR.INI"), MainIni(*env, dir));
+    const QString mainIni = dir.path(QStringLiteral("VELMAR"));
+    const hostile::Options json{
+        {QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("--show"), QStringLiteral("Angebote,Auftr,Intern,Aktiv,MietVerkauf,Transporte")}};
+    const hostile::Run exact = hostile::RunCli(hostile::Arguments(mainIni, json, {}));
+    ASSERT_EQ(exact.exitCode, 0) << exact.err.toStdString();
+    hostile::Options otherSpelling = json;
+    otherSpelling.emplace_back(QStringLiteral("--article"), QStringLiteral("ls-1000 "));
+    otherSpelling.emplace_back(QStringLiteral("--branch"), QStringLiteral("zent"));
+    const hostile::Run r = hostile::RunCli(hostile::Arguments(mainIni, otherSpelling, {}));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, exact.out);
+}
+
+} // namespace
