@@ -1,4 +1,5 @@
 #include "core/app/ProgramVersion.h"
+#include "core/suite/DispoRequest.h"
 #include "ui/app/DispoApplication.h"
 #include "ui/app/GermanLocale.h"
 #include "ui/app/MainStatusBar.h"
@@ -20,6 +21,18 @@ int main(int argc, char* argv[])
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s\n", qPrintable(ProgramVersion()));
             return 0;
+        }
+    }
+
+    // Hands a request to the running instance of this desktop user, as another suite module would.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--request") == 0) {
+            QCoreApplication sender(argc, argv);
+            QString message;
+            const int result = SendDispoRequest(QString::fromLocal8Bit(argv[i + 1]), message);
+            if (!message.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+            return result;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,6 +11,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // Every window offers its request endpoint: in a folder of this run, never the desktop user's own.
+    QTemporaryDir suiteFolder;
+    qputenv("VMDISPO_SUITE_FOLDER", suiteFolder.filePath(QStringLiteral("suite")).toUtf8());
     QApplication app(argc, argv);
     // The widgets are tested in the language the program runs in.
     UseGermanLocale(app);

@@ -32,6 +32,8 @@ class TDlgSuchMArt;
 struct MainMenuActions;
 class QUrl;
 class QSystemTrayIcon;
+class RequestEndpoint;
+struct SuiteWindow;
 
 // What the program start hands the main window: its arguments, where it lives and what day it is.
 struct StartupEnvironment
@@ -149,6 +151,9 @@ private:
     void ButtonFremdAnwendungDispoClick();
     void openHelpAddress(const QUrl& address);
     void createTrayIcon();
+    void startRequestEndpoint();
+    std::vector<SuiteWindow> announcedWindows() const;
+    void bringToFront(const SuiteWindow& window);
     void searchArticle();
     void toggleOptionsPanel();
     void toggleLegendPanel();
@@ -196,4 +201,5 @@ private:
     LegendPanel* m_legend = nullptr;
     QPushButton* ButtonFremdAnwendungDispo = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr; // never shown
+    RequestEndpoint* m_requestEndpoint = nullptr;
 };

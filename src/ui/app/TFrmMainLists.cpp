@@ -88,13 +88,6 @@ void TFrmMain::loadTransports(const MovementContext& context)
     m_pageButtons->setTransportsVisible(page->rowCount() > 0);
 }
 
-void TFrmMain::ShowTransportOrder(int zuTranspAuftrNr)
-{
-    // Handing the transport to the transports module comes with the suite integration.
-    m_statusBar->showMessage(
-        QStringLiteral("Transport %1 öffnen: noch nicht verfügbar").arg(zuTranspAuftrNr), 5000);
-}
-
 void TFrmMain::showOrderList(const QDate& periodStart, const QDate& today)
 {
     OrdersPage* orders = m_pages->orders();
@@ -141,14 +134,6 @@ void TFrmMain::dayViewBack()
     showArticlePage(ArticlePage::Dispo);
     m_pageButtons->press(ArticlePage::Dispo);
     btnRefreshClick();
-}
-
-void TFrmMain::OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr)
-{
-    // Handing the order to the order module comes with the suite integration.
-    m_statusBar->showMessage(
-        QStringLiteral("Auftrag %1/%2.%3 öffnen: noch nicht verfügbar").arg(auftrNr).arg(posNr).arg(untPosNr),
-        5000);
 }
 
 bool TFrmMain::handleWheel(QWheelEvent* event)

@@ -1,4 +1,5 @@
 // "Suchen": the article search dialog; the chosen article is shown at once with its figures.
+#include "core/app/HelpLinks.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
@@ -17,6 +18,7 @@ std::unique_ptr<TDlgSuchMArt> TFrmMain::createArticleSearch()
     context.bUserDarfLagerWechseln = m_session.user.bUserDarfLagerWechseln;
     context.branch = m_session.sFiliale;
     context.groupNodes = m_groupTree;
+    context.helpAddress = TalmeraWikiUrl(ReadHelpLinks(m_session.commandLine.strIniFile));
     auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context), this);
     dialog->setWindowTitle(QStringLiteral("Artikel suchen"));
     return dialog;

@@ -199,6 +199,7 @@ void TFrmMain::FormShow()
     m_session.sRepaZeitVon = QStringLiteral("00:00:00");
     m_session.sRepaZeitBis = QStringLiteral("23:59:00");
     m_bFormIsCreated = true;
+    startRequestEndpoint();
     runAutomaticMode();
     TimerVisible.start();
 }

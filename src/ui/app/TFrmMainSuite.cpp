@@ -1,11 +1,14 @@
 // Among the suite's modules: requests from other modules through the hidden request button, the update
 // check against the suite's update folder and the help menu's addresses.
 #include "core/app/HelpLinks.h"
+#include "core/app/IniFile.h"
 #include "core/app/UpdateCheck.h"
 #include "core/data/MsgBox.h"
 #include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/ValueHelpers.h"
+#include "core/suite/RequestEndpoint.h"
+#include "core/suite/SuiteModules.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/TFrmMain.h"
@@ -108,6 +111,67 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
     RunDispo(m_dateBar->branchCombo()->currentText());
     m_pageButtons->press(ArticlePage::Dispo);
     m_pages->showPage(ArticlePage::Dispo);
+}
+
+// Other modules of this desktop user find the request button as a local endpoint named by its caption.
+// A second instance of the user finds it taken and goes on without one: requests reach the first.
+void TFrmMain::startRequestEndpoint()
+{
+    m_requestEndpoint = new RequestEndpoint(
+        kRestingCaption, [this] { return announcedWindows(); }, this);
+    connect(m_requestEndpoint, &RequestEndpoint::clicked, this, [this](const QString& text) {
+        ButtonFremdAnwendungDispo->setText(text);
+        ButtonFremdAnwendungDispo->click();
+    });
+    connect(m_requestEndpoint, &RequestEndpoint::frontRequested, this,
+            [this](const SuiteWindow& window) { bringToFront(window); });
+    m_requestEndpoint->listen();
+}
+
+std::vector<SuiteWindow> TFrmMain::announcedWindows() const
+{
+    std::vector<SuiteWindow> windows{{QStringLiteral("TFrmMain"), windowTitle()}};
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != this && widget->isVisible() && !widget->windowTitle().isEmpty())
+            windows.push_back(
+                {QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle()});
+    }
+    return windows;
+}
+
+void TFrmMain::bringToFront(const SuiteWindow& window)
+{
+    QWidget* target = this;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == window.title &&
+            QString::fromLatin1(widget->metaObject()->className()) == window.windowClass)
+            target = widget;
+    }
+    if (target->isMinimized())
+        target->showNormal();
+    target->raise();
+    target->activateWindow();
+}
+
+void TFrmMain::OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr)
+{
+    ::OpenOrderInOrderModule(auftrNr, posNr, untPosNr);
+}
+
+void TFrmMain::ShowTransportOrder(int zuTranspAuftrNr)
+{
+    TransportsStart start;
+    start.programFolder = m_environment.programFolder;
+    // The suite's Windows name, unless the installation names the Linux program.
+    start.programName =
+        IniFile(m_session.commandLine.strIniFile)
+            .readString(QStringLiteral("Options"), QStringLiteral("TransporteProgramm"), start.programName)
+            .trimmed();
+    start.workingFolder = m_session.ini.strUpdatePath;
+    start.kurzname = m_session.strKurzname;
+    start.passwort = m_session.user.strPasswort;
+    start.iniFile = m_session.commandLine.strIniFile;
+    ::ShowTransportOrder(zuTranspAuftrNr, start);
 }
 
 void TFrmMain::CheckForUpdate()

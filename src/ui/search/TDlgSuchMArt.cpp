@@ -12,6 +12,7 @@
 #include "ui/search/ArticleTableModel.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -309,6 +310,12 @@ void TDlgSuchMArt::requeryFromPopup()
 {
     requery();
     HideSearchPopups();
+}
+
+void TDlgSuchMArt::showHelp()
+{
+    if (m_context.helpAddress.isValid())
+        QDesktopServices::openUrl(m_context.helpAddress);
 }
 
 void TDlgSuchMArt::HideSearchPopups()

@@ -5,6 +5,7 @@
 #include "ui/search/ArticleColumns.h"
 
 #include <QDialog>
+#include <QUrl>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct ArticleSearchContext
     bool bUserDarfLagerWechseln = true;
     QString branch;                    // the current branch of a multi-warehouse installation
     std::vector<GroupNode> groupNodes; // a copy of the application's article group tree
+    QUrl helpAddress;                  // the suite's online help start page
 };
 
 // The article search: finds one article of ~MART while the user types and hands its ARTNR back.
@@ -56,6 +58,7 @@ public:
     // True while rows of the last query are still on their way.
     bool isSearching() const;
     void HideSearchPopups();
+    void showHelp();
     void UpdateGroupSelectionLook();
 
     QString sortColumn() const { return m_sortColumn; }

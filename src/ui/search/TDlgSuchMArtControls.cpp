@@ -109,6 +109,19 @@ void TDlgSuchMArt::buildControls()
         Named(new QAction(QStringLiteral("Reset Tabellen-Struktur"), dlgSuchMArtGrdMain), "mnuResetGrid");
     dlgSuchMArtGrdMain->addAction(reset);
     connect(reset, &QAction::triggered, this, &TDlgSuchMArt::resetGridLayout);
+    auto* help = Named(new QAction(QStringLiteral("&Hilfe"), this), "mnuHilfe");
+    help->setShortcut(Qt::Key_F1);
+    connect(help, &QAction::triggered, this, &TDlgSuchMArt::showHelp);
+    auto* onlineHelp = Named(new QAction(QStringLiteral("Online-Hilfe"), this), "mnuOnlineHilfe");
+    onlineHelp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    auto* documents =
+        Named(new QAction(QStringLiteral("&Dokumente/Bilder des ausgewählten Artikel anzeigen"), this),
+              "mnuDokumente");
+    for (QAction* action : {help, onlineHelp, documents}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        dlgSuchMArtGrdMain->addAction(action);
+        addAction(action);
+    }
     m_applyingLayout = true;
     ApplyColumnWidths(*dlgSuchMArtGrdMain, ArticleSearchColumns());
     m_applyingLayout = false;
@@ -153,6 +166,10 @@ QWidget* TDlgSuchMArt::buildAppBar()
     btnOptionen = button("Optionen", "btnOptionen", "Artikel-Sorte und Bestand");
     btnVerlauf = button("Verlauf", "btnVerlauf", "Zuletzt gewählte Typen");
     row->addStretch();
+    // Only the general help has a page; the article's own help and documents have none yet.
+    connect(button("Hilfe", "btnHilfe", "Hilfe anzeigen"), &QToolButton::clicked, this,
+            &TDlgSuchMArt::showHelp);
+    button("Online-Hilfe", "btnOnlineHilfe", "Online-Hilfe öffnen");
     return appBar;
 }
 

@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "support/DemoWindow.h"
 #include "support/RecordingFeedback.h"
+#include "ui/OpenedUrls.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/DateEdit.h"
 
@@ -119,25 +120,11 @@ TEST_F(SuiteRequestTest, MenuTestSendsTheSampleRequest)
     EXPECT_EQ(field<QPushButton>("ButtonFremdAnwendungDispo")->text(), kResting);
 }
 
-// Catches what the help menu hands to the desktop.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 TEST_F(SuiteRequestTest, HelpEntriesOpenTheConfiguredAddresses)
 {
     OpenedUrls opened;
-    for (const char* scheme : {"https", "http", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened, "open");
     for (const char* entry : {"menHilfeHTML", "menHelpTALMERAInternet", "menHelpTalmeraWiki", "menHelpEMail"})
         m_window->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
-    for (const char* scheme : {"https", "http", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://wiki.talmera.de")),
                                         QUrl(QStringLiteral("https://www.talmera.de")),
                                         QUrl(QStringLiteral("https://wiki.talmera.de")),
@@ -146,5 +133,3 @@ TEST_F(SuiteRequestTest, HelpEntriesOpenTheConfiguredAddresses)
 }
 
 } // namespace
-
-#include "SuiteRequestTest.moc"

@@ -7,8 +7,10 @@
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
+#include "ui/OpenedUrls.h"
 #include "ui/search/ArticleTableModel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -44,6 +46,7 @@ protected:
         context.bMultiLager = multiWarehouse;
         context.bUserDarfLagerWechseln = mayChangeWarehouse;
         context.connection = &m_connection;
+        context.helpAddress = QUrl(QStringLiteral("https://wiki.example/hilfe"));
         context.userProfile = profile();
         context.gridProfile = m_settings.path(QStringLiteral("DEMO.GGP"));
         context.groupNodes = LoadGroupTree(&m_connection, {}).nodes;
@@ -202,6 +205,21 @@ TEST_F(TDlgSuchMArtTest, OwnStockColumnsHiddenWithoutWarehouseRight)
     clickTitle(*dialog, "BEZEICHNUNG");
     settle(*dialog);
     EXPECT_EQ(hidden(*dialog), own);
+}
+
+// F1 and the help button open the suite's online help; the article's own help and documents have
+// no page and do nothing.
+TEST_F(TDlgSuchMArtTest, HelpOpensTheOnlineHelpStartPage)
+{
+    auto dialog = open();
+    OpenedUrls opened;
+    QTest::keyClick(field<QLineEdit>(*dialog, "EditSearch"), Qt::Key_F1);
+    field<QToolButton>(*dialog, "btnHilfe")->click();
+    field<QToolButton>(*dialog, "btnOnlineHilfe")->click();
+    field<QAction>(*dialog, "mnuOnlineHilfe")->trigger();
+    field<QAction>(*dialog, "mnuDokumente")->trigger();
+    EXPECT_EQ(opened.urls, (QList<QUrl>(2, QUrl(QStringLiteral("https://wiki.example/hilfe")))));
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 // A history entry from the profile with the forbidden statement in it is refused before anything is

@@ -1,0 +1,33 @@
+#include "core/suite/DispoRequest.h"
+
+#include "core/suite/SuitePeers.h"
+
+namespace {
+
+// The request computes the availability before it is answered; that may take a while on a large database.
+constexpr int kAnswerMs = 60000;
+
+} // namespace
+
+int SendDispoRequest(const QString& text, QString& message)
+{
+    if (!SuiteProtocol::IsSendableText(text)) {
+        message = QStringLiteral(
+                      "Die Anfrage wurde abgewiesen: höchstens %1 Bytes, ohne Tabulator und Zeilenumbruch.")
+                      .arg(SuiteProtocol::kMaxRequestBytes);
+        return 1;
+    }
+    switch (SendSuiteRequest(kDispoRequestButton, {QStringLiteral("CLICK"), text}, kAnswerMs)) {
+    case RequestResult::Answered:
+        message.clear();
+        return 0;
+    case RequestResult::NoEndpoint:
+        message = QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers.");
+        return 1;
+    case RequestResult::Refused:
+    case RequestResult::NoAnswer:
+        break;
+    }
+    message = QStringLiteral("VELMAR-Dispo hat die Anfrage nicht beantwortet.");
+    return 1;
+}

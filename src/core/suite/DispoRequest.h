@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The resting caption of this program's request button, which names its endpoint.
+inline const QString kDispoRequestButton = QStringLiteral("ButtonFremdAnwendungDispo");
+
+// Sends a request ("<article>|<from>|<to>") to the running VELMAR-Dispo of this desktop user and waits
+// until it has been handled: 0 when delivered, else 1 with a one-line German message.
+int SendDispoRequest(const QString& text, QString& message);

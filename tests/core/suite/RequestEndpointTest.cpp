@@ -1,0 +1,300 @@
+#include "core/suite/RequestEndpoint.h"
+
+#include "core/suite/SuitePeers.h"
+#include "core/suite/SuiteTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <cstring>
+#include <grp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kCaption = QStringLiteral("ButtonFremdAnwendungDispo");
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+struct Received
+{
+    QStringList clicks;
+    std::vector<SuiteWindow> fronts;
+};
+
+class EndpointFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        connect();
+        ASSERT_TRUE(endpoint.listen());
+    }
+
+    void connect()
+    {
+        QObject::connect(&endpoint, &RequestEndpoint::clicked,
+                         [this](const QString& text) { received.clicks << text; });
+        QObject::connect(&endpoint, &RequestEndpoint::frontRequested,
+                         [this](const SuiteWindow& window) { received.fronts.push_back(window); });
+    }
+
+    SuiteFolderScope scope;
+    std::vector<SuiteWindow> windows{{QStringLiteral("TFrmMain"), QStringLiteral("VELMAR-Dispo")},
+                                     {QStringLiteral("FrmX"), QStringLiteral("Tab\there\r\nand")},
+                                     {QStringLiteral("Long"), QString(300, QLatin1Char('x'))}};
+    RequestEndpoint endpoint{kCaption, [this] { return windows; }};
+    Received received;
+};
+
+TEST_F(EndpointFixture, AnnouncesItsWindowsMainWindowFirstWithTitlesMadeSafe)
+{
+    const QList<QByteArray> lines = RunBeside([&] {
+        RawClient client;
+        EXPECT_TRUE(client.connectTo(scope.path(kCaption)));
+        return client.readAnnouncement();
+    });
+    EXPECT_EQ(lines, (QList<QByteArray>{"WINDOW\tTFrmMain\tVELMAR-Dispo", "WINDOW\tFrmX\tTab here  and",
+                                        "WINDOW\tLong\t" + QByteArray(255, 'x'), "END"}));
+
+    const std::vector<SuitePeer> peers = RunBeside([] { return ListSuitePeers(); });
+    ASSERT_EQ(peers.size(), 1u);
+    EXPECT_EQ(peers[0].endpoint, kCaption);
+    EXPECT_EQ(peers[0].windows.size(), 3u);
+    // The thread that serves the endpoint cannot wait for its own answer: it does not list itself.
+    EXPECT_TRUE(ListSuitePeers().empty());
+    EXPECT_FALSE(SendRequestClick(kCaption, QStringLiteral("x")));
+    EXPECT_TRUE(received.clicks.isEmpty());
+}
+
+TEST_F(EndpointFixture, AnswersAClickOnlyAfterTheReceiverHandledIt)
+{
+    std::atomic<bool> handled{false};
+    QObject::connect(&endpoint, &RequestEndpoint::clicked, [&] {
+        QThread::msleep(300);
+        handled = true;
+    });
+    const bool handledAtAnswer = RunBeside([&] {
+        return SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016")) && handled.load();
+    });
+    EXPECT_TRUE(handledAtAnswer);
+    EXPECT_EQ(received.clicks, QStringList{QStringLiteral("ART|01.02.2016|10.02.2016")});
+}
+
+TEST_F(EndpointFixture, ServesSeveralRequestsOnOneConnectionAndFrontRequests)
+{
+    const QString fourKiB(2048, QChar(0x00e4)); // 4096 bytes in UTF-8: the largest request
+    const QList<QByteArray> answers = RunBeside([&] {
+        RawClient client;
+        client.connectTo(scope.path(kCaption));
+        client.readAnnouncement();
+        client.write("CLICK\t4711||01.02.2016\nFRONT\tFrmAuftrag\tAuftragsverwaltung\nCLICK\t\nCLICK\t" +
+                     fourKiB.toUtf8() + "\n");
+        QList<QByteArray> lines;
+        for (int i = 0; i < 4; ++i)
+            lines << client.readLine().value_or("none");
+        // Nothing more: one answer per request.
+        lines << client.readLine(200).value_or("none");
+        return lines;
+    });
+    EXPECT_EQ(answers, (QList<QByteArray>{"OK", "OK", "OK", "OK", "none"}));
+    EXPECT_EQ(received.clicks, (QStringList{QStringLiteral("4711||01.02.2016"), QString(), fourKiB}));
+    ASSERT_EQ(received.fronts.size(), 1u);
+    EXPECT_EQ(received.fronts[0],
+              (SuiteWindow{QStringLiteral("FrmAuftrag"), QStringLiteral("Auftragsverwaltung")}));
+
+    EXPECT_TRUE(RunBeside([&] { return BringPeerWindowToFront(kCaption, windows[0]); }));
+    EXPECT_EQ(received.fronts.back(), windows[0]);
+}
+
+TEST_F(EndpointFixture, DropsTheConnectionOnAnythingNotOfTheFormAndEmitsNothing)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"text above 4096 bytes", "CLICK\t" + QByteArray(4097, 'x') + "\n"},
+        {"line far too long", "CLICK\t" + QByteArray(9000, 'x') + "\n"},
+        {"no line end in sight", QByteArray(70000, 'x')},
+        {"tab inside the text", "CLICK\t4711\t1\n"},
+        {"carriage return", "CLICK\t4711\r\n"},
+        {"unknown command", "HELLO\n"},
+        {"lower case command", "click\t4711\n"},
+        {"click without text", "CLICK\n"},
+        {"front without title", "FRONT\tTFrmMain\n"},
+        {"empty line", "\n"},
+        {"not UTF-8", "CLICK\t\xff\xfe\n"},
+    };
+    for (const auto& c : cases) {
+        const bool closed = RunBeside([&] {
+            RawClient client;
+            client.connectTo(scope.path(kCaption));
+            client.readAnnouncement();
+            client.write(c.bytes);
+            return client.closedWithoutAnswer();
+        });
+        EXPECT_TRUE(closed) << c.what;
+    }
+    EXPECT_TRUE(received.clicks.isEmpty());
+    EXPECT_TRUE(received.fronts.empty());
+
+    // The project's own client refuses such texts before sending; the endpoint still serves.
+    for (const QString& text : {QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("a\rb"),
+                                QString(4097, QLatin1Char('x'))})
+        EXPECT_FALSE(RunBeside([&] { return SendRequestClick(kCaption, text); }))
+            << text.left(10).toStdString();
+    EXPECT_TRUE(RunBeside([] { return SendRequestClick(kCaption, QStringLiteral("4711")); }));
+    EXPECT_EQ(received.clicks, QStringList{QStringLiteral("4711")});
+}
+
+TEST_F(EndpointFixture, FolderAndSocketAreOpenToTheUserOnly)
+{
+    EXPECT_EQ(ModeOf(scope.folder()) & 0777, 0700u);
+    const mode_t socket = ModeOf(scope.path(kCaption));
+    EXPECT_TRUE(S_ISSOCK(socket));
+    EXPECT_EQ(socket & 077, 0u);
+}
+
+// A process of another user that reaches the socket (here through loosened modes) is cut off at once.
+TEST_F(EndpointFixture, ClosesConnectionsOfOtherUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(QFile::encodeName(scope.base()).constData(), 0711);
+    ::chmod(QFile::encodeName(scope.folder()).constData(), 0711);
+    ::chmod(QFile::encodeName(scope.path(kCaption)).constData(), 0777);
+    const QByteArray path = QFile::encodeName(scope.path(kCaption));
+
+    enum Outcome
+    {
+        GotNothing = 10,
+        GotData = 11,
+        NoConnect = 12,
+        NoEnd = 13
+    };
+    const struct
+    {
+        uid_t uid;
+        int expected;
+    } cases[] = {{0, GotData}, {65534, GotNothing}};
+    for (const auto& c : cases) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Only system calls here: the test framework must not run on in the child.
+            if (c.uid != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(c.uid, c.uid, c.uid) != 0 ||
+                               ::setresuid(c.uid, c.uid, c.uid) != 0))
+                ::_exit(NoConnect);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                ::_exit(NoConnect);
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, 5000) <= 0)
+                ::_exit(NoEnd);
+            char byte;
+            ::_exit(::read(fd, &byte, 1) > 0 ? GotData : GotNothing);
+        }
+        int status = 0;
+        ASSERT_TRUE(ServeUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.expected) << "uid " << c.uid;
+    }
+    EXPECT_TRUE(received.clicks.isEmpty());
+}
+
+TEST(RequestEndpoint, TakesOverTheSocketOfACrashedProgramButNotOfALiveOne)
+{
+    SuiteFolderScope scope;
+    ASSERT_FALSE(SuiteEndpointFolder().isEmpty());
+    LeaveDeadSocket(scope.path(kCaption));
+
+    QStringList clicks;
+    auto first = std::make_unique<RequestEndpoint>(kCaption, [] { return std::vector<SuiteWindow>{}; });
+    QObject::connect(first.get(), &RequestEndpoint::clicked, [&](const QString& text) { clicks << text; });
+    ASSERT_TRUE(first->listen());
+
+    RequestEndpoint second(kCaption, [] { return std::vector<SuiteWindow>{}; });
+    EXPECT_FALSE(second.listen());
+    EXPECT_TRUE(RunBeside([] { return SendRequestClick(kCaption, QStringLiteral("noch da")); }));
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("noch da")});
+
+    // Ending removes the socket, so the name is free again.
+    first.reset();
+    EXPECT_FALSE(QFileInfo::exists(scope.path(kCaption)));
+    EXPECT_TRUE(second.listen());
+}
+
+TEST(RequestEndpoint, LeavesAFileThatIsNoSocketAlone)
+{
+    SuiteFolderScope scope;
+    ASSERT_FALSE(SuiteEndpointFolder().isEmpty());
+    QFile file(scope.path(kCaption));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Notizen");
+    file.close();
+
+    RequestEndpoint endpoint(kCaption, [] { return std::vector<SuiteWindow>{}; });
+    EXPECT_FALSE(endpoint.listen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Notizen");
+}
+
+TEST(SuiteEndpointFolder, IsCreatedPrivateAndRefusedWhenOthersCouldReachIt)
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("suite"));
+    EnvScope env("VMDISPO_SUITE_FOLDER", folder);
+
+    EXPECT_EQ(SuiteEndpointFolder(), folder);
+    EXPECT_EQ(ModeOf(folder) & 0777, 0700u);
+
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_TRUE(SuiteEndpointFolder().isEmpty());
+    RequestEndpoint endpoint(kCaption, [] { return std::vector<SuiteWindow>{}; });
+    EXPECT_FALSE(endpoint.listen());
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    EXPECT_EQ(SuiteEndpointFolder(), folder);
+
+    // A link, even to a private folder of this user, could have been planted by someone else.
+    const QString link = base.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(folder, link));
+    EnvScope linked("VMDISPO_SUITE_FOLDER", link);
+    EXPECT_TRUE(SuiteEndpointFolder().isEmpty());
+
+    if (::geteuid() == 0) {
+        const QString foreign = base.filePath(QStringLiteral("foreign"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        EnvScope owned("VMDISPO_SUITE_FOLDER", foreign);
+        EXPECT_TRUE(SuiteEndpointFolder().isEmpty());
+    }
+}
+
+TEST(SuiteEndpointFolder, LiesInTheRuntimeFolderElseInTheTemporaryFolder)
+{
+    QTemporaryDir runtime, temp;
+    EnvScope noOverride("VMDISPO_SUITE_FOLDER", QString());
+    EnvScope tmp("TMPDIR", temp.path());
+    {
+        EnvScope xdg("XDG_RUNTIME_DIR", runtime.path());
+        EXPECT_EQ(SuiteEndpointFolder(), runtime.filePath(QStringLiteral("velmar-suite")));
+    }
+    EnvScope noXdg("XDG_RUNTIME_DIR", QString());
+    EXPECT_EQ(SuiteEndpointFolder(), temp.filePath(QStringLiteral("velmar-suite-%1").arg(::geteuid())));
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// The window among real processes: a request from the program's own sender, an order handed to a
+// stand-in order module.
+#include "suite/StandinModule.h"
+#include "support/DemoWindow.h"
+#include "support/RecordingFeedback.h"
+#include "ui/app/TFrmMain.h"
+#include "ui/lists/OrdersPage.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SuiteEndToEndTest : public DemoInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoInstallationTest::SetUp();
+        m_window = StartDemoWindow(*s_dir);
+    }
+
+    // Runs the program's request sender as another process, serving this window meanwhile.
+    int sendRequest(const QString& text, QString& errors)
+    {
+        QProcess sender;
+        sender.start(QStringLiteral(VMDISPO_PROGRAM), {QStringLiteral("--request"), text});
+        EXPECT_TRUE(ServeUntil([&] { return sender.state() == QProcess::NotRunning; }, 60000));
+        errors = QString::fromLocal8Bit(sender.readAllStandardError()).trimmed();
+        return sender.exitStatus() == QProcess::NormalExit ? sender.exitCode() : -1;
+    }
+
+    SuiteFolderScope m_folder; // before the window: its endpoint goes there
+    RecordingFeedback m_feedback;
+    std::unique_ptr<TFrmMain> m_window;
+};
+
+TEST_F(SuiteEndToEndTest, RequestFromAnotherProcessShowsTheArticlesGrid)
+{
+    QString errors;
+    EXPECT_EQ(sendRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), errors), 0)
+        << errors.toStdString();
+    EXPECT_EQ(m_window->findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelArtNr"))->text(),
+              QStringLiteral("LS-1000"));
+    ASSERT_EQ(m_window->FDispo().size(), 16u);
+    EXPECT_EQ(m_window->FDispo().front().Datum, QDate(2026, 11, 28));
+
+    // Without a running window the sender says so.
+    m_window.reset();
+    EXPECT_EQ(sendRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), errors), 1);
+    EXPECT_EQ(errors, QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers."));
+}
+
+TEST_F(SuiteEndToEndTest, OpenOrderReachesTheOrderModule)
+{
+    const QString record = m_folder.path(QStringLiteral("order-module.txt"));
+    StandinModule orders(QStringLiteral("order"), record);
+    ASSERT_TRUE(orders.waitReady());
+    emit m_window->findChild<OrdersPage*>()->openOrderRequested(4711, 2, 3);
+    const QStringList requests = orders.requests();
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_EQ(requests.front(), QStringLiteral("CLICK\t4711/2.3"));
+    EXPECT_TRUE(requests.contains(QStringLiteral("FRONT\tFrmAuftrag\tAuftragsverwaltung")))
+        << requests.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+} // namespace
