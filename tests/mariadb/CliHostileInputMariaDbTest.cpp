@@ -1,4 +1,5 @@
 #include "cli/HostileCliCases.h"
+#include "schema/SuiteTableColumns.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/TempFiles.h"
 
@@ -32,12 +33,10 @@ QString Checksums(const MariaDbEnvironment& env)
         db.setPassword(env.password);
         db.setDatabaseName(env.database);
         EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
-        QSqlQuery tables(db);
-        EXPECT_TRUE(tables.exec(QStringLiteral("SHOW TABLES")));
+        // The suite's own tables only: other tests make and drop prefixed tables beside them meanwhile.
         QStringList names;
-        while (tables.next())
-            names << tables.value(0).toString();
-        EXPECT_FALSE(names.isEmpty());
+        for (const SuiteTable& table : kSuiteTables)
+            names << QString::fromLatin1(table.name);
         QSqlQuery checksum(db);
         EXPECT_TRUE(checksum.exec(QStringLiteral("CHECKSUM TABLE ") + names.join(QStringLiteral(", "))))
             << checksum.lastError().text().toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ChildWithin.h"
+
 #include <QFile>
 #include <QString>
 #include <csignal>
@@ -17,30 +19,16 @@ inline QString AsUnprivilegedUser(const std::function<QString()>& check)
     if (::geteuid() != 0)
         return check();
     constexpr uid_t kNobody = 65534;
-    int fds[2];
-    if (::pipe(fds) != 0)
+    const ChildOutcome outcome = RunInChild([&] {
+        return ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0
+                   ? QByteArray("cannot drop the root rights")
+                   : check().toUtf8();
+    });
+    if (!outcome.status)
         return QStringLiteral("no pipe to the child process");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const QByteArray report =
-            ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0
-                ? QByteArray("cannot drop the root rights")
-                : check().toUtf8();
-        [[maybe_unused]] const auto written = ::write(fds[1], report.constData(), report.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray report;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
+    if (!WIFEXITED(*outcome.status))
         return QStringLiteral("the child process ended abnormally");
-    return QString::fromUtf8(report);
+    return QString::fromUtf8(outcome.report);
 }
 
 // Lets others pass through (and with `writable` also create files in) a folder of the test.
