@@ -7,6 +7,7 @@
 #include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/ValueHelpers.h"
+#include "core/dispo/PeriodRules.h"
 #include "core/suite/RequestEndpoint.h"
 #include "core/suite/SuiteModules.h"
 #include "ui/app/ArticlePageArea.h"
@@ -102,8 +103,16 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
     ButtonFremdAnwendungDispo->setText(kRestingCaption);
     if (artNr.isEmpty())
         return;
-    m_dateBar->setDateFrom(RequestDate(from).addDays(-3));
-    m_dateBar->setDateTo(RequestDate(to).addDays(3));
+    const QDate start = RequestDate(from).addDays(-3);
+    m_dateBar->setDateFrom(start);
+    const QDate end = RequestDate(to).addDays(3);
+    // Judged here: the period check of a refresh judges the command line's period.
+    const QString tooLong = PeriodTooLongMessage(start, end);
+    if (!tooLong.isEmpty()) {
+        MsgBox(tooLong, {}, MsgKind::Error);
+        return;
+    }
+    m_dateBar->setDateTo(end);
     m_articleBar->setArticleNumber(artNr);
     ShowArticleFigures(artNr);
     LayoutDispoGrid();

@@ -77,6 +77,10 @@ TEST_F(SuiteRequestTest, RequestsThatAreNoneOrBrokenChangeNothingOrStopAtTheBadD
         {"LS-1000||01.02.2016", QDate(2016, 1, 29), "'' ist kein gültiges Datum."},
         {"LS-1000|31.02.2016|10.03.2016", {}, "'31.02.2016' ist kein gültiges Datum."},
         {"LS-1000|01.03.2016|morgen", QDate(2016, 2, 27), "'morgen' ist kein gültiges Datum."},
+        // More than a hundred years is not computed.
+        {"LS-1000|01.01.1900|31.12.2100", QDate(1899, 12, 29),
+         "Der Zeitraum vom 29.12.1899 bis 03.01.2101 ist zu lang: er umfasst 73420 Tage, berechnet werden "
+         "höchstens 36525 Tage (100 Jahre)."},
     };
     for (const Case& c : cases) {
         const QDate fromBefore = from();
