@@ -118,13 +118,22 @@ const QStringList kDayTableOptions{QStringLiteral("--article"), QStringLiteral("
                                    QStringLiteral("--show")};
 const QStringList kSearchOptions{QStringLiteral("--text"), QStringLiteral("--field"),
                                  QStringLiteral("--group"), QStringLiteral("--inactive")};
+const QString kShortages = QStringLiteral("shortages");
+const QString kBranchStock = QStringLiteral("branch-stock");
+const QStringList kBranchStockOptions{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
+                                      QStringLiteral("--html"), QStringLiteral("--pdf")};
+const QStringList kNotForShortages{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
+                                   QStringLiteral("--text"), QStringLiteral("--field"),
+                                   QStringLiteral("--inactive")};
 
 // Where the command word stands: the first argument that is not a "/" option.
 qsizetype CommandIndex(const QStringList& arguments)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('/')))
-            return arguments[i] == kSearch ? i : -1;
+        if (!arguments[i].startsWith(QLatin1Char('/'))) {
+            const QString& word = arguments[i];
+            return word == kSearch || word == kShortages || word == kBranchStock ? i : -1;
+        }
     }
     return -1;
 }
@@ -166,8 +175,10 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
     a.today = today;
     const qsizetype commandIndex = CommandIndex(arguments);
     if (commandIndex >= 0)
-        a.command = kSearch;
-    const bool search = !a.command.isEmpty();
+        a.command = arguments[commandIndex];
+    const bool search = a.command == kSearch;
+    const bool shortages = a.command == kShortages;
+    const bool branchStock = a.command == kBranchStock;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (i == commandIndex)
@@ -184,7 +195,16 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             error = QStringLiteral("Unbekanntes Argument \"%1\".").arg(Shown(arg));
             return std::nullopt;
         }
-        if ((search && kDayTableOptions.contains(arg)) || (!search && kSearchOptions.contains(arg))) {
+        if (branchStock && !kBranchStockOptions.contains(arg)) {
+            error = QStringLiteral("Die Option %1 gibt es bei branch-stock nicht.").arg(Shown(arg));
+            return std::nullopt;
+        }
+        if (shortages && kNotForShortages.contains(arg)) {
+            error = QStringLiteral("Die Option %1 gibt es bei shortages nicht.").arg(Shown(arg));
+            return std::nullopt;
+        }
+        if ((search && kDayTableOptions.contains(arg)) ||
+            (!search && !shortages && kSearchOptions.contains(arg))) {
             error = search ? QStringLiteral("Die Option %1 gibt es bei search nicht.").arg(Shown(arg))
                            : QStringLiteral("Unbekannte Option \"%1\".").arg(Shown(arg));
             return std::nullopt;
@@ -213,7 +233,12 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             ok = TakeLfdNr(value, a.lfdnr, error);
         else if (arg == QLatin1String("--show"))
             ok = TakeShow(value, a.show.emplace(), error);
-        else if (arg == QLatin1String("--text"))
+        else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
+            (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
+            ok = !value.isEmpty();
+            if (!ok)
+                error = QStringLiteral("Bei %1 fehlt der Dateiname.").arg(arg);
+        } else if (arg == QLatin1String("--text"))
             a.text = value;
         else if (arg == QLatin1String("--field"))
             ok = TakeField(value, a.field, error);
@@ -230,6 +255,18 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             ok = false;
         }
         if (!ok)
+            return std::nullopt;
+    }
+    if (branchStock && !a.help && !a.version) {
+        // The list is one per article: its stock rows, orders and repairs are not those of a piece.
+        if (a.lfdnr != 0)
+            error =
+                QStringLiteral("Die Filialbestandsliste gilt für den ganzen Artikel: --lfdnr muss 0 sein.");
+        else if (a.article.isEmpty())
+            error = QStringLiteral("Bei branch-stock fehlt --article.");
+        else if (a.html.isEmpty() && a.pdf.isEmpty())
+            error = QStringLiteral("Bei branch-stock fehlt --html <Datei> oder --pdf <Datei>.");
+        if (!error.isEmpty())
             return std::nullopt;
     }
     if (search && !a.text && !a.help && !a.version) {

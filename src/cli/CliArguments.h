@@ -19,13 +19,15 @@ struct CliArguments
     bool version = false;
     bool help = false;
 
-    // "search" when the first argument that is not a "/" option names the article search; empty for
-    // the day table.
+    // "search", "shortages" or "branch-stock" when the first argument that is not a "/" option names
+    // that command; empty for the day table.
     QString command;
     std::optional<QString> text; // --text: the search text
     QString field;               // --field: a result column searched alone (empty: every text field)
     QStringList group;           // --group "TOP[/GRP[/SUB]]" split into its levels
     bool inactive = false;       // --inactive: only inactive articles
+    QString html;                // branch-stock --html: the page's file
+    QString pdf;                 // branch-stock --pdf: the printed list's file
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

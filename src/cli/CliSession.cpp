@@ -1,8 +1,10 @@
 #include "CliSession.h"
 
 #include "CliArguments.h"
+#include "CliBranchStock.h"
 #include "CliFeedback.h"
 #include "CliSearch.h"
+#include "CliShortages.h"
 #include "DayTableOutput.h"
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
@@ -171,6 +173,10 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
     } catch (const SilentAbort&) {
         return kError;
     }
+    if (arguments.command == QLatin1String("shortages"))
+        return RunShortagesCommand(arguments, session, connection);
+    if (arguments.command == QLatin1String("branch-stock"))
+        return RunBranchStockCommand(arguments, session, connection);
     if (!arguments.command.isEmpty())
         return RunSearchCommand(arguments, session, connection);
     if (arguments.article.isEmpty() || !arguments.from.isValid() || !arguments.to.isValid()) {

@@ -16,6 +16,11 @@ const char* const kUsage =
     "       vmdispo-cli search /K=... /U=... /P=... --text <Suchtext> [--field <Spalte>]\n"
     "                    [--group <Obergruppe[/Gruppe[/Untergruppe]]>] [--inactive]\n"
     "                    [--format json|csv|table]\n"
+    "       vmdispo-cli shortages /K=... /U=... /P=... --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
+    "                    [--branch <Filiale>] [--group <Obergruppe[/Gruppe[/Untergruppe]]>]\n"
+    "                    [--today <TT.MM.JJJJ>] [--show <Schlüssel,...>] [--format json|csv|table]\n"
+    "       vmdispo-cli branch-stock /K=... /U=... /P=... --article <ARTNR> [--lfdnr 0]\n"
+    "                    --html <Datei> | --pdf <Datei>\n"
     "       vmdispo-cli --version\n"
     "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
 

@@ -65,6 +65,7 @@ MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName
     s.strHlpPath = ini.readString(path, QStringLiteral("Help"), s.strAppPath + QLatin1String("Hilfe"));
     s.strUserRoot = ini.readString(path, QStringLiteral("User"), s.strAppPath + QLatin1String("User"));
     s.strUpdatePath = ini.readString(path, QStringLiteral("Update"));
+    s.strRptPath = ini.readString(path, QStringLiteral("Report"));
 
     s.strDataBase = ini.readString(options, QStringLiteral("Database"), QStringLiteral("VELMAR"));
     s.strDatabaseName = ini.readString(options, QStringLiteral("DatabaseName"), QStringLiteral("VELMAR"));

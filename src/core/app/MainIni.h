@@ -19,6 +19,7 @@ struct MainIniSettings
     QString strHlpPath;    // [Path] Help
     QString strUserRoot;   // [Path] User
     QString strUpdatePath; // [Path] Update
+    QString strRptPath;    // [Path] Report: the report pictures (logos); empty = none
     QString strDataBase;   // [Options] Database
     QString strDatabaseName;
     bool bUseSQLUser = false;

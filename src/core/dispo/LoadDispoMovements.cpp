@@ -202,6 +202,8 @@ std::function<void()> RowsInto(const Query& query, std::vector<Row>& rows,
     };
 }
 
+} // namespace
+
 // The first production start the database returns for each purchase position. The keys are matched as
 // the database compares them: the lookup this replaces ran one statement per purchase position with
 // its key as a literal (trimmed, as every text literal is).
@@ -235,7 +237,40 @@ void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector
         purchase.productionStart = starts.value(TextComparisonKey(purchase.ID_STRING));
 }
 
+namespace {
+
+template <typename Row, typename Columns>
+std::function<void()> EachRow(const Query& query, std::function<void(Row&&)> take,
+                              Row (*read)(const Query&, const Columns&))
+{
+    return [&query, take = std::move(take), read, columns = std::optional<Columns>()]() mutable {
+        if (!columns)
+            columns.emplace(query);
+        take(read(query, *columns));
+    };
+}
+
 } // namespace
+
+std::function<void()> EachPositionRow(const Query& query, std::function<void(PositionRow&&)> take)
+{
+    return EachRow(query, std::move(take), ReadPosition);
+}
+
+std::function<void()> EachRepairRow(const Query& query, std::function<void(RepairRow&&)> take)
+{
+    return EachRow(query, std::move(take), ReadRepair);
+}
+
+std::function<void()> EachPurchaseRow(const Query& query, std::function<void(PurchaseRow&&)> take)
+{
+    return EachRow(query, std::move(take), ReadPurchase);
+}
+
+std::function<void()> EachProductionRow(const Query& query, std::function<void(ProductionRow&&)> take)
+{
+    return EachRow(query, std::move(take), ReadProduction);
+}
 
 void LoadDispoMovements(TDM& dm, const MovementContext& c, DispoMovements& m)
 {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class Query;
 class TDM;
 
 // Reads the movements of the day computation into plain rows: positions (with transports), repairs,
@@ -20,3 +21,14 @@ void LoadDispoMovements(TDM& dm, const MovementContext& context, DispoMovements&
 // is first shown after a computation, and the CLI never. Errors are reported with
 // "Anzeige-Abfragefehler:".
 void LoadOrderList(TDM& dm, const MovementContext& context, const std::function<void()>& afterOrderList);
+
+// The readers of LoadDispoMovements for loaders that read the same sets for many articles at once: the
+// eachRow function of OpenQuery that hands every row to `take` while it is the query's current row.
+std::function<void()> EachPositionRow(const Query& query, std::function<void(PositionRow&&)> take);
+std::function<void()> EachRepairRow(const Query& query, std::function<void(RepairRow&&)> take);
+std::function<void()> EachPurchaseRow(const Query& query, std::function<void(PurchaseRow&&)> take);
+std::function<void()> EachProductionRow(const Query& query, std::function<void(ProductionRow&&)> take);
+
+// Looks up the planned production start of each purchase row (PurchaseProductionStatement of
+// `context`); after a database error, reported, no purchase is counted and `purchases` is emptied.
+void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector<PurchaseRow>& purchases);

@@ -9,6 +9,18 @@ QString A(const MovementContext& c)
     return SqlStringLiteral(c.artNr);
 }
 
+// The article condition after the column: "= A", or the IN-list of the articles read at once.
+QString Is(const MovementContext& c, const char* equals)
+{
+    if (c.articles.isEmpty())
+        return QLatin1String(equals) + A(c);
+    QStringList literals;
+    literals.reserve(c.articles.size());
+    for (const QString& article : c.articles)
+        literals << SqlStringLiteral(article);
+    return QStringLiteral(" IN (") + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 QString F(const MovementContext& c)
 {
     return SqlStringLiteral(c.branch);
@@ -51,7 +63,7 @@ void AddTransportPart(QStringList& s, const MovementContext& c)
         QStringLiteral("ZWEIT_TRANSP_FILIALE "),
         QStringLiteral("FROM ~TRANSPO"),
         QStringLiteral("WHERE "),
-        QStringLiteral("      (ARTNR = ") + A(c) + QLatin1Char(')'),
+        QStringLiteral("      (ARTNR") + Is(c, " = ") + QLatin1Char(')'),
         QStringLiteral("AND   (BEARBEITUNGS_STATUS_NR IN (1,2,3,4) )"),
         QStringLiteral("AND ("),
         QStringLiteral("        (DATVON <= ") + B(c) + QLatin1Char(')'),
@@ -111,7 +123,7 @@ QStringList PositionStatement(const MovementContext& c)
                   QStringLiteral("PRODMI, "),
                   QStringLiteral("BEREINHEIT"),
                   QStringLiteral("FROM ~MAUFPO"),
-                  QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(" ) AND ") +
+                  QStringLiteral("WHERE (ARTNR") + Is(c, " = ") + QStringLiteral(" ) AND ") +
                       RentalSaleCondition(c.mietVerkauf) + QStringLiteral(" AND")};
     if (HasBranchFilter(c))
         s << QStringLiteral("FILIALE=") + F(c) + QStringLiteral(" AND ");
@@ -138,7 +150,7 @@ QStringList RepairStatement(const MovementContext& c)
 {
     QStringList s{QStringLiteral("SELECT REPNR, STATUSNR, ARTNR, LFDNR, ERFDAT, FERTIGSOLLDAT, FERTIGISTDAT"),
                   QStringLiteral("FROM ~REPAUF"),
-                  QStringLiteral("WHERE (ARTNR = ") + A(c) + QStringLiteral(") AND"),
+                  QStringLiteral("WHERE (ARTNR") + Is(c, " = ") + QStringLiteral(") AND"),
                   QStringLiteral("( STATUSNR < 3 ) AND")};
     if (c.lfdNr > 0)
         s << QStringLiteral("(LFDNR = ") + L(c) + QStringLiteral(") AND");
@@ -152,10 +164,11 @@ QStringList PurchaseStatement(const MovementContext& c)
 {
     return {
         QStringLiteral("select BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
-                       "KENNZMIETEKAUF,ID_STRING,"),
+                       "KENNZMIETEKAUF,ID_STRING,") +
+            (c.articles.isEmpty() ? QString() : QStringLiteral("ARTNR,")),
         QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"),
         QStringLiteral("from ~BESTPO BESTPO"),
-        QStringLiteral("where ArtNr=") + A(c),
+        QStringLiteral("where ArtNr") + Is(c, "="),
         QStringLiteral("and KENNZMIETEKAUF=1"),
         QStringLiteral("and STATUSNR=2")};
 }
@@ -168,7 +181,7 @@ QStringList ProductionStatement(const MovementContext& c)
                 "STLIARTNR, FERTIGARTNR, FERTIGZUBEREICH, MENGESOLL, MENGEFERTIG, CHARGENNR, EINZELARTIKEL, "
                 "FERTIGUNGSART, LIEFERDATUM"),
             QStringLiteral("from ~FERAGKOP"),
-            QStringLiteral("where FERTIGARTNR=") + A(c),
+            QStringLiteral("where FERTIGARTNR") + Is(c, "="),
             QStringLiteral("and FERTIGZUBEREICH=2"),
             QStringLiteral("and STATUSNR < 5"),
             QStringLiteral("order by FERTIGSOLLDAT")};
@@ -235,6 +248,6 @@ QStringList PurchaseProductionStatement(const MovementContext& c)
 {
     return {QStringLiteral("select F.BESTPO_ID_STRING, F.BEGINNSOLLDAT from ~FERAGKOP F"),
             QStringLiteral("where F.FERTIGZUBEREICH=2 and F.STATUSNR < 5 and F.BESTPO_ID_STRING in"),
-            QStringLiteral("(select B.ID_STRING from ~BESTPO B where B.ArtNr=") + A(c),
+            QStringLiteral("(select B.ID_STRING from ~BESTPO B where B.ArtNr") + Is(c, "="),
             QStringLiteral("and B.KENNZMIETEKAUF=1 and B.STATUSNR=2)")};
 }

@@ -9,6 +9,9 @@
 struct MovementContext
 {
     QString artNr;
+    // When not empty, the position, repair, purchase and production statements read all of these
+    // articles at once (the purchase statement then also names ARTNR); artNr is not used by them.
+    QStringList articles;
     int lfdNr = 0;
     QDate from;
     QDate to;

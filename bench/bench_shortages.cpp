@@ -1,0 +1,274 @@
+// The shortage scan of a whole catalogue as one vmdispo-cli process: the demo database with 10 000 more
+// articles and 500 000 movements over 18 months around today (positions, transports, workshop orders,
+// purchases, production), a 558-day period, every display option on, all branches.
+// BM_Shortages: cli_ms, the whole `vmdispo-cli shortages` process (median wall time), beside
+// single_times_articles_s, the day-table CLI of one of these articles times the number of articles
+// (what computing them one by one would take).
+// BM_PeakMemory: the peak resident memory of the scan (peak_mb); movements are held per batch of articles.
+//
+// Run: build/default/bench/bench_shortages (VMDISPO_BENCH_ARTICLES / VMDISPO_BENCH_MOVEMENTS to change the
+//      size; VMDISPO_BENCH_CLI=<program> to time another build of vmdispo-cli)
+#include "DemoData.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <random>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QDate kToday(2026, 12, 12);
+constexpr int kDays = 558;
+const char* const kBranches[] = {"ZENT", "NORD", "SUED", "WEST"};
+
+QStringList g_scanArguments;
+QStringList g_singleArguments;
+int g_articles = 0;
+
+QString ArticleNumber(int i)
+{
+    return QStringLiteral("SCAN-%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// Many articles with a few dozen movements each, as a rental catalogue has them; deterministic.
+bool AddCatalogue(const QString& file, int articles, int movements)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+    db.setDatabaseName(file);
+    if (!db.open())
+        return false;
+    std::mt19937 random(4712);
+    const auto between = [&random](int lo, int hi) {
+        return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1));
+    };
+    const auto day = [](int offset) { return kToday.addDays(offset).toString(Qt::ISODate); };
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    db.transaction();
+    QSqlQuery art(db), stock(db), pos(db), trans(db), rep(db), best(db), prod(db);
+    art.prepare(QStringLiteral("insert into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, OBERGRUPPE) "
+                               "values (?, ?, ?, 0, ?)"));
+    stock.prepare(QStringLiteral("insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
+                                 "BESTANDNICHTDISP) values (?, ?, ?, '', ?, 0)"));
+    pos.prepare(QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+                               "KENNZMIETEVERKAUF, FILIALE, PRIO, "
+                               "SONDERSTATUS, DATVON, ZEITVON, DATBIS, ZEITBIS, AUFTRMENGE, FREMDMENGE, "
+                               "TransferMenge, RESERVEMENGE, "
+                               "AKTAUSGMENGE, AUSGFREMDMENGE, BISHRUECKMENGE, KENNZ3) values (?, ?, 1, ?, 0, "
+                               "?, 1, ?, 2, 0, ?, '08:00', ?, "
+                               "'18:00', ?, 0, 0, 0, ?, 0, 0, 0)"));
+    trans.prepare(QStringLiteral(
+        "insert into TRANSPO (TRANSKO_ID, POSNR, ARTNR, TRANSPORT_ART, BEARBEITUNGS_STATUS_NR, FILIALE, "
+        "ERST_TRANSP_FILIALE, ZWEIT_TRANSP_FILIALE, DATVON, ZEITVON, DATBIS, ZEITBIS, MENGE, AKTAUSGMENGE, "
+        "LIEFERMENGE, AKTAUSGMENGE_EMPFANG) values (?, ?, ?, ?, 2, ?, ?, ?, ?, '07:00', ?, '12:00', ?, 0, 0, "
+        "0)"));
+    rep.prepare(
+        QStringLiteral("insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE, ERFDAT, FERTIGSOLLDAT) "
+                       "values (?, 1, ?, 1, ?, ?, ?)"));
+    best.prepare(QStringLiteral("insert into BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, "
+                                "KENNZMIETEKAUF, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values "
+                                "(?, ?, 1, ?, ?, 2, 1, ?, 0, ?)"));
+    prod.prepare(QStringLiteral("insert into FERAGKOP (AUFTRNR, STATUSNR, FERTIGARTNR, FERTIGZUBEREICH, "
+                                "BEGINNSOLLDAT, FERTIGSOLLDAT, VERP_EINHEIT, MENGESOLL, MENGEFERTIG) values "
+                                "(?, 1, ?, 2, ?, ?, 1, ?, 0)"));
+    const auto run = [](QSqlQuery& query, const QVariantList& values) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            query.bindValue(static_cast<int>(i), values[i]);
+        if (!query.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+            return false;
+        }
+        return true;
+    };
+    int id = 90000000;
+    for (int a = 0; a < articles; ++a) {
+        const QString artNr = ArticleNumber(a);
+        const int owned = between(5, 60);
+        if (!run(art, {artNr, QStringLiteral("Mietartikel %1").arg(a), owned,
+                       QLatin1String(a % 3 ? "Licht" : "Beschallung")}))
+            return false;
+        for (int b = 0; b < 4; ++b)
+            run(stock, {++id, artNr, QLatin1String(kBranches[b]), owned / 4});
+        const int count = movements / articles + (a < movements % articles ? 1 : 0);
+        for (int m = 0; m < count; ++m) {
+            const int from = between(-270, 270);
+            const QString branch = QLatin1String(kBranches[between(0, 3)]);
+            const int kind = between(0, 99);
+            ++id;
+            if (kind < 85)
+                run(pos,
+                    {id, 1, artNr, from < 0 ? 6 : between(1, 4), branch, day(from), day(from + between(0, 9)),
+                     between(1, owned / 3 + 1), from < 0 ? between(0, 2) : 0});
+            else if (kind < 93)
+                run(trans, {id, 1, artNr, between(1, 4), branch, QLatin1String("ZENT"), branch, day(from),
+                            day(from + between(0, 3)), between(1, 5)});
+            else if (kind < 96)
+                run(rep, {id, artNr, branch, day(from), day(from + between(1, 20))});
+            else if (kind < 98)
+                run(best, {id, 1, QStringLiteral("B%1").arg(id), artNr, between(1, 10), day(from)});
+            else
+                run(prod, {id, artNr, day(from), day(from + between(1, 10)), between(1, 10)});
+        }
+    }
+    db.commit();
+    db.close();
+    return true;
+}
+
+bool RunToEnd(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+std::optional<double> WallSeconds(const QString& program, const QStringList& arguments)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (!RunToEnd(program, arguments))
+        return std::nullopt;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString Cli()
+{
+    return qEnvironmentVariableIsSet("VMDISPO_BENCH_CLI") ? qEnvironmentVariable("VMDISPO_BENCH_CLI")
+                                                          : QStringLiteral(VMDISPO_CLI_PROGRAM);
+}
+
+void BM_Shortages(benchmark::State& state)
+{
+    std::vector<double> scanMs, singleMs;
+    for (auto _ : state) {
+        const std::optional<double> single = WallSeconds(Cli(), g_singleArguments);
+        const std::optional<double> scan = WallSeconds(Cli(), g_scanArguments);
+        if (!single || !scan) {
+            state.SkipWithError("a program run failed");
+            return;
+        }
+        state.SetIterationTime(*scan);
+        scanMs.push_back(*scan * 1000);
+        singleMs.push_back(*single * 1000);
+    }
+    state.counters["cli_ms"] = Median(scanMs);
+    state.counters["single_ms"] = Median(singleMs);
+    state.counters["single_times_articles_s"] = Median(singleMs) * g_articles / 1000;
+}
+BENCHMARK(BM_Shortages)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// QProcess does not tell the resources of its child, wait4 does.
+std::optional<long> PeakKilobytes(const QString& program, const QStringList& arguments)
+{
+    std::vector<QByteArray> texts{program.toLocal8Bit()};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                     QProcess::nullDevice().toLocal8Bit().constData(), O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return usage.ru_maxrss;
+}
+
+void BM_PeakMemory(benchmark::State& state)
+{
+    long peak = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<long> kilobytes = PeakKilobytes(Cli(), g_scanArguments);
+        if (!kilobytes) {
+            state.SkipWithError("the program run failed");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        peak = std::max(peak, *kilobytes);
+    }
+    state.counters["peak_mb"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_PeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    DemoDataOptions demo;
+    demo.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
+    demo.today = kToday;
+    GenerateDemoData(demo);
+    g_articles = qEnvironmentVariableIsSet("VMDISPO_BENCH_ARTICLES")
+                     ? qEnvironmentVariableIntValue("VMDISPO_BENCH_ARTICLES")
+                     : 10000;
+    const int movements = qEnvironmentVariableIsSet("VMDISPO_BENCH_MOVEMENTS")
+                              ? qEnvironmentVariableIntValue("VMDISPO_BENCH_MOVEMENTS")
+                              : 500000;
+    if (g_articles <= 0 || !AddCatalogue(demo.sqliteFile, g_articles, movements))
+        return 1;
+
+    QFile ini(dir.filePath(QStringLiteral("VELMAR.INI")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[Path]\r\nUser=" + dir.filePath(QStringLiteral("User")).toUtf8() +
+              "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=bench.sqlite\r\n");
+    ini.close();
+
+    const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+    const QDate from = kToday.addDays(-kDays / 3);
+    const QStringList common{QStringLiteral("/K=") + dir.filePath(QStringLiteral("VELMAR")),
+                             QStringLiteral("/U=DEMO"),
+                             QStringLiteral("/P=DEMO"),
+                             QStringLiteral("--from"),
+                             from.toString(dateFormat),
+                             QStringLiteral("--to"),
+                             from.addDays(kDays - 1).toString(dateFormat),
+                             QStringLiteral("--today"),
+                             kToday.toString(dateFormat),
+                             QStringLiteral("--show"),
+                             QStringLiteral("Angebote,Auftr,Intern,Aktiv,MietVerkauf,Transporte,SummenBest,"
+                                            "SummenFert,WerkOhneVorAuf")};
+    g_scanArguments = QStringList{QStringLiteral("shortages")} + common +
+                      QStringList{QStringLiteral("--format"), QStringLiteral("csv")};
+    g_singleArguments = common + QStringList{QStringLiteral("--article"), ArticleNumber(g_articles / 2)};
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

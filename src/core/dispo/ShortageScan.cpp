@@ -1,0 +1,349 @@
+#include "core/dispo/ShortageScan.h"
+
+#include "core/data/DatabaseType.h"
+#include "core/data/MsgBox.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+#include "core/data/SqlLiterals.h"
+#include "core/dispo/BuildDispo.h"
+#include "core/dispo/LoadDispoMovements.h"
+#include "core/dispo/TDM.h"
+#include "core/search/SearchClauses.h"
+
+#include <QHash>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+struct ListedArticle
+{
+    QString artNr;
+    QString typeText;
+};
+
+bool AnyKindSelected(const MovementContext& c)
+{
+    const DispoOptions& o = c.options;
+    return o.isOn(DispoOption::Angebote) || o.isOn(DispoOption::Auftr) || o.isOn(DispoOption::Intern) ||
+           o.isOn(DispoOption::Aktiv) || c.mietVerkauf;
+}
+
+bool HasRealBranch(const QString& branch)
+{
+    return !branch.isEmpty() && branch != QLatin1String("*");
+}
+
+// Active articles (also those without the flag), with the article search's group conditions.
+QStringList ArticleListStatement(const QStringList& group)
+{
+    QStringList s{QStringLiteral("SELECT ARTNR, TYP FROM ~MART"),
+                  QStringLiteral("WHERE (INAKTIV <> 1 OR INAKTIV IS NULL)")};
+    const char* const columns[] = {"OBERGRUPPE", "GRUPPE", "UNTGRUPPE"};
+    for (qsizetype level = 0; level < std::min<qsizetype>(group.size(), 3); ++level) {
+        const QString& text = group[level];
+        if (text.isEmpty() || (level == 0 && text == QLatin1String("*")))
+            continue;
+        s << QStringLiteral("AND UPPER(") + QLatin1String(columns[level]) + QStringLiteral(") =") +
+                 SqlStringLiteral(UpperAsDatabase(text));
+    }
+    s << QStringLiteral("ORDER BY ARTNR");
+    return s;
+}
+
+// The stock statement of the single computation with the article condition as an IN-list.
+QStringList StockStatement(const MovementContext& c)
+{
+    QStringList literals;
+    for (const QString& article : c.articles)
+        literals << SqlStringLiteral(article);
+    const QString in = QStringLiteral(" IN (") + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (c.bMultiLager && HasRealBranch(c.branch))
+        return {
+            QStringLiteral("SELECT ARTNR, BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
+                           "ARTNR") +
+            in + QStringLiteral(" and FILIALE=") + SqlStringLiteral(c.branch)};
+    return {QStringLiteral("SELECT ARTNR, BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MART WHERE ARTNR") +
+            in};
+}
+
+// What a text literal of the article stands for in the database's comparison: the single computation
+// asks for `ARTNR = <literal>`, and the literal is trimmed and has its apostrophes replaced.
+QString LiteralKey(const QString& artNr)
+{
+    QString value = artNr.trimmed();
+    if (!value.contains(QLatin1String("\\rtf")))
+        value.replace(QLatin1Char('\''), QChar(0x00B4));
+    return TextComparisonKey(value);
+}
+
+// One batch: its articles, and which of them a row's article number belongs to.
+class Batch
+{
+public:
+    explicit Batch(std::vector<ListedArticle> articles) : m_articles(std::move(articles))
+    {
+        m_movements.resize(m_articles.size());
+        m_stock.resize(m_articles.size());
+        for (size_t i = 0; i < m_articles.size(); ++i)
+            m_index[LiteralKey(m_articles[i].artNr)].append(static_cast<int>(i));
+    }
+
+    const std::vector<ListedArticle>& articles() const { return m_articles; }
+    DispoMovements& movements(size_t i) { return m_movements[i]; }
+    std::optional<double>& stock(size_t i) { return m_stock[i]; }
+
+    // Hands `row` to every article whose condition the database matched with `artNr` (several only where
+    // two article numbers differ by what the literal drops).
+    template <typename Row, typename Member> void add(const QString& artNr, Row&& row, Member member)
+    {
+        const auto found = m_index.constFind(TextComparisonKey(artNr));
+        if (found == m_index.constEnd())
+            return;
+        const QList<int>& owners = *found;
+        for (qsizetype k = 1; k < owners.size(); ++k)
+            (m_movements[static_cast<size_t>(owners[k])].*member).push_back(row);
+        (m_movements[static_cast<size_t>(owners.front())].*member).push_back(std::forward<Row>(row));
+    }
+
+    void forEachOwner(const QString& artNr, const std::function<void(size_t)>& f) const
+    {
+        const auto found = m_index.constFind(TextComparisonKey(artNr));
+        if (found != m_index.constEnd()) {
+            for (const int i : *found)
+                f(static_cast<size_t>(i));
+        }
+    }
+
+    template <typename Member> void clear(Member member)
+    {
+        for (DispoMovements& m : m_movements)
+            (m.*member).clear();
+    }
+
+private:
+    std::vector<ListedArticle> m_articles;
+    std::vector<DispoMovements> m_movements;
+    std::vector<std::optional<double>> m_stock; // the disposable stock; nothing when it was not read
+    QHash<QString, QList<int>> m_index;
+};
+
+void ReportStepError(const char* prefix, const SilentAbort& abort)
+{
+    Feedback().beep();
+    MsgBox(QString::fromUtf8(prefix) + QLatin1String("[LF][LF][S]"), {abort.message()}, MsgKind::Error);
+}
+
+// As the single computation's loading: a database error is reported with the step's prefix and the
+// set's rows are dropped.
+bool OpenStep(Query& query, const QStringList& lines, const char* prefix,
+              const std::function<void()>& eachRow)
+{
+    CloseQuery(&query);
+    query.sql() = lines;
+    try {
+        return OpenQuery(query, true, eachRow);
+    } catch (const SilentAbort& abort) {
+        ReportStepError(prefix, abort);
+        return false;
+    }
+}
+
+// The eachRow function that reads the article number of the current row and the row itself.
+template <typename Row>
+std::function<void()> Split(const Query& query, const char* artNrColumn, Batch& batch,
+                            std::vector<Row> DispoMovements::*member,
+                            std::function<void()> (*each)(const Query&, std::function<void(Row&&)>))
+{
+    auto column = std::make_shared<int>(-1);
+    return each(query, [&query, artNrColumn, &batch, member, column](Row&& row) {
+        if (*column < 0)
+            *column = FieldColumn(query, QLatin1String(artNrColumn));
+        batch.add(FieldStr(query, *column), std::move(row), member);
+    });
+}
+
+void ReadStock(Query& query, const MovementContext& c, Batch& batch)
+{
+    query.sql() = StockStatement(c);
+    std::vector<bool> read(batch.articles().size(), false);
+    try {
+        int artNr = -1;
+        int menge = -1;
+        if (!OpenQuery(query, true, [&] {
+                if (artNr < 0) {
+                    artNr = FieldColumn(query, QStringLiteral("ARTNR"));
+                    menge = FieldColumn(query, QStringLiteral("MENGE"));
+                }
+                // The single computation takes the first row the database returns.
+                batch.forEachOwner(FieldStr(query, artNr), [&](size_t i) {
+                    if (!read[i]) {
+                        batch.stock(i) = FieldFloat(query, menge);
+                        read[i] = true;
+                    }
+                });
+            }))
+            return;
+    } catch (const SilentAbort& abort) {
+        Feedback().beep();
+        MsgBox(QStringLiteral("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
+               MsgKind::Error);
+        return;
+    }
+    // No stock row reads as no stock, as for a single article.
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (!read[i])
+            batch.stock(i) = 0.0;
+    }
+}
+
+void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
+{
+    ReadStock(*dm.QryHelp, c, batch);
+    if (!OpenStep(*dm.qryDAuftr, PositionStatement(c), "MAufPo-Abfragefehler:",
+                  Split(*dm.qryDAuftr, "ARTNR", batch, &DispoMovements::positions, EachPositionRow)))
+        batch.clear(&DispoMovements::positions);
+    if (!OpenStep(*dm.qryDRepar, RepairStatement(c), "Repa-Abfragefehler:",
+                  Split(*dm.qryDRepar, "ARTNR", batch, &DispoMovements::repairs, EachRepairRow)))
+        batch.clear(&DispoMovements::repairs);
+    // As in the single loading, an error from here on ends the loading with the rows read so far.
+    try {
+        if (c.options.isOn(DispoOption::SummenBestellungen)) {
+            std::vector<PurchaseRow> purchases;
+            std::vector<QString> owners;
+            int column = -1;
+            Query& q = *dm.qryBestPo;
+            const bool read =
+                OpenQuerySQL(q, PurchaseStatement(c), EachPurchaseRow(q, [&](PurchaseRow&& row) {
+                                 if (column < 0)
+                                     column = FieldColumn(q, QStringLiteral("ARTNR"));
+                                 owners.push_back(FieldStr(q, column));
+                                 purchases.push_back(std::move(row));
+                             }));
+            if (read) {
+                AttachProductionStarts(dm, c, purchases);
+                for (size_t i = 0; i < purchases.size(); ++i)
+                    batch.add(owners[i], std::move(purchases[i]), &DispoMovements::purchases);
+            }
+        }
+        if (c.options.isOn(DispoOption::SummenFertigung)) {
+            std::vector<std::pair<QString, ProductionRow>> productions;
+            int column = -1;
+            Query& q = *dm.qryFerAgKop;
+            if (OpenQuerySQL(q, ProductionStatement(c), EachProductionRow(q, [&](ProductionRow&& row) {
+                                 if (column < 0)
+                                     column = FieldColumn(q, QStringLiteral("FERTIGARTNR"));
+                                 productions.emplace_back(FieldStr(q, column), std::move(row));
+                             }))) {
+                for (auto& [artNr, row] : productions)
+                    batch.add(artNr, std::move(row), &DispoMovements::productions);
+            }
+        }
+    } catch (const SilentAbort&) {
+        // Reported where it happened.
+    }
+}
+
+bool ReadArticleList(DatabaseConnection& connection, const QStringList& group,
+                     std::vector<ListedArticle>& list)
+{
+    Query query(&connection, QStringLiteral("qryMArt"));
+    query.sql() = ArticleListStatement(group);
+    try {
+        int artNr = -1;
+        int typ = -1;
+        return OpenQuery(query, true, [&] {
+            if (artNr < 0) {
+                artNr = FieldColumn(query, QStringLiteral("ARTNR"));
+                typ = FieldColumn(query, QStringLiteral("TYP"));
+            }
+            list.push_back({FieldStr(query, artNr), FieldStr(query, typ)});
+        });
+    } catch (const SilentAbort&) {
+        return false; // reported by the query layer
+    }
+}
+
+} // namespace
+
+ArticleShortage SummarizeDays(const QString& artNr, const QString& typeText,
+                              const std::vector<TATDispo>& days)
+{
+    ArticleShortage s{artNr, typeText, {}, 0, 0};
+    for (size_t k = 0; k < days.size(); ++k) {
+        const TATDispo& day = days[k];
+        if (k == 0 || day.Dispo < s.lowestDispo)
+            s.lowestDispo = day.Dispo;
+        if (day.Dispo < 0) {
+            if (s.shortDays++ == 0)
+                s.firstShortDay = day.Datum;
+        }
+    }
+    return s;
+}
+
+ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequest& request,
+                          const ScannedArticle& eachArticle)
+{
+    const MovementContext& base = request.context;
+    if (base.from > base.to)
+        return ScanOutcome::PeriodInvalid;
+    if (!AnyKindSelected(base))
+        return ScanOutcome::NoKindSelected;
+
+    // Two short texts per article: the movements and day tables are what needs bounding.
+    std::vector<ListedArticle> list;
+    if (!ReadArticleList(connection, request.group, list))
+        return ScanOutcome::ArticleListFailed;
+
+    TDM dm(&connection);
+    const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
+    const size_t batchSize = static_cast<size_t>(std::max(1, request.batchSize));
+    Feedback().setProgress(1);
+    for (size_t start = 0; start < list.size(); start += batchSize) {
+        const size_t end = std::min(list.size(), start + batchSize);
+        Batch batch(std::vector<ListedArticle>(list.begin() + static_cast<qsizetype>(start),
+                                               list.begin() + static_cast<qsizetype>(end)));
+        MovementContext c = base;
+        c.lfdNr = 0;
+        c.articles.clear();
+        for (const ListedArticle& article : batch.articles())
+            c.articles << article.artNr;
+        Feedback().setStatusText(
+            QStringLiteral("Fehlmengen: %1 von %2 Artikeln").arg(start).arg(list.size()));
+        LoadBatch(dm, c, batch);
+        c.articles.clear();
+        for (size_t i = 0; i < batch.articles().size(); ++i) {
+            const ListedArticle& article = batch.articles()[i];
+            DispoDays days;
+            // Without the stock the single computation leaves the table empty.
+            if (batch.stock(i)) {
+                c.artNr = article.artNr;
+                days = engine->computeDays(EngineRequest(c, request.today, 0, kPeriodEndTimeMs),
+                                           batch.movements(i), *batch.stock(i));
+            }
+            batch.movements(i) = {};
+            eachArticle(SummarizeDays(article.artNr, article.typeText, days.days), days);
+        }
+        Feedback().setProgress(std::max(1, static_cast<int>(end * 100 / list.size())));
+    }
+    Feedback().setStatusText(QString());
+    Feedback().setProgress(0);
+    return ScanOutcome::Done;
+}
+
+ScanOutcome ShortArticles(DatabaseConnection& connection, const ShortageScanRequest& request,
+                          std::vector<ArticleShortage>& shortArticles)
+{
+    shortArticles.clear();
+    const ScanOutcome outcome =
+        ScanShortages(connection, request, [&](const ArticleShortage& s, const DispoDays&) {
+            if (s.isShort())
+                shortArticles.push_back(s);
+        });
+    // Stable: articles short from the same day keep the database's ARTNR order.
+    std::stable_sort(
+        shortArticles.begin(), shortArticles.end(),
+        [](const ArticleShortage& a, const ArticleShortage& b) { return a.firstShortDay < b.firstShortDay; });
+    return outcome;
+}

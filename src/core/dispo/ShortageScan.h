@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/dispo/DispoEngine.h"
+#include "core/dispo/MovementStatements.h"
+
+#include <functional>
+#include <vector>
+
+class DatabaseConnection;
+
+// Which articles run short in a period: the day table of every active article, computed by the same
+// rules as the single article's (BuildDispo with the production engine), but with the movements of a
+// whole batch of articles read by one statement per set and split by article in memory.
+
+struct ShortageScanRequest
+{
+    MovementContext context; // period, branch and options; the article fields are set batch by batch
+    QDate today;             // the current date of the whole computation
+    QStringList group;       // top group[, group[, sub group]] as the article search takes them; empty: all
+    int batchSize = 500;     // articles per batch: bounds the movements and day tables held at once
+};
+
+struct ArticleShortage
+{
+    QString artNr;
+    QString typeText;
+    QDate firstShortDay; // the first day with Dispo < 0; invalid when there is none
+    int shortDays = 0;
+    double lowestDispo = 0;
+
+    bool isShort() const { return shortDays > 0; }
+};
+
+enum class ScanOutcome
+{
+    Done,              // every article was computed (a failed movement statement was reported on the way)
+    PeriodInvalid,     // start after end: nothing computed
+    NoKindSelected,    // none of offers, orders, internal, active orders and rental sale: nothing computed
+    ArticleListFailed, // the article list could not be read (reported)
+};
+
+// Called once per article, in the database's ARTNR order, with its summary and day table.
+using ScannedArticle = std::function<void(const ArticleShortage&, const DispoDays&)>;
+
+// Runs the scan. A failed statement is reported through the feedback and the scan goes on as the single
+// computation does: without the rows of that set (for the batch), and without the batch when its stock
+// could not be read.
+ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequest& request,
+                          const ScannedArticle& eachArticle);
+
+// The articles that run short, by first short day and then in the database's ARTNR order.
+ScanOutcome ShortArticles(DatabaseConnection& connection, const ShortageScanRequest& request,
+                          std::vector<ArticleShortage>& shortArticles);
+
+ArticleShortage SummarizeDays(const QString& artNr, const QString& typeText,
+                              const std::vector<TATDispo>& days);
