@@ -1,0 +1,144 @@
+#include "DemoData.h"
+#include "support/TempFiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// `vmdispo-cli shortages` on the demo installation (multi-warehouse), dated 12.12.2026.
+class CliShortages : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        DemoDataOptions demo;
+        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
+        demo.today = QDate(2026, 12, 12);
+        GenerateDemoData(demo);
+        s_dir->write(QStringLiteral("VELMAR.INI"),
+                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
+                         "DatabaseName=demo.sqlite\r\n");
+    }
+    static void TearDownTestSuite() { delete s_dir; }
+
+    struct Run
+    {
+        int exitCode;
+        QByteArray out;
+        QString err;
+    };
+    static Run run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
+                      QStringList{QStringLiteral("shortages"),
+                                  QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                  QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"),
+                                  QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
+                          arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput(),
+                QString::fromLocal8Bit(process.readAllStandardError()).trimmed()};
+    }
+
+    static Run runDayTable(const QString& artNr)
+    {
+        QProcess process;
+        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
+                      {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--today"),
+                       QStringLiteral("12.12.2026"), QStringLiteral("--article"), artNr,
+                       QStringLiteral("--from"), QStringLiteral("01.11.2026"), QStringLiteral("--to"),
+                       QStringLiteral("31.03.2027"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
+                       QStringLiteral("--format"), QStringLiteral("json")});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput(),
+                QString::fromLocal8Bit(process.readAllStandardError()).trimmed()};
+    }
+
+    inline static TempFolder* s_dir = nullptr;
+};
+
+TEST_F(CliShortages, ListsTheShortArticlesOfTheBranch)
+{
+    const Run r = run({QStringLiteral("--from"), QStringLiteral("01.11.2026"), QStringLiteral("--to"),
+                       QStringLiteral("31.03.2027"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
+                       QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray articles =
+        QJsonDocument::fromJson(r.out).object().value(QStringLiteral("articles")).toArray();
+    ASSERT_FALSE(articles.isEmpty()) << r.out.toStdString();
+    QStringList numbers;
+    QString previousDay;
+    for (const QJsonValue& value : articles) {
+        const QJsonObject article = value.toObject();
+        numbers << article.value(QStringLiteral("article")).toString();
+        // Sorted by the first short day; every listed article has one and a negative lowest figure.
+        const QString day = article.value(QStringLiteral("firstShortDay")).toString();
+        EXPECT_FALSE(day.isEmpty());
+        EXPECT_GE(day, previousDay);
+        previousDay = day;
+        EXPECT_LT(article.value(QStringLiteral("lowestDispo")).toDouble(), 0);
+        EXPECT_GT(article.value(QStringLiteral("shortDays")).toInt(), 0);
+    }
+    // Each listed article's figures are those of its own day table.
+    for (const QJsonValue& value : articles) {
+        const QJsonObject article = value.toObject();
+        const Run day = runDayTable(article.value(QStringLiteral("article")).toString());
+        ASSERT_EQ(day.exitCode, 0) << day.err.toStdString();
+        const QJsonArray days =
+            QJsonDocument::fromJson(day.out).object().value(QStringLiteral("days")).toArray();
+        ASSERT_FALSE(days.isEmpty());
+        double lowest = days.first().toObject().value(QStringLiteral("Dispo")).toDouble();
+        int shortDays = 0;
+        QString first;
+        for (const QJsonValue& d : days) {
+            const double dispo = d.toObject().value(QStringLiteral("Dispo")).toDouble();
+            lowest = std::min(lowest, dispo);
+            if (dispo < 0 && shortDays++ == 0)
+                first = d.toObject().value(QStringLiteral("Datum")).toString();
+        }
+        EXPECT_EQ(article.value(QStringLiteral("firstShortDay")).toString(), first);
+        EXPECT_EQ(article.value(QStringLiteral("shortDays")).toInt(), shortDays);
+        EXPECT_EQ(article.value(QStringLiteral("lowestDispo")).toDouble(), lowest);
+    }
+}
+
+TEST_F(CliShortages, RefusesWhatItCannotAnswerInOneLine)
+{
+    const QStringList period{QStringLiteral("--from"), QStringLiteral("01.12.2026"), QStringLiteral("--to"),
+                             QStringLiteral("31.12.2026")};
+    struct Case
+    {
+        QStringList arguments;
+        const char* message; // the start of the one line
+    };
+    const Case cases[] = {
+        {period + QStringList{QStringLiteral("--branch"), QStringLiteral("XYZ")}, "Die Filiale"},
+        {period + QStringList{QStringLiteral("--article"), QStringLiteral("LS-1000")},
+         "Die Option --article"},
+        {{QStringLiteral("--from"), QStringLiteral("01.01.1900"), QStringLiteral("--to"),
+          QStringLiteral("31.12.2100")},
+         "Der Zeitraum vom"},
+        {{QStringLiteral("--from"), QStringLiteral("31.12.2026"), QStringLiteral("--to"),
+          QStringLiteral("01.12.2026")},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const Run r = run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(r.err.isEmpty());
+        EXPECT_FALSE(r.err.contains(QLatin1Char('\n'))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QLatin1String(c.message))) << r.err.toStdString();
+    }
+}
+
+} // namespace
