@@ -34,6 +34,8 @@ MainMenuActions BuildMainMenu(QMenuBar* bar)
 
     QMenu* order = AddMenu(bar, "menAuftrag", QStringLiteral("&Auftrag"));
     AddEntry(order, "menDispoService", QStringLiteral("&Dispo-Service"));
+    actions.shortages = AddEntry(order, "menFehlmengen", QStringLiteral("&Fehlmengen ..."),
+                                 QStringLiteral("Alle Artikel, die im Zeitraum knapp werden"));
     actions.test = AddEntry(order, "menTest", QStringLiteral("Test"));
 
     QMenu* window = AddMenu(bar, "menFenster", QStringLiteral("&Fenster"));

@@ -6,7 +6,8 @@ class QMenuBar;
 // The entries of the main menu that do something; the others only stand there, as in the suite.
 struct MainMenuActions
 {
-    QAction* test = nullptr; // "&Auftrag" / "Test": a sample request
+    QAction* test = nullptr;      // "&Auftrag" / "Test": a sample request
+    QAction* shortages = nullptr; // "&Auftrag" / "&Fehlmengen ...": the articles that run short
     QAction* menHilfeHTML = nullptr;
     QAction* menHelpTALMERAInternet = nullptr;
     QAction* menHelpTalmeraWiki = nullptr;

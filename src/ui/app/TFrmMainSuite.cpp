@@ -63,6 +63,7 @@ void TFrmMain::connectSuiteCommands(const MainMenuActions& menu)
     open(menu.menHelpTalmeraWiki, [](const HelpLinks& links) { return TalmeraWikiUrl(links); });
     open(menu.menHelpTALMERAInternet, HomepageUrl);
     open(menu.menHelpEMail, SupportMailUrl);
+    connect(menu.shortages, &QAction::triggered, this, [this] { runAction([this] { showShortages(); }); });
     createTrayIcon();
 }
 
