@@ -150,7 +150,7 @@ void TFrmMain::connectControls()
     connect(m_articleBar, &ArticleBar::searchRequested, this,
             [this] { runAction([this] { searchArticle(); }); });
     connect(m_articleBar, &ArticleBar::branchStockRequested, this,
-            [this] { notYetAvailable(QStringLiteral("Bestand je Filiale")); });
+            [this] { runAction([this] { showBranchStock(); }); });
     connect(m_articleBar, &ArticleBar::todayRequested, this,
             [this] { runAction([this] { btnEinzelnerArtikelHeuteClick(); }); });
     connect(m_options, &OptionsPanel::displayOptionClicked, this,

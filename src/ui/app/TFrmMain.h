@@ -146,6 +146,9 @@ private:
     // Commands whose work arrives with a later part of the program say so in the status bar.
     void notYetAvailable(const QString& what);
 
+    // the branch stock dialog of the current article
+    void showBranchStock();
+
     // the articles that run short in the period
     void showShortages();
 

@@ -1,0 +1,123 @@
+#include "ui/print/MFPrinter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+
+int CmToPixels(double cm)
+{
+    return qRound(cm / kCmPerInch * kPageImageDpi);
+}
+
+// A paint device of the page-image resolution: the text layout measures fonts and lengths for it.
+QImage LayoutDevice()
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(kPageImageDpi / 0.0254);
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return device;
+}
+
+} // namespace
+
+bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout, const PrintMargins& margins,
+                      const QPoint& printableOffset, MFPrinter& out, const PageEvent& pageEvent)
+{
+    out = MFPrinter{};
+    out.paper = pageLayout.fullRectPixels(kPageImageDpi).size();
+    out.pixelsPerInchX = kPageImageDpi;
+    out.pixelsPerInchY = kPageImageDpi;
+    out.printableOffset = printableOffset;
+    if (pageEvent && !pageEvent(0))
+        return false;
+
+    std::unique_ptr<QTextDocument> doc(source.clone());
+    QImage device = LayoutDevice();
+    doc->documentLayout()->setPaintDevice(&device);
+    doc->setDocumentMargin(0);
+    const QRect content(
+        CmToPixels(margins.left), CmToPixels(margins.top),
+        std::max(1, out.paper.width() - CmToPixels(margins.left) - CmToPixels(margins.right)),
+        std::max(1, out.paper.height() - CmToPixels(margins.top) - CmToPixels(margins.bottom)));
+    doc->setPageSize(content.size());
+    const int pageCount = doc->pageCount();
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int page = 0; page < pageCount; ++page) {
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(content.topLeft() - printableOffset);
+            painter.setClipRect(QRect(QPoint(0, 0), content.size()));
+            painter.translate(0, -page * content.height());
+            context.clip = QRectF(0, page * content.height(), content.width(), content.height());
+            doc->documentLayout()->draw(&painter, context);
+        }
+        out.pages.push_back(picture);
+        if (pageEvent && !pageEvent(page + 1))
+            return false;
+    }
+    return true;
+}
+
+bool PrintPageImages(const MFPrinter& pages, QPrinter& printer, int firstPage, int lastPage,
+                     const PageEvent& pageEvent)
+{
+    if (pageEvent && !pageEvent(0))
+        return false;
+    firstPage = std::max(firstPage, 1);
+    lastPage = std::min(lastPage, pages.pageCount());
+    if (firstPage > lastPage)
+        return true;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scaleX = printer.logicalDpiX() / double(pages.pixelsPerInchX);
+    const double scaleY = printer.logicalDpiY() / double(pages.pixelsPerInchY);
+    for (int page = firstPage; page <= lastPage; ++page) {
+        if (page > firstPage)
+            printer.newPage();
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        painter.translate(pages.printableOffset);
+        painter.drawPicture(0, 0, pages.pages[static_cast<size_t>(page - 1)]);
+        painter.restore();
+        if (pageEvent && !pageEvent(page)) {
+            painter.end();
+            return false;
+        }
+    }
+    return painter.end();
+}
+
+void PreparePrinter(QPrinter& printer, QPageLayout::Orientation orientation)
+{
+    printer.setFullPage(true);
+    printer.setPageOrientation(orientation);
+}
+
+QPageLayout PageLayoutOf(const QPrinter& printer)
+{
+    return QPageLayout(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), QMarginsF());
+}
+
+QPoint PrintableOffsetOf(const QPrinter& printer)
+{
+    const QMarginsF minimum = printer.pageLayout().minimumMargins();
+    const QPageLayout::Unit unit = printer.pageLayout().units();
+    const QPageLayout probe(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), minimum,
+                            unit);
+    return probe.paintRectPixels(kPageImageDpi).topLeft();
+}

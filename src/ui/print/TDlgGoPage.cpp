@@ -1,0 +1,51 @@
+#include "ui/print/TDlgGoPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TDlgGoPage::TDlgGoPage(int pageCount, int currentPage, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DlgGoPage"));
+    setWindowTitle(QStringLiteral("Zur Seite gehen"));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Seite:"), this);
+    m_number = new QSpinBox(this);
+    m_number->setObjectName(QStringLiteral("PageNumber"));
+    m_number->setRange(1, std::max(1, pageCount));
+    m_number->setValue(currentPage + 1);
+    caption->setBuddy(m_number);
+    row->addWidget(caption);
+    row->addWidget(m_number, 1);
+    layout->addLayout(row);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TDlgGoPage::pageNumber() const
+{
+    return m_number->value();
+}
+
+void TDlgGoPage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_number->setFocus();
+    m_number->selectAll();
+}

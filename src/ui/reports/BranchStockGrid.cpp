@@ -1,0 +1,98 @@
+#include "ui/reports/BranchStockGrid.h"
+
+#include "core/app/UserFeedback.h"
+#include "core/data/MsgBox.h"
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+#include "core/lists/TimelineQuantity.h"
+#include "core/reports/BranchStockPage.h"
+#include "ui/lists/ListLayout.h"
+#include "ui/lists/ListTableModel.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <array>
+
+namespace {
+
+const QString kLayoutSection = QStringLiteral("DlgMartFilBestandGrdMartFilBestand");
+const QString kDifferenceField = QStringLiteral("BESTAND_UNTERSCHIED_BERECHNETESFELD");
+
+constexpr std::array<ListColumn, 8> kColumns{{
+    {"FILIALE", "Lager/Filiale", 10},
+    {"BESTANDSOLL", "Miete~disponierbar", 10, ColumnKind::Quantity},
+    {"BESTANDNICHTDISP", "Miete~nicht disponierb.", 13, ColumnKind::Quantity},
+    {"BESTANDAKT", "Miete~Aktuell", 10, ColumnKind::Quantity},
+    {"BESTANDAKTVERK", "Verkaufs-~Bestand", 10, ColumnKind::Quantity},
+    {"LAGERORT", "Lager-Ort", 17},
+    {"ARTIKEL_BESITZER_BESTANDSOLL", "Artikel Eigentümer Bestand~(Artikel-Besitzer-Bestand)", 10,
+     ColumnKind::Quantity},
+    {"BESTAND_UNTERSCHIED_BERECHNETESFELD", "Aktuelle Artikel Diferenz~ (entstanden z.B. durch Transport)",
+     10, ColumnKind::Quantity},
+}};
+
+} // namespace
+
+std::span<const ListColumn> BranchStockColumns()
+{
+    return kColumns;
+}
+
+BranchStockGrid::BranchStockGrid(DatabaseConnection* connection, const QString& gridProfile, QWidget* parent)
+    : QIdentityProxyModel(parent), m_gridProfile(gridProfile)
+{
+    m_query = new Query(connection, QStringLiteral("qryMArtFilBestand"), this);
+    m_rows = new ListTableModel(kColumns, this);
+    setSourceModel(m_rows);
+    m_differenceColumn = m_rows->columnOf(kDifferenceField);
+    m_view = new QTableView(parent);
+    m_view->setObjectName(QStringLiteral("grdMartFilBestand"));
+    m_view->setModel(this);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setMinimumHeight(2 * m_view->fontMetrics().height() + 8);
+    header->setSectionsMovable(true);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    ApplyColumnWidths(*m_view, kColumns);
+}
+
+void BranchStockGrid::LoadBranchStockGrid(const QString& artNr)
+{
+    CloseQuery(m_query);
+    m_rows->clear();
+    m_query->sql() = BranchStockGridStatement(artNr);
+    try {
+        if (OpenQuery(*m_query, true))
+            m_rows->load(*m_query);
+    } catch (const SilentAbort& error) {
+        Feedback().beep();
+        MsgBox(QStringLiteral("Die Abfrage Filialbestand war nicht erfolgreich:") + QLatin1Char('\n') +
+                   error.message(),
+               {}, MsgKind::Warning);
+    }
+    if (m_rows->rowCount() > 0)
+        m_view->selectRow(0);
+    RestoreListLayout(*m_view, kColumns, m_gridProfile, kLayoutSection);
+}
+
+void BranchStockGrid::saveLayout() const
+{
+    SaveListLayout(*m_view, kColumns, m_gridProfile, kLayoutSection);
+}
+
+QVariant BranchStockGrid::data(const QModelIndex& index, int role) const
+{
+    if (index.column() != m_differenceColumn || !index.isValid())
+        return QIdentityProxyModel::data(index, role);
+    if (role == Qt::DisplayRole) {
+        const int row = index.row();
+        return FormatQuantity(
+            BranchStockDifference(m_rows->value(row, QStringLiteral("BESTANDSOLL")),
+                                  m_rows->value(row, QStringLiteral("ARTIKEL_BESITZER_BESTANDSOLL"))));
+    }
+    return QIdentityProxyModel::data(index, role);
+}
