@@ -8,6 +8,7 @@
 #include "core/reports/BranchStockPage.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 
@@ -39,7 +40,18 @@ std::optional<Article> FindArticle(DatabaseConnection& connection, const QString
     return found;
 }
 
+PdfPrinter& Printer()
+{
+    static PdfPrinter printer;
+    return printer;
+}
+
 } // namespace
+
+void SetPdfPrinter(PdfPrinter printer)
+{
+    Printer() = std::move(printer);
+}
 
 int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
                           DatabaseConnection& connection)
@@ -56,12 +68,25 @@ int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
         Fail(QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown));
         return 1;
     }
-    if (!arguments.pdf.isEmpty()) {
-        Fail(QStringLiteral("Die PDF-Ausgabe ist noch nicht verfügbar."));
+    if (!arguments.pdf.isEmpty() && !Printer()) {
+        Fail(QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar."));
         return 1;
     }
     const BranchStockPageInput input{article->artNr, article->typ, session.bMultiLager,
                                      QDateTime::currentDateTime(), session.ini.strRptPath};
-    // The page builder's messages (file, statements) went to stderr.
-    return BuildBranchStockPage(&connection, input, arguments.html) ? 0 : 1;
+    if (arguments.pdf.isEmpty()) {
+        // The page builder's messages (file, statements) went to stderr.
+        return BuildBranchStockPage(&connection, input, arguments.html) ? 0 : 1;
+    }
+    // The PDF is printed from the page the dialog would show, laid out as its print preview lays it out.
+    const QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("TempMArtFilBest.htm"));
+    if (!folder.isValid() || !BuildBranchStockPage(&connection, input, page))
+        return 1;
+    QString error;
+    if (!Printer()(page, arguments.pdf, session.ini.strUserFile, error)) {
+        Fail(error);
+        return 1;
+    }
+    return 0;
 }

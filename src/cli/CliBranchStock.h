@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 struct CliArguments;
 struct Session;
 class DatabaseConnection;
@@ -9,3 +12,9 @@ class DatabaseConnection;
 // written or a statement that failed (no page is left behind then).
 int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
                           DatabaseConnection& connection);
+
+// Prints an HTML page to a PDF file with the print preview's pages (the user's .CFG holds the margins);
+// false with a German reason. Installed by a build that has the widgets; without one --pdf is refused.
+using PdfPrinter = std::function<bool(const QString& htmlFile, const QString& pdfFile, const QString& cfgFile,
+                                      QString& error)>;
+void SetPdfPrinter(PdfPrinter printer);

@@ -1,10 +1,19 @@
 #include "CliArguments.h"
+#include "CliBranchStock.h"
 #include "CliSession.h"
 #include "core/app/ProgramVersion.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+#ifdef VMDISPO_CLI_PDF
+#include "ui/print/PrintHtmlToPdf.h"
+
+#include <QApplication>
+#endif
 
 namespace {
 
@@ -26,12 +35,38 @@ const char* const kUsage =
 
 } // namespace
 
+namespace {
+
+// Printing a PDF lays pages out with fonts, which needs a GUI application; offscreen, without a display.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
+{
+#ifdef VMDISPO_CLI_PDF
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pdf") == 0) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The CLI says what went wrong in one line of its own; Qt's remarks would only add lines.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+            });
+            auto app = std::make_unique<QApplication>(argc, argv);
+            SetPdfPrinter(PrintHtmlToPdf);
+            return app;
+        }
+    }
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QString error;
     const std::optional<CliArguments> args =
-        ParseCliArguments(app.arguments().mid(1), QDate::currentDate(), error);
+        ParseCliArguments(app->arguments().mid(1), QDate::currentDate(), error);
     if (!args) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

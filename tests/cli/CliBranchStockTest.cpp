@@ -129,10 +129,6 @@ TEST_F(CliBranchStock, RefusalsInOneLine)
          {QStringLiteral("--html"), file},
          QStringLiteral("Bei branch-stock fehlt --article.")},
         {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), article, QStringLiteral("--pdf"),
-          s_dir->path(QStringLiteral("nie.pdf"))},
-         QStringLiteral("Die PDF-Ausgabe ist noch nicht verfügbar.")},
-        {QStringLiteral("branch-stock"),
          {QStringLiteral("--article"), article, QStringLiteral("--lfdnr"), QStringLiteral("3"),
           QStringLiteral("--html"), file},
          QStringLiteral("Die Filialbestandsliste gilt für den ganzen Artikel: --lfdnr muss 0 sein.")},
@@ -155,6 +151,31 @@ TEST_F(CliBranchStock, RefusalsInOneLine)
         EXPECT_TRUE(r.out.isEmpty()) << c.message.toStdString();
     }
     EXPECT_EQ(QDir(s_dir->path()).entryList({QStringLiteral("nie.*")}, QDir::Files), QStringList());
+}
+
+// The PDF is printed from the same page, laid out as the print preview lays it out; a file that cannot
+// be written is said in one line.
+TEST_F(CliBranchStock, PdfOfTheList)
+{
+    const QString pdf = s_dir->path(QStringLiteral("liste.pdf"));
+    const QStringList arguments{QStringLiteral("--article"), QLatin1String(kShowcaseArticle),
+                                QStringLiteral("--pdf"), pdf};
+    const Run r = run(arguments);
+#ifdef VMDISPO_CLI_PDF
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray content = TempFolder::read(pdf);
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "),
+              1);
+
+    const Run refused = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle),
+                             QStringLiteral("--pdf"), s_dir->path(QStringLiteral("kein-ordner/liste.pdf"))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << refused.err.toStdString();
+#else
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.\n"));
+#endif
 }
 
 // [Path] Report of the main INI file names the folder of the logos.
