@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "cli/CliDemo.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 
@@ -18,35 +18,19 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempFolder;
-        DemoDataOptions demo;
-        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate(2026, 12, 12);
-        GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                         "DatabaseName=demo.sqlite\r\n");
+        WriteCliDemoInstallation(*s_dir);
     }
     static void TearDownTestSuite() { delete s_dir; }
 
-    struct Run
-    {
-        int exitCode;
-        QByteArray out;
-        QString err;
-    };
+    using Run = CliRun;
 
     static Run run(const QStringList& arguments, const QString& command = QStringLiteral("branch-stock"))
     {
-        QProcess process;
         QStringList all{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
                         QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
         if (!command.isEmpty())
             all.prepend(command);
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), all + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        return RunCliProgram(all + arguments);
     }
 
     static QString Typ(const QString& artNr)

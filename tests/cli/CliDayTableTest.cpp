@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "cli/CliDemo.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 
@@ -22,23 +22,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempFolder;
-        DemoDataOptions demo;
-        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = kToday;
-        GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                         "DatabaseName=demo.sqlite\r\n");
+        WriteCliDemoInstallation(*s_dir);
     }
     static void TearDownTestSuite() { delete s_dir; }
 
-    struct Run
-    {
-        int exitCode;
-        QByteArray out;
-        QString err;
-    };
+    using Run = CliRun;
 
     static Run run(QStringList arguments, const QString& mainIni = QStringLiteral("VELMAR"))
     {
@@ -50,11 +38,7 @@ protected:
                                 QStringLiteral("--today"),
                                 QStringLiteral("12.12.2026")} +
                     arguments;
-        QProcess process;
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        return RunCliProgram(arguments);
     }
 
     static TempFolder* s_dir;

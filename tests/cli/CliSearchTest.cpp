@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "cli/CliDemo.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 
@@ -35,15 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempFolder;
-        DemoDataOptions demo;
-        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate(2026, 12, 12);
-        GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                         "DatabaseName=demo.sqlite\r\n");
-        s_articles = new std::vector<Article>(ReadArticles(demo.sqliteFile));
+        s_articles = new std::vector<Article>(ReadArticles(WriteCliDemoInstallation(*s_dir)));
     }
     static void TearDownTestSuite()
     {
@@ -93,24 +85,14 @@ protected:
         return numbers;
     }
 
-    struct Run
-    {
-        int exitCode;
-        QByteArray out;
-        QString err;
-    };
+    using Run = CliRun;
 
     static Run run(const QStringList& arguments, const QString& password = QStringLiteral("DEMO"))
     {
-        QProcess process;
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                      QStringList{QStringLiteral("search"),
-                                  QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                                  QStringLiteral("/U=DEMO"), QStringLiteral("/P=") + password} +
-                          arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        return RunCliProgram(QStringList{QStringLiteral("search"),
+                                         QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                         QStringLiteral("/U=DEMO"), QStringLiteral("/P=") + password} +
+                             arguments);
     }
 
     // The first column of the CSV rows.

@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "cli/CliDemo.h"
 #include "support/TempFiles.h"
 
 #include <QJsonArray>
@@ -16,50 +16,32 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempFolder;
-        DemoDataOptions demo;
-        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate(2026, 12, 12);
-        GenerateDemoData(demo);
-        s_dir->write(QStringLiteral("VELMAR.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                         "DatabaseName=demo.sqlite\r\n");
+        WriteCliDemoInstallation(*s_dir);
     }
     static void TearDownTestSuite() { delete s_dir; }
 
-    struct Run
-    {
-        int exitCode;
-        QByteArray out;
-        QString err;
-    };
+    using Run = CliRun;
     static Run run(const QStringList& arguments)
     {
-        QProcess process;
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                      QStringList{QStringLiteral("shortages"),
-                                  QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                                  QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"),
-                                  QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
-                          arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                QString::fromLocal8Bit(process.readAllStandardError()).trimmed()};
+        CliRun r = RunCliProgram(QStringList{QStringLiteral("shortages"),
+                                             QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                             QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"),
+                                             QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
+                                 arguments);
+        r.err = r.err.trimmed();
+        return r;
     }
 
     static Run runDayTable(const QString& artNr)
     {
-        QProcess process;
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                      {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--today"),
-                       QStringLiteral("12.12.2026"), QStringLiteral("--article"), artNr,
-                       QStringLiteral("--from"), QStringLiteral("01.11.2026"), QStringLiteral("--to"),
-                       QStringLiteral("31.03.2027"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
-                       QStringLiteral("--format"), QStringLiteral("json")});
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                QString::fromLocal8Bit(process.readAllStandardError()).trimmed()};
+        CliRun r = RunCliProgram(
+            {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+             QStringLiteral("/P=DEMO"), QStringLiteral("--today"), QStringLiteral("12.12.2026"),
+             QStringLiteral("--article"), artNr, QStringLiteral("--from"), QStringLiteral("01.11.2026"),
+             QStringLiteral("--to"), QStringLiteral("31.03.2027"), QStringLiteral("--branch"),
+             QStringLiteral("ZENT"), QStringLiteral("--format"), QStringLiteral("json")});
+        r.err = r.err.trimmed();
+        return r;
     }
 
     inline static TempFolder* s_dir = nullptr;
