@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -81,6 +82,9 @@ bool PrintPageImages(const MFPrinter& pages, QPrinter& printer, int firstPage, i
     lastPage = std::min(lastPage, pages.pageCount());
     if (firstPage > lastPage)
         return true;
+    // The page images replay their fonts for the resolution they were recorded at; a printer of another
+    // resolution would get them many times too large.
+    printer.setResolution(QPicture().logicalDpiY());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -294,6 +297,63 @@ TEST_F(PreviewTest, PdfOfAPageHasThePagesOfThePreview)
         EXPECT_GT(form->pages().pageCount(), 1);
         EXPECT_EQ(PdfPageCount(pdf), form->pages().pageCount());
     }
+}
+
+// What a printed page shows: the PDF's first page as pdftoppm draws it against the preview's first page
+// image at the same size. Their ink covers about the same share of the page in about the same place (a
+// printer of another resolution once got every letter many times too large).
+TEST_F(PreviewTest, PdfPageLooksLikeThePreviewPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "pdftoppm (poppler-utils) is missing";
+        GTEST_SKIP() << "no pdftoppm";
+    }
+    const QString pdf = m_dir.path(QStringLiteral("look.pdf"));
+    QString error;
+    ASSERT_TRUE(PrintHtmlToPdf(WriteListPage(m_dir, 60), pdf, cfg(), error)) << error.toStdString();
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, m_dir.path(QStringLiteral("look"))});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
+    const QImage printed(m_dir.path(QStringLiteral("look.png")));
+    ASSERT_FALSE(printed.isNull());
+
+    auto form = preview(60);
+    QImage shown(printed.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        PaintPreviewPage(painter, shown.rect(), form->pages(), 0, 0);
+    }
+    struct Ink
+    {
+        double share = 0;
+        QRect box;
+    };
+    const auto ink = [](const QImage& image) {
+        Ink result;
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++dark;
+                    result.box |= QRect(x, y, 1, 1);
+                }
+        result.share = double(dark) / (image.width() * image.height());
+        return result;
+    };
+    const Ink p = ink(printed);
+    const Ink s = ink(shown);
+    ASSERT_GT(s.share, 0.005);
+    EXPECT_NEAR(p.share, s.share, s.share * 0.5);
+    const int slack = printed.width() / 20;
+    EXPECT_NEAR(p.box.left(), s.box.left(), slack);
+    EXPECT_NEAR(p.box.top(), s.box.top(), slack);
+    EXPECT_NEAR(p.box.right(), s.box.right(), slack);
+    EXPECT_NEAR(p.box.bottom(), s.box.bottom(), slack);
 }
 
 TEST_F(PreviewTest, PdfRefusalsAreNamed)
