@@ -9,6 +9,7 @@
 // Run: build/default/bench/bench_shortages (VMDISPO_BENCH_ARTICLES / VMDISPO_BENCH_MOVEMENTS to change the
 //      size; VMDISPO_BENCH_CLI=<program> to time another build of vmdispo-cli)
 #include "DemoData.h"
+#include "PeakMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,12 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <random>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -178,32 +175,6 @@ void BM_Shortages(benchmark::State& state)
     state.counters["single_times_articles_s"] = Median(singleMs) * g_articles / 1000;
 }
 BENCHMARK(BM_Shortages)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// QProcess does not tell the resources of its child, wait4 does.
-std::optional<long> PeakKilobytes(const QString& program, const QStringList& arguments)
-{
-    std::vector<QByteArray> texts{program.toLocal8Bit()};
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
-                                     QProcess::nullDevice().toLocal8Bit().constData(), O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return std::nullopt;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return usage.ru_maxrss;
-}
 
 void BM_PeakMemory(benchmark::State& state)
 {
