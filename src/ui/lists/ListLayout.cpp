@@ -87,3 +87,17 @@ void RestoreListLayout(QTableView& view, std::span<const ListColumn> columns, co
     for (const auto& [position, column] : columnAtPosition)
         header->moveSection(header->visualIndex(column), position);
 }
+
+void SetUpListView(QTableView& view, std::span<const ListColumn> columns)
+{
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
+    QHeaderView* header = view.horizontalHeader();
+    header->setMinimumHeight(2 * view.fontMetrics().height() + 8);
+    header->setSectionsMovable(true);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    ApplyColumnWidths(view, columns);
+}

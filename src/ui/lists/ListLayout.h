@@ -12,6 +12,9 @@ class QTableView;
 
 // The widths of the column table, in characters of the view's font.
 void ApplyColumnWidths(QTableView& view, std::span<const ListColumn> columns);
+// A read-only list with one selected row, two-line centred titles the user may move, and the columns'
+// widths.
+void SetUpListView(QTableView& view, std::span<const ListColumn> columns);
 void SaveListLayout(const QTableView& view, std::span<const ListColumn> columns, const QString& gridProfile,
                     const QString& section);
 // Fields the entry does not name keep their place; unknown fields and bad values are ignored.

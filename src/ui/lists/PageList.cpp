@@ -23,22 +23,13 @@ PageList::PageList(QWidget* parent, const char* viewName, std::span<const ListCo
     m_view = new QTableView(parent);
     m_view->setObjectName(QLatin1String(viewName));
     m_view->setModel(m_proxy);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
-    QHeaderView* header = m_view->horizontalHeader();
-    header->setMinimumHeight(2 * m_view->fontMetrics().height() + 8);
-    header->setSectionsMovable(true);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    ApplyColumnWidths(*m_view, columns);
+    SetUpListView(*m_view, columns);
     for (const ListColumn& column : columns) {
         if (column.kind == ColumnKind::Date)
             fitColumn(QLatin1String(column.field), QStringLiteral("00.00.0000"));
     }
     for (auto signal : {&QHeaderView::sectionMoved, &QHeaderView::sectionResized})
-        connect(header, signal, this, &PageList::saveLayout);
+        connect(m_view->horizontalHeader(), signal, this, &PageList::saveLayout);
 }
 
 void PageList::setConnection(DatabaseConnection* connection, QObject* owner, const QString& queryName)

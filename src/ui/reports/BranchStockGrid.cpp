@@ -48,16 +48,7 @@ BranchStockGrid::BranchStockGrid(DatabaseConnection* connection, const QString& 
     m_view = new QTableView(parent);
     m_view->setObjectName(QStringLiteral("grdMartFilBestand"));
     m_view->setModel(this);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
-    QHeaderView* header = m_view->horizontalHeader();
-    header->setMinimumHeight(2 * m_view->fontMetrics().height() + 8);
-    header->setSectionsMovable(true);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    ApplyColumnWidths(*m_view, kColumns);
+    SetUpListView(*m_view, kColumns);
 }
 
 void BranchStockGrid::LoadBranchStockGrid(const QString& artNr)
