@@ -1,5 +1,7 @@
 #include "ui/print/TDlgGoPage.h"
 
+#include "ui/print/OkCancelRow.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,18 +26,7 @@ TDlgGoPage::TDlgGoPage(int pageCount, int currentPage, QWidget* parent) : QDialo
     row->addWidget(m_number, 1);
     layout->addLayout(row);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(*this, *layout);
 }
 
 int TDlgGoPage::pageNumber() const

@@ -1,5 +1,7 @@
 #include "ui/print/TDlgSeiteEinrichten.h"
 
+#include "ui/print/OkCancelRow.h"
+
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -76,18 +78,7 @@ TDlgSeiteEinrichten::TDlgSeiteEinrichten(const PreviewSettings& settings, QWidge
     m_sample->setLandscape(landscape);
     connect(m_landscape, &QRadioButton::toggled, this, [this](bool on) { m_sample->setLandscape(on); });
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(*this, *layout);
 }
 
 QDoubleSpinBox* TDlgSeiteEinrichten::addMargin(const char* name, double value)
