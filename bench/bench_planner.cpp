@@ -1,7 +1,8 @@
 // The timeline view over 10 000 bars: taking the content (copy, row index, header bands), a full repaint
 // of a 1340×560 view at the start and scrolled into the middle, for the order timeline (one row per
 // bar), a crowded production-like timeline (100 bars per row, also with all of them in sight) and the
-// day view's vertical axis, and a hit test.
+// day view's vertical axis, and a hit test; the 18-month order timeline also at 30-minute cells, where
+// the cells reach far beyond any screen, and a Ctrl+wheel step of its cell length.
 //
 // Run: build/default/bench/bench_planner   (offscreen; no display needed)
 #include "BenchMovements.h"
@@ -20,13 +21,14 @@ constexpr int kItems = 10000;
 const QDate kStart(2026, 12, 1);
 
 // Bars as the order timeline builder makes them, starting within `spreadDays` (18 months by default).
-TimelineData Timeline(int barsPerRow, TimeAxis axis = TimeAxis::Horizontal, int spreadDays = 558)
+TimelineData Timeline(int barsPerRow, TimeAxis axis = TimeAxis::Horizontal, int spreadDays = 558,
+                      int cellMinutes = 120)
 {
     BenchDice dice(7);
     TimelineData data;
     data.periodStart = kStart;
-    data.cellMinutes = 120;
-    data.cellCount = 558 + 7;
+    data.cellMinutes = cellMinutes;
+    data.cellCount = (558 + 7) * 24 * 60 / cellMinutes;
     data.rowCount = kItems / barsPerRow + 1;
     data.rowWidth = 60;
     data.axis = axis;
@@ -76,11 +78,12 @@ void BuildIndex(benchmark::State& state)
     }
 }
 
-void Repaint(benchmark::State& state, int barsPerRow, TimeAxis axis, bool middle, int spreadDays = 558)
+void Repaint(benchmark::State& state, int barsPerRow, TimeAxis axis, bool middle, int spreadDays = 558,
+             int cellMinutes = 120)
 {
     PlannerView view;
     view.resize(1340, 560);
-    view.setContent(Timeline(barsPerRow, axis, spreadDays));
+    view.setContent(Timeline(barsPerRow, axis, spreadDays, cellMinutes));
     view.show();
     if (middle) {
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 2);
@@ -90,6 +93,22 @@ void Repaint(benchmark::State& state, int barsPerRow, TimeAxis axis, bool middle
     for (auto _ : state) {
         view.viewport()->render(&image);
         benchmark::DoNotOptimize(image);
+    }
+}
+
+// Ctrl+wheel between 30- and 60-minute cells over the bars, in the middle of the 18 months.
+void CellLengthStep(benchmark::State& state)
+{
+    PlannerView view;
+    view.resize(1340, 560);
+    view.setContent(Timeline(1, TimeAxis::Horizontal, 558, 30));
+    view.show();
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 2);
+    const QPointF over = view.viewport()->mapToGlobal(view.itemsArea().center());
+    int delta = -120;
+    for (auto _ : state) {
+        view.wheelStep(delta, Qt::ControlModifier, over);
+        delta = -delta;
     }
 }
 
@@ -116,7 +135,12 @@ BENCHMARK_CAPTURE(Repaint, crowded_middle, 100, TimeAxis::Horizontal, true)->Uni
 // Every bar of the rows in sight overlaps the view: about 900 bars painted.
 BENCHMARK_CAPTURE(Repaint, crowded_all_in_sight, 100, TimeAxis::Horizontal, false, 0)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, order_30min_start, 1, TimeAxis::Horizontal, false, 558, 30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, order_30min_middle, 1, TimeAxis::Horizontal, true, 558, 30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Repaint, vertical_middle, 1, TimeAxis::Vertical, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(CellLengthStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HitTest, order, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HitTest, crowded, 100)->Unit(benchmark::kMicrosecond);
 

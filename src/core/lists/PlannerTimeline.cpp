@@ -5,6 +5,8 @@
 #include "core/lists/PlannerColors.h"
 #include "core/lists/TimelineQuantity.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -97,6 +99,28 @@ TimelineItem MakeItem(const Query& q, int row, const QDate& dDatumVon, const QDa
 
 } // namespace
 
+int NeighbourDisplayUnit(int minutes, int step)
+{
+    int found = minutes;
+    for (int index = 0; index < kDisplayUnitCount; ++index) {
+        const int unit = GetDisplayUnit(index);
+        if (step < 0 && unit < minutes)
+            found = unit;
+        else if (step > 0 && unit > minutes)
+            return unit;
+    }
+    return step > 0 ? minutes : found;
+}
+
+int CellsCovering(long long days, int cellMinutes)
+{
+    if (days <= 0)
+        return 0;
+    const long long minutes = std::min(days, 1LL << 32) * 24 * 60;
+    const long long cell = std::max(cellMinutes, 1);
+    return static_cast<int>(std::min<long long>((minutes + cell - 1) / cell, INT_MAX));
+}
+
 TimelineData MakePlannerDispoTimeLine(Query& qryAufKoGrafik, const TimelineData& current,
                                       const QDate& dDatumVon, const QDate& dDatumBis, int iDisplayUnitIndex,
                                       int iPositionWidth, const QDate& today)
@@ -104,8 +128,8 @@ TimelineData MakePlannerDispoTimeLine(Query& qryAufKoGrafik, const TimelineData&
     TimelineData data;
     data.cellMinutes = iDisplayUnitIndex >= 1 ? GetDisplayUnit(iDisplayUnitIndex) : current.cellMinutes;
     data.periodStart = dDatumVon;
-    // Seven days more than the period, whatever the cell length.
-    data.cellCount = static_cast<int>(dDatumVon.daysTo(dDatumBis)) + 7;
+    // Counted in days, the cells would end long before the period does when they are shorter than a day.
+    data.cellCount = CellsCovering(dDatumVon.daysTo(dDatumBis) + 7, data.cellMinutes);
     data.rowCount = static_cast<int>(qryAufKoGrafik.recordCount()) + 1;
     data.rowWidth = iPositionWidth;
 

@@ -66,9 +66,19 @@ struct TimelineData
 inline constexpr int kImageMarkedOrder1 = 274;
 inline constexpr int kImageMarkedOrder2 = 275;
 
+// The indexes GetDisplayUnit knows: 0 .. kDisplayUnitCount - 1, their lengths ascending.
+inline constexpr int kDisplayUnitCount = 10;
+
+// The cell length of GetDisplayUnit next to `minutes`: the longest one shorter (step < 0) or the
+// shortest one longer (step > 0); `minutes` itself when there is none that way.
+int NeighbourDisplayUnit(int minutes, int step);
+// How many cells of `cellMinutes` cover `days` whole days; 0 for no days, at most INT_MAX.
+int CellsCovering(long long days, int cellMinutes);
+
 // One row and one bar per movement of the open order list, which is left on its first row. An
-// iDisplayUnitIndex below 1 keeps `current.cellMinutes`; nothing else of `current` is kept. A column
-// missing from the list ends the build with the query layer's abort.
+// iDisplayUnitIndex below 1 keeps `current.cellMinutes`; nothing else of `current` is kept. The cells
+// cover the period and seven days more at that cell length. A column missing from the list ends the
+// build with the query layer's abort.
 TimelineData MakePlannerDispoTimeLine(Query& qryAufKoGrafik, const TimelineData& current,
                                       const QDate& dDatumVon, const QDate& dDatumBis, int iDisplayUnitIndex,
                                       int iPositionWidth, const QDate& today);

@@ -93,7 +93,9 @@ void TFrmMain::showOrderList(const QDate& periodStart, const QDate& today)
     OrdersPage* orders = m_pages->orders();
     orders->setGridProfile(m_session.profileFiles.strUserGridProfile);
     orders->showList(*DM->SQLAuftr, periodStart, today);
-    orders->showTimeline(m_orderTimeline);
+    // The timeline opens on the day the planner is at in the grid.
+    const DispoGrid* grid = m_pages->grid();
+    orders->showTimeline(m_orderTimeline, grid->dayOfColumn(grid->currentColumn()));
 }
 
 void TFrmMain::grfDispoDblClick(int column)
@@ -142,7 +144,8 @@ bool TFrmMain::handleWheel(QWheelEvent* event)
         return false;
     const QString page = m_pages->currentWidget()->objectName();
     if (page == QLatin1String("tsAuftr") && m_pages->orders()->timelineShown())
-        return m_pages->orders()->timeline()->wheelStep(event->angleDelta().y(), event->modifiers());
+        return m_pages->orders()->timeline()->wheelStep(event->angleDelta().y(), event->modifiers(),
+                                                        event->globalPosition());
     if (page != QLatin1String("tsDispo") || !m_pages->grid()->wheelStep(event->angleDelta().y()))
         return false;
     QApplication::processEvents();

@@ -150,9 +150,10 @@ void OrdersPage::showList(Query& SQLAuftr, const QDate& periodStart, const QDate
     }
 }
 
-void OrdersPage::showTimeline(const TimelineData& timeline)
+void OrdersPage::showTimeline(const TimelineData& timeline, const QDate& day)
 {
     m_timeline->setContent(timeline);
+    m_timeline->setCurrentDay(day);
 }
 
 void OrdersPage::clear()

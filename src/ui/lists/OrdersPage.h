@@ -28,7 +28,8 @@ public:
     void setGridProfile(const QString& file) { m_gridProfile = file; }
     // Shows the rows of the open movement list; colours follow the period start and today.
     void showList(Query& SQLAuftr, const QDate& periodStart, const QDate& today);
-    void showTimeline(const TimelineData& timeline);
+    // Opens the timeline at the start of `day` (none: at its start).
+    void showTimeline(const TimelineData& timeline, const QDate& day = QDate());
     void clear();
 
     PlannerView* timeline() const { return m_timeline; }

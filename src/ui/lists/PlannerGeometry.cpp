@@ -64,6 +64,14 @@ QDateTime TimelineGeometry::cellStart(int cell) const
     return QDateTime(day, QTime(minuteOfDay / 60, minuteOfDay % 60));
 }
 
+QDateTime TimelineGeometry::timeAt(long long pixel) const
+{
+    const long long minutes = FloorDiv(pixel * cellMinutes, cellPixels);
+    const long long days = FloorDiv(minutes, 24 * 60);
+    const int minuteOfDay = static_cast<int>(minutes - days * 24 * 60);
+    return QDateTime(periodStart.addDays(days), QTime(minuteOfDay / 60, minuteOfDay % 60));
+}
+
 namespace {
 
 // The item's span along the time axis before it is cut to the period; false when it cannot be placed.

@@ -40,6 +40,8 @@ struct TimelineGeometry
     // not limited to the period.
     long long timePixel(const QDateTime& time) const;
     QDateTime cellStart(int cell) const;
+    // The wall-clock time at a pixel along the time axis, to the minute towards the past.
+    QDateTime timeAt(long long pixel) const;
     // The item's bar, cut to the period; empty when nothing of it lies inside, when a time is invalid or
     // when its row is negative or beyond the rows. A bar whose end lies before its start runs from the
     // earlier to the later time; a bar shorter than a pixel gets one. The bar keeps a pixel off its row's

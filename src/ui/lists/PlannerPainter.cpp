@@ -24,6 +24,7 @@ const char* const kWeekdayNames[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 constexpr int kTextPadding = 3;
 constexpr int kMinPixelsPerDayLabel = 2;
 constexpr int kMinPixelsPerCellLine = 4;
+constexpr int kHourLabelSteps[] = {30, 60, 120, 180, 240, 360, 480, 720};
 constexpr int kMarkGold = 0x00C8FF;
 constexpr int kMarkBlue = 0xFF8C1E;
 
@@ -265,6 +266,15 @@ QStringList CellLabelForms(const QDateTime& cellStart, int cellMinutes)
     return {time.toString(QStringLiteral("HH:mm")), time.toString(QStringLiteral("H:mm"))};
 }
 
+int HourLabelStep(double pixelsPerHour, const QFont& font)
+{
+    const int needed = QFontMetrics(font).horizontalAdvance(QStringLiteral("00:00")) + 2 * kTextPadding + 1;
+    for (const int step : kHourLabelSteps)
+        if (pixelsPerHour * step / 60 >= needed)
+            return step;
+    return 0;
+}
+
 void DrawTimelineHeaderCell(QPainter& painter, const QRect& cell, const QStringList& forms, bool rotated,
                             const QRect& textArea)
 {
@@ -458,6 +468,33 @@ void DrawBarsInSight(QPainter& painter, const TimelineLayout& layout, const Scen
     painter.restore();
 }
 
+// Round hours, each label beside its mark and as far apart as their width needs, whatever the cells:
+// cells of 3.5 hours would put the labels on times such as 10:30 and 00:30.
+void DrawHourLabels(QPainter& painter, const TimelineGeometry& g, const SceneSpan& span, const QRect& band)
+{
+    const QColor line = TimelineColor(kTimelineHeaderLineColour);
+    painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), line);
+    const int step = HourLabelStep(60.0 * g.cellPixels / g.cellMinutes, painter.font());
+    if (step == 0)
+        return;
+    const long long originX = span.offset.x();
+    // From the mark before the view, whose label may reach into it.
+    const long long firstMinute = span.along0 * g.cellMinutes / g.cellPixels / step * step;
+    painter.setPen(TimelineColor(kColorBlack));
+    for (long long minute = firstMinute;; minute += step) {
+        const long long at = minute * g.cellPixels / g.cellMinutes;
+        if (at > span.along1)
+            break;
+        const long long next = (minute + step) * g.cellPixels / g.cellMinutes;
+        const int x = static_cast<int>(originX + at);
+        painter.fillRect(QRect(x, band.top(), 1, band.height() - 1), line);
+        const QTime time(static_cast<int>(minute % (24 * 60)) / 60, static_cast<int>(minute % 60));
+        painter.drawText(QRect(x + kTextPadding, band.top(), static_cast<int>(next - at) - kTextPadding,
+                               band.height() - 1),
+                         Qt::AlignLeft | Qt::AlignVCenter, time.toString(QStringLiteral("HH:mm")));
+    }
+}
+
 // The day band, then the cell band.
 void DrawTimeHeader(QPainter& painter, const TimelineLayout& layout, const SceneSpan& span)
 {
@@ -475,11 +512,17 @@ void DrawTimeHeader(QPainter& painter, const TimelineLayout& layout, const Scene
         return;
     }
     const long long alongOrigin = g.along(span.offset);
-    for (long long cell = span.along0 / g.cellPixels; cell <= span.along1 / g.cellPixels; ++cell) {
-        const QRect rect = g.oriented(alongOrigin + cell * g.cellPixels, g.cellPixels,
-                                      bandAcross + bands.dayBand, bands.cellBand);
-        DrawTimelineHeaderCell(painter, rect,
-                               CellLabelForms(g.cellStart(static_cast<int>(cell)), g.cellMinutes));
+    if (g.axis == TimeAxis::Horizontal) {
+        DrawHourLabels(painter, g, span,
+                       QRect(span.itemsArea.left(), span.target.top() + bands.dayBand, span.itemsArea.width(),
+                             bands.cellBand));
+    } else {
+        for (long long cell = span.along0 / g.cellPixels; cell <= span.along1 / g.cellPixels; ++cell) {
+            const QRect rect = g.oriented(alongOrigin + cell * g.cellPixels, g.cellPixels,
+                                          bandAcross + bands.dayBand, bands.cellBand);
+            DrawTimelineHeaderCell(painter, rect,
+                                   CellLabelForms(g.cellStart(static_cast<int>(cell)), g.cellMinutes));
+        }
     }
     const double pixelsPerDay = 24.0 * 60 * g.cellPixels / g.cellMinutes;
     if (pixelsPerDay >= kMinPixelsPerDayLabel) {

@@ -38,6 +38,9 @@ QColor TimelineColor(int colour);
 // Header texts in German, longest first; a header cell shows the first that fits.
 QStringList DayLabelForms(const QDate& day);
 QStringList CellLabelForms(const QDateTime& cellStart, int cellMinutes);
+// The spacing in minutes of the hour labels ("08:00") of a horizontal time header: the shortest of
+// half an hour, 1, 2, 3, 4, 6, 8 and 12 hours whose width holds a label of `font`; 0 when none does.
+int HourLabelStep(double pixelsPerHour, const QFont& font);
 
 inline constexpr int kTimelineHeaderColour = 0xF0F0F0;
 inline constexpr int kTimelineHeaderLineColour = 0xA0A0A0;

@@ -1,5 +1,6 @@
 #include "ui/lists/PlannerView.h"
 
+#include "core/lists/PlannerColors.h"
 #include "ui/lists/PlannerPainter.h"
 #include "ui/lists/PlannerPrint.h"
 
@@ -10,13 +11,12 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kWheelNotch = 120;
 constexpr int kMinWheelRowWidth = 10;
-constexpr int kMinWheelCellMinutes = 30;
-constexpr int kWheelCellMinutesStep = 30;
 
 } // namespace
 
@@ -34,7 +34,9 @@ void PlannerView::setContent(TimelineData data)
     m_data = std::move(data);
     m_selected = -1;
     m_currentColumn = 0;
+    m_partialNotch = 0;
     m_layout.setData(&m_data, cellPixels(), font());
+    m_coveredMinutes = 1LL * m_layout.geometry().cellCount * m_layout.geometry().cellMinutes;
     updateScrollRanges();
     m_placing = true;
     horizontalScrollBar()->setValue(0);
@@ -58,8 +60,26 @@ int PlannerView::cellPixels() const
 
 void PlannerView::setCellMinutes(int minutes)
 {
+    changeCellMinutes(minutes, 0);
+}
+
+// `anchor`: pixels from the start of the view along the time axis whose time stays where it is.
+void PlannerView::changeCellMinutes(int minutes, long long anchor)
+{
+    const TimelineGeometry before = m_layout.geometry();
+    const double anchorMinutes =
+        double(timeBar()->value() + anchor) * before.cellMinutes / std::max(1, before.cellPixels);
     m_data.cellMinutes = std::clamp(minutes, 1, kMaxCellMinutes);
-    geometryChanged();
+    m_data.cellCount = static_cast<int>(std::min<long long>(
+        (m_coveredMinutes + m_data.cellMinutes - 1) / m_data.cellMinutes, kMaxTimelineCells));
+    m_layout.updateGeometry(cellPixels());
+    updateScrollRanges();
+    const double value = anchorMinutes * cellPixels() / m_layout.geometry().cellMinutes - double(anchor);
+    m_placing = true;
+    timeBar()->setValue(static_cast<int>(std::clamp(std::lround(value), 0L, long(timeBar()->maximum()))));
+    m_placing = false;
+    takeCurrentColumnFromScrollBar();
+    viewport()->update();
 }
 
 void PlannerView::setRowWidth(int pixels)
@@ -87,6 +107,21 @@ void PlannerView::setCurrentColumn(int column)
     viewport()->update();
 }
 
+void PlannerView::setCurrentDay(const QDate& day)
+{
+    const TimelineGeometry& g = m_layout.geometry();
+    if (!day.isValid() || !g.periodStart.isValid())
+        return;
+    const long long pixel = g.timePixel(QDateTime(day, QTime(0, 0)));
+    setCurrentColumn(static_cast<int>(std::clamp<long long>(pixel / g.cellPixels, 0, kMaxTimelineCells)));
+}
+
+QDateTime PlannerView::timeAt(const QPoint& viewportPos) const
+{
+    const TimelineGeometry& g = m_layout.geometry();
+    return g.timeAt(g.along(viewportPos - m_layout.itemsOrigin() + scrollOffset()));
+}
+
 void PlannerView::scrollToCurrentColumn()
 {
     m_placing = true;
@@ -95,28 +130,59 @@ void PlannerView::scrollToCurrentColumn()
     m_placing = false;
 }
 
-bool PlannerView::wheelStep(int delta, Qt::KeyboardModifiers modifiers)
+void PlannerView::takeCurrentColumnFromScrollBar()
+{
+    m_currentColumn = std::clamp(timeBar()->value() / cellPixels(), 0, std::max(0, columnCount() - 1));
+}
+
+bool PlannerView::wheelStep(int delta, Qt::KeyboardModifiers modifiers, std::optional<QPointF> globalPos)
 {
     if (delta != kWheelNotch && delta != -kWheelNotch)
         return false;
     const bool up = delta > 0;
     if (modifiers & Qt::ControlModifier) {
+        const int minutes = NeighbourDisplayUnit(cellMinutes(), up ? -1 : 1);
+        // A length whose cells could not reach the end of the period is not offered.
+        if (minutes != cellMinutes() && (m_coveredMinutes + minutes - 1) / minutes <= kMaxTimelineCells)
+            changeCellMinutes(minutes, anchorAlongTime(globalPos));
+    } else if (modifiers & Qt::ShiftModifier) {
         if (!up && rowWidth() < kMaxRowWidth)
             setRowWidth(rowWidth() + 1);
-        else if (rowWidth() > kMinWheelRowWidth)
+        else if (up && rowWidth() > kMinWheelRowWidth)
             setRowWidth(rowWidth() - 1);
-    } else if (modifiers & Qt::ShiftModifier) {
-        if (!up && cellMinutes() <= kMaxCellMinutes - kWheelCellMinutesStep)
-            setCellMinutes(cellMinutes() + kWheelCellMinutesStep);
-        else if (cellMinutes() > kMinWheelCellMinutes)
-            setCellMinutes(cellMinutes() - kWheelCellMinutesStep);
-    } else if (up) {
-        if (m_currentColumn > 0)
-            setCurrentColumn(m_currentColumn - 1);
-    } else if (m_currentColumn < columnCount() - 1) {
-        setCurrentColumn(m_currentColumn + 1);
+    } else {
+        // From the cell boundary before or after the view's start, as far as the view can scroll.
+        const int cell = cellPixels();
+        const int value = timeBar()->value();
+        if (up && value > 0)
+            scrollTimeBy((value - 1) / cell * cell - value);
+        else if (!up && value < timeBar()->maximum())
+            scrollTimeBy((value / cell + 1) * cell - value);
     }
     return true;
+}
+
+void PlannerView::scrollTimeBy(int pixels)
+{
+    const long long target =
+        std::clamp<long long>(1LL * timeBar()->value() + pixels, 0, timeBar()->maximum());
+    m_placing = true;
+    timeBar()->setValue(static_cast<int>(target));
+    m_placing = false;
+    takeCurrentColumnFromScrollBar();
+    viewport()->update();
+}
+
+long long PlannerView::anchorAlongTime(const std::optional<QPointF>& globalPos) const
+{
+    if (!globalPos)
+        return 0;
+    const QPoint at = viewport()->mapFromGlobal(globalPos->toPoint());
+    const QRect area = itemsArea();
+    if (!area.contains(at))
+        return 0;
+    const TimelineGeometry& g = m_layout.geometry();
+    return g.along(at) - g.along(area.topLeft());
 }
 
 void PlannerView::selectItem(int index)
@@ -225,7 +291,7 @@ void PlannerView::scrollContentsBy(int dx, int dy)
 {
     const bool timeMoved = m_data.axis == TimeAxis::Horizontal ? dx != 0 : dy != 0;
     if (timeMoved && !m_placing)
-        m_currentColumn = std::clamp(timeBar()->value() / cellPixels(), 0, std::max(0, columnCount() - 1));
+        takeCurrentColumnFromScrollBar();
     viewport()->update();
 }
 
@@ -263,14 +329,31 @@ void PlannerView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PlannerView::wheelEvent(QWheelEvent* event)
 {
+    if (!m_wheelSteps) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
     // Some platforms turn Shift+wheel into a horizontal turn.
     const QPoint angle = event->angleDelta();
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
-    if (m_wheelSteps && wheelStep(delta, event->modifiers())) {
-        event->accept();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    event->accept();
+    if (wheelStep(delta, modifiers, event->globalPosition()))
+        return;
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // Fine-grained wheels and touchpads send parts of a notch.
+        m_partialNotch = std::clamp(m_partialNotch + delta, -4 * kWheelNotch, 4 * kWheelNotch);
+        for (; m_partialNotch >= kWheelNotch; m_partialNotch -= kWheelNotch)
+            wheelStep(kWheelNotch, modifiers, event->globalPosition());
+        for (; m_partialNotch <= -kWheelNotch; m_partialNotch += kWheelNotch)
+            wheelStep(-kWheelNotch, modifiers, event->globalPosition());
         return;
     }
-    QAbstractScrollArea::wheelEvent(event);
+    // Pixels where the device gives them, else a cell per notch.
+    const QPoint pixels = event->pixelDelta();
+    const int moved = !pixels.isNull() ? (pixels.y() != 0 ? pixels.y() : pixels.x())
+                                       : static_cast<int>(1LL * delta * cellPixels() / kWheelNotch);
+    scrollTimeBy(-moved);
 }
 
 QString PlannerView::toolTipText(int index) const

@@ -4,6 +4,7 @@
 #include "ui/lists/PlannerGeometry.h"
 
 #include <QAbstractScrollArea>
+#include <optional>
 
 class QPrinter;
 
@@ -27,7 +28,8 @@ public:
     // Pixels per cell along the time axis; 0 takes the default of the content's axis.
     void setCellPixels(int pixels);
     int cellPixels() const;
-    // Change the content's time scale or row width; the items are placed anew.
+    // Change the content's time scale or row width; the items are placed anew. A new cell length keeps
+    // the time the cells cover and the time at the start of the view.
     void setCellMinutes(int minutes);
     int cellMinutes() const { return m_data.cellMinutes; }
     void setRowWidth(int pixels);
@@ -38,12 +40,21 @@ public:
     // as far as the scroll range allows; scrolling by hand sets it to the first cell in sight.
     int currentColumn() const { return m_currentColumn; }
     void setCurrentColumn(int column);
-    // One wheel notch of the order timeline (delta +120 up, -120 down): plain, the current column one
-    // left while above 0 / one right while below the last; Ctrl, the row width -1 while above 10 / +1;
-    // Shift, the cell length -30 minutes while above 30 / +30 (Ctrl wins over Shift). Any other delta
-    // does nothing and gives false; a notch counts as handled even when a limit stops it.
-    bool wheelStep(int delta, Qt::KeyboardModifiers modifiers);
-    // Off: the wheel scrolls as in any scroll area (the day view). On by default.
+    // Makes the cell holding the start of `day` the current column.
+    void setCurrentDay(const QDate& day);
+    // The time at a viewport point's place along the time axis, to the minute; visibleStart at the
+    // start of the items area.
+    QDateTime timeAt(const QPoint& viewportPos) const;
+    QDateTime visibleStart() const { return timeAt(itemsArea().topLeft()); }
+    // One wheel notch of the order timeline (delta +120 up, -120 down): plain, the view one cell back /
+    // on through time while it can scroll that way; Ctrl, the next shorter / longer cell length of
+    // GetDisplayUnit, keeping the time under `globalPos` when that lies over the bars, else the time at
+    // the start of the view; Shift, the row width -1 while above 10 / +1 (Ctrl wins over Shift). Any
+    // other delta does nothing and gives false; a notch counts as handled even when a limit stops it.
+    bool wheelStep(int delta, Qt::KeyboardModifiers modifiers,
+                   std::optional<QPointF> globalPos = std::nullopt);
+    // Off: the wheel scrolls as in any scroll area (the day view). On by default; then a turn that is
+    // not one notch scrolls through time, or adds up to whole notches with Ctrl or Shift.
     void setWheelStepsEnabled(bool enabled) { m_wheelSteps = enabled; }
     bool wheelStepsEnabled() const { return m_wheelSteps; }
 
@@ -86,6 +97,10 @@ private:
     void geometryChanged();
     void updateScrollRanges();
     void scrollToCurrentColumn();
+    void takeCurrentColumnFromScrollBar();
+    void changeCellMinutes(int minutes, long long anchor);
+    void scrollTimeBy(int pixels);
+    long long anchorAlongTime(const std::optional<QPointF>& globalPos) const;
     QString toolTipText(int index) const;
 
     TimelineData m_data;
@@ -93,7 +108,10 @@ private:
     int m_cellPixels = 0;
     int m_currentColumn = 0;
     int m_selected = -1;
+    // What the cells cover, kept when the cell length changes.
+    long long m_coveredMinutes = 0;
     bool m_wheelSteps = true;
+    int m_partialNotch = 0; // of turns with Ctrl or Shift
     // Set while the view scrolls itself, so that the current column is not taken from the scroll bar.
     bool m_placing = false;
 };

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -319,7 +320,7 @@ TEST_F(PlannerTimeline, RowsKeysAndCells)
     const TimelineData first = Build(kToday, 3, previous);
     EXPECT_EQ(first.periodStart, kFrom);
     EXPECT_EQ(first.cellMinutes, 120);
-    EXPECT_EQ(first.cellCount, 37);
+    EXPECT_EQ(first.cellCount, 37 * 12);
     EXPECT_EQ(first.rowCount, 4);
     EXPECT_EQ(first.rowWidth, 60);
     ASSERT_EQ(first.items.size(), 3u);
@@ -346,16 +347,78 @@ TEST_F(PlannerTimeline, RowsKeysAndCells)
     EXPECT_EQ(Build(kToday, 9).cellMinutes, 960);
 }
 
-TEST_F(PlannerTimeline, CellCountIsPeriodPlusAWeek)
+TEST_F(PlannerTimeline, CellsCoverThePeriodPlusAWeekAtTheirLength)
 {
     OpenList({});
-    const std::pair<QDate, int> cases[] = {
-        {kFrom, 7}, {kTo, 37}, {QDate(2021, 12, 31), 251}, {QDate(2021, 4, 28), 4}};
-    for (const auto& [to, cells] : cases) {
-        const TimelineData data = MakePlannerDispoTimeLine(m_list, {}, kFrom, to, 8, 60, kToday);
-        EXPECT_EQ(data.cellCount, cells) << to.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(data.cellMinutes, 480);
+    struct Case
+    {
+        QDate to;
+        int unitIndex;
+        int minutes;
+        int cells;
+    };
+    const Case cases[] = {
+        {kFrom, 8, 480, 21},                // a week of eight-hour cells
+        {kTo, 8, 480, 111},                 // 37 days
+        {QDate(2021, 12, 31), 8, 480, 753}, // 251 days
+        {QDate(2021, 4, 28), 8, 480, 12},   // an end before the start leaves four days
+        {kTo, 3, 120, 444},
+        {kTo, 0, 480, 111}, // index 0 keeps the current length, here 480
+        {kTo, 9, 960, 56},  // 37 days are 55.5 cells of 16 hours
+        {kTo, 6, 210, 254}, // 253.7 cells of 3.5 hours
+        {QDate(2021, 4, 24), 3, 120, 0},
+    };
+    TimelineData current;
+    current.cellMinutes = 480;
+    for (const Case& c : cases) {
+        const TimelineData data =
+            MakePlannerDispoTimeLine(m_list, current, kFrom, c.to, c.unitIndex, 60, kToday);
+        EXPECT_EQ(data.cellMinutes, c.minutes) << c.to.toString(Qt::ISODate).toStdString() << c.unitIndex;
+        EXPECT_EQ(data.cellCount, c.cells) << c.to.toString(Qt::ISODate).toStdString() << c.unitIndex;
     }
+}
+
+// Two-hour cells counted as days ended an 18-month period after 46 days.
+TEST_F(PlannerTimeline, LastOrderOfEighteenMonthsLiesInsideTheCells)
+{
+    const QDate from(2025, 1, 1);
+    const QDate to(2026, 6, 30);
+    OpenList({{{"AUFTRNR", "1"}, {"DATVON", "'2025-01-02'"}, {"DATBIS", "'2025-01-05'"}},
+              {{"AUFTRNR", "2"}, {"DATVON", "'2026-06-27'"}, {"DATBIS", "'2026-06-30'"}}});
+    for (int index = 0; index < kDisplayUnitCount; ++index) {
+        TimelineData current;
+        current.cellMinutes = 30;
+        const TimelineData data = MakePlannerDispoTimeLine(m_list, current, from, to, index, 60, kToday);
+        ASSERT_EQ(data.items.size(), 2u);
+        const QDateTime cellsEnd =
+            QDateTime(from, QTime(0, 0)).addSecs(60LL * data.cellMinutes * data.cellCount);
+        EXPECT_EQ(Stamp(data.items[1].end), QStringLiteral("30.06.2026 18:00"));
+        EXPECT_GE(cellsEnd, QDateTime(QDate(2026, 7, 7), QTime(0, 0))) << data.cellMinutes;
+        EXPECT_LT(cellsEnd, QDateTime(QDate(2026, 7, 7), QTime(0, 0)).addSecs(60LL * data.cellMinutes))
+            << data.cellMinutes;
+    }
+}
+
+TEST(PlannerDisplayUnits, NeighboursInTheListOfLengths)
+{
+    const std::tuple<int, int, int> cases[] = {
+        {120, -1, 90}, {120, 1, 150},  {30, -1, 30}, {30, 1, 60},   {960, 1, 960},   {960, -1, 480},
+        {240, 1, 480}, {480, -1, 240}, {45, -1, 30}, {45, 1, 60},   {1440, -1, 960}, {1440, 1, 1440},
+        {10, -1, 10},  {10, 1, 30},    {-5, 1, 30},  {210, 0, 210},
+    };
+    for (const auto& [minutes, step, expected] : cases)
+        EXPECT_EQ(NeighbourDisplayUnit(minutes, step), expected) << minutes << " " << step;
+}
+
+TEST(PlannerDisplayUnits, CellsCoveringWholeDays)
+{
+    const std::tuple<long long, int, int> cases[] = {
+        {1, 30, 48},  {1, 90, 16},    {1, 210, 7},
+        {2, 960, 3},  {0, 120, 0},    {-3, 120, 0},
+        {1, 0, 1440}, {1, -30, 1440}, {1LL << 40, 1, std::numeric_limits<int>::max()},
+    };
+    for (const auto& [days, minutes, cells] : cases)
+        EXPECT_EQ(CellsCovering(days, minutes), cells) << days << " " << minutes;
 }
 
 TEST_F(PlannerTimeline, EmptyListGivesOneEmptyRow)
@@ -367,7 +430,7 @@ TEST_F(PlannerTimeline, EmptyListGivesOneEmptyRow)
     const TimelineData data = Build(kToday, 3, previous);
     EXPECT_EQ(data.rowCount, 1);
     EXPECT_TRUE(data.items.empty());
-    EXPECT_EQ(data.cellCount, 37);
+    EXPECT_EQ(data.cellCount, 37 * 12);
     EXPECT_TRUE(m_list.eof());
 }
 

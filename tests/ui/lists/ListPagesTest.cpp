@@ -200,8 +200,8 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
     EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
 }
 
-// On the order timeline the wheel moves the view, Ctrl narrows or widens the rows, Shift changes the
-// minutes per cell; the values are written to the profile when the window closes.
+// On the order timeline the wheel moves the view through time, Ctrl steps through the cell lengths,
+// Shift narrows or widens the rows; the values are written to the profile when the window closes.
 TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
 {
     field<QToolButton>("btnZuAuftr")->click();
@@ -214,13 +214,13 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
         QApplication::sendEvent(timeline->viewport(), &event);
     };
     const int width = timeline->rowWidth();
-    const int minutes = timeline->cellMinutes();
-    wheel(120, Qt::ControlModifier);
+    ASSERT_EQ(timeline->cellMinutes(), 120);
+    wheel(120, Qt::ShiftModifier);
     EXPECT_EQ(timeline->rowWidth(), width - 1);
-    wheel(-120, Qt::ShiftModifier);
-    EXPECT_EQ(timeline->cellMinutes(), minutes + 30);
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(timeline->currentColumn(), 1);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(timeline->cellMinutes(), 150);
 
     const QString profile = m_window->session().profileFiles.strUserProfile;
     m_window->close();
@@ -228,7 +228,7 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
     EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("plannerAuftrPositionWidth"), 0),
               width - 1);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("PlannerAuftr.Display.DisplayUnit"), 0),
-              minutes + 30);
+              150);
 }
 
 // The page "Transporte" is offered only when the last computation found transports of the article.

@@ -127,6 +127,19 @@ TEST(PlannerGeometry, CellStartsAcrossDays)
     EXPECT_EQ(g.cellStart(5), At(3, 8));
 }
 
+TEST(PlannerGeometry, TimeAtAPixel)
+{
+    TimelineGeometry g = Geometry(TimeAxis::Horizontal);
+    g.cellMinutes = 210;
+    g.cellPixels = 30;
+    const std::pair<long long, QDateTime> cases[] = {
+        {0, At(0, 0)},      {1, At(0, 0, 7)},     {30, At(0, 3, 30)},  {29, At(0, 3, 23)},
+        {206, At(1, 0, 2)}, {-1, At(-1, 23, 53)}, {48 * 30, At(7, 0)},
+    };
+    for (const auto& [pixel, time] : cases)
+        EXPECT_EQ(g.timeAt(pixel), time) << pixel;
+}
+
 TEST(PlannerLayout, HitTestFindsTheTopmostBarOfTheRow)
 {
     TimelineData data;

@@ -4,9 +4,11 @@
 #include "support/QtPrinters.h"
 #include "ui/lists/PlannerGeometry.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,4 +234,57 @@ TEST(PlannerGridPainter, DayLinesDarkerThanCellLinesAndRowLinesAtEachRowsEnd)
     // Beyond the content nothing is painted.
     EXPECT_EQ(At(image, 85, 5), kColorBlack);
     EXPECT_EQ(At(image, 5, 26), kColorBlack);
+}
+
+// Labels on round hours, as close as their width allows and never closer: the next shorter spacing
+// would make them overlap.
+TEST(PlannerHeaderLabels, HourLabelsAsDenseAsTheyFit)
+{
+    const QFont font = TestFont();
+    const int label = QFontMetrics(font).horizontalAdvance(QStringLiteral("00:00"));
+    const int spacings[] = {30, 60, 120, 180, 240, 360, 480, 720};
+    for (const double pixelsPerHour :
+         {200.0, 60.0, 30.0, 20.0, 15.0, 12.0, 10.0, 8.57, 7.5, 3.75, 1.875, 0.5}) {
+        const int step = HourLabelStep(pixelsPerHour, font);
+        if (step == 0) {
+            EXPECT_LT(pixelsPerHour * 12, label + 8) << pixelsPerHour;
+            continue;
+        }
+        EXPECT_EQ(24 * 60 % step, 0) << pixelsPerHour;
+        EXPECT_GT(pixelsPerHour * step / 60, label) << pixelsPerHour;
+        const int* shorter = std::find(std::begin(spacings), std::end(spacings), step) - 1;
+        if (step > spacings[0]) {
+            EXPECT_LT(pixelsPerHour * *shorter / 60, label + 8) << pixelsPerHour;
+        }
+    }
+    EXPECT_EQ(HourLabelStep(200, font), 30);
+    EXPECT_EQ(HourLabelStep(0.5, font), 0);
+}
+
+// Cells of 3.5 hours: the marks of the time header stand on round hours, not on the cell boundaries.
+TEST(PlannerHeaderLabels, HourMarksStandOnRoundHoursWhateverTheCells)
+{
+    TimelineData data;
+    data.periodStart = QDate(2026, 12, 14);
+    data.cellMinutes = 210;
+    data.cellCount = 40;
+    TimelineLayout layout;
+    layout.setData(&data, 30, TestFont());
+    QImage image(900, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(TestFont());
+    DrawTimeline(painter, layout, image.rect(), QPoint(0, 0), -1);
+    painter.end();
+
+    const int step = HourLabelStep(30.0 * 60 / 210, TestFont());
+    ASSERT_GT(step, 0);
+    const int y = layout.bands().dayBand + 1; // the hour band, above its text
+    const auto x = [&](int minutes) { return layout.itemsOrigin().x() + minutes * 30 / 210; };
+    for (int minutes = step; x(minutes) < image.width(); minutes += step)
+        EXPECT_EQ(At(image, x(minutes), y), kTimelineHeaderLineColour) << minutes;
+    // Cell boundaries off the marks (03:30, 07:00, ...) are no marks in the header.
+    for (int cell = 1; x(cell * 210) < image.width(); ++cell)
+        if (cell * 210 % step != 0)
+            EXPECT_NE(At(image, x(cell * 210) - 1, y), kTimelineHeaderLineColour) << cell;
 }

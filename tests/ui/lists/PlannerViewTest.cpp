@@ -210,25 +210,29 @@ TEST_F(PlannerViewTest, WheelRulesOfTheOrderTimeline)
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const std::tuple<const char*, int, Qt::KeyboardModifiers, State, State, bool> cases[] = {
-        {"up: one column left", 120, none, {5, 30, 60}, {4, 30, 60}, true},
+        {"up: one column back", 120, none, {5, 30, 60}, {4, 30, 60}, true},
         {"up at the first column", 120, none, {0, 30, 60}, {0, 30, 60}, true},
-        {"down: one column right", -120, none, {5, 30, 60}, {6, 30, 60}, true},
-        {"down at the last column", -120, none, {47, 30, 60}, {47, 30, 60}, true},
-        {"Ctrl up: narrower", 120, ctrl, {5, 30, 60}, {5, 29, 60}, true},
-        {"Ctrl up at 11", 120, ctrl, {5, 11, 60}, {5, 10, 60}, true},
-        {"Ctrl up at 10", 120, ctrl, {5, 10, 60}, {5, 10, 60}, true},
-        {"Ctrl down: wider", -120, ctrl, {5, 10, 60}, {5, 11, 60}, true},
-        {"Shift up: shorter cells", 120, shift, {5, 30, 90}, {5, 30, 60}, true},
-        {"Shift up at 45", 120, shift, {5, 30, 45}, {5, 30, 15}, true},
-        {"Shift up at 30", 120, shift, {5, 30, 30}, {5, 30, 30}, true},
-        {"Shift down: longer cells", -120, shift, {5, 30, 960}, {5, 30, 990}, true},
-        {"Ctrl before Shift", 120, ctrl | shift, {5, 30, 60}, {5, 29, 60}, true},
+        {"down: one column on", -120, none, {5, 30, 60}, {6, 30, 60}, true},
+        {"down at the end of the cells", -120, none, {47, 30, 60}, {47, 30, 60}, true},
+        {"Ctrl up: the next shorter cells", 120, ctrl, {0, 30, 60}, {0, 30, 30}, true},
+        {"Ctrl up at 30 minutes", 120, ctrl, {0, 30, 30}, {0, 30, 30}, true},
+        {"Ctrl down: the next longer cells", -120, ctrl, {0, 30, 60}, {0, 30, 90}, true},
+        {"Ctrl down from 240", -120, ctrl, {0, 30, 240}, {0, 30, 480}, true},
+        {"Ctrl down at 960", -120, ctrl, {0, 30, 960}, {0, 30, 960}, true},
+        {"Ctrl down from a length off the list", -120, ctrl, {0, 30, 45}, {0, 30, 60}, true},
+        {"Shift up: narrower", 120, shift, {5, 30, 60}, {5, 29, 60}, true},
+        {"Shift up at 11", 120, shift, {5, 11, 60}, {5, 10, 60}, true},
+        {"Shift up at 10", 120, shift, {5, 10, 60}, {5, 10, 60}, true},
+        {"Shift down: wider", -120, shift, {5, 10, 60}, {5, 11, 60}, true},
+        {"Shift down at the widest", -120, shift, {5, kMaxRowWidth, 60}, {5, kMaxRowWidth, 60}, true},
+        {"Ctrl before Shift", 120, ctrl | shift, {0, 30, 60}, {0, 30, 30}, true},
         {"two notches", 240, none, {5, 30, 60}, {5, 30, 60}, false},
         {"two notches down", -240, ctrl, {5, 30, 60}, {5, 30, 60}, false},
         {"part of a notch", 60, shift, {5, 30, 60}, {5, 30, 60}, false},
         {"nothing", 0, none, {5, 30, 60}, {5, 30, 60}, false},
     };
     for (const auto& [name, delta, modifiers, before, after, handled] : cases) {
+        m_view.setContent(Timeline());
         m_view.setCellMinutes(before.minutes);
         m_view.setRowWidth(before.rowWidth);
         m_view.setCurrentColumn(before.column);
@@ -236,20 +240,99 @@ TEST_F(PlannerViewTest, WheelRulesOfTheOrderTimeline)
         const State state{m_view.currentColumn(), m_view.rowWidth(), m_view.cellMinutes()};
         EXPECT_EQ(state, after) << name;
     }
+
+    // The view holds about a dozen of the 48 cells: the last column cannot come first, and the wheel
+    // goes back from what is in sight at once, not from there.
+    m_view.setContent(Timeline());
+    m_view.setCurrentColumn(47);
+    QScrollBar* bar = m_view.horizontalScrollBar();
+    ASSERT_EQ(bar->value(), bar->maximum());
+    ASSERT_LT(bar->maximum(), 40 * 48);
+    m_view.wheelStep(120, Qt::NoModifier);
+    EXPECT_LT(bar->value(), bar->maximum());
+    EXPECT_GT(bar->value(), bar->maximum() - 48);
+    EXPECT_EQ(m_view.currentColumn(), bar->value() / 48);
+    EXPECT_EQ(bar->value() % 48, 0);
+}
+
+// Two days in one-hour cells stay two days in any cell length.
+TEST_F(PlannerViewTest, CellsKeepCoveringTheirTimeWhenTheirLengthChanges)
+{
+    const std::pair<int, int> lengths[] = {{30, 96}, {90, 32}, {210, 14}, {960, 3}, {60, 48}};
+    for (const auto& [minutes, cells] : lengths) {
+        m_view.setCellMinutes(minutes);
+        EXPECT_EQ(m_view.columnCount(), cells) << minutes;
+    }
+}
+
+TEST_F(PlannerViewTest, CtrlWheelKeepsTheTimeUnderTheMouse)
+{
+    m_view.setCurrentColumn(10);
+    const QPoint under = m_view.itemsArea().topLeft() + QPoint(200, 20);
+    const QDateTime time = m_view.timeAt(under);
+    ASSERT_EQ(time, At(0, 10).addSecs(200 * 60 * 60 / 48));
+    const auto wheelAt = [&](int delta) {
+        QWheelEvent event(under, m_view.viewport()->mapToGlobal(under), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_view.viewport(), &event);
+    };
+    for (const int delta : {120, -120, -120, -120, -120, -120, 120, 120}) {
+        wheelAt(delta);
+        // To a pixel of the new length.
+        const qint64 off = std::abs(m_view.timeAt(under).secsTo(time));
+        EXPECT_LE(off, 60LL * m_view.cellMinutes() / m_view.cellPixels() + 60) << m_view.cellMinutes();
+    }
+    EXPECT_EQ(m_view.cellMinutes(), 120);
+
+    // Without a place over the bars the start of the view stays.
+    m_view.setCurrentColumn(3);
+    const QDateTime start = m_view.visibleStart();
+    ASSERT_EQ(start, At(0, 6));
+    EXPECT_TRUE(m_view.wheelStep(120, Qt::ControlModifier));
+    EXPECT_EQ(m_view.cellMinutes(), 90);
+    EXPECT_EQ(m_view.visibleStart(), start);
+    EXPECT_EQ(m_view.currentColumn(), 4);
 }
 
 TEST_F(PlannerViewTest, WheelEventsFollowTheRulesUnlessSwitchedOff)
 {
-    EXPECT_TRUE(wheel(-120, Qt::ControlModifier));
+    EXPECT_TRUE(wheel(-120, Qt::ShiftModifier));
     EXPECT_EQ(m_view.rowWidth(), 31);
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(m_view.currentColumn(), 1);
-    wheel(240, Qt::ShiftModifier);
-    EXPECT_EQ(m_view.cellMinutes(), 60);
+    EXPECT_EQ(m_view.visibleStart(), At(0, 1));
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(m_view.cellMinutes(), 90);
 
     m_view.setWheelStepsEnabled(false);
-    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ShiftModifier);
     EXPECT_EQ(m_view.rowWidth(), 31);
+}
+
+// Fine-grained wheels and touchpads: the plain wheel scrolls through time by pixels, modified turns add
+// up to whole notches.
+TEST_F(PlannerViewTest, PartsOfNotchesScrollThroughTime)
+{
+    const auto turn = [&](const QPoint& pixels, const QPoint& angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF pos = m_view.itemRect(0).center();
+        QWheelEvent event(pos, m_view.viewport()->mapToGlobal(pos), pixels, angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_view.viewport(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(turn(QPoint(0, -100), QPoint(0, -100), Qt::NoModifier));
+    EXPECT_EQ(m_view.horizontalScrollBar()->value(), 100);
+    EXPECT_EQ(m_view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(m_view.currentColumn(), 2);
+    turn(QPoint(), QPoint(0, -240), Qt::NoModifier); // two notches: two cells
+    EXPECT_EQ(m_view.horizontalScrollBar()->value(), 100 + 2 * 48);
+    turn(QPoint(), QPoint(0, 60), Qt::NoModifier);
+    EXPECT_EQ(m_view.horizontalScrollBar()->value(), 100 + 2 * 48 - 24);
+
+    turn(QPoint(), QPoint(0, -60), Qt::ControlModifier);
+    EXPECT_EQ(m_view.cellMinutes(), 60);
+    turn(QPoint(), QPoint(0, -60), Qt::ControlModifier);
+    EXPECT_EQ(m_view.cellMinutes(), 90);
 }
 
 TEST_F(PlannerViewTest, HostileDataIsShownWithoutFailing)
@@ -273,8 +356,9 @@ TEST_F(PlannerViewTest, HostileDataIsShownWithoutFailing)
     m_view.verticalScrollBar()->setValue(m_view.verticalScrollBar()->maximum());
     EXPECT_FALSE(painted().isNull());
     m_view.setCurrentColumn(kHuge);
-    EXPECT_TRUE(m_view.wheelStep(-120, Qt::ControlModifier));
-    EXPECT_TRUE(m_view.wheelStep(-120, Qt::ShiftModifier));
+    for (const int delta : {-120, 120, 120})
+        for (const Qt::KeyboardModifiers modifiers : {Qt::ControlModifier, Qt::ShiftModifier, Qt::NoModifier})
+            EXPECT_TRUE(m_view.wheelStep(delta, modifiers));
     QTest::mouseClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     EXPECT_FALSE(painted().isNull());
 

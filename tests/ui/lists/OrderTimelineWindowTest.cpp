@@ -1,0 +1,68 @@
+#include "support/DemoWindow.h"
+#include "support/RecordingFeedback.h"
+#include "ui/dispo/DispoGrid.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/lists/PlannerView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window on the demo installation with the showcase article computed for two weeks from today.
+class OrderTimelineWindowTest : public DemoInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoInstallationTest::SetUp();
+        m_window = StartDemoWindow(*s_dir);
+        m_window->resize(1366, 768);
+        m_window->findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelArtNr"))
+            ->setText(QLatin1String(kShowcaseArticle));
+        m_window->findChild<QRadioButton*>(QStringLiteral("cbBereich_1"))->click();
+    }
+
+    DispoGrid* grid() const { return m_window->findChild<DispoGrid*>(QStringLiteral("grfDispo")); }
+    PlannerView* timeline() const { return m_window->findChild<OrdersPage*>()->timeline(); }
+    void showOrders() const { m_window->findChild<QToolButton*>(QStringLiteral("btnZuAuftr"))->click(); }
+
+    RecordingFeedback m_feedback;
+    std::unique_ptr<TFrmMain> m_window;
+};
+
+} // namespace
+
+TEST_F(OrderTimelineWindowTest, OpensAtTheGridsCurrentDay)
+{
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, grid()->cellRect(5, 6).center());
+    ASSERT_EQ(grid()->currentColumn(), 6);
+    const QDate day = grid()->dayOfColumn(6);
+    showOrders();
+    ASSERT_FALSE(timeline()->content().items.empty());
+    EXPECT_EQ(timeline()->visibleStart(), QDateTime(day, QTime(0, 0)));
+    EXPECT_EQ(timeline()->content().periodStart, grid()->dayOfColumn(0));
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// The main window takes the wheel first: Ctrl+wheel over the bars keeps the time under the mouse there.
+TEST_F(OrderTimelineWindowTest, CtrlWheelOverTheBarsKeepsTheTimeUnderTheMouse)
+{
+    showOrders();
+    m_window->findChild<OrdersPage*>()->findChild<QTabWidget*>()->setCurrentIndex(1);
+    PlannerView* view = timeline();
+    const QPoint under = view->itemsArea().center();
+    const QDateTime time = view->timeAt(under);
+    QWheelEvent event(under, view->viewport()->mapToGlobal(under), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &event);
+    EXPECT_EQ(view->cellMinutes(), 90);
+    EXPECT_LE(std::abs(view->timeAt(under).secsTo(time)), 5 * 60);
+    EXPECT_NE(view->visibleStart(), QDateTime(grid()->dayOfColumn(0), QTime(0, 0)));
+}
