@@ -1,18 +1,37 @@
 #include "core/data/ShortDate.h"
 
 #include <QRegularExpression>
+#include <cstdlib>
 
 namespace {
 
-QDate DateOfParts(const QString& day, const QString& month, const QString& year, const QDate& reference)
+bool IsFieldYear(int year)
 {
-    int y = year.isEmpty() ? reference.year() : year.toInt();
-    if (year.size() == 2)
-        y += 2000;
     // QDate takes negative years; a date field does not.
-    if (y < 1 || y > 9999)
-        return {};
-    return QDate(y, month.toInt(), day.toInt());
+    return year >= 1 && year <= 9999;
+}
+
+// Day and month alone: of the dates around today the nearest, so that "1.1." typed in December means
+// the coming January and "20.12." typed in January the past December. On a tie the later one wins:
+// planners look ahead.
+QDate NearestDayAndMonth(int day, int month, const QDate& today)
+{
+    QDate nearest;
+    for (int year = today.year() + 1; year >= today.year() - 1; --year) {
+        const QDate candidate = IsFieldYear(year) ? QDate(year, month, day) : QDate();
+        if (candidate.isValid() &&
+            (!nearest.isValid() || std::abs(candidate.daysTo(today)) < std::abs(nearest.daysTo(today))))
+            nearest = candidate;
+    }
+    return nearest;
+}
+
+QDate DateOfParts(const QString& day, const QString& month, const QString& year, const QDate& today)
+{
+    if (year.isEmpty())
+        return today.isValid() ? NearestDayAndMonth(day.toInt(), month.toInt(), today) : QDate();
+    const int y = year.size() == 2 ? 2000 + year.toInt() : year.toInt();
+    return IsFieldYear(y) ? QDate(y, month.toInt(), day.toInt()) : QDate();
 }
 
 } // namespace
@@ -34,7 +53,7 @@ QString ShortDateText(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-QDate DateFromTypedText(const QString& text, const QDate& reference)
+QDate DateFromTypedText(const QString& text, const QDate& today)
 {
     static const QRegularExpression separated(
         QStringLiteral("^(\\d{1,2})[.,/-](\\d{1,2})(?:[.,/-](\\d{2}|\\d{4})?)?$"));
@@ -45,5 +64,5 @@ QDate DateFromTypedText(const QString& text, const QDate& reference)
         match = digitsOnly.match(trimmed);
     if (!match.hasMatch())
         return {};
-    return DateOfParts(match.captured(1), match.captured(2), match.captured(3), reference);
+    return DateOfParts(match.captured(1), match.captured(2), match.captured(3), today);
 }

@@ -9,6 +9,7 @@ QDate DateFromShortText(const QString& text);
 QString ShortDateText(const QDate& date);
 
 // What a planner types into a date field: the short format with '.', ',', '/' or '-' between the parts,
-// day and month alone ("1.3." takes the year of the reference), or the digits only ("01032027",
-// "010327"). Anything else, or a day the calendar does not have, gives an invalid date.
-QDate DateFromTypedText(const QString& text, const QDate& reference);
+// day and month alone ("1.3.": of last, this and next year's 1 March the one nearest to `today`), or
+// the digits only ("01032027", "010327"). Anything else, or a day the calendar does not have, gives an
+// invalid date.
+QDate DateFromTypedText(const QString& text, const QDate& today);

@@ -24,7 +24,7 @@ TEST(ShortDate, TypedTextIsReadLeniently)
         {"1-3-27", QDate(2027, 3, 1)},
         {"1.3/27", QDate(2027, 3, 1)},
         {"  01.03.2027 ", QDate(2027, 3, 1)},
-        // Day and month alone take the reference's year.
+        // Day and month alone: the nearest such day (see below).
         {"1.3.", QDate(2026, 3, 1)},
         {"1.3", QDate(2026, 3, 1)},
         {"24-12", QDate(2026, 12, 24)},
@@ -60,8 +60,43 @@ TEST(ShortDate, TypedTextIsReadLeniently)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DateFromTypedText(QString::fromLatin1(c.typed), reference), c.expected) << c.typed;
+}
 
-    EXPECT_FALSE(DateFromTypedText(QStringLiteral("1.3."), QDate()).isValid());
+// Day and month without a year: of last, this and next year's the one nearest to today; on a tie the
+// later one.
+TEST(ShortDate, DayAndMonthAloneTakeTheNearestYear)
+{
+    struct Case
+    {
+        QDate today;
+        const char* typed;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {QDate(2026, 12, 13), "1.1.", QDate(2027, 1, 1)},
+        {QDate(2026, 12, 13), "20.12.", QDate(2026, 12, 20)},
+        {QDate(2026, 12, 13), "13.12", QDate(2026, 12, 13)},
+        {QDate(2026, 12, 13), "1.7.", QDate(2026, 7, 1)},
+        {QDate(2026, 12, 13), "14.6.", QDate(2026, 6, 14)}, // 182 days back, 183 ahead
+        {QDate(2026, 12, 13), "13.6.", QDate(2027, 6, 13)}, // 183 days back, 182 ahead
+        {QDate(2027, 1, 10), "20.12.", QDate(2026, 12, 20)},
+        // From 2.7.2023 to 2.7.2024 are 366 days: 1.1.2024 lies halfway.
+        {QDate(2024, 1, 1), "2.7.", QDate(2024, 7, 2)},
+        {QDate(2024, 1, 1), "1.7.", QDate(2024, 7, 1)},
+        {QDate(2024, 1, 1), "3.7.", QDate(2023, 7, 3)},
+        // 29 February only where a year around today has it.
+        {QDate(2027, 12, 13), "29.2.", QDate(2028, 2, 29)},
+        {QDate(2025, 3, 1), "29.2.", QDate(2024, 2, 29)},
+        {QDate(2026, 12, 13), "29.2.", QDate()},
+        {QDate(2026, 12, 13), "31.4.", QDate()},
+        // The calendar's ends.
+        {QDate(9999, 12, 31), "1.1.", QDate(9999, 1, 1)},
+        {QDate(1, 1, 1), "31.12.", QDate(1, 12, 31)},
+        {QDate(), "1.1.", QDate()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateFromTypedText(QString::fromLatin1(c.typed), c.today), c.expected)
+            << c.typed << " on " << c.today.toString(Qt::ISODate).toStdString();
 }
 
 TEST(ShortDate, ShortTextStaysStrict)
