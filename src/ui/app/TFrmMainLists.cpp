@@ -73,11 +73,11 @@ void TFrmMain::loadArticlePage(ArticlePage page)
 
 // At the end of every computation: the transports of the article in the period, when they are shown at
 // all; the page button appears only when there are some. An error was shown; the grid still follows.
+// The page is not emptied first: switched off it keeps its list, and the chain panel stays on its chain.
 void TFrmMain::loadTransports(const MovementContext& context)
 {
     m_pageButtons->setTransportsVisible(false);
     TransportsPage* page = m_pages->transports();
-    page->clear();
     if (!context.options.isOn(DispoOption::Transporte))
         return;
     page->setGridProfile(m_session.profileFiles.strUserGridProfile);

@@ -141,7 +141,8 @@ QWidget* DayViewPage::createOrdersTab()
     m_timeline = new PlannerView(top);
     m_timeline->setObjectName(QStringLiteral("PlannerTagesanzeigerGrafik"));
     m_timeline->setWheelStepsEnabled(false);
-    m_timeline->installEventFilter(this);
+    // The viewport's own resize, which comes after the view's: only then has it its new width.
+    m_timeline->viewport()->installEventFilter(this);
     connect(m_timeline, &PlannerView::itemSelected, this, &DayViewPage::barSelected);
     connect(m_timeline, &PlannerView::itemDoubleClicked, this, [this](int index) {
         barSelected(index);
@@ -151,6 +152,7 @@ QWidget* DayViewPage::createOrdersTab()
     topRow->addWidget(createSelectedOrderBox());
 
     m_model = new ListTableModel(DayListColumns(), this);
+    m_model->setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_model->setColourRule([this](const ListTableModel& model, int row, const ListColumn& column) {
         const DayListRowFacts facts{model.intValue(row, QStringLiteral("STATUSNR")),
                                     model.intValue(row, QStringLiteral("PRIO")),
@@ -287,13 +289,13 @@ void DayViewPage::LoadDayView(const QString& artNr, const DayViewOptions& option
     });
     CloseQuery(m_qryAufPo);
     m_model->clear();
+    // Emptying the list moves no current row; an order it no longer lists must not stay selected.
+    currentRowChanged();
     OpenQuerySQL(*m_qryAufPo, DayViewStatement(artNr, m_loadedDay, today, options));
     m_model->load(*m_qryAufPo);
     buildTimeline();
     if (m_model->rowCount() > 0)
         m_list->selectRow(0);
-    else
-        currentRowChanged();
     CloseQuery(m_qryRepAuf);
     m_workshopModel->clear();
     OpenQuerySQL(*m_qryRepAuf, WorkshopListStatement(artNr, m_loadedDay));
@@ -378,7 +380,7 @@ void DayViewPage::fillInfoBox(int auftrNr, int posNr, int untPosNr)
 
 bool DayViewPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_timeline && event->type() == QEvent::Resize)
+    if (watched == m_timeline->viewport() && event->type() == QEvent::Resize)
         fitRowWidth();
     if (m_list && watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
         // After Qt has moved the current row.

@@ -203,6 +203,6 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
         return QString::fromUtf8(m_columns[static_cast<size_t>(section)].title)
             .replace(QLatin1Char('~'), QLatin1Char('\n'));
     if (role == Qt::TextAlignmentRole)
-        return Qt::AlignCenter;
+        return QVariant(m_titleAlignment);
     return {};
 }

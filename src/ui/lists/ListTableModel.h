@@ -25,6 +25,8 @@ public:
     explicit ListTableModel(std::span<const ListColumn> columns, QObject* parent = nullptr);
 
     void setColourRule(ColourRule rule);
+    // How the titles stand in the header; centred unless a list says otherwise.
+    void setTitleAlignment(Qt::Alignment alignment) { m_titleAlignment = alignment; }
     // Replaces the rows by those of the open query (dates, numbers and texts read as the query layer
     // reads them); the query is left on its first row.
     void load(Query& query);
@@ -53,4 +55,5 @@ private:
     QHash<QString, int> m_fieldIndex; // upper-cased field name → index into a row
     std::vector<std::vector<QVariant>> m_rows;
     ColourRule m_colourRule;
+    Qt::Alignment m_titleAlignment = Qt::AlignCenter;
 };

@@ -1,8 +1,11 @@
 #include "core/app/IniFile.h"
+#include "core/data/DatabaseConnection.h"
 #include "core/lists/PlannerColors.h"
 #include "support/DemoWindow.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
+#include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/DateEdit.h"
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -32,6 +36,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -74,7 +79,19 @@ protected:
                            grid->cellRect(5, column).center());
     }
 
+    // A database with the suite's users and branches and none of the movement tables: every list
+    // statement fails on it. Lives as long as the window whose pages are handed it.
+    DatabaseConnection* brokenConnection()
+    {
+        const QString file = m_settings.path(QStringLiteral("ohne-bewegungen.sqlite"));
+        WriteSuiteDatabase(file);
+        m_broken = std::make_unique<DatabaseConnection>(QStringLiteral("listPagesBroken"));
+        EXPECT_TRUE(OpenSuiteFile(*m_broken, file));
+        return m_broken.get();
+    }
+
     RecordingFeedback m_feedback;
+    std::unique_ptr<DatabaseConnection> m_broken;
     std::unique_ptr<TFrmMain> m_window;
 };
 
@@ -104,6 +121,71 @@ TEST_F(ListPagesTest, DoubleClickOpensTheDayViewOfThatDayAndItsButtonsReload)
     EXPECT_EQ(currentPage(), QStringLiteral("tsDispo"));
     EXPECT_TRUE(field<QToolButton>("btnZuGrafik")->isChecked());
     EXPECT_EQ(field<QLineEdit>("editEinzelnerArtikelTyp")->text(), QStringLiteral("KW-8 Topteil"));
+}
+
+// The bars' row width follows the width the view has after a resize, as a load at that size fits it.
+TEST_F(ListPagesTest, DayTimelineRowsFitTheResizedView)
+{
+    doubleClickDay(2);
+    PlannerView* timeline = dayView()->timeline();
+    ASSERT_FALSE(timeline->content().items.empty());
+    const int height = timeline->height();
+    const auto resizedAndReloaded = [&](int width) {
+        timeline->resize(width, height);
+        const int resized = timeline->rowWidth();
+        field<QToolButton>("btnDatumBisPlusTagesanzeiger")->click();
+        field<QToolButton>("btnDatumBisMinusTagesanzeiger")->click();
+        return std::pair{resized, timeline->rowWidth()};
+    };
+    const auto [narrow, narrowLoaded] = resizedAndReloaded(110);
+    EXPECT_EQ(narrow, narrowLoaded);
+    const auto [wide, wideLoaded] = resizedAndReloaded(1100);
+    EXPECT_EQ(wide, wideLoaded);
+    EXPECT_GT(wide, narrow); // else the sizes would show nothing
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
+// The day list's two-line titles stand left; the other lists keep theirs centred.
+TEST_F(ListPagesTest, DayListTitlesStandLeft)
+{
+    const std::pair<const char*, Qt::Alignment> lists[] = {
+        {"gridAufPo", Qt::AlignLeft},
+        {"gridRepAuf", Qt::AlignHCenter},
+        {"grdUebersKopf", Qt::AlignHCenter},
+    };
+    for (const auto& [name, expected] : lists) {
+        const QAbstractItemModel* model = field<QTableView>(name)->model();
+        std::set<int> alignments;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const auto alignment =
+                Qt::Alignment(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+            alignments.insert(static_cast<int>(alignment & Qt::AlignHorizontal_Mask));
+        }
+        EXPECT_EQ(alignments, std::set<int>{static_cast<int>(expected)}) << name;
+    }
+}
+
+// After a day statement that failed the list is empty, and so is the selected order that "Öffnen..."
+// hands over: no order of an earlier day.
+TEST_F(ListPagesTest, FailedDayStatementLeavesNoOrderSelected)
+{
+    doubleClickDay(2);
+    ASSERT_NE(field<QLabel>("labAuftrNrTagesanzeiger")->text(), QStringLiteral("0"));
+    dayView()->setConnection(brokenConnection(), m_window.get());
+    field<QToolButton>("btnDatumBisPlusTagesanzeiger")->click();
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages.front().text.contains(QStringLiteral("MAUFPO")))
+        << m_feedback.messages.front().text.toStdString();
+    EXPECT_EQ(field<QTableView>("gridAufPo")->model()->rowCount(), 0);
+    EXPECT_EQ(field<QLabel>("labAuftrNrTagesanzeiger")->text(), QStringLiteral("0"));
+    EXPECT_EQ(field<QLabel>("labKapPosTagesanzeiger")->text(), QStringLiteral("0.0"));
+
+    // What the button hands over, without asking the order module.
+    QObject::disconnect(dayView(), &DayViewPage::openOrderRequested, m_window.get(), nullptr);
+    QSignalSpy opened(dayView(), &DayViewPage::openOrderRequested);
+    field<QPushButton>("btnAuftrOeffnenTagesanzeiger")->click();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.front(), QVariantList({0, 0, 0}));
 }
 
 TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
@@ -244,6 +326,53 @@ TEST_F(ListPagesTest, TransportsButtonFollowsTheLastComputation)
     field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(m_window->findChild<TransportsPage*>()->rowCount(), 0);
+}
+
+// A computation reloads the transports page without emptying it first: the chain it shows stays and
+// only marks the part of the first row, with "Transportaufträge MultiLager" off the list keeps its rows,
+// and a list statement that fails leaves the chain panel as it was.
+TEST_F(ListPagesTest, TransportsPageKeepsItsChainAcrossComputations)
+{
+    auto* page = m_window->findChild<TransportsPage*>();
+    auto* button = field<QToolButton>("btnTransporte");
+    auto* option = field<QCheckBox>("chkTransporteInDerDatenbankVorhanden");
+    ASSERT_GT(page->rowCount(), 0);
+    const int chain = page->chainPanel().zuTranspAuftrNr;
+    ASSERT_GT(chain, 0);
+    const int kind = page->model()->intValue(0, QStringLiteral("TRANSPORT_ART"));
+    ASSERT_TRUE(kind >= 1 && kind <= 4) << kind;
+    const auto part = static_cast<size_t>(kind - 1);
+    const int marked = kind <= 2 ? 0x00E8E8 : 0x71FF71;
+    const auto gradient = [&] { return page->chainPanel().rows[part].gradientEnd; };
+    EXPECT_NE(gradient(), marked); // a chain shown the first time marks no part
+    const QString sent = page->chainPanel().rows[0].date;
+
+    field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    EXPECT_EQ(page->chainPanel().zuTranspAuftrNr, chain);
+    EXPECT_EQ(gradient(), marked);
+    EXPECT_EQ(page->chainPanel().rows[0].date, sent);
+
+    // The demo sets the options centrally, so the box is locked; as if the parameters had it off.
+    const auto computeWithOption = [&](bool on) {
+        option->setChecked(on);
+        field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    };
+    const int rows = page->rowCount();
+    computeWithOption(false);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(page->rowCount(), rows);
+    EXPECT_EQ(page->chainPanel().zuTranspAuftrNr, chain);
+    EXPECT_EQ(gradient(), marked);
+
+    page->setConnection(brokenConnection(), m_window.get());
+    computeWithOption(true);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages.front().text.contains(QStringLiteral("TRANSPO")))
+        << m_feedback.messages.front().text.toStdString();
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(page->rowCount(), 0);
+    EXPECT_EQ(page->chainPanel().zuTranspAuftrNr, chain);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("labTransportNr1"))->text(), QString::number(chain));
 }
 
 // The purchase, production and vehicle pages read their lists on every press of their button; the
