@@ -18,6 +18,13 @@ void ListColumnProxy::setText(const QString& field, TextOf text)
     look(field).text = std::move(text);
 }
 
+void ListColumnProxy::setComputedText(const QString& field, const QString& sourceField, TextOf text)
+{
+    Look& l = look(field);
+    l.text = std::move(text);
+    l.source = sourceField;
+}
+
 void ListColumnProxy::setPicture(const QString& field, PictureOf picture, TextOf toolTip)
 {
     Look& l = look(field);
@@ -38,7 +45,9 @@ QVariant ListColumnProxy::data(const QModelIndex& index, int role) const
         return QIdentityProxyModel::data(index, role);
     const Look& l = *found;
     const auto value = [&] {
-        return m_list->value(index.row(), QLatin1String(m_list->column(index.column()).field));
+        const QString field =
+            l.source.isEmpty() ? QString::fromLatin1(m_list->column(index.column()).field) : l.source;
+        return m_list->value(index.row(), field);
     };
     switch (role) {
     case Qt::DisplayRole:

@@ -8,7 +8,8 @@
 class ListTableModel;
 
 // Shows some columns of a list otherwise than their kind would: a code as its text or picture, a text
-// aligned otherwise. Everything else (colours, titles, the rows) comes from the list unchanged.
+// computed from another field, a text aligned otherwise. Everything else (colours, titles, the rows)
+// comes from the list unchanged.
 class ListColumnProxy : public QIdentityProxyModel
 {
 public:
@@ -19,6 +20,8 @@ public:
 
     // The column's text made from the field's value as loaded.
     void setText(const QString& field, TextOf text);
+    // The text of a column the statement does not deliver, made from the value of `sourceField`.
+    void setComputedText(const QString& field, const QString& sourceField, TextOf text);
     // The column shows a picture and no text; the text goes into the tool tip.
     void setPicture(const QString& field, PictureOf picture, TextOf toolTip);
     void setAlignment(const QString& field, Qt::Alignment alignment);
@@ -29,6 +32,7 @@ private:
     struct Look
     {
         TextOf text;
+        QString source; // the field the text is made from; empty: the column's own
         PictureOf picture;
         Qt::Alignment alignment;
     };

@@ -2,10 +2,12 @@
 
 #include "core/app/UserFeedback.h"
 #include "core/data/Query.h"
+#include "core/data/ValueHelpers.h"
 #include "core/lists/ListColumns.h"
 #include "core/lists/PlannerColors.h"
 #include "ui/app/Hint.h"
 #include "ui/dispo/DispoGridPainter.h"
+#include "ui/lists/ListColumnProxy.h"
 #include "ui/lists/ListLayout.h"
 #include "ui/lists/ListTableModel.h"
 
@@ -27,21 +29,6 @@ namespace {
 const QString kLayoutSection = QStringLiteral("grdFilTransAusgPos");
 const QString kKindField = QStringLiteral("TRANSPORT_ART");
 const QString kChainField = QStringLiteral("ZUTRANSPAUFTRNR");
-
-// The transport kind's text stands in the list's first column; the statement does not compute it.
-class TransportListModel : public ListTableModel
-{
-public:
-    using ListTableModel::ListTableModel;
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::DisplayRole && index.isValid() && index.row() < rowCount() &&
-            QLatin1String(column(index.column()).field) == QLatin1String("Berechnet_Trasport_Art"))
-            return TransportArtText(intValue(index.row(), kKindField));
-        return ListTableModel::data(index, role);
-    }
-};
 
 // The list's colour rule has its own colours for the selected row; the style's would hide them.
 class OwnSelectionColours : public QStyledItemDelegate
@@ -99,7 +86,7 @@ TransportsPage::TransportsPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(createBar());
 
-    m_model = new TransportListModel(TransportListColumns(), this);
+    m_model = new ListTableModel(TransportListColumns(), this);
     m_model->setColourRule([this](const ListTableModel& model, int row, const ListColumn& column) {
         const TransportListRowFacts facts{model.intValue(row, kKindField),
                                           model.intValue(row, QStringLiteral("BEARBEITUNGS_STATUS_NR")),
@@ -111,7 +98,12 @@ TransportsPage::TransportsPage(QWidget* parent) : QWidget(parent)
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_list = new QTableView(splitter);
     m_list->setObjectName(QStringLiteral("grdAufBearbPos"));
-    m_list->setModel(m_model);
+    // The statement does not compute the kind's text.
+    auto* proxy = new ListColumnProxy(m_model, this);
+    proxy->setComputedText(QStringLiteral("Berechnet_Trasport_Art"), kKindField, [](const QVariant& kind) {
+        return TransportArtText(IntFromValue(kind).value_or(0));
+    });
+    m_list->setModel(proxy);
     m_list->setItemDelegate(new OwnSelectionColours(m_list));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
