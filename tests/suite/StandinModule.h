@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // What a stand-in module wrote into its record file, one line per entry.
 inline QStringList RecordLines(const QString& record)
@@ -61,19 +64,38 @@ inline bool EndProcess(pid_t pid, int signal = SIGTERM)
     return ServeUntil([&] { return ProcessEnded(pid); });
 }
 
+// A named pipe that keeps a stand-in started with --busy-until busy until OpenLatch().
+inline bool MakeLatch(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// Wakes the stand-in waiting on the latch (waits for it to be waiting, if need be).
+inline bool OpenLatch(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, "1", 1) == 1;
+    ::close(fd);
+    return written;
+}
+
 // A stand-in order or transports module in its own process, ended with the test.
 class StandinModule
 {
 public:
-    StandinModule(const QString& module, const QString& record) : m_record(record)
+    StandinModule(const QString& module, const QString& record, const QStringList& options = {})
+        : m_record(record)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(VMDISPO_STANDIN_PROGRAM),
-                        {QStringLiteral("--module"), module, QStringLiteral("--record"), record,
-                         QStringLiteral("--timeout"), QStringLiteral("60")});
+        const QStringList arguments{QStringLiteral("--module"),  module,
+                                    QStringLiteral("--record"),  record,
+                                    QStringLiteral("--timeout"), QStringLiteral("60")};
+        m_process.start(QStringLiteral(VMDISPO_STANDIN_PROGRAM), arguments + options);
     }
     ~StandinModule()
     {

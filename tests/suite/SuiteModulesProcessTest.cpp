@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST_F(SuiteModules, AnOrderGoesToTheRunningOrderModuleWhichComesToTheFront)
     };
     QStringList expected;
     for (const auto& c : cases) {
-        OpenOrderInOrderModule(c.order, c.chapter, c.position);
+        EXPECT_EQ(WaitForHandOver(OpenOrderInOrderModule(c.order, c.chapter, c.position)),
+                  SuiteHandOver::Result::HandedOver);
         expected += c.requests;
         EXPECT_EQ(order.requests(), expected) << c.order << "/" << c.chapter;
     }
@@ -63,8 +65,8 @@ TEST_F(SuiteModules, PeersAreListedInStartOrderAndFoundByTitle)
               (SuiteWindow{QStringLiteral("FrmTransAuftr"), QStringLiteral("Transport-Aufträge")}));
 
     // Each module gets only what is meant for it.
-    ShowTransportOrder(815, {});
-    OpenOrderInOrderModule(4711, 0, 0);
+    WaitForHandOver(ShowTransportOrder(815, {}));
+    WaitForHandOver(OpenOrderInOrderModule(4711, 0, 0));
     EXPECT_EQ(transports.requests(),
               (QStringList{QStringLiteral("CLICK\t815"), kFrontTransportsMain, kFrontTransportsList}));
     EXPECT_EQ(order.requests(),
@@ -101,7 +103,7 @@ protected:
 
 TEST_F(TransportsProgram, IsStartedWithTheParametersWhenNotRunningThenGetsTheNumber)
 {
-    ShowTransportOrder(815, start);
+    EXPECT_EQ(WaitForHandOver(ShowTransportOrder(815, start)), SuiteHandOver::Result::NotRunning);
     ASSERT_TRUE(WaitForRecord(recordFile, QStringLiteral("READY")));
     const QStringList lines = RecordLines(recordFile);
     EXPECT_EQ(lines.value(0),
@@ -110,7 +112,7 @@ TEST_F(TransportsProgram, IsStartedWithTheParametersWhenNotRunningThenGetsTheNum
     EXPECT_TRUE(Requests(recordFile).isEmpty());
 
     // Now it runs: the number goes to its request button.
-    ShowTransportOrder(816, start);
+    EXPECT_EQ(WaitForHandOver(ShowTransportOrder(816, start)), SuiteHandOver::Result::HandedOver);
     EXPECT_EQ(Requests(recordFile),
               (QStringList{QStringLiteral("CLICK\t816"), kFrontTransportsMain, kFrontTransportsList}));
     EXPECT_TRUE(feedback.messages.empty());
@@ -118,7 +120,7 @@ TEST_F(TransportsProgram, IsStartedWithTheParametersWhenNotRunningThenGetsTheNum
 
 TEST_F(TransportsProgram, ARunningInstanceIsActivatedUntilItCrashes)
 {
-    ShowTransportOrder(0, start);
+    WaitForHandOver(ShowTransportOrder(0, start));
     ASSERT_TRUE(WaitForRecord(recordFile, QStringLiteral("READY")));
     EXPECT_EQ(RecordLines(recordFile).value(0),
               QStringLiteral("ARGS\t/U=DEMO\t/P=geheim\t/K=%1/ini/VELMAR").arg(scope.base()));
@@ -138,6 +140,55 @@ TEST_F(TransportsProgram, ARunningInstanceIsActivatedUntilItCrashes)
                               [] { return std::vector<SuiteWindow>{}; });
     EXPECT_TRUE(successor.listen());
     EXPECT_TRUE(feedback.messages.empty());
+}
+
+// A transports module busy with a long computation: its endpoint accepts the connection, but it announces
+// nothing until the test opens the latch.
+class BusyTransportsModule : public TransportsProgram
+{
+protected:
+    void SetUp() override
+    {
+        TransportsProgram::SetUp();
+        ASSERT_TRUE(MakeLatch(latch));
+        ASSERT_TRUE(busy.waitReady());
+    }
+
+    const QString latch = scope.base() + QLatin1String("/latch");
+    const QString busyRecord = record(QStringLiteral("busy.txt"));
+    StandinModule busy{QStringLiteral("transports"), busyRecord, {QStringLiteral("--busy-until"), latch}};
+};
+
+TEST_F(BusyTransportsModule, GetsTheNumberOnceItAnswersAndIsNeverStartedAgain)
+{
+    SuiteHandOver* handOver = ShowTransportOrder(815, start);
+    // Opened only once the caller's event loop runs again: the hand-over never held it up.
+    bool opened = false;
+    QTimer::singleShot(0, [&] { opened = OpenLatch(latch); });
+    EXPECT_EQ(WaitForHandOver(handOver), SuiteHandOver::Result::HandedOver);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Requests(busyRecord), (QStringList{QStringLiteral("AWAKE"), QStringLiteral("CLICK\t815"),
+                                                 kFrontTransportsMain, kFrontTransportsList}));
+    // No second copy was started: it would have written this record.
+    EXPECT_FALSE(QFileInfo::exists(recordFile));
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST_F(BusyTransportsModule, ThatNeverAnswersIsNamedAndNotStartedAgain)
+{
+    SuiteHandOver* handOver = ShowTransportOrder(815, start);
+    handOver->setPatience(300);
+    EXPECT_EQ(WaitForHandOver(handOver), SuiteHandOver::Result::NoAnswer);
+    EXPECT_FALSE(QFileInfo::exists(recordFile));
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_EQ(feedback.messages[0].text, QStringLiteral("VELMAR-Transporte läuft, antwortet aber nicht."));
+
+    // The program's own request sender counts it as running too.
+    EXPECT_EQ(SendSuiteRequest(QStringLiteral("ButtonFremdAnwendung"),
+                               {QStringLiteral("CLICK"), QStringLiteral("816")}, 300),
+              RequestResult::NoAnswer);
+    ASSERT_TRUE(OpenLatch(latch));
+    ASSERT_TRUE(WaitForRecord(busyRecord, QStringLiteral("AWAKE")));
 }
 
 } // namespace

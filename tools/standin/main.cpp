@@ -1,7 +1,9 @@
-// vmsuite-standin --module order|transports --record <file> [--timeout <seconds>]
-// The options may also come from VMSUITE_STANDIN_MODULE, VMSUITE_STANDIN_RECORD and VMSUITE_STANDIN_TIMEOUT,
-// for a start that passes only the suite's own parameters. The record gets "ARGS\t<arguments>", "PID", "CWD",
-// "READY" once the endpoint serves, then one line per request ("CLICK\t<text>", "FRONT\t<class>\t<title>").
+// vmsuite-standin --module order|transports --record <file> [--timeout <seconds>] [--busy-until <fifo>]
+// With --busy-until the module is busy after "READY" (its endpoint accepts connections but nothing is
+// answered) until another process opens the named pipe and writes to it; it then records "AWAKE". The options
+// may also come from VMSUITE_STANDIN_MODULE, VMSUITE_STANDIN_RECORD and VMSUITE_STANDIN_TIMEOUT, for a start
+// that passes only the suite's own parameters. The record gets "ARGS\t<arguments>", "PID", "CWD", "READY"
+// once the endpoint serves, then one line per request ("CLICK\t<text>", "FRONT\t<class>\t<title>").
 
 #include "core/suite/RequestEndpoint.h"
 #include "core/suite/RunningInstance.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +67,18 @@ QString Option(const QStringList& arguments, const QString& name, const char* en
     if (at >= 0 && at + 1 < arguments.size())
         return arguments[at + 1];
     return qEnvironmentVariable(environment);
+}
+
+// Blocks the user-interface thread, as a long computation of the real module does, until the test opens
+// the latch.
+void StayBusyUntil(const QString& latch)
+{
+    const int fd = ::open(QFile::encodeName(latch).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(fd, &byte, 1);
+    ::close(fd);
 }
 
 // The offscreen platform's complaints about raising windows are no news to the tests.
@@ -151,5 +166,10 @@ int main(int argc, char** argv)
     mainWindow.show();
     secondWindow.show();
     record.add({QStringLiteral("READY")});
+    const QString latch = Option(arguments, QStringLiteral("--busy-until"), "VMSUITE_STANDIN_BUSY_UNTIL");
+    if (!latch.isEmpty()) {
+        StayBusyUntil(latch);
+        record.add({QStringLiteral("AWAKE")});
+    }
     return app.exec();
 }

@@ -33,7 +33,7 @@ bool NamedInstanceLock::isHeld() const
     return m_lock && m_lock->isLocked();
 }
 
-bool ActivateRunningInstance(const QString& mutexName, const QString& windowClass, const QString& windowTitle)
+bool IsHeldByAnotherProcess(const QString& mutexName)
 {
     const std::unique_ptr<QLockFile> mutex = MutexFile(mutexName);
     if (!mutex)
@@ -42,7 +42,12 @@ bool ActivateRunningInstance(const QString& mutexName, const QString& windowClas
         mutex->unlock();
         return false;
     }
-    if (mutex->error() != QLockFile::LockFailedError)
+    return mutex->error() == QLockFile::LockFailedError;
+}
+
+bool ActivateRunningInstance(const QString& mutexName, const QString& windowClass, const QString& windowTitle)
+{
+    if (!IsHeldByAnotherProcess(mutexName))
         return false;
 
     const bool anyTitle = windowTitle.trimmed().isEmpty();

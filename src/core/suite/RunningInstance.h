@@ -22,6 +22,9 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
+// True when another process holds the named mutex; asking never takes it.
+bool IsHeldByAnotherProcess(const QString& mutexName);
+
 // True when another process holds the named mutex and a window of the class with this title (any title
 // when it is blank) could be brought to the front. The mutex is never kept.
 bool ActivateRunningInstance(const QString& mutexName, const QString& windowClass,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/suite/SuiteHandOver.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,8 @@
 QString OrderRequestText(int orderNr, int chapter, int position);
 
 // Hands the order to a running order module and brings its windows to the front; nothing happens (and
-// nothing is reported) when it does not run.
-void OpenOrderInOrderModule(int orderNr, int chapter, int position);
+// nothing is reported) when it does not run. Returns at once; the hand-over ends by itself.
+SuiteHandOver* OpenOrderInOrderModule(int orderNr, int chapter, int position, QObject* parent = nullptr);
 
 // How the transports module is started when it does not run.
 struct TransportsStart
@@ -31,5 +33,6 @@ QString TransportsStartParameters(const TransportsStart& start, int transportNr)
 QStringList TransportsStartArguments(const TransportsStart& start, int transportNr);
 
 // Hands the transport order to the running transports module; else brings a running instance to the front
-// (without the number); else starts the program with the number. Failures are shown as errors.
-void ShowTransportOrder(int transportNr, const TransportsStart& start);
+// (without the number); else starts the program with the number. Failures are shown as errors. Returns at
+// once; a module that runs but is busy gets the number once it answers and is never started again.
+SuiteHandOver* ShowTransportOrder(int transportNr, const TransportsStart& start, QObject* parent = nullptr);

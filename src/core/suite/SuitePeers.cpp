@@ -30,10 +30,10 @@ public:
     }
 
     // The announced windows; nothing when the peer does not announce them properly in time.
-    std::optional<std::vector<SuiteWindow>> readWindows()
+    std::optional<std::vector<SuiteWindow>> readWindows(int announceMs)
     {
         std::vector<SuiteWindow> windows;
-        const QDeadlineTimer deadline(kAnnounceMs);
+        const QDeadlineTimer deadline(announceMs);
         while (const std::optional<QStringList> fields = readFields(deadline)) {
             if (fields->size() == 1 && fields->front() == QLatin1String("END"))
                 return windows;
@@ -103,7 +103,7 @@ std::optional<SuitePeer> FirstWindow(const std::vector<SuitePeer>& peers, Match 
 
 } // namespace
 
-std::vector<SuitePeer> ListSuitePeers()
+QFileInfoList EndpointsOldestFirst()
 {
     const QString folder = SuiteEndpointFolder();
     if (folder.isEmpty())
@@ -116,13 +116,17 @@ std::vector<SuitePeer> ListSuitePeers()
         const QDateTime ta = CreatedAt(a), tb = CreatedAt(b);
         return ta != tb ? ta < tb : a.fileName() < b.fileName();
     });
+    return entries;
+}
 
+std::vector<SuitePeer> ListSuitePeers()
+{
     std::vector<SuitePeer> peers;
-    for (const QFileInfo& entry : entries) {
+    for (const QFileInfo& entry : EndpointsOldestFirst()) {
         PeerLink link;
         if (!link.open(entry.filePath()))
             continue;
-        if (std::optional<std::vector<SuiteWindow>> windows = link.readWindows())
+        if (std::optional<std::vector<SuiteWindow>> windows = link.readWindows(kAnnounceMs))
             peers.push_back({entry.fileName(), std::move(*windows)});
     }
     return peers;
@@ -140,6 +144,25 @@ std::optional<SuitePeer> FindWindowByTitle(const std::vector<SuitePeer>& peers, 
     return FirstWindow(peers, [&](const SuiteWindow& w) { return w.title.left(kTitleChars).contains(text); });
 }
 
+std::pair<PeerSearch, std::optional<SuitePeer>>
+FindWindowAmong(const std::vector<std::optional<SuitePeer>>& peers, const QString& windowClass,
+                const QString& title, bool titlePart)
+{
+    std::vector<SuitePeer> announced;
+    for (const std::optional<SuitePeer>& peer : peers) {
+        if (!peer)
+            break;
+        announced.push_back(*peer);
+    }
+    if (std::optional<SuitePeer> found = FindPeerWindow(announced, windowClass, title))
+        return {PeerSearch::Found, std::move(found)};
+    if (announced.size() < peers.size())
+        return {PeerSearch::Waiting, std::nullopt};
+    if (std::optional<SuitePeer> found = titlePart ? FindWindowByTitle(announced, title) : std::nullopt)
+        return {PeerSearch::Found, std::move(found)};
+    return {PeerSearch::NotFound, std::nullopt};
+}
+
 RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& fields, int answerMs)
 {
     const QString folder = SuiteEndpointFolder();
@@ -151,8 +174,11 @@ RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& field
             return RequestResult::Refused;
     }
     PeerLink link;
-    if (!link.open(folder + QLatin1Char('/') + endpoint) || !link.readWindows())
+    if (!link.open(folder + QLatin1Char('/') + endpoint))
         return RequestResult::NoEndpoint;
+    // A program that accepts the connection runs, however long it takes to announce its windows.
+    if (!link.readWindows(answerMs))
+        return RequestResult::NoAnswer;
     if (!link.send(line))
         return RequestResult::NoAnswer;
     const std::optional<QStringList> answer = link.readFields(QDeadlineTimer(answerMs));

@@ -165,7 +165,8 @@ void TFrmMain::bringToFront(const SuiteWindow& window)
 
 void TFrmMain::OpenOrderInOrderModule(int auftrNr, int posNr, int untPosNr)
 {
-    ::OpenOrderInOrderModule(auftrNr, posNr, untPosNr);
+    // Never waits for the module: a busy one gets the order once it answers.
+    ::OpenOrderInOrderModule(auftrNr, posNr, untPosNr, this);
 }
 
 void TFrmMain::ShowTransportOrder(int zuTranspAuftrNr)
@@ -181,7 +182,7 @@ void TFrmMain::ShowTransportOrder(int zuTranspAuftrNr)
     start.kurzname = m_session.strKurzname;
     start.passwort = m_session.user.strPasswort;
     start.iniFile = m_session.commandLine.strIniFile;
-    ::ShowTransportOrder(zuTranspAuftrNr, start);
+    ::ShowTransportOrder(zuTranspAuftrNr, start, this);
 }
 
 void TFrmMain::CheckForUpdate()

@@ -122,14 +122,14 @@ protected:
 
 TEST_F(NoModuleRunning, OpeningAnOrderDoesNothingAndSaysNothing)
 {
-    OpenOrderInOrderModule(4711, 2, 3);
+    EXPECT_EQ(WaitForHandOver(OpenOrderInOrderModule(4711, 2, 3)), SuiteHandOver::Result::NotRunning);
     EXPECT_TRUE(feedback.messages.empty());
     EXPECT_EQ(feedback.beeps, 0);
 }
 
 TEST_F(NoModuleRunning, AMissingTransportsProgramIsNamedThenReported)
 {
-    ShowTransportOrder(815, start);
+    EXPECT_EQ(WaitForHandOver(ShowTransportOrder(815, start)), SuiteHandOver::Result::NotRunning);
     ASSERT_EQ(feedback.messages.size(), 2u);
     EXPECT_EQ(feedback.messages[0].kind, MsgKind::Information);
     EXPECT_EQ(
@@ -144,7 +144,7 @@ TEST_F(NoModuleRunning, AProgramThatCannotStartIsNamedButNotThePassword)
 {
     // Present but not executable.
     const QString program = programs.write(QStringLiteral("VelmarTransporte.EXE"), "kein Programm");
-    ShowTransportOrder(815, start);
+    EXPECT_EQ(WaitForHandOver(ShowTransportOrder(815, start)), SuiteHandOver::Result::NotRunning);
     ASSERT_EQ(feedback.messages.size(), 1u);
     EXPECT_EQ(feedback.messages[0].kind, MsgKind::Error);
     EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Fehler: \"%1\"!").arg(program));

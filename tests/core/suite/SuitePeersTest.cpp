@@ -63,6 +63,70 @@ TEST(SuiteWindowFinders, FindTheFirstMatchingWindowInPeerOrder)
     }
 }
 
+// A peer that has not announced its windows yet may hold the window: only the peers before it decide.
+TEST(SuiteWindowFinders, WaitForPeersThatHaveNotAnnouncedTheirWindows)
+{
+    const std::optional<SuitePeer> busy;
+    const SuitePeer& dispo = kPeers[0];
+    const SuitePeer& order = kPeers[1];
+    const SuitePeer& transports = kPeers[2];
+    const QString main = QStringLiteral("TFrmMain");
+    const struct
+    {
+        const char* what;
+        std::vector<std::optional<SuitePeer>> peers;
+        QString title;
+        bool titlePart;
+        PeerSearch search;
+        const char* endpoint; // of the peer found
+    } cases[] = {
+        {"exact title before the busy one",
+         {order, busy},
+         QStringLiteral("VELMAR [ Demo ]"),
+         true,
+         PeerSearch::Found,
+         "ButtonFremdAnwendungAuftrag"},
+        {"exact title after the busy one",
+         {busy, transports},
+         QStringLiteral("VELMAR TRANSPORTE"),
+         true,
+         PeerSearch::Waiting,
+         nullptr},
+        {"title part waits for every peer",
+         {order, busy},
+         QStringLiteral("VELMAR ["),
+         true,
+         PeerSearch::Waiting,
+         nullptr},
+        {"title part once all announced",
+         {dispo, order},
+         QStringLiteral("VELMAR ["),
+         true,
+         PeerSearch::Found,
+         "ButtonFremdAnwendungAuftrag"},
+        {"exact title only",
+         {dispo, order},
+         QStringLiteral("VELMAR ["),
+         false,
+         PeerSearch::NotFound,
+         nullptr},
+        {"a busy peer is no proof of absence",
+         {dispo, busy},
+         QStringLiteral("VELMAR TRANSPORTE"),
+         false,
+         PeerSearch::Waiting,
+         nullptr},
+        {"nobody there", {}, QStringLiteral("VELMAR TRANSPORTE"), true, PeerSearch::NotFound, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto [search, found] = FindWindowAmong(c.peers, main, c.title, c.titlePart);
+        EXPECT_EQ(search, c.search) << c.what;
+        EXPECT_EQ(found.has_value(), c.endpoint != nullptr) << c.what;
+        if (found && c.endpoint)
+            EXPECT_EQ(found->endpoint, QString::fromUtf8(c.endpoint)) << c.what;
+    }
+}
+
 TEST(ListSuitePeers, ListsTheAnsweringEndpointsOldestFirst)
 {
     SuiteFolderScope scope;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/suite/RequestEndpoint.h"
+#include "core/suite/SuiteHandOver.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
@@ -95,6 +97,15 @@ template <typename Condition> bool ServeUntil(Condition condition, int ms = 1000
         QThread::msleep(2);
     }
     return true;
+}
+
+// Serves events until the hand-over has ended; its result, or nothing when it did not end in time.
+inline std::optional<SuiteHandOver::Result> WaitForHandOver(SuiteHandOver* handOver, int ms = 30000)
+{
+    QSignalSpy finished(handOver, &SuiteHandOver::finished);
+    if (!finished.wait(ms))
+        return std::nullopt;
+    return finished.front().front().value<SuiteHandOver::Result>();
 }
 
 // A client that speaks the line protocol by hand, for what the project's own client never sends.

@@ -58,6 +58,8 @@ TEST_F(SuiteEndToEndTest, OpenOrderReachesTheOrderModule)
     StandinModule orders(QStringLiteral("order"), record);
     ASSERT_TRUE(orders.waitReady());
     emit m_window->findChild<OrdersPage*>()->openOrderRequested(4711, 2, 3);
+    // Handed over while the window's event loop runs on.
+    ASSERT_TRUE(WaitForRecord(record, QStringLiteral("FRONT\tFrmAuftrag\tAuftragsverwaltung")));
     const QStringList requests = orders.requests();
     ASSERT_FALSE(requests.isEmpty());
     EXPECT_EQ(requests.front(), QStringLiteral("CLICK\t4711/2.3"));
