@@ -192,6 +192,7 @@ int RunShortagesCommand(const CliArguments& arguments, const Session& session, D
         return 1;
     case ScanOutcome::PeriodInvalid:
     case ScanOutcome::ArticleListFailed:
+    case ScanOutcome::Cancelled: // never asked for here
         return 1; // said above, or the query layer's message went to stderr
     }
     if (!WriteList(arguments.format, request, list) || std::fflush(stdout) != 0) {

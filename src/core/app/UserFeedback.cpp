@@ -5,6 +5,7 @@
 namespace {
 
 UserFeedback* g_feedback = nullptr;
+thread_local UserFeedback* t_feedback = nullptr;
 
 const char* KindLabel(MsgKind kind)
 {
@@ -43,7 +44,19 @@ MsgButton StderrFeedback::showMessage(MsgKind kind, const QString& text, MsgButt
 UserFeedback& Feedback()
 {
     static StderrFeedback fallback;
+    if (t_feedback)
+        return *t_feedback;
     return g_feedback ? *g_feedback : fallback;
+}
+
+ThreadFeedbackScope::ThreadFeedbackScope(UserFeedback* feedback) : m_previous(t_feedback)
+{
+    t_feedback = feedback;
+}
+
+ThreadFeedbackScope::~ThreadFeedbackScope()
+{
+    t_feedback = m_previous;
 }
 
 void SetFeedback(UserFeedback* feedback)

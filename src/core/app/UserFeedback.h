@@ -58,6 +58,20 @@ UserFeedback& Feedback();
 // Installs a feedback (not owned); nullptr returns to the stderr default.
 void SetFeedback(UserFeedback* feedback);
 
+// Installs a feedback (not owned) for the calling thread only, for its lifetime: work run off the
+// user-interface thread must never reach the window's message boxes and progress bar directly.
+class ThreadFeedbackScope
+{
+public:
+    explicit ThreadFeedbackScope(UserFeedback* feedback);
+    ~ThreadFeedbackScope();
+    ThreadFeedbackScope(const ThreadFeedbackScope&) = delete;
+    ThreadFeedbackScope& operator=(const ThreadFeedbackScope&) = delete;
+
+private:
+    UserFeedback* m_previous;
+};
+
 // Shows the busy cursor for its lifetime.
 class BusyCursor
 {

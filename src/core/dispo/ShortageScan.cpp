@@ -299,8 +299,17 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
     const size_t batchSize = static_cast<size_t>(std::max(1, request.batchSize));
+    const auto cancelled = [&] {
+        if (!request.isCancelled || !request.isCancelled())
+            return false;
+        Feedback().setStatusText(QString());
+        Feedback().setProgress(0);
+        return true;
+    };
     Feedback().setProgress(1);
     for (size_t start = 0; start < list.size(); start += batchSize) {
+        if (cancelled())
+            return ScanOutcome::Cancelled;
         const size_t end = std::min(list.size(), start + batchSize);
         Batch batch(std::vector<ListedArticle>(list.begin() + static_cast<qsizetype>(start),
                                                list.begin() + static_cast<qsizetype>(end)));
@@ -314,6 +323,8 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
         LoadBatch(dm, c, batch);
         c.articles.clear();
         for (size_t i = 0; i < batch.articles().size(); ++i) {
+            if (cancelled())
+                return ScanOutcome::Cancelled;
             const ListedArticle& article = batch.articles()[i];
             DispoDays days;
             // Without the stock the single computation leaves the table empty.
@@ -341,6 +352,8 @@ ScanOutcome ShortArticles(DatabaseConnection& connection, const ShortageScanRequ
             if (s.isShort())
                 shortArticles.push_back(s);
         });
+    if (outcome != ScanOutcome::Done)
+        shortArticles.clear();
     // Stable: articles short from the same day keep the database's ARTNR order.
     std::stable_sort(
         shortArticles.begin(), shortArticles.end(),

@@ -18,6 +18,8 @@ struct ShortageScanRequest
     QDate today;             // the current date of the whole computation
     QStringList group;       // top group[, group[, sub group]] as the article search takes them; empty: all
     int batchSize = 500;     // articles per batch: bounds the movements and day tables held at once
+    // Asked before every article: true stops the scan there. None: the scan runs to its end.
+    std::function<bool()> isCancelled;
 };
 
 struct ArticleShortage
@@ -37,6 +39,7 @@ enum class ScanOutcome
     PeriodInvalid,     // start after end: nothing computed
     NoKindSelected,    // none of offers, orders, internal, active orders and rental sale: nothing computed
     ArticleListFailed, // the article list could not be read (reported)
+    Cancelled,         // stopped on request: what was computed is no answer
 };
 
 // Called once per article, in the database's ARTNR order, with its summary and day table.
@@ -48,7 +51,8 @@ using ScannedArticle = std::function<void(const ArticleShortage&, const DispoDay
 ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequest& request,
                           const ScannedArticle& eachArticle);
 
-// The articles that run short, by first short day and then in the database's ARTNR order.
+// The articles that run short, by first short day and then in the database's ARTNR order; none unless the
+// scan was done.
 ScanOutcome ShortArticles(DatabaseConnection& connection, const ShortageScanRequest& request,
                           std::vector<ArticleShortage>& shortArticles);
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -17,6 +18,14 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
     m_progress->setFixedWidth(150);
     addPermanentWidget(m_progress);
     m_progress->hide();
+
+    m_cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_cancel->setObjectName(QStringLiteral("btnAbbrechen"));
+    // Escape closes the window; the button is reached by the mouse or by Tab.
+    m_cancel->setAutoDefault(false);
+    addPermanentWidget(m_cancel);
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &MainStatusBar::cancelRequested);
 
     m_database = addPanel("panDB", QStringLiteral("Verwendete Datenbank"));
     m_version = addPanel("panVers", QStringLiteral("Programm-Version"));
@@ -44,6 +53,11 @@ void MainStatusBar::setProgress(int percent)
 int MainStatusBar::progress() const
 {
     return m_progress->value();
+}
+
+void MainStatusBar::setCancellable(bool cancellable)
+{
+    m_cancel->setVisible(cancellable);
 }
 
 void MainStatusBar::setDatabase(const QString& text)

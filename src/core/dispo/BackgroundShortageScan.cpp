@@ -1,0 +1,221 @@
+#include "core/dispo/BackgroundShortageScan.h"
+
+#include "core/data/DatabaseConnection.h"
+
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+// A copy of an in-memory database would be another, empty database.
+bool CanCopy(const DatabaseConnection& connection)
+{
+    const QSqlDatabase db = connection.database();
+    const QString name = db.databaseName();
+    return db.isOpen() && !(db.driverName() == QLatin1String("QSQLITE") &&
+                            (name.isEmpty() || name == QLatin1String(":memory:") ||
+                             name.contains(QLatin1String("mode=memory"))));
+}
+
+QString NextConnectionName()
+{
+    static std::atomic_int counter = 0;
+    return QStringLiteral("ShortageScan%1").arg(++counter);
+}
+
+// What the scan reports, handed on by `hand` (to the receiver's thread, or directly in it).
+class Relay : public UserFeedback
+{
+public:
+    using Hand = std::function<void(std::function<void()>)>;
+
+    Relay(Hand hand, std::function<void(MsgKind, const QString&)> onMessage,
+          std::function<void(int, const QString&)> onProgress)
+        : m_hand(std::move(hand)), m_onMessage(std::move(onMessage)), m_onProgress(std::move(onProgress))
+    {
+    }
+
+    MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
+    {
+        m_hand([onMessage = m_onMessage, kind, text] { onMessage(kind, text); });
+        // Nobody is there to answer; the scan asks no questions.
+        return buttons & mbOK ? mbOK : mbCancel;
+    }
+    void beep() override {}
+    void setBusy(bool) override {}
+    void setProgress(int percent) override
+    {
+        m_percent = percent;
+        handProgress();
+    }
+    void setStatusText(const QString& text) override
+    {
+        m_text = text;
+        handProgress();
+    }
+
+private:
+    void handProgress()
+    {
+        m_hand(
+            [onProgress = m_onProgress, percent = m_percent, text = m_text] { onProgress(percent, text); });
+    }
+
+    Hand m_hand;
+    std::function<void(MsgKind, const QString&)> m_onMessage;
+    std::function<void(int, const QString&)> m_onProgress;
+    int m_percent = 0;
+    QString m_text;
+};
+
+} // namespace
+
+// Lives in the scan's thread with the connection it opened there.
+struct BackgroundShortageScan::Worker : QObject
+{
+    std::unique_ptr<DatabaseConnection> connection;
+};
+
+BackgroundShortageScan::BackgroundShortageScan(DatabaseConnection* connection, QObject* parent)
+    : QObject(parent), m_connection(connection)
+{
+}
+
+BackgroundShortageScan::~BackgroundShortageScan()
+{
+    m_latest->store(++m_generation);
+    for (QThread* thread : std::exchange(m_threads, {})) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void BackgroundShortageScan::start(ShortageScanRequest request)
+{
+    const int generation = ++m_generation;
+    m_latest->store(generation);
+    m_running = true;
+    m_articles.clear();
+    m_messages.clear();
+    const std::shared_ptr<std::atomic_int> latest = m_latest;
+    request.isCancelled = [latest, generation] { return latest->load() != generation; };
+    if (m_connection && CanCopy(*m_connection) && startThread(generation, request))
+        return;
+    runHere(generation, std::move(request));
+}
+
+void BackgroundShortageScan::cancel()
+{
+    m_latest->store(++m_generation);
+    if (!m_running)
+        return;
+    m_running = false;
+    m_articles.clear();
+    emit progress(0, QString());
+    emit finished(ScanOutcome::Cancelled);
+}
+
+bool BackgroundShortageScan::startThread(int generation, const ShortageScanRequest& request)
+{
+    auto* thread = new QThread;
+    thread->setObjectName(QStringLiteral("ShortageScan"));
+    auto* worker = new Worker;
+    worker->moveToThread(thread);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread->start();
+    // Opened while this thread waits: the source's settings are read as they are now.
+    bool opened = false;
+    const QString name = NextConnectionName();
+    DatabaseConnection* source = m_connection;
+    QMetaObject::invokeMethod(
+        worker,
+        [&] {
+            worker->connection = std::make_unique<DatabaseConnection>(name);
+            opened = worker->connection->openCopyOf(*source);
+            if (!opened)
+                worker->connection.reset();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!opened) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+        return false;
+    }
+    m_threads.push_back(thread);
+    connect(thread, &QThread::finished, this, [this, thread] { endThread(thread); });
+    QMetaObject::invokeMethod(worker, [this, worker, generation, request] {
+        Relay relay([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f)); },
+                    messageHandler(generation), progressHandler(generation));
+        std::vector<ArticleShortage> articles;
+        ScanOutcome outcome;
+        {
+            const ThreadFeedbackScope feedback(&relay);
+            outcome = ShortArticles(*worker->connection, request, articles);
+        }
+        worker->connection.reset();
+        QMetaObject::invokeMethod(this,
+                                  [this, generation, outcome, articles = std::move(articles)]() mutable {
+                                      receiveEnd(generation, outcome, std::move(articles));
+                                  });
+        QThread::currentThread()->quit();
+    });
+    return true;
+}
+
+void BackgroundShortageScan::runHere(int generation, ShortageScanRequest request)
+{
+    Relay relay([](std::function<void()> f) { f(); }, messageHandler(generation),
+                progressHandler(generation));
+    std::vector<ArticleShortage> articles;
+    ScanOutcome outcome;
+    {
+        const ThreadFeedbackScope feedback(&relay);
+        outcome = ShortArticles(*m_connection, request, articles);
+    }
+    receiveEnd(generation, outcome, std::move(articles));
+}
+
+std::function<void(MsgKind, const QString&)> BackgroundShortageScan::messageHandler(int generation)
+{
+    return [this, generation](MsgKind kind, const QString& text) { receiveMessage(generation, kind, text); };
+}
+
+std::function<void(int, const QString&)> BackgroundShortageScan::progressHandler(int generation)
+{
+    return
+        [this, generation](int percent, const QString& text) { receiveProgress(generation, percent, text); };
+}
+
+void BackgroundShortageScan::receiveProgress(int generation, int percent, const QString& statusText)
+{
+    if (generation == m_generation)
+        emit progress(percent, statusText);
+}
+
+void BackgroundShortageScan::receiveMessage(int generation, MsgKind kind, const QString& text)
+{
+    if (generation == m_generation)
+        m_messages.push_back({kind, text});
+}
+
+void BackgroundShortageScan::receiveEnd(int generation, ScanOutcome outcome,
+                                        std::vector<ArticleShortage> articles)
+{
+    if (generation != m_generation)
+        return;
+    m_running = false;
+    m_articles = std::move(articles);
+    emit progress(0, QString());
+    emit finished(outcome);
+}
+
+void BackgroundShortageScan::endThread(QThread* thread)
+{
+    const auto at = std::find(m_threads.begin(), m_threads.end(), thread);
+    if (at == m_threads.end())
+        return;
+    m_threads.erase(at);
+    thread->wait();
+    delete thread;
+}

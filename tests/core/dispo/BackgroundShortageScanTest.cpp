@@ -1,0 +1,256 @@
+// The shortage scan off the caller's thread: the list of the scan run in the caller's thread, its progress
+// as it goes, its messages kept for the end, and a cancelled or superseded scan that delivers nothing.
+#include "core/dispo/BackgroundShortageScan.h"
+
+#include "DemoData.h"
+#include "core/data/DatabaseConnection.h"
+#include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
+#include "support/TempFiles.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kToday(2026, 12, 12);
+
+// Holds the database file exclusively: a scan's first statement waits until release().
+class FileLock
+{
+public:
+    explicit FileLock(const QString& file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+        db.setDatabaseName(file);
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~FileLock()
+    {
+        release();
+        QSqlDatabase::database(QStringLiteral("lock"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+    }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (std::exchange(m_held, false))
+            QSqlQuery(QSqlDatabase::database(QStringLiteral("lock"), false)).exec(QStringLiteral("ROLLBACK"));
+    }
+
+private:
+    bool m_held = false;
+};
+
+// Everything of the list but the type text, which the sort leaves as it is.
+std::vector<QString> Listed(const std::vector<ArticleShortage>& articles)
+{
+    std::vector<QString> lines;
+    for (const ArticleShortage& a : articles)
+        lines.push_back(QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(a.artNr, a.typeText, a.firstShortDay.toString(Qt::ISODate))
+                            .arg(a.shortDays)
+                            .arg(a.lowestDispo));
+    return lines;
+}
+
+class BackgroundShortageScanTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        DemoDataOptions demo;
+        demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
+        demo.today = kToday;
+        GenerateDemoData(demo);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(OpenSuiteFile(m_connection, file())); }
+    void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
+
+    static QString file() { return s_dir->path(QStringLiteral("demo.sqlite")); }
+
+    // Four months from six weeks ago in the branch ZENT, in batches small enough to make many.
+    static ShortageScanRequest Request()
+    {
+        ShortageScanRequest request;
+        request.context.from = kToday.addDays(-40);
+        request.context.to = kToday.addDays(80);
+        request.context.bMultiLager = true;
+        request.context.branch = QStringLiteral("ZENT");
+        for (const DispoOption o :
+             {DispoOption::Angebote, DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv,
+              DispoOption::Transporte, DispoOption::SummenBestellungen})
+            request.context.options.set(o, true);
+        request.today = kToday;
+        request.batchSize = 25;
+        return request;
+    }
+
+    std::vector<ArticleShortage> scanHere(const ShortageScanRequest& request)
+    {
+        std::vector<ArticleShortage> articles;
+        EXPECT_EQ(ShortArticles(m_connection, request, articles), ScanOutcome::Done);
+        return articles;
+    }
+
+    inline static TempFolder* s_dir = nullptr;
+    DatabaseConnection m_connection{QStringLiteral("backgroundScanTest")};
+    RecordingFeedback m_feedback;
+};
+
+TEST_F(BackgroundShortageScanTest, ListsWhatTheScanInTheCallersThreadListsWithItsProgress)
+{
+    const std::vector<ArticleShortage> expected = scanHere(Request());
+    ASSERT_GT(expected.size(), 1u) << "nothing runs short: the test shows nothing";
+    QStringList statusTexts = m_feedback.statusTexts;
+    statusTexts.removeAll(QString());
+    ASSERT_GT(statusTexts.size(), 3);
+    m_feedback = {};
+    SetFeedback(&m_feedback);
+
+    BackgroundShortageScan scan(&m_connection);
+    QStringList texts;
+    std::vector<int> percents;
+    QObject::connect(&scan, &BackgroundShortageScan::progress, [&](int percent, const QString& text) {
+        if (!text.isEmpty() && (texts.isEmpty() || texts.back() != text))
+            texts << text;
+        percents.push_back(percent);
+    });
+    QSignalSpy finished(&scan, &BackgroundShortageScan::finished);
+    scan.start(Request());
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(finished.front().front().value<ScanOutcome>(), ScanOutcome::Done);
+    EXPECT_EQ(Listed(scan.shortArticles()), Listed(expected));
+    EXPECT_EQ(texts, statusTexts);
+    const auto peak = std::max_element(percents.begin(), percents.end());
+    EXPECT_EQ(*peak, 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), peak));
+    EXPECT_EQ(percents.back(), 0);
+    // Nothing of it reached the caller's feedback from the scan's thread.
+    EXPECT_TRUE(m_feedback.progress.empty());
+    EXPECT_TRUE(m_feedback.statusTexts.isEmpty());
+    EXPECT_TRUE(scan.messages().empty());
+}
+
+TEST_F(BackgroundShortageScanTest, TheCallerGoesOnWhileItRunsAndACancelledScanDeliversNothing)
+{
+    FileLock lock(file());
+    ASSERT_TRUE(lock.held());
+    BackgroundShortageScan scan(&m_connection);
+    QSignalSpy finished(&scan, &BackgroundShortageScan::finished);
+    QSignalSpy progress(&scan, &BackgroundShortageScan::progress);
+    scan.start(Request());
+    ASSERT_TRUE(scan.isRunning());
+    // The caller's events are served while the scan waits for the database.
+    QTimer timer;
+    QSignalSpy fired(&timer, &QTimer::timeout);
+    timer.start(0);
+    ASSERT_TRUE(fired.wait());
+    EXPECT_TRUE(scan.isRunning());
+
+    scan.cancel();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.front().front().value<ScanOutcome>(), ScanOutcome::Cancelled);
+    EXPECT_FALSE(scan.isRunning());
+    const qsizetype progressSeen = progress.size();
+    lock.release();
+    QTRY_VERIFY_WITH_TIMEOUT(scan.isIdle(), 60000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(progress.size(), progressSeen);
+    EXPECT_TRUE(scan.shortArticles().empty());
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(BackgroundShortageScanTest, ANewerScanSupersedesTheRunningOne)
+{
+    ShortageScanRequest older = Request();
+    older.group = QStringList{QStringLiteral("Keine solche Gruppe")};
+    const std::vector<ArticleShortage> expected = scanHere(Request());
+    FileLock lock(file());
+    ASSERT_TRUE(lock.held());
+    BackgroundShortageScan scan(&m_connection);
+    QSignalSpy finished(&scan, &BackgroundShortageScan::finished);
+    scan.start(older);
+    scan.start(Request());
+    lock.release();
+    QTRY_VERIFY_WITH_TIMEOUT(scan.isIdle(), 60000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.front().front().value<ScanOutcome>(), ScanOutcome::Done);
+    EXPECT_EQ(Listed(scan.shortArticles()), Listed(expected));
+}
+
+TEST_F(BackgroundShortageScanTest, MessagesOfTheScanAreKeptForTheEnd)
+{
+    // A database whose workshop orders cannot be read: every batch fails the same way.
+    const QString broken = s_dir->path(QStringLiteral("broken.sqlite"));
+    QFile::remove(broken);
+    ASSERT_TRUE(QFile::copy(file(), broken));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("break"));
+        db.setDatabaseName(broken);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DROP TABLE REPAUF")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("break"));
+    DatabaseConnection connection(QStringLiteral("brokenScanTest"));
+    ASSERT_TRUE(OpenSuiteFile(connection, broken));
+
+    BackgroundShortageScan scan(&connection);
+    QSignalSpy finished(&scan, &BackgroundShortageScan::finished);
+    scan.start(Request());
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(finished.front().front().value<ScanOutcome>(), ScanOutcome::Done);
+    // For every batch the query layer's message with the statement, then the step's own.
+    const std::vector<ScanMessage>& messages = scan.messages();
+    ASSERT_GT(messages.size(), 2u);
+    for (size_t i = 0; i < messages.size(); ++i) {
+        if (i % 2 == 0) {
+            EXPECT_EQ(messages[i].kind, MsgKind::Warning) << i;
+            EXPECT_TRUE(messages[i].text.contains(QStringLiteral("REPAUF")))
+                << messages[i].text.toStdString();
+        } else {
+            EXPECT_EQ(messages[i].kind, MsgKind::Error) << i;
+            EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("Repa-Abfragefehler:"))) << i;
+        }
+    }
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// The scan stops before the next article once asked to, and then lists nothing.
+TEST_F(BackgroundShortageScanTest, ACancelledScanStopsBeforeTheNextArticle)
+{
+    // Asked before each batch of 25 and before each of its articles.
+    const struct
+    {
+        int after; // answers asked before it stops
+        int scanned;
+    } cases[] = {{0, 0}, {1, 1}, {30, 29}};
+    for (const auto [after, expected] : cases) {
+        ShortageScanRequest request = Request();
+        int asked = 0;
+        request.isCancelled = [&] { return asked++ > after; };
+        int scanned = 0;
+        EXPECT_EQ(ScanShortages(m_connection, request,
+                                [&](const ArticleShortage&, const DispoDays&) { ++scanned; }),
+                  ScanOutcome::Cancelled);
+        EXPECT_EQ(scanned, expected) << after;
+        std::vector<ArticleShortage> articles;
+        asked = 0;
+        EXPECT_EQ(ShortArticles(m_connection, request, articles), ScanOutcome::Cancelled);
+        EXPECT_TRUE(articles.empty());
+        EXPECT_EQ(m_feedback.progress.back(), 0);
+    }
+}
+
+} // namespace
