@@ -2,6 +2,7 @@
 
 #include "CliArguments.h"
 #include "CliBranchStock.h"
+#include "CliDispoOptions.h"
 #include "CliFeedback.h"
 #include "CliSearch.h"
 #include "CliShortages.h"
@@ -13,6 +14,7 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
+#include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
 
 #include <cstdio>
@@ -32,58 +34,20 @@ void Fail(const QString& message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// The display options that are on: those named by --show, else the central defaults.
-DispoOptions OptionsOf(const CliArguments& arguments)
-{
-    DispoOptions options;
-    for (const DispoOptionInfo& info : DispoOptionTable()) {
-        if (!info.centralKey)
-            continue;
-        const QString key = QString::fromLatin1(info.centralKey);
-        options.set(info.option, arguments.show ? arguments.show->contains(key, Qt::CaseInsensitive)
-                                                : info.centralDefault);
-    }
-    if (arguments.show)
-        options.set(DispoOption::Abgeschl,
-                    arguments.show->contains(QStringLiteral("Abgeschl"), Qt::CaseInsensitive));
-    return options;
-}
-
-// The value as the database spells it where it equals `value` in the database's own comparison (the
-// suite's MySQL servers ignore case); nothing when there is none.
-std::optional<QString> StoredSpelling(Query& query, const QString& table, const QString& column,
-                                      const QString& value)
-{
-    const QString statement = QStringLiteral("SELECT %1 FROM ~%2 WHERE %1=").arg(column, table);
-    std::optional<QString> stored;
-    if (!OpenQuerySQL(query, {statement + SqlStringLiteral(value)}))
-        throw SilentAbort(); // no connection: said so already
-    for (; !query.eof() && stored != value; query.next())
-        stored = FieldStr(query, column);
-    CloseQuery(&query);
-    return stored;
-}
-
 // The computation reads an unknown article or branch as one without stock and movements: a table of
 // zeros that a script would take for the truth. A known one is taken as the database spells it, since
 // the transport rules compare branch codes exactly. Empty when both are known, else the message.
 QString TakeArticleAndBranch(DatabaseConnection& connection, MovementContext& context)
 {
-    Query query(&connection, QStringLiteral("qryCheck"));
-    const auto shown = [](const QString& value) {
-        return value.size() > 60 ? value.left(60) + QStringLiteral("…") : value;
-    };
-    const std::optional<QString> article =
-        StoredSpelling(query, QStringLiteral("MART"), QStringLiteral("ARTNR"), context.artNr);
+    const std::optional<QString> article = StoredArticleNumber(connection, context.artNr);
     if (!article)
-        return QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown(context.artNr));
+        return UnknownArticleMessage(context.artNr);
     context.artNr = *article;
     if (context.branch.isEmpty() || context.branch == QLatin1String("*"))
         return QString();
-    const std::optional<QString> branch =
-        StoredSpelling(query, QStringLiteral("FILIALEN"), QStringLiteral("FILIALE"), context.branch);
+    const std::optional<QString> branch = StoredBranchCode(connection, context.branch);
     if (!branch)
-        return QStringLiteral("Die Filiale \"%1\" wurde nicht gefunden.").arg(shown(context.branch));
+        return UnknownBranchMessage(context.branch);
     context.branch = *branch;
     return QString();
 }
@@ -96,7 +60,7 @@ int ComputeDayTable(const CliArguments& arguments, const Session& session, Datab
     context.from = arguments.from;
     context.to = arguments.to;
     context.branch = session.bMultiLager ? arguments.branch : QString();
-    context.options = OptionsOf(arguments);
+    context.options = CliDispoOptions(arguments, connection);
     context.mietVerkauf = context.options.isOn(DispoOption::MietVerkauf);
     context.bMultiLager = session.bMultiLager;
     context.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;

@@ -1,6 +1,7 @@
 #include "CliShortages.h"
 
 #include "CliArguments.h"
+#include "CliDispoOptions.h"
 #include "CliFeedback.h"
 #include "core/app/DispoOptions.h"
 #include "core/app/Session.h"
@@ -10,6 +11,7 @@
 #include "core/data/SqlLiterals.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/ShortageScan.h"
+#include "core/dispo/StoredKeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,37 +60,6 @@ QString CsvField(const QString& text)
         return text;
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
            QLatin1Char('"');
-}
-
-// The display options that are on: those named by --show, else the central defaults.
-DispoOptions OptionsOf(const CliArguments& arguments)
-{
-    DispoOptions options;
-    for (const DispoOptionInfo& info : DispoOptionTable()) {
-        if (info.centralKey)
-            options.set(info.option, arguments.show ? arguments.show->contains(QLatin1String(info.centralKey),
-                                                                               Qt::CaseInsensitive)
-                                                    : info.centralDefault);
-    }
-    if (arguments.show)
-        options.set(DispoOption::Abgeschl,
-                    arguments.show->contains(QStringLiteral("Abgeschl"), Qt::CaseInsensitive));
-    return options;
-}
-
-// The branch as the database spells it (the transport rules compare codes exactly); nothing when the
-// branch table does not have it.
-std::optional<QString> StoredBranch(DatabaseConnection& connection, const QString& branch)
-{
-    Query query(&connection, QStringLiteral("qryCheck"));
-    if (!OpenQuerySQL(query, {QStringLiteral("SELECT FILIALE FROM ~FILIALEN WHERE FILIALE=") +
-                              SqlStringLiteral(branch)}))
-        throw SilentAbort();
-    std::optional<QString> stored;
-    for (; !query.eof() && stored != branch; query.next())
-        stored = FieldStr(query, QStringLiteral("FILIALE"));
-    CloseQuery(&query);
-    return stored;
 }
 
 bool WriteList(const QString& format, const ShortageScanRequest& request,
@@ -161,7 +132,7 @@ int RunShortagesCommand(const CliArguments& arguments, const Session& session, D
     c.from = arguments.from;
     c.to = arguments.to;
     c.branch = session.bMultiLager ? arguments.branch : QString();
-    c.options = OptionsOf(arguments);
+    c.options = CliDispoOptions(arguments, connection);
     c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
     c.bMultiLager = session.bMultiLager;
     c.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
@@ -169,10 +140,9 @@ int RunShortagesCommand(const CliArguments& arguments, const Session& session, D
     request.group = arguments.group;
     if (!c.branch.isEmpty() && c.branch != QLatin1String("*")) {
         try {
-            const std::optional<QString> stored = StoredBranch(connection, c.branch);
+            const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
             if (!stored) {
-                Fail(QStringLiteral("Die Filiale \"%1\" wurde nicht gefunden.")
-                         .arg(c.branch.size() > 60 ? c.branch.left(60) + QStringLiteral("…") : c.branch));
+                Fail(UnknownBranchMessage(c.branch));
                 return 1;
             }
             c.branch = *stored;

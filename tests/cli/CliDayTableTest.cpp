@@ -130,6 +130,54 @@ TEST_F(CliDayTable, ShowSelectsTheKindsThatAreCounted)
     EXPECT_EQ(offers(ordersOnly.out), 0);
 }
 
+// Without --show the table is the one the window shows on a first start: the installation's central
+// options when "PerParam" puts them in force (the demo adds the production sums), else the defaults.
+TEST_F(CliDayTable, WithoutShowTheInstallationsCentralOptionsApply)
+{
+    const QStringList period{QStringLiteral("--from"),   QStringLiteral("01.12.2026"),
+                             QStringLiteral("--to"),     QStringLiteral("31.01.2027"),
+                             QStringLiteral("--format"), QStringLiteral("json")};
+    const auto show = [&](const char* keys) {
+        return run(period + QStringList{QStringLiteral("--show"), QString::fromLatin1(keys)});
+    };
+    const auto production = [](const QByteArray& json) {
+        double sum = 0;
+        for (const QJsonValue& day : QJsonDocument::fromJson(json).object()[QStringLiteral("days")].toArray())
+            sum += day.toObject()[QStringLiteral("MengeAnzeigeFertigung")].toDouble();
+        return sum;
+    };
+    const char* defaults = "Angebote,Auftr,Intern,Aktiv,MietVerkauf,Transporte,SummenBest,WerkInAuftTab,"
+                           "WerkOhneVorAuf";
+    const Run central = run(period);
+    const Run demoOptions = show("Angebote,Auftr,Intern,Aktiv,MietVerkauf,Transporte,SummenBest,SummenFert,"
+                                 "WerkInAuftTab,WerkOhneVorAuf");
+    ASSERT_EQ(central.exitCode, 0) << central.err.toStdString();
+    EXPECT_GT(production(central.out), 0);
+    EXPECT_EQ(central.out, demoOptions.out);
+    EXPECT_NE(central.out, show(defaults).out);
+
+    // The same installation without "PerParam": the rows that remain are not in force.
+    TempFolder plain;
+    {
+        const QString file = WriteCliDemoInstallation(plain);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("noPerParam"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("delete from TALPARAM where upper(PARAMVARIANTE) = 'PERPARAM'"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("noPerParam"));
+    const QStringList login{QStringLiteral("/K=") + plain.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+                            QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                            QString::fromLatin1(kShowcaseArticle), QStringLiteral("--today"),
+                            QStringLiteral("12.12.2026")};
+    const Run withoutCentral = RunCliProgram(login + period);
+    const Run explicitDefaults =
+        RunCliProgram(login + period + QStringList{QStringLiteral("--show"), QString::fromLatin1(defaults)});
+    ASSERT_EQ(withoutCentral.exitCode, 0) << withoutCentral.err.toStdString();
+    EXPECT_EQ(production(withoutCentral.out), 0);
+    EXPECT_EQ(withoutCentral.out, explicitDefaults.out);
+}
+
 // The window goes on without the rows of a statement that fails; a script must not take the table it
 // then prints for the truth.
 TEST_F(CliDayTable, ADatabaseErrorExitsOneAndSaysTheTableIsIncomplete)

@@ -1,0 +1,28 @@
+#include "CliDispoOptions.h"
+
+#include "CliArguments.h"
+#include "core/app/CentralOptions.h"
+#include "core/data/Query.h"
+
+namespace {
+
+DispoOptions NamedOptions(const QStringList& show)
+{
+    DispoOptions options;
+    for (const DispoOptionInfo& info : DispoOptionTable()) {
+        if (info.centralKey)
+            options.set(info.option, show.contains(QLatin1String(info.centralKey), Qt::CaseInsensitive));
+    }
+    options.set(DispoOption::Abgeschl, show.contains(QStringLiteral("Abgeschl"), Qt::CaseInsensitive));
+    return options;
+}
+
+} // namespace
+
+DispoOptions CliDispoOptions(const CliArguments& arguments, DatabaseConnection& connection)
+{
+    if (arguments.show)
+        return NamedOptions(*arguments.show);
+    Query query(&connection, QStringLiteral("qryOptions"));
+    return ReadInstallationOptions(query, BuiltInDispoOptions()).options;
+}

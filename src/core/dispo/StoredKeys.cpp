@@ -1,0 +1,48 @@
+#include "core/dispo/StoredKeys.h"
+
+#include "core/data/Query.h"
+#include "core/data/SilentAbort.h"
+#include "core/data/SqlLiterals.h"
+
+namespace {
+
+std::optional<QString> StoredSpelling(DatabaseConnection& connection, const QString& table,
+                                      const QString& column, const QString& value)
+{
+    Query query(&connection, QStringLiteral("qryCheck"));
+    const QString statement = QStringLiteral("SELECT %1 FROM ~%2 WHERE %1=").arg(column, table);
+    if (!OpenQuerySQL(query, {statement + SqlStringLiteral(value)}))
+        throw SilentAbort(); // no connection: said so already
+    std::optional<QString> stored;
+    for (; !query.eof() && stored != value; query.next())
+        stored = FieldStr(query, column);
+    CloseQuery(&query);
+    return stored;
+}
+
+QString Shown(const QString& value)
+{
+    return value.size() > 60 ? value.left(60) + QStringLiteral("…") : value;
+}
+
+} // namespace
+
+std::optional<QString> StoredArticleNumber(DatabaseConnection& connection, const QString& artNr)
+{
+    return StoredSpelling(connection, QStringLiteral("MART"), QStringLiteral("ARTNR"), artNr);
+}
+
+std::optional<QString> StoredBranchCode(DatabaseConnection& connection, const QString& branch)
+{
+    return StoredSpelling(connection, QStringLiteral("FILIALEN"), QStringLiteral("FILIALE"), branch);
+}
+
+QString UnknownArticleMessage(const QString& artNr)
+{
+    return QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(Shown(artNr));
+}
+
+QString UnknownBranchMessage(const QString& branch)
+{
+    return QStringLiteral("Die Filiale \"%1\" wurde nicht gefunden.").arg(Shown(branch));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class DatabaseConnection;
+
+// An article number or branch code as the database spells it, found by the database's own comparison
+// (the suite's servers ignore case): the exact spelling when it is stored, else the first that compares
+// equal; nothing when there is none. A failing statement has been reported and ends the action
+// (SilentAbort).
+std::optional<QString> StoredArticleNumber(DatabaseConnection& connection, const QString& artNr);
+std::optional<QString> StoredBranchCode(DatabaseConnection& connection, const QString& branch);
+
+// "Der Artikel "<artNr>" wurde nicht gefunden." (the number cut to 60 characters)
+QString UnknownArticleMessage(const QString& artNr);
+// "Die Filiale "<branch>" wurde nicht gefunden."
+QString UnknownBranchMessage(const QString& branch);
