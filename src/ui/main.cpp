@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     if (window.startupEnded())
         return 0;
     if (!screenshot.file.isEmpty())
-        window.resize(screenshot.size);
+        window.setExactSize(screenshot.size);
     window.show();
     // The article search is a dialog of its own: its picture shows the dialog.
     std::unique_ptr<TDlgSuchMArt> search;

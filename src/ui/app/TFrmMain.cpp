@@ -1,4 +1,5 @@
 #include "ui/app/TFrmMain.h"
+#include "ui/app/FirstWindowPlacement.h"
 
 #include "core/app/IniFile.h"
 #include "core/app/ProgramVersion.h"
@@ -93,9 +94,35 @@ void TFrmMain::buildWindow()
     ButtonFremdAnwendungDispo->setFocusPolicy(Qt::NoFocus);
     connectSuiteCommands(menu);
 
-    // A first start fills at most the screen it opens on.
-    const QSize available = screen() ? screen()->availableSize() : QSize(1400, 860);
-    resize(std::min(1400, available.width()), std::min(860, available.height()));
+    // A first start fills at most the screen it opens on, its frame included.
+    if (screen())
+        setGeometry(FirstWindowGeometry(QSize(1400, 860), screen()->availableGeometry(), kAssumedWindowFrame));
+    else
+        resize(1400, 860);
+}
+
+void TFrmMain::setExactSize(const QSize& size)
+{
+    m_frameFitted = true;
+    resize(size);
+}
+
+// The window manager's frame is known only once the window is shown; a first or remembered placement that
+// puts the title bar or the status bar beyond the desktop is corrected then, once.
+void TFrmMain::fitFrameIntoDesktop()
+{
+    if (m_frameFitted || !isVisible() || isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    if (frame.isNull())
+        return; // not known yet
+    m_frameFitted = true;
+    const QRect fitted = FitFrameInside(client, frame, screen()->availableGeometry());
+    if (fitted != client)
+        setGeometry(fitted);
 }
 
 QWidget* TFrmMain::buildArticlePage()

@@ -61,6 +61,8 @@ public:
     bool bFormIsCreated() const { return m_bFormIsCreated; }
 
     void SetProgress(int percent);
+    // Exactly this size, never fitted to the desktop (for pictures of the program).
+    void setExactSize(const QSize& size);
 
     // For pictures of the program: shows a page by its button's caption ("Dispo", "Aufträge",
     // "Bestellungen", "Transporte", "Fertigung", "Fahrzeuge"), "Grafik" (the order timeline) or
@@ -84,6 +86,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildWindow();
@@ -92,6 +95,7 @@ private:
 
     // creation
     void restoreWindowState();
+    void fitFrameIntoDesktop();
     void runCreationBlock();
     void readCommandLine();
     void switchLanguage();
@@ -121,6 +125,9 @@ private:
     void ApplyPeriodChoice();
     void cboMandantenLocationsCloseUp(int index, const QString& text);
     Period readPeriod();
+    static QString chooseArticleHint();
+    bool takeKnownArticle(MovementContext& context);
+    void showNoArticle(const QString& gridText);
     void CheckDispoPeriod();
     bool askPeriodExtension();
     void LayoutDispoGrid();
@@ -155,6 +162,7 @@ private:
     // among the suite's modules
     void connectSuiteCommands(const MainMenuActions& menu);
     void ButtonFremdAnwendungDispoClick();
+    QString answerRequest(const QString& text);
     void openHelpAddress(const QUrl& address);
     void createTrayIcon();
     void startRequestEndpoint();
@@ -171,6 +179,7 @@ private:
     bool m_bFormIsCreated = false;
     bool m_startupEnded = false;
     bool m_shownOnce = false;
+    bool m_frameFitted = false;
     std::optional<WindowState> m_restoredState;
 
     DatabaseConnection ADOConnection1;
@@ -189,6 +198,10 @@ private:
     QDate m_periodStart;
     QString m_computedArticle; // the article of the day table
     QString m_figuresArticle;  // the article the figures beside the grid were read for
+    QString m_gridHint = chooseArticleHint(); // what the grid says while it has no day table
+    QString m_articleRefusal;  // why the last refresh showed no article, when it was refused
+    QString m_requestRefusal;  // why the request being handled was not shown
+    quint64 m_builtTables = 0; // day tables computed so far
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger;         // the day of the day view

@@ -8,6 +8,7 @@
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/LoadDispoMovements.h"
 #include "core/dispo/PeriodRules.h"
+#include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainStatusBar.h"
@@ -18,6 +19,8 @@
 #include "ui/dispo/DispoGrid.h"
 #include "ui/dispo/OptionsPanel.h"
 #include "ui/dispo/PageButtons.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/lists/TransportsPage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +30,12 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+
+QString TFrmMain::chooseArticleHint()
+{
+    return QStringLiteral("Kein Artikel gewählt: Artikelnummer eingeben und Enter drücken oder über "
+                          "„Suchen“ einen Artikel wählen.");
+}
 
 MovementContext TFrmMain::movementContext(const QString& branch) const
 {
@@ -119,6 +128,10 @@ void TFrmMain::RunDispo(const QString& branch)
         CheckDispoPeriod();
         context = movementContext(m_session.bMultiLager ? branch : QString());
     }
+    if (!takeKnownArticle(context)) {
+        SetProgress(0);
+        throw SilentAbort();
+    }
     const QDate today = QDate::currentDate();
     BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs);
     bool newPeriod = false;
@@ -129,6 +142,8 @@ void TFrmMain::RunDispo(const QString& branch)
             options.set(o, true);
         m_options->setOptions(options);
     } else if (result.outcome == BuildOutcome::Built) {
+        m_gridHint.clear();
+        ++m_builtTables;
         m_computedArticle = context.artNr;
         m_FDispo = std::move(result.FDispo); // a long period holds hundreds of thousands of day items
         m_stock = result.stock;
@@ -147,6 +162,44 @@ void TFrmMain::RunDispo(const QString& branch)
         const bool shown = todayColumn >= 0 && todayColumn < static_cast<qint64>(m_FDispo.size());
         m_pages->grid()->setCurrentColumn(shown ? static_cast<int>(todayColumn) : 0);
     }
+}
+
+// A grid of zeros for an article the database does not have would read as "fully booked": such an
+// article is said and the grid is emptied. A known one is taken as the database spells it.
+bool TFrmMain::takeKnownArticle(MovementContext& context)
+{
+    m_articleRefusal.clear();
+    if (context.artNr.trimmed().isEmpty()) {
+        showNoArticle(chooseArticleHint());
+        return false;
+    }
+    const std::optional<QString> stored = StoredArticleNumber(ADOConnection1, context.artNr);
+    if (!stored) {
+        m_articleRefusal = UnknownArticleMessage(context.artNr);
+        showNoArticle(m_articleRefusal);
+        MsgBox(m_articleRefusal, {}, MsgKind::Error);
+        return false;
+    }
+    if (*stored != context.artNr && m_articleBar->articleNumber() == context.artNr)
+        m_articleBar->setArticleNumber(*stored);
+    context.artNr = *stored;
+    return true;
+}
+
+void TFrmMain::showNoArticle(const QString& gridText)
+{
+    m_gridHint = gridText;
+    m_FDispo.clear();
+    m_computedArticle.clear();
+    m_pendingOrderList.reset();
+    m_pages->orders()->clear();
+    m_pages->transports()->clear();
+    m_pageButtons->setTransportsVisible(false);
+    m_figuresArticle.clear();
+    m_articleBar->showFigures(ArticleFigures{});
+    showArticlePage(ArticlePage::Dispo);
+    m_pageButtons->press(ArticlePage::Dispo);
+    LayoutDispoGrid();
 }
 
 QString TFrmMain::ShowArticleFigures(const QString& artNr)
@@ -258,6 +311,7 @@ void TFrmMain::LayoutDispoGrid()
     grid->setToday(QDate::currentDate());
     grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
     grid->setVisibleDays(m_visibleDays);
+    grid->setEmptyText(m_gridHint);
     // Without a table the header shows the days of the period start field.
     const QDate start = m_FDispo.empty() ? m_dateBar->dateFrom() : m_periodStart;
     grid->setDayTable(&m_FDispo, m_stock, m_scaleReference, start,

@@ -1,6 +1,7 @@
 // The main window's start-up: the creation steps (command line, language, configuration, connection,
 // login, program parameters) and the showing steps (layout, branch and location lists, central options,
 // automatic mode), in their fixed order.
+#include "core/app/CentralOptions.h"
 #include "core/app/ClientFiles.h"
 #include "core/app/IniFile.h"
 #include "core/app/Language.h"
@@ -29,6 +30,7 @@
 #include "ui/lists/PlannerView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QScopeGuard>
 
@@ -168,7 +170,16 @@ void TFrmMain::showEvent(QShowEvent* event)
     m_shownOnce = true;
     if (m_restoredState && m_restoredState->windowState == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
+    fitFrameIntoDesktop();
     FormShow();
+}
+
+bool TFrmMain::event(QEvent* event)
+{
+    // Window managers add the frame while mapping the window; it is known by the first activation.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move)
+        fitFrameIntoDesktop();
+    return QMainWindow::event(event);
 }
 
 void TFrmMain::FormShow()
@@ -193,6 +204,7 @@ void TFrmMain::FormShow()
         m_dateBar->dateFromEdit()->selectAll();
     }
     m_options->hideTrayOption();
+    m_pages->grid()->setEmptyText(m_gridHint);
     createGroupTree();
     SetProgress(50);
     applyCentralDispoOptions();
@@ -269,14 +281,10 @@ void TFrmMain::applyCentralDispoOptions()
     bool central = false;
     if (m_session.bDatabaseConnected) {
         try {
-            const QString dialog = QStringLiteral("DispoDialog");
-            central = ParamExists(*qry1, dialog, QStringLiteral("PerParam"));
-            if (central) {
-                m_options->setOptions(
-                    CentralDispoOptions(m_options->options(), [&](const QString& key, bool def) {
-                        return ParamFlag(*qry1, dialog, key, def);
-                    }));
-            }
+            const InstallationOptions installation = ReadInstallationOptions(*qry1, m_options->options());
+            central = installation.central;
+            if (central)
+                m_options->setOptions(installation.options);
         } catch (const SilentAbort&) {
             CloseQuery(qry1);
         }

@@ -34,11 +34,13 @@ const QString kRestingCaption = QStringLiteral("ButtonFremdAnwendungDispo");
 const QString kTestRequest = QStringLiteral("03020011250|30.10.2015|10.11.2015");
 
 // The date of a request field; an invalid one is shown as the error it is and ends the request.
-QDate RequestDate(const QString& text)
+QDate RequestDate(const QString& text, QString& refusal)
 {
     const QDate date = DateFromShortText(text.trimmed());
     if (!date.isValid()) {
-        MsgBox(QStringLiteral("'[S]' ist kein gültiges Datum."), {text}, MsgKind::Error);
+        const QString message = QStringLiteral("'[S]' ist kein gültiges Datum.");
+        refusal = FormatMsgText(message, {text});
+        MsgBox(message, {text}, MsgKind::Error);
         throw SilentAbort();
     }
     return date;
@@ -104,12 +106,13 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
     ButtonFremdAnwendungDispo->setText(kRestingCaption);
     if (artNr.isEmpty())
         return;
-    const QDate start = RequestDate(from).addDays(-3);
+    const QDate start = RequestDate(from, m_requestRefusal).addDays(-3);
     m_dateBar->setDateFrom(start);
-    const QDate end = RequestDate(to).addDays(3);
+    const QDate end = RequestDate(to, m_requestRefusal).addDays(3);
     // Judged here: the period check of a refresh judges the command line's period.
     const QString tooLong = PeriodTooLongMessage(start, end);
     if (!tooLong.isEmpty()) {
+        m_requestRefusal = tooLong;
         MsgBox(tooLong, {}, MsgKind::Error);
         return;
     }
@@ -123,16 +126,36 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
     m_pages->showPage(ArticlePage::Dispo);
 }
 
+// The sender learns whether its article is shown now; empty when it is (or nothing was asked), else the
+// reason in one line.
+QString TFrmMain::answerRequest(const QString& text)
+{
+    m_requestRefusal.clear();
+    const quint64 builtBefore = m_builtTables;
+    ButtonFremdAnwendungDispo->setText(text);
+    ButtonFremdAnwendungDispo->click();
+    if (!m_requestRefusal.isEmpty())
+        return m_requestRefusal;
+    QString rest = text;
+    const QString artNr = NextToken(rest, QLatin1Char('|')).trimmed();
+    if (artNr.isEmpty() || text == kRestingCaption)
+        return QString();
+    if (m_builtTables != builtBefore && !m_FDispo.empty() &&
+        m_computedArticle.compare(artNr, Qt::CaseInsensitive) == 0)
+        return QString();
+    if (!m_articleRefusal.isEmpty())
+        return m_articleRefusal;
+    return QStringLiteral("Der Artikel \"%1\" konnte nicht angezeigt werden.").arg(artNr);
+}
+
 // Other modules of this desktop user find the request button as a local endpoint named by its caption.
 // A second instance of the user finds it taken and goes on without one: requests reach the first.
 void TFrmMain::startRequestEndpoint()
 {
     m_requestEndpoint = new RequestEndpoint(
         kRestingCaption, [this] { return announcedWindows(); }, this);
-    connect(m_requestEndpoint, &RequestEndpoint::clicked, this, [this](const QString& text) {
-        ButtonFremdAnwendungDispo->setText(text);
-        ButtonFremdAnwendungDispo->click();
-    });
+    connect(m_requestEndpoint, &RequestEndpoint::clicked, this,
+            [this](const QString& text) { answerRequest(text); });
     connect(m_requestEndpoint, &RequestEndpoint::frontRequested, this,
             [this](const SuiteWindow& window) { bringToFront(window); });
     m_requestEndpoint->listen();

@@ -71,6 +71,11 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
 
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("editEinzelnerArtikelArtNr"));
+    auto* numberCaption = new QLabel(QStringLiteral("Artikel:"), this);
+    numberCaption->setObjectName(QStringLiteral("labEinzelnerArtikelArtNr"));
+    m_number->setPlaceholderText(QStringLiteral("Artikelnummer"));
+    m_number->setToolTip(QStringLiteral("Artikelnummer eingeben und Enter drücken"));
+    row->addWidget(numberCaption);
     m_number->setMaxLength(kArticleNumberLength);
     // Room for a usual article number when the window is narrow; the type text gives way first.
     m_number->setMinimumWidth(m_number->fontMetrics().horizontalAdvance(QStringLiteral("LS-1000-XXXX")) + 12);

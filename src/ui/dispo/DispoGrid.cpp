@@ -249,10 +249,33 @@ void DispoGrid::paintEvent(QPaintEvent*)
         }
     }
     paintGridLines(painter, column);
+    if (!hasDays())
+        paintEmptyText(painter);
     if (m_currentColumn >= leftColumn() && m_currentColumn < column)
         DrawCurrentColumnFrame(painter,
                                QRect(columnLeft(m_currentColumn) - kLineWidth, 0,
                                      columnWidth(m_currentColumn) + 2 * kLineWidth, rowTop(m_rowCount)));
+}
+
+void DispoGrid::setEmptyText(const QString& text)
+{
+    if (text == m_emptyText)
+        return;
+    m_emptyText = text;
+    viewport()->update();
+}
+
+// Beside the single empty column, in the bar row's band, where the eye looks for the figures.
+void DispoGrid::paintEmptyText(QPainter& painter) const
+{
+    if (m_emptyText.isEmpty())
+        return;
+    const int left = columnLeft(1) + 2 * kDefaultRowHeight;
+    const QRect band(left, rowTop(kDispoHeaderRows), viewport()->width() - left - kDefaultRowHeight,
+                     3 * kDefaultRowHeight);
+    painter.setPen(Qt::black);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(m_emptyText, Qt::ElideRight, band.width()));
 }
 
 // Drawn after the cells, so every row stays separated in the cleared columns.

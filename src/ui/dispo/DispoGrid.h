@@ -35,6 +35,10 @@ public:
     // The period a calling module handed over (invalid dates: none); its days are written bold.
     void setHandedOverDates(const QDate& dAutoDatVon, const QDate& dAutoDatBis);
     void setToday(const QDate& today);
+    // One line the grid shows below its header while it has no day table (how to choose an article, or
+    // why the last one was not shown).
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return m_emptyText; }
     // The number of days that share the grid's width; columns never get narrower than kMinColumnWidth
     // (then the grid scrolls). Laid out again on every resize, so the period fills the grid exactly.
     void setVisibleDays(int days);
@@ -94,6 +98,7 @@ private:
     void ensureColumnVisible(int column);
     int fixedColour() const;
     void paintGridLines(QPainter& painter, int lastColumn) const;
+    void paintEmptyText(QPainter& painter) const;
 
     const std::vector<TATDispo>* m_days = nullptr;
     StockFigures m_stock;
@@ -103,6 +108,7 @@ private:
     QDate m_autoDatVon;
     QDate m_autoDatBis;
     QDate m_today = QDate::currentDate();
+    QString m_emptyText;
 
     int m_rowCount = 8;
     int m_rowHeight = kDefaultRowHeight;
