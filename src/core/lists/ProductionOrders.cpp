@@ -6,13 +6,16 @@
 #include "core/lists/DayView.h"
 #include "core/lists/PageQueryStep.h"
 #include "core/lists/PlannerColors.h"
+#include "core/lists/PlannerTimeline.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-constexpr int kExtraCells = 100;
+// The orders' span plus this many days; counted in days, so the last order stays in reach whatever
+// the cell length.
+constexpr int kExtraDays = 100;
 
 // A NULL date reads as the zero date, as the suite's date arithmetic has it.
 QDate DateOrZero(const Query& query, const QString& field)
@@ -63,7 +66,7 @@ TimelineData EmptyTimeline(const QDate& start, int rows)
     TimelineData t;
     t.periodStart = start;
     t.cellMinutes = kProductionCellMinutes;
-    t.cellCount = kExtraCells;
+    t.cellCount = CellsCovering(kExtraDays, kProductionCellMinutes);
     t.rowWidth = kProductionRowWidth;
     t.rowCount = rows;
     return t;
@@ -101,7 +104,7 @@ TimelineData MakeProductionTimeline(Query& qryFerAgKopGrid, const QDate& emptySt
     }
     q.first();
     t.periodStart = start;
-    t.cellCount = static_cast<int>(start.daysTo(end)) + kExtraCells;
+    t.cellCount = CellsCovering(start.daysTo(end) + kExtraDays, kProductionCellMinutes);
     return t;
 }
 

@@ -123,7 +123,7 @@ TEST_F(ArticlePagesTest, ProductionTimelineStartsWithTheOrderThatFinishesFirst)
     ASSERT_TRUE(LoadProductionOrders(m_query, QStringLiteral("A"), QDate(2026, 1, 1), t));
     EXPECT_EQ(t.periodStart, QDate(2026, 6, 1));
     EXPECT_EQ(t.cellMinutes, 960);
-    EXPECT_EQ(t.cellCount, 9 + 100);
+    EXPECT_EQ(t.cellCount, 164); // 109 days of 16-hour cells
     EXPECT_EQ(t.rowCount, 3);
     ASSERT_EQ(t.items.size(), 3u);
 
@@ -159,6 +159,25 @@ TEST_F(ArticlePagesTest, ProductionTimelineStartsWithTheOrderThatFinishesFirst)
         EXPECT_EQ(item.imageIndex, -1);
         EXPECT_TRUE(item.readOnly);
     }
+}
+
+// A year of production orders: the last one ends inside the cells (16-hour cells once counted as days
+// ended the timeline after two thirds of the span).
+TEST_F(ArticlePagesTest, ProductionTimelineReachesTheLastOrder)
+{
+    open({QStringLiteral("insert into FERAGKOP (AUFTRNR, STATUSNR, FERTIGARTNR, FERTIGZUBEREICH, "
+                         "BEGINNSOLLDAT, FERTIGSOLLDAT, MENGESOLL, VERP_EINHEIT) values "
+                         "(31, 1, 'A', 2, '2026-01-05', '2026-01-09', 1, 1), "
+                         "(32, 2, 'A', 2, '2026-12-20', '2027-01-04', 1, 1)")});
+    TimelineData t;
+    ASSERT_TRUE(LoadProductionOrders(m_query, QStringLiteral("A"), QDate(2026, 1, 1), t));
+    ASSERT_EQ(t.items.size(), 2u);
+    const QDateTime end = t.items[1].end;
+    EXPECT_EQ(end.date(), QDate(2027, 1, 5));
+    const QDateTime lastCellEnd =
+        QDateTime(t.periodStart, QTime(0, 0)).addSecs(static_cast<qint64>(t.cellCount) * t.cellMinutes * 60);
+    EXPECT_GT(lastCellEnd, end);
+    EXPECT_EQ(lastCellEnd.date(), QDate(2027, 4, 14)); // the last finish and 100 days more
 }
 
 TEST_F(ArticlePagesTest, NoProductionOrdersGiveAnEmptyTimelineFromToday)
