@@ -205,4 +205,19 @@ TEST_F(ShortagesDialogTest, TheWindowGoesOnWhileItScansAndACancelledScanShowsNot
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
+// Escape closes the window whatever runs: the scan still reading is ended with it, and says nothing.
+TEST_F(ShortagesDialogTest, ClosingTheWindowEndsARunningScan)
+{
+    const OnShortagesDialog onDialog([](ShortagesDialog* dialog) { dialog->reject(); });
+    FileLock lock(s_dir->path(QStringLiteral("demo.sqlite")));
+    ASSERT_TRUE(lock.held());
+    startScan();
+    ASSERT_TRUE(scan()->isRunning());
+    lock.release();
+    m_window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onDialog.shown, 0);
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
 } // namespace
