@@ -17,10 +17,14 @@ int SendDispoRequest(const QString& text, QString& message)
                       .arg(SuiteProtocol::kMaxRequestBytes);
         return 1;
     }
-    switch (SendSuiteRequest(kDispoRequestButton, {QStringLiteral("CLICK"), text}, kAnswerMs)) {
+    QString reason;
+    switch (SendSuiteRequest(kDispoRequestButton, {QStringLiteral("CLICK"), text}, kAnswerMs, &reason)) {
     case RequestResult::Answered:
         message.clear();
         return 0;
+    case RequestResult::Failed:
+        message = reason;
+        return 1;
     case RequestResult::NoEndpoint:
         message = QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers.");
         return 1;

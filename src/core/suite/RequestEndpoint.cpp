@@ -215,12 +215,15 @@ void RequestEndpoint::serve(QLocalSocket* socket)
         QByteArray line = alive->readLine();
         line.chop(1);
         const std::optional<QStringList> fields = SuiteProtocol::SplitLine(line);
-        if (!fields || !handle(*fields)) {
+        const std::optional<QString> refusal = fields ? handle(*fields) : std::nullopt;
+        if (!refusal) {
             drop();
             return;
         }
         if (alive) {
-            alive->write("OK\n");
+            alive->write(refusal->isEmpty() ? QByteArray("OK\n")
+                                             : SuiteProtocol::Line({QStringLiteral("FAILED"),
+                                                                    SuiteProtocol::AnnouncedText(*refusal)}));
             alive->flush();
         }
     }
@@ -231,16 +234,16 @@ void RequestEndpoint::serve(QLocalSocket* socket)
         drop();
 }
 
-bool RequestEndpoint::handle(const QStringList& fields)
+std::optional<QString> RequestEndpoint::handle(const QStringList& fields)
 {
     const QString& command = fields.front();
     if (command == QLatin1String("CLICK") && fields.size() == 2 && SuiteProtocol::IsSendableText(fields[1])) {
         emit clicked(fields[1]);
-        return true;
+        return m_clickHandler ? m_clickHandler(fields[1]) : QString();
     }
     if (command == QLatin1String("FRONT") && fields.size() == 3) {
         emit frontRequested({fields[1], fields[2]});
-        return true;
+        return QString();
     }
-    return false;
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLocalServer;
@@ -27,6 +28,9 @@ class RequestEndpoint : public QObject
 public:
     // The windows to announce, main window first.
     using WindowList = std::function<std::vector<SuiteWindow>()>;
+    // Handles a click synchronously: empty when the button did what was asked, else why not (one line
+    // for the sender).
+    using ClickHandler = std::function<QString(const QString& text)>;
 
     RequestEndpoint(const QString& caption, WindowList windows, QObject* parent = nullptr);
     ~RequestEndpoint() override;
@@ -37,6 +41,8 @@ public:
     void close();
     bool isListening() const;
     QString caption() const { return m_caption; }
+    // Without a handler every click is answered as done.
+    void setClickHandler(ClickHandler handler) { m_clickHandler = std::move(handler); }
     // The socket path while listening.
     QString path() const;
 
@@ -49,9 +55,11 @@ private:
     void acceptConnections();
     void announce(QLocalSocket* socket);
     void serve(QLocalSocket* socket);
-    bool handle(const QStringList& fields);
+    // The refusal for the sender (empty: done); nothing for a line that is no request.
+    std::optional<QString> handle(const QStringList& fields);
 
     QString m_caption;
     WindowList m_windows;
+    ClickHandler m_clickHandler;
     QLocalServer* m_server = nullptr;
 };

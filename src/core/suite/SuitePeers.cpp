@@ -163,7 +163,8 @@ FindWindowAmong(const std::vector<std::optional<SuitePeer>>& peers, const QStrin
     return {PeerSearch::NotFound, std::nullopt};
 }
 
-RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& fields, int answerMs)
+RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& fields, int answerMs,
+                               QString* reason)
 {
     const QString folder = SuiteEndpointFolder();
     if (folder.isEmpty() || !IsPlainName(endpoint))
@@ -184,6 +185,11 @@ RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& field
     const std::optional<QStringList> answer = link.readFields(QDeadlineTimer(answerMs));
     if (!answer)
         return RequestResult::NoAnswer;
+    if (answer->size() == 2 && answer->front() == QLatin1String("FAILED")) {
+        if (reason)
+            *reason = answer->back();
+        return RequestResult::Failed;
+    }
     return answer->size() == 1 && answer->front() == QLatin1String("OK") ? RequestResult::Answered
                                                                          : RequestResult::NoAnswer;
 }

@@ -54,11 +54,14 @@ enum class RequestResult
     NoEndpoint,
     Refused,
     NoAnswer,
+    Failed, // handled, but the peer could not do it; it said why
 };
 
 // Sends one request line's fields and waits up to answerMs for the peer's windows and then as long for its
 // "OK". NoEndpoint only when nothing accepts the connection.
-RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& fields, int answerMs);
+// A peer that answers "FAILED" gives its reason in `reason`.
+RequestResult SendSuiteRequest(const QString& endpoint, const QStringList& fields, int answerMs,
+                               QString* reason = nullptr);
 
 // Sets the peer's request button to the text and clicks it; true once the peer has handled the click.
 bool SendRequestClick(const QString& endpoint, const QString& text);

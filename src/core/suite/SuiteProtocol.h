@@ -16,7 +16,8 @@ struct SuiteWindow
 
 // The line protocol between suite programs: UTF-8 lines, fields separated by a tab.
 //   server, on connect: "WINDOW\t<class>\t<title>" per window (main window first), then "END"
-//   client: "CLICK\t<text>" or "FRONT\t<class>\t<title>"; the server answers "OK" once it handled it
+//   client: "CLICK\t<text>" or "FRONT\t<class>\t<title>"; the server answers "OK" once it handled it, or
+//   "FAILED\t<reason>" when the button could not do what the click asked (a request it could not show)
 namespace SuiteProtocol {
 
 // A request text, in UTF-8 bytes; the line may add its command word.

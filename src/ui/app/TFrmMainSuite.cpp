@@ -154,8 +154,7 @@ void TFrmMain::startRequestEndpoint()
 {
     m_requestEndpoint = new RequestEndpoint(
         kRestingCaption, [this] { return announcedWindows(); }, this);
-    connect(m_requestEndpoint, &RequestEndpoint::clicked, this,
-            [this](const QString& text) { answerRequest(text); });
+    m_requestEndpoint->setClickHandler([this](const QString& text) { return answerRequest(text); });
     connect(m_requestEndpoint, &RequestEndpoint::frontRequested, this,
             [this](const SuiteWindow& window) { bringToFront(window); });
     m_requestEndpoint->listen();

@@ -92,6 +92,30 @@ TEST_F(EndpointFixture, AnswersAClickOnlyAfterTheReceiverHandledIt)
     EXPECT_EQ(received.clicks, QStringList{QStringLiteral("ART|01.02.2016|10.02.2016")});
 }
 
+// A click the receiver could not carry out is answered with its reason, made one field of one line.
+TEST_F(EndpointFixture, AnswersAClickTheReceiverRefusedWithItsReason)
+{
+    endpoint.setClickHandler([](const QString& text) {
+        return text.startsWith(QLatin1String("XX")) ? QStringLiteral("Der Artikel \"XX\"\twurde\r\nnicht gefunden.")
+                                                     : QString();
+    });
+    const auto send = [&](const char* text) {
+        return RunBeside([&] {
+            QString reason;
+            const RequestResult result = SendSuiteRequest(
+                kCaption, {QStringLiteral("CLICK"), QString::fromLatin1(text)}, 5000, &reason);
+            return std::make_pair(result, reason);
+        });
+    };
+    const auto refused = send("XX|01.02.2016|10.02.2016");
+    EXPECT_EQ(refused.first, RequestResult::Failed);
+    EXPECT_EQ(refused.second, QStringLiteral("Der Artikel \"XX\" wurde  nicht gefunden."));
+    const auto shown = send("LS-1000|01.02.2016|10.02.2016");
+    EXPECT_EQ(shown.first, RequestResult::Answered);
+    EXPECT_TRUE(shown.second.isEmpty());
+    EXPECT_EQ(received.clicks.size(), 2);
+}
+
 TEST_F(EndpointFixture, ServesSeveralRequestsOnOneConnectionAndFrontRequests)
 {
     const QString fourKiB(2048, QChar(0x00e4)); // 4096 bytes in UTF-8: the largest request

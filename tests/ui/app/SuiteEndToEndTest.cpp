@@ -52,6 +52,32 @@ TEST_F(SuiteEndToEndTest, RequestFromAnotherProcessShowsTheArticlesGrid)
     EXPECT_EQ(errors, QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers."));
 }
 
+// A request the window could not show leaves the sender with exit code 1 and the window's reason.
+TEST_F(SuiteEndToEndTest, RequestTheWindowCouldNotShowFailsWithItsReason)
+{
+    struct Case
+    {
+        const char* request;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"XX-9999|01.12.2026|10.12.2026", "Der Artikel \"XX-9999\" wurde nicht gefunden."},
+        {"LS-1000|31.02.2026|10.03.2026", "'31.02.2026' ist kein gültiges Datum."},
+        {"LS-1000|01.01.1900|31.12.2100",
+         "Der Zeitraum vom 29.12.1899 bis 03.01.2101 ist zu lang: er umfasst 73420 Tage, berechnet werden "
+         "höchstens 36525 Tage (100 Jahre)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        QString errors;
+        EXPECT_EQ(sendRequest(QString::fromUtf8(c.request), errors), 1);
+        EXPECT_EQ(errors, QString::fromUtf8(c.reason));
+    }
+    // A good one afterwards is answered as shown.
+    QString errors;
+    EXPECT_EQ(sendRequest(QStringLiteral("ls-1000|01.12.2026|10.12.2026"), errors), 0) << errors.toStdString();
+}
+
 TEST_F(SuiteEndToEndTest, OpenOrderReachesTheOrderModule)
 {
     const QString record = m_folder.path(QStringLiteral("order-module.txt"));
