@@ -1,9 +1,11 @@
 #pragma once
 
 #include "DemoData.h"
+#include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
 
+#include <QPushButton>
 #include <QSettings>
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,4 +58,32 @@ protected:
 
     inline static TempFolder* s_dir = nullptr;
     TempFolder m_settings;
+};
+
+// A shown demo window per test, logged in as DEMO, with its messages recorded.
+class DemoWindowTest : public DemoInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoInstallationTest::SetUp();
+        m_window = StartDemoWindow(*s_dir);
+    }
+
+    template <typename T> T* field(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // What another module does: the request into the request button's caption, then a click.
+    void request(const QString& text)
+    {
+        auto* button = field<QPushButton>("ButtonFremdAnwendungDispo");
+        button->setText(text);
+        button->click();
+    }
+
+    RecordingFeedback m_feedback;
+    std::unique_ptr<TFrmMain> m_window;
 };

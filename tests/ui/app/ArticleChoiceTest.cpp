@@ -16,21 +16,9 @@ namespace {
 
 // What a planner meets before and after choosing an article: a grid that says what to do, and an
 // article the database does not have said as such instead of a grid of zeros read as "fully booked".
-class ArticleChoiceTest : public DemoInstallationTest
+class ArticleChoiceTest : public DemoWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DemoInstallationTest::SetUp();
-        m_window = StartDemoWindow(*s_dir);
-    }
-
-    template <typename T> T* field(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     DispoGrid* grid() const { return field<DispoGrid>("grfDispo"); }
     void typeArticle(const QString& number)
     {
@@ -39,15 +27,6 @@ protected:
         QTest::keyClicks(edit, number);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    void request(const QString& text)
-    {
-        auto* button = field<QPushButton>("ButtonFremdAnwendungDispo");
-        button->setText(text);
-        button->click();
-    }
-
-    RecordingFeedback m_feedback;
-    std::unique_ptr<TFrmMain> m_window;
 };
 
 TEST_F(ArticleChoiceTest, FirstScreenSaysHowToChooseAnArticle)

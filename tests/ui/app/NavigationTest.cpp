@@ -47,27 +47,17 @@ private:
 };
 
 // The window on the demo installation, logged in, showing the showcase article.
-class NavigationTest : public DemoInstallationTest
+class NavigationTest : public DemoWindowTest
 {
 protected:
     void SetUp() override
     {
-        DemoInstallationTest::SetUp();
-        m_window = StartDemoWindow(*s_dir);
+        DemoWindowTest::SetUp();
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
     }
 
-    template <typename T> T* field(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     DateEdit* from() const { return field<DateEdit>("ddateDispoDatumVon"); }
     DateEdit* to() const { return field<DateEdit>("ddateDispoDatumBis"); }
-
-    RecordingFeedback m_feedback;
-    std::unique_ptr<TFrmMain> m_window;
 };
 
 TEST_F(NavigationTest, PeriodChoiceSetsTheEndAndComputes)

@@ -18,34 +18,12 @@ namespace {
 
 const QString kResting = QStringLiteral("ButtonFremdAnwendungDispo");
 
-class SuiteRequestTest : public DemoInstallationTest
+class SuiteRequestTest : public DemoWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DemoInstallationTest::SetUp();
-        m_window = StartDemoWindow(*s_dir);
-    }
-
-    template <typename T> T* field(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // What another module does: the request into the caption, then a click.
-    void request(const QString& text)
-    {
-        auto* button = field<QPushButton>("ButtonFremdAnwendungDispo");
-        button->setText(text);
-        button->click();
-    }
     QDate from() const { return field<DateEdit>("ddateDispoDatumVon")->date(); }
     QDate to() const { return field<DateEdit>("ddateDispoDatumBis")->date(); }
     QString article() const { return field<QLineEdit>("editEinzelnerArtikelArtNr")->text(); }
-
-    RecordingFeedback m_feedback;
-    std::unique_ptr<TFrmMain> m_window;
 };
 
 TEST_F(SuiteRequestTest, RequestShowsTheArticleForThePeriodWithThreeDaysAround)

@@ -41,12 +41,12 @@
 namespace {
 
 // The window on the demo installation with the showcase article computed for two weeks from today.
-class ListPagesTest : public DemoInstallationTest
+class ListPagesTest : public DemoWindowTest
 {
 protected:
     void SetUp() override
     {
-        DemoInstallationTest::SetUp();
+        DemoInstallationTest::SetUp(); // start() makes the window
         start();
     }
 
@@ -59,12 +59,6 @@ protected:
         field<QRadioButton>("cbBereich_1")->click(); // two weeks from today
     }
 
-    template <typename T> T* field(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QString currentPage() const
     {
         return field<QStackedWidget>("pgCtrlAnzeigeEinzelnerArtikel")->currentWidget()->objectName();
@@ -90,9 +84,10 @@ protected:
         return m_broken.get();
     }
 
-    RecordingFeedback m_feedback;
+    // The window may read through the broken connection: it goes first.
+    void TearDown() override { m_window.reset(); }
+
     std::unique_ptr<DatabaseConnection> m_broken;
-    std::unique_ptr<TFrmMain> m_window;
 };
 
 TEST_F(ListPagesTest, DoubleClickOpensTheDayViewOfThatDayAndItsButtonsReload)
