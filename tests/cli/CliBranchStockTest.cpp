@@ -7,9 +7,74 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The printed list is read back with poppler-utils; without them the test is skipped, but not in CI.
+#define SKIP_WITHOUT_POPPLER()                                                                               \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||                             \
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {                              \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                             \
+            FAIL() << "pdftotext/pdftoppm (poppler-utils) are missing";                                      \
+        GTEST_SKIP() << "no pdftotext/pdftoppm";                                                             \
+    }
+
+// The text of each page of a PDF, as pdftotext reads it.
+QStringList PdfPageTexts(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// A page of a PDF as pdftoppm draws it, in grey (the CLI tests go without Qt's image classes).
+struct GreyPage
+{
+    int width = 0;
+    int height = 0;
+    QByteArray pixels; // one byte a pixel, row by row
+};
+
+GreyPage PdfPagePicture(const QString& pdf, int page, int dpi, const QString& out)
+{
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), QStringLiteral("-gray"),
+                    QStringLiteral("-singlefile"), pdf, out});
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000));
+    const QByteArray file = TempFolder::read(out + QStringLiteral(".pgm"));
+    // "P5", width, height, 255, each followed by one white-space character, then the pixels
+    const QList<QByteArray> head = file.left(64).simplified().split(' ');
+    GreyPage picture;
+    if (head.size() < 4 || head[0] != "P5")
+        return picture;
+    picture.width = head[1].toInt();
+    picture.height = head[2].toInt();
+    picture.pixels = file.right(qsizetype(picture.width) * picture.height);
+    return picture;
+}
+
+// The columns from the leftmost to the rightmost dark pixel.
+std::pair<int, int> InkColumns(const GreyPage& page)
+{
+    int left = page.width;
+    int right = -1;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x)
+            if (static_cast<unsigned char>(page.pixels[qsizetype(y) * page.width + x]) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
 
 // `vmdispo-cli branch-stock` on the demo installation (multi-warehouse).
 class CliBranchStock : public testing::Test
@@ -161,6 +226,94 @@ TEST_F(CliBranchStock, PdfOfTheList)
     EXPECT_EQ(r.err, QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.\n"));
 #endif
 }
+
+#ifdef VMDISPO_CLI_PDF
+// Printed, no word is broken inside (the columns were once too narrow for their longest words) and the
+// table spans the page between the margins of the user's settings (1.5 cm left, 1.0 cm right).
+TEST_F(CliBranchStock, PdfKeepsWordsWholeAndSpansThePage)
+{
+    SKIP_WITHOUT_POPPLER();
+    const QString pdf = s_dir->path(QStringLiteral("ganz.pdf"));
+    const Run r =
+        run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    const QString text = PdfPageTexts(pdf).join(QLatin1Char('\n'));
+    const QRegularExpression word(QStringLiteral("(^|\\s)%1(\\s|$)"));
+    for (const char* whole :
+         {"AuftrNr.", "Kunde", "VA-Name", "Dat.von", "Dat.bis", "Auftr-Menge", "Ausg", "Zurück", "GesBest.",
+          "Akt.Best.TRANS:", "Produktpräsentation", "22.11.2026", "Musterhausen"})
+        EXPECT_TRUE(text.contains(
+            QRegularExpression(word.pattern().arg(QRegularExpression::escape(QString::fromUtf8(whole))))))
+            << whole << " broken in:\n"
+            << text.toStdString();
+
+    const int dpi = 50;
+    const GreyPage page = PdfPagePicture(pdf, 1, dpi, s_dir->path(QStringLiteral("ganz")));
+    ASSERT_GT(page.width, 0);
+    const auto [left, right] = InkColumns(page);
+    const double pixelsPerCm = dpi / 2.54;
+    const double slack = 0.3 * pixelsPerCm;
+    EXPECT_NEAR(left, 1.5 * pixelsPerCm, slack);
+    EXPECT_NEAR(right, page.width - 1.0 * pixelsPerCm, slack);
+}
+
+// Sixty open orders whose event names take three lines each run over several pages; a page ends only
+// between two rows, never inside one, and every order is printed.
+TEST_F(CliBranchStock, PdfPageEndsFallBetweenRows)
+{
+    SKIP_WITHOUT_POPPLER();
+    const TempFolder dir;
+    const QString database = WriteCliDemoInstallation(dir);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("manyOrders"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (int order = 90001; order <= 90060; ++order) {
+            const QString n = QString::number(order);
+            ASSERT_TRUE(q.exec(QStringLiteral("insert into MAUFKO (AUFTRNR, ADRKURZNAME, VERANSTNAME) values "
+                                              "(%1, 'Kunde %1', 'Anfang%1 Sommerfest mit Bühnenaufbau und "
+                                              "Tontechnik Ende%1')")
+                                   .arg(n)));
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, "
+                                      "FILIALE, DATVON, DATBIS, AUFTRMENGE, AKTAUSGMENGE, "
+                                      "BISHRUECKMENGE) values (%1, 1, 1, '%2', 1, 'WEST', "
+                                      "'2026-12-01', '2026-12-03', 2, 1, 0)")
+                           .arg(n, QLatin1String(kShowcaseArticle))));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("manyOrders"));
+
+    const QString pdf = dir.path(QStringLiteral("viele.pdf"));
+    const CliRun r = RunCliProgram(
+        {QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
+         QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+         QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_GE(pages.size(), 3);
+    static const QRegularExpression start(QStringLiteral("Anfang(9\\d{4})"));
+    static const QRegularExpression end(QStringLiteral("Ende(9\\d{4})"));
+    const auto orders = [](const QRegularExpression& mark, const QString& page) {
+        QStringList found;
+        for (auto it = mark.globalMatch(page); it.hasNext();)
+            found << it.next().captured(1);
+        return found;
+    };
+    QStringList printed;
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(orders(start, pages[i]), orders(end, pages[i])) << "page " << i + 1;
+        printed += orders(start, pages[i]);
+    }
+    QStringList all;
+    for (int order = 90001; order <= 90060; ++order)
+        all << QString::number(order);
+    EXPECT_EQ(printed, all);
+}
+#endif
 
 // [Path] Report of the main INI file names the folder of the logos.
 TEST_F(CliBranchStock, LogoFromTheReportFolder)

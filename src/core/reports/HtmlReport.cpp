@@ -45,6 +45,10 @@ const char* const kStyleLines[] = {
 };
 // clang-format on
 
+// Browsers and Qt alike read the page's bytes as this says; without it a browser guesses its own code
+// page and shows the umlauts broken.
+const char* const kCharsetLine = " <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+
 // The logo line of one picture when it lies in the report folder. The suite's pictures come from
 // Windows, so the name is found whatever its letter case and the page names the file as it lies.
 void WriteLogoLine(const QString& strRptPath, const QString& picture, const char* align)
@@ -113,6 +117,7 @@ bool BeginHtmlPage(const QString& fileName, bool withLogos, const QString& strRp
     WriteHtmlLine(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
     WriteHtmlLine(QStringLiteral("<html>"));
     WriteHtmlLine(QStringLiteral("<head>"));
+    WriteHtmlLine(QString::fromLatin1(kCharsetLine));
     WriteHtmlLine(QStringLiteral(" <style type=\"text/css\">"));
     for (const char* line : kStyleLines)
         WriteHtmlLine(QString::fromLatin1(line));

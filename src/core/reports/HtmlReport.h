@@ -6,8 +6,7 @@
 
 // The writer of the HTML report pages: BeginHtmlPage opens the shared report file and writes the head
 // with the style sheet, WriteHtmlCell writes one table cell; the report writes its other lines itself
-// and closes the file. Every line ends with CR LF; text is UTF-8, which Qt's HTML view assumes for a
-// page that names no character set.
+// and closes the file. Every line ends with CR LF; text is UTF-8, and the head says so.
 
 // The one report file of the program; only one page is written at a time. The page is written beside
 // its name and takes the name only when it is closed whole, so a page broken off halfway never replaces

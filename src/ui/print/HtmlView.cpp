@@ -1,7 +1,10 @@
 #include "ui/print/HtmlView.h"
 
+#include "ui/print/ReportHtml.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -12,10 +15,21 @@ namespace {
 // Report pages are small; anything larger is not one of ours.
 constexpr qint64 kMaxPageBytes = 64 * 1024 * 1024;
 
+// Qt answers UTF-8 for a page that names no character set, so the page's own naming is looked for: a
+// byte order mark or a charset in the head, where browsers look for it.
+bool DeclaresCharacterSet(const QByteArray& bytes)
+{
+    constexpr qsizetype kHeadBytes = 1024;
+    static const QRegularExpression meta(QStringLiteral("<meta\\b[^>]*charset"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return QStringConverter::encodingForData(bytes).has_value() ||
+           meta.match(QString::fromLatin1(bytes.left(kHeadBytes))).hasMatch();
+}
+
 QString DecodePage(const QByteArray& bytes)
 {
     QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
-    if (declared.isValid() && QStringConverter::encodingForHtml(bytes).has_value())
+    if (declared.isValid() && DeclaresCharacterSet(bytes))
         return declared.decode(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
@@ -47,7 +61,7 @@ bool LoadHtmlFile(QTextDocument& document, const QString& file, QString& error)
     if (!ReadHtmlFile(file, html, error))
         return false;
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    document.setHtml(html);
+    SetReportHtml(document, html);
     return true;
 }
 
@@ -60,6 +74,8 @@ void ApplyHtmlViewFonts(QTextDocument& document)
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
+    // As a browser: a word too long for its column widens the page rather than being broken.
+    setWordWrapMode(QTextOption::WordWrap);
     ApplyHtmlViewFonts(*document());
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
@@ -72,7 +88,8 @@ bool HtmlView::loadFile(const QString& file, QString& error)
     if (!ReadHtmlFile(file, html, error))
         return false;
     document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    setHtml(html);
+    setHtml(WithFontSizesInPoints(html));
+    SpreadPercentColumns(*document());
     verticalScrollBar()->setValue(0);
     return true;
 }

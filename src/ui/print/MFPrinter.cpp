@@ -1,5 +1,7 @@
 #include "ui/print/MFPrinter.h"
 
+#include "ui/print/TableRowBreaks.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
@@ -29,6 +31,34 @@ QImage LayoutDevice()
     return device;
 }
 
+// A page wider than the paper is printed smaller, as a browser prints it, rather than with words broken
+// inside; only a word too long for that is broken where it must be.
+constexpr double kSmallestScale = 0.6;
+
+// Lays `doc` out `width` wide, or wider where its words need it, and says how much smaller it is to
+// be drawn. The words stay whole from then on.
+double FitToWidth(QTextDocument& doc, double width)
+{
+    QTextOption wrap = doc.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(wrap);
+    double needed = width;
+    // Widening a table widens its percent columns too; the second pass settles it.
+    for (int pass = 0; pass < 3; ++pass) {
+        doc.setTextWidth(needed);
+        const double used = doc.size().width();
+        if (used <= needed + 1)
+            break;
+        needed = used;
+    }
+    if (needed * kSmallestScale <= width)
+        return width / needed;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(wrap);
+    doc.setTextWidth(width);
+    return 1;
+}
+
 } // namespace
 
 bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout, const PrintMargins& margins,
@@ -50,24 +80,28 @@ bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout
         CmToPixels(margins.left), CmToPixels(margins.top),
         std::max(1, out.paper.width() - CmToPixels(margins.left) - CmToPixels(margins.right)),
         std::max(1, out.paper.height() - CmToPixels(margins.top) - CmToPixels(margins.bottom)));
-    doc->setPageSize(content.size());
+    const double scale = FitToWidth(*doc, content.width());
+    const QSizeF page(content.width() / scale, content.height() / scale);
+    doc->setPageSize(page);
+    KeepTableRowsOnOnePage(*doc);
     const int pageCount = doc->pageCount();
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    for (int page = 0; page < pageCount; ++page) {
+    for (int index = 0; index < pageCount; ++index) {
         QPicture picture;
         {
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.translate(content.topLeft() - printableOffset);
             painter.setClipRect(QRect(QPoint(0, 0), content.size()));
-            painter.translate(0, -page * content.height());
-            context.clip = QRectF(0, page * content.height(), content.width(), content.height());
+            painter.scale(scale, scale);
+            painter.translate(0, -index * page.height());
+            context.clip = QRectF(QPointF(0, index * page.height()), page);
             doc->documentLayout()->draw(&painter, context);
         }
         out.pages.push_back(picture);
-        if (pageEvent && !pageEvent(page + 1))
+        if (pageEvent && !pageEvent(index + 1))
             return false;
     }
     return true;

@@ -32,8 +32,10 @@ constexpr int kPageImageDpi = 600;
 using PageEvent = std::function<bool(int pageNumber)>;
 
 // Lays `source` out with Qt's text layout on pages of `pageLayout` (its margins are ignored: the HTML
-// view's `margins` count from the paper's edge) and records every page into `out`.
-// `printableOffset` is the printer's unprintable corner, in printer pixels. False when stopped.
+// view's `margins` count from the paper's edge) and records every page into `out`. As a browser prints:
+// words are not broken inside (a page too wide for the paper is drawn smaller) and a page ends between
+// two table rows, not inside one. `printableOffset` is the printer's unprintable corner, in printer
+// pixels. False when stopped.
 bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout, const PrintMargins& margins,
                       const QPoint& printableOffset, MFPrinter& out, const PageEvent& pageEvent = {});
 

@@ -176,7 +176,7 @@ TEST_F(BranchStockPage, HeadAndArticleBlockAndPageEnd)
 {
     const QStringList lines = build(input(QStringLiteral("A1")));
     const qsizetype body = lines.indexOf(QStringLiteral("<body>"));
-    ASSERT_EQ(body, 40); // no report folder: no logos
+    ASSERT_EQ(body, 41); // no report folder: no logos
     const QStringList expected{
         QStringLiteral("<h3>Filialbestandsliste</h3>"),
         QStringLiteral("<p>Stand: 04.03.2026 09:05:07</p>"),

@@ -5,6 +5,7 @@
 #include "support/TempFiles.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
@@ -85,42 +86,44 @@ TEST(BeginHtmlPage, HeadLinesAndStyleSheet)
     ASSERT_TRUE(HtmlReportFile::instance().close());
     const QStringList lines = FileLines(file);
 
-    ASSERT_EQ(lines.size(), 4 + 33 + 4 + 2);
+    ASSERT_EQ(lines.size(), 5 + 33 + 4 + 2);
     EXPECT_EQ(lines[0], QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
     EXPECT_EQ(lines[1], QStringLiteral("<html>"));
     EXPECT_EQ(lines[2], QStringLiteral("<head>"));
-    EXPECT_EQ(lines[3], QStringLiteral(" <style type=\"text/css\">"));
-    EXPECT_EQ(lines[4], QStringLiteral("  body     { font-family: Helvetica,Arial,sans-serif;font-size:10  "
+    EXPECT_EQ(lines[3],
+              QStringLiteral(" <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"));
+    EXPECT_EQ(lines[4], QStringLiteral(" <style type=\"text/css\">"));
+    EXPECT_EQ(lines[5], QStringLiteral("  body     { font-family: Helvetica,Arial,sans-serif;font-size:10  "
                                        ";font-weight:normal;background-color:white;margin-left:1px; }"));
-    EXPECT_EQ(lines[7], QStringLiteral("  h3       { font-family: Helvetica,Arial,sans-serif;font-size:300%;"
+    EXPECT_EQ(lines[8], QStringLiteral("  h3       { font-family: Helvetica,Arial,sans-serif;font-size:300%;"
                                        "font-weight:bolder;color:black;font-style:italic;border-bottom:solid "
                                        "thin black }"));
-    EXPECT_EQ(lines[11],
+    EXPECT_EQ(lines[12],
               QStringLiteral("  td.cell       { font-family: Helvetica,Arial,sans-serif;font-size:12; "
                              "color: black; font-style:normal}"));
-    EXPECT_EQ(lines[27], QStringLiteral("  td.kleinnormal { font-family: Helvetica,Arial,sans-serif;"
+    EXPECT_EQ(lines[28], QStringLiteral("  td.kleinnormal { font-family: Helvetica,Arial,sans-serif;"
                                         "font-size:10;font-style:normal; color: black }"));
-    EXPECT_EQ(lines[34],
+    EXPECT_EQ(lines[35],
               QStringLiteral("  td.kleinhigr  { font-family: Helvetica,Arial,sans-serif;font-size:10; "
                              "color: black; background-color:#F0F8FF; font-style:italic; }"));
-    EXPECT_EQ(lines[36],
+    EXPECT_EQ(lines[37],
               QStringLiteral("  td.Summe      { font-family: Helvetica,Arial,sans-serif;font-size:14; "
                              "color: black; background-color:#F0F8FF; "
                              "font-style:normal;font-weight:bolder }"));
-    for (int i = 4; i < 37; ++i)
+    for (int i = 5; i < 38; ++i)
         EXPECT_TRUE(lines[i].startsWith(QLatin1String("  ")) && lines[i].endsWith(QLatin1Char('}'))) << i;
-    EXPECT_EQ(lines[37], QStringLiteral(" </style>"));
-    EXPECT_EQ(lines[38], QStringLiteral("</head>"));
-    EXPECT_EQ(lines[39], QStringLiteral("<!---------------------------------------------"
+    EXPECT_EQ(lines[38], QStringLiteral(" </style>"));
+    EXPECT_EQ(lines[39], QStringLiteral("</head>"));
+    EXPECT_EQ(lines[40], QStringLiteral("<!---------------------------------------------"
                                         ">"));
-    EXPECT_EQ(lines[39].count(QLatin1Char('-')), 45);
-    EXPECT_EQ(lines[40], QStringLiteral("<body>"));
-    EXPECT_EQ(lines[41], QStringLiteral("   <td  class=\"cell\"  ALIGN=left>Zurück </td>"));
+    EXPECT_EQ(lines[40].count(QLatin1Char('-')), 45);
+    EXPECT_EQ(lines[41], QStringLiteral("<body>"));
+    EXPECT_EQ(lines[42], QStringLiteral("   <td  class=\"cell\"  ALIGN=left>Zurück </td>"));
 }
 
-// The page names no character set; Qt's HTML view then reads it as UTF-8 (decoderForHtml is what
-// QTextBrowser uses for a local page).
-TEST(BeginHtmlPage, UmlautsReadBackByTheHtmlView)
+// A browser takes the character set from a meta element within the page's first 1024 bytes and
+// otherwise guesses its own code page, which shows the umlauts broken. The bytes are UTF-8 as named.
+TEST(BeginHtmlPage, NamesItsCharacterSetForBrowsers)
 {
     TempFolder dir;
     const QString file = dir.path(QStringLiteral("page.htm"));
@@ -128,11 +131,21 @@ TEST(BeginHtmlPage, UmlautsReadBackByTheHtmlView)
     WriteHtmlCell(QStringLiteral("Größe Müller Zurück ß €"));
     ASSERT_TRUE(HtmlReportFile::instance().close());
     const QByteArray bytes = TempFolder::read(file);
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    ASSERT_TRUE(decoder.isValid());
-    const QString text = decoder(bytes);
-    EXPECT_FALSE(decoder.hasError());
+
+    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset=([\\w-]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch named = meta.match(QString::fromLatin1(bytes.left(1024)));
+    ASSERT_TRUE(named.hasMatch());
+    EXPECT_EQ(named.captured(1).toLower(), QStringLiteral("utf-8"));
+    EXPECT_LT(bytes.indexOf("<meta"), bytes.indexOf("<style"));
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    EXPECT_FALSE(utf8.hasError());
     EXPECT_TRUE(text.contains(QStringLiteral(">Größe Müller Zurück ß € </td>")));
+    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
+    ASSERT_TRUE(declared.isValid());
+    EXPECT_EQ(declared(bytes), text);
 }
 
 TEST(BeginHtmlPage, ExistingFileReplacedNotAppended)
@@ -141,7 +154,7 @@ TEST(BeginHtmlPage, ExistingFileReplacedNotAppended)
     const QString file =
         dir.write(QStringLiteral("page.htm"), QByteArray("<p>alte Seite</p>\r\n").repeated(500));
     const QStringList lines = WrittenPage(file, false, QString());
-    EXPECT_EQ(lines.size(), 41);
+    EXPECT_EQ(lines.size(), 42);
     EXPECT_EQ(lines.first(),
               QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
     EXPECT_FALSE(TempFolder::read(file).contains("alte Seite"));
@@ -182,8 +195,8 @@ TEST(BeginHtmlPage, LogosFromTheReportFolder)
             dir.write(QStringLiteral("Rpt/") + picture, "jpg");
         const QString folder = c.folderSet ? dir.path(QStringLiteral("Rpt")) : QString();
         const QStringList lines = WrittenPage(dir.path(QStringLiteral("page.htm")), c.withLogos, folder);
-        ASSERT_GE(lines.size(), 41) << c.what;
-        EXPECT_EQ(lines[40], QStringLiteral("<body>")) << c.what;
+        ASSERT_GE(lines.size(), 42) << c.what;
+        EXPECT_EQ(lines[41], QStringLiteral("<body>")) << c.what;
         QStringList expected;
         for (const QString& picture : c.expected) {
             const QStringList parts = picture.split(QLatin1Char('|'));
@@ -191,7 +204,7 @@ TEST(BeginHtmlPage, LogosFromTheReportFolder)
                             QStringLiteral("\"  align=\"") + parts[1] +
                             QStringLiteral("\" alt=\"\" border=\"0\" > ");
         }
-        EXPECT_EQ(lines.mid(41), expected) << c.what;
+        EXPECT_EQ(lines.mid(42), expected) << c.what;
     }
 }
 
