@@ -35,27 +35,27 @@ QImage LayoutDevice()
 // inside; only a word too long for that is broken where it must be.
 constexpr double kSmallestScale = 0.6;
 
-// Lays `doc` out `width` wide, or wider where its words need it, and says how much smaller it is to
-// be drawn. The words stay whole from then on.
-double FitToWidth(QTextDocument& doc, double width)
+// Lays `doc` out on pages of `page`, or of a larger page where its words need it, and says how much
+// smaller that is to be drawn. The words stay whole from then on.
+double FitOnPages(QTextDocument& doc, const QSizeF& page)
 {
     QTextOption wrap = doc.defaultTextOption();
     wrap.setWrapMode(QTextOption::WordWrap);
     doc.setDefaultTextOption(wrap);
-    double needed = width;
+    double scale = 1;
     // Widening a table widens its percent columns too; the second pass settles it.
     for (int pass = 0; pass < 3; ++pass) {
-        doc.setTextWidth(needed);
+        doc.setPageSize(page / scale);
         const double used = doc.size().width();
-        if (used <= needed + 1)
+        if (used <= page.width() / scale + 1)
             break;
-        needed = used;
+        scale = page.width() / used;
     }
-    if (needed * kSmallestScale <= width)
-        return width / needed;
+    if (scale >= kSmallestScale)
+        return scale;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc.setDefaultTextOption(wrap);
-    doc.setTextWidth(width);
+    doc.setPageSize(page);
     return 1;
 }
 
@@ -80,9 +80,8 @@ bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout
         CmToPixels(margins.left), CmToPixels(margins.top),
         std::max(1, out.paper.width() - CmToPixels(margins.left) - CmToPixels(margins.right)),
         std::max(1, out.paper.height() - CmToPixels(margins.top) - CmToPixels(margins.bottom)));
-    const double scale = FitToWidth(*doc, content.width());
-    const QSizeF page(content.width() / scale, content.height() / scale);
-    doc->setPageSize(page);
+    const double scale = FitOnPages(*doc, content.size());
+    const QSizeF page = doc->pageSize();
     KeepTableRowsOnOnePage(*doc);
     const int pageCount = doc->pageCount();
 

@@ -177,11 +177,13 @@ void LengthenRow(const QTextDocument& document, const QTextTable& table, int row
     if (!tallest || end <= bottom)
         return;
     QTextCursor cursor = tallest->lastCursorPosition();
+    cursor.beginEditBlock(); // one new layout for the whole change
     const QTextFrame* blank = InsertBlank(cursor, (end - bottom) / unitsPerMarginUnit);
     // Qt puts a block after every frame; this one is the cell's last.
     QTextCursor after(blank->lastCursorPosition());
     if (after.movePosition(QTextCursor::NextBlock) && table.cellAt(after.position()) == *tallest)
         after.setBlockFormat(NoHeight());
+    cursor.endEditBlock();
 }
 
 } // namespace
