@@ -1,5 +1,6 @@
 #include "core/data/BackgroundQuery.h"
 
+#include "core/data/ConnectionCopy.h"
 #include "core/data/DatabaseConnection.h"
 
 #include <QSqlError>
@@ -100,29 +101,9 @@ private:
 
 using background_query::Reader;
 
-namespace {
-
-// A copy of an in-memory database would be another, empty database.
-bool HasOwnCopy(const DatabaseConnection& connection)
-{
-    const QSqlDatabase db = connection.database();
-    const QString name = db.databaseName();
-    return db.isOpen() && !(db.driverName() == QLatin1String("QSQLITE") &&
-                            (name.isEmpty() || name == QLatin1String(":memory:") ||
-                             name.contains(QLatin1String("mode=memory"))));
-}
-
-QString NextConnectionName()
-{
-    static std::atomic_int counter = 0;
-    return QStringLiteral("BackgroundQuery%1").arg(++counter);
-}
-
-} // namespace
-
 BackgroundQuery::BackgroundQuery(DatabaseConnection* connection, QObject* parent) : QObject(parent)
 {
-    if (connection && HasOwnCopy(*connection))
+    if (connection && CanOpenCopy(*connection))
         startThread(connection);
     if (!m_thread) {
         m_reader = new Reader(this, m_latest);
@@ -138,7 +119,7 @@ void BackgroundQuery::startThread(DatabaseConnection* connection)
     reader->moveToThread(thread);
     thread->start();
     bool opened = false;
-    const QString name = NextConnectionName();
+    const QString name = UniqueConnectionName(QStringLiteral("BackgroundQuery"));
     QMetaObject::invokeMethod(
         reader, [&] { opened = reader->openCopyOf(*connection, name); }, Qt::BlockingQueuedConnection);
     if (opened) {

@@ -1,27 +1,12 @@
 #include "core/dispo/BackgroundShortageScan.h"
 
+#include "core/data/ConnectionCopy.h"
 #include "core/data/DatabaseConnection.h"
 
 #include <QThread>
 #include <algorithm>
 
 namespace {
-
-// A copy of an in-memory database would be another, empty database.
-bool CanCopy(const DatabaseConnection& connection)
-{
-    const QSqlDatabase db = connection.database();
-    const QString name = db.databaseName();
-    return db.isOpen() && !(db.driverName() == QLatin1String("QSQLITE") &&
-                            (name.isEmpty() || name == QLatin1String(":memory:") ||
-                             name.contains(QLatin1String("mode=memory"))));
-}
-
-QString NextConnectionName()
-{
-    static std::atomic_int counter = 0;
-    return QStringLiteral("ShortageScan%1").arg(++counter);
-}
 
 // What the scan reports, handed on by `hand` (to the receiver's thread, or directly in it).
 class Relay : public UserFeedback
@@ -99,7 +84,7 @@ void BackgroundShortageScan::start(ShortageScanRequest request)
     m_messages.clear();
     const std::shared_ptr<std::atomic_int> latest = m_latest;
     request.isCancelled = [latest, generation] { return latest->load() != generation; };
-    if (m_connection && CanCopy(*m_connection) && startThread(generation, request))
+    if (m_connection && CanOpenCopy(*m_connection) && startThread(generation, request))
         return;
     runHere(generation, std::move(request));
 }
@@ -125,7 +110,7 @@ bool BackgroundShortageScan::startThread(int generation, const ShortageScanReque
     thread->start();
     // Opened while this thread waits: the source's settings are read as they are now.
     bool opened = false;
-    const QString name = NextConnectionName();
+    const QString name = UniqueConnectionName(QStringLiteral("ShortageScan"));
     DatabaseConnection* source = m_connection;
     QMetaObject::invokeMethod(
         worker,
