@@ -131,6 +131,7 @@ void TDlgSuchMArt::RunArticleQuery(const QString& positionOn)
     const ArticleSearchSettings settings = currentSettings();
     if (settings.searchText.size() < settings.minLength)
         return;
+    m_queriedText = settings.searchText;
     const ArticleQuery query = BuildArticleQuery(settings);
     setSortColumn(query.sortColumn);
     if (!query.note.isEmpty())
@@ -422,11 +423,12 @@ bool TDlgSuchMArt::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyRelease) {
+        // Any key that changed the text: "+", "-", "%" and the like lie below Key_0 in Qt's codes, and
+        // a key that leaves the text as it is (Ctrl+C, Shift) keeps the row the user is on.
         const int code = key->key();
         const bool functionKey = code >= Qt::Key_F1 && code <= Qt::Key_F35;
-        // Qt's keys below Key_Escape are characters; the others are control keys.
-        const bool character = code >= Qt::Key_0 && code < Qt::Key_Escape;
-        if (!functionKey && (character || code == Qt::Key_Backspace || code == Qt::Key_Delete))
+        const bool erasing = code == Qt::Key_Backspace || code == Qt::Key_Delete;
+        if (!functionKey && (erasing || EditSearch->text() != m_queriedText))
             RunArticleQuery(QString());
         return false;
     }
@@ -435,6 +437,9 @@ bool TDlgSuchMArt::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Typed faster than the keys were released: the list does not show the whole text yet.
+        if (EditSearch->text() != m_queriedText)
+            RunArticleQuery(QString());
         takeArticle(false);
         return true;
     case Qt::Key_PageUp:

@@ -115,6 +115,7 @@ private:
     bool m_replacing = false;
     QString m_pendingPosition;
     std::optional<bool> m_pendingTake; // with history?
+    QString m_queriedText;             // the search text the last article query was built for
     QString sLetzteArtNr;
     QString sLetzteAbfrageArtNr;
     QString m_sortColumn;

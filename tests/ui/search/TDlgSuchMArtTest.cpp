@@ -151,6 +151,61 @@ TEST_F(TDlgSuchMArtTest, QuickEnterAfterTypingTakesTheArticleOfTheWholeText)
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
+// Signs re-run the search like letters: the list typed shows what the whole text finds, never the list of
+// the text before the last sign.
+TEST_F(TDlgSuchMArtTest, EverySignThatChangesTheTextRequeries)
+{
+    auto dialog = open();
+    auto* edit = field<QLineEdit>(*dialog, "EditSearch");
+    clickTitle(*dialog, "TYP");
+    settle(*dialog);
+    for (const char* typed : {"%", "*", "%/", "%,", "%.", "%-", "%+", "AN 10."}) {
+        SCOPED_TRACE(typed);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("LS"));
+        settle(*dialog);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        const QStringList shown = column(*dialog, "ARTNR");
+        dialog->RunArticleQuery(QString());
+        EXPECT_EQ(shown, column(*dialog, "ARTNR"));
+    }
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// Enter while the last key is still down: the article is the one the whole text finds.
+TEST_F(TDlgSuchMArtTest, EnterBeforeTheLastKeyIsReleasedTakesTheWholeTextsArticle)
+{
+    auto dialog = open();
+    auto* edit = field<QLineEdit>(*dialog, "EditSearch");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("LS-100"));
+    settle(*dialog);
+    ASSERT_EQ(dialog->selectedArtNr(), QStringLiteral("LS-1002"));
+    QTest::keyPress(edit, '4');
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->result() == QDialog::Accepted; }, 10000));
+    EXPECT_EQ(dialog->selectedArtNr(), QStringLiteral("LS-1004"));
+}
+
+// A key that leaves the text as it is runs nothing: the row the user moved to stays.
+TEST_F(TDlgSuchMArtTest, KeysThatLeaveTheTextKeepTheRow)
+{
+    auto dialog = open();
+    auto* edit = field<QLineEdit>(*dialog, "EditSearch");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("LS"));
+    settle(*dialog);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down);
+    ASSERT_EQ(grid(*dialog)->currentIndex().row(), 2);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Shift);
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_FALSE(dialog->isSearching());
+    EXPECT_EQ(grid(*dialog)->currentIndex().row(), 2);
+}
+
 // A broad search answers its first rows only; scrolling to their end brings the whole result in their
 // place, and positioning on an article beyond them fetches it too.
 TEST_F(TDlgSuchMArtTest, WholeResultFollowsTheFirstRowsWhenTheListWantsMore)
