@@ -20,6 +20,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/data/RowLimit.h"
+#include "core/data/SqliteTextComparison.h"
 #include "core/data/TablePrefix.h"
 #include "core/search/ArticleQuery.h"
 
@@ -178,7 +179,9 @@ bool ScaleSqlite(const QString& file)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
-        ok = db.open() && AddArticles(db, QStringLiteral("MART"), ScaledArticles());
+        // The new keys go into the indexes in the order the program compares in.
+        ok = db.open() && UseSuiteTextComparison(db) &&
+             AddArticles(db, QStringLiteral("MART"), ScaledArticles());
     }
     QSqlDatabase::removeDatabase(name);
     return ok;

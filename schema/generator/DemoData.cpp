@@ -2,6 +2,7 @@
 
 #include "DemoBuilder.h"
 #include "SchemaScript.h"
+#include "core/data/SqliteTextComparison.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,9 @@ QSqlDatabase OpenSqlite(const DemoDataOptions& options, const QString& connectio
         throw DemoDataError(
             QStringLiteral("Die SQLite-Datei %1 kann nicht angelegt werden: %2")
                 .arg(QFileInfo(options.sqliteFile).absoluteFilePath(), db.lastError().text()));
+    // The indexes are built in the order the program's connections compare in.
+    if (QString error; !UseSuiteTextComparison(db, &error))
+        throw DemoDataError(error);
     return db;
 }
 

@@ -89,8 +89,7 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
 }
 
 // A production order takes over the purchase position whose key it names, found as the database
-// compares keys: MariaDB ignores case and trailing blanks (a leading blank still counts), SQLite compares
-// exactly.
+// compares keys: MariaDB and SQLite ignore case and trailing blanks (a leading blank still counts).
 TEST(EngineOnMariaDb, PurchaseKeysMatchAsTheDatabaseCompares)
 {
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
@@ -178,7 +177,7 @@ TEST(EngineOnMariaDb, PurchaseKeysMatchAsTheDatabaseCompares)
         return figures;
     };
     EXPECT_EQ(ordered(maria, dbtMySQL, prefix), (std::vector<double>{10, 5, 2, 2}));
-    EXPECT_EQ(ordered(sqlite, dbtSQLite, QString()), (std::vector<double>{10, 10, 10, 10}));
+    EXPECT_EQ(ordered(sqlite, dbtSQLite, QString()), (std::vector<double>{10, 5, 2, 2}));
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "core/data/DatabaseConnection.h"
 
+#include "core/data/SqliteTextComparison.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -83,9 +85,12 @@ bool DatabaseConnection::answers() const
 
 // Each new session of the server is set up alike: read-only where the server can enforce that (the
 // module never writes business data), and on MS SQL Server German, so that date literals written
-// day.month.year are read so.
+// day.month.year are read so. SQLite compares text as the servers do, before its first statement.
 bool DatabaseConnection::prepareSession()
 {
+    if (database().driverName() == QLatin1String("QSQLITE") &&
+        !UseSuiteTextComparison(database(), &m_lastError))
+        return false;
     QSqlQuery query(database());
     if (m_type == dbtMySQL)
         query.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));

@@ -71,10 +71,10 @@ QString TextComparisonKey(const QString& text)
     switch (g_databaseType) {
     case dbtMSSQL:
     case dbtMySQL:
+    case dbtSQLite:
         return withoutTrailingBlanks().toCaseFolded();
     case dbtInterbase:
         return withoutTrailingBlanks();
-    case dbtSQLite:
     case dbtOracle:
     case dbtNone:
         break;

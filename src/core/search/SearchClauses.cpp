@@ -55,13 +55,15 @@ bool ComparesNumbersAsServers()
     return false;
 }
 
-// SQLite's LIKE ignores the case of exactly the letters its UPPER() knows (ASCII): there the text
-// searches leave UPPER() out, with the same rows and without a function call per value and row.
+// The LIKE of the program's SQLite connections ignores the case of every letter, as their UPPER()
+// does: there the text searches leave UPPER() out, with the same rows and without a function call per
+// value and row.
 bool IsSqliteDialect()
 {
     return DatabaseType() == dbtSQLite || DatabaseType() == dbtNone;
 }
 
+// Column names are plain ASCII.
 QString AsciiUpper(const QString& text)
 {
     QString result = text;
@@ -180,8 +182,6 @@ QString PlainNumberValue(QString value, T type, const NumberSeparators& separato
 
 QString UpperAsDatabase(const QString& text)
 {
-    if (IsSqliteDialect())
-        return AsciiUpper(text);
     QString result = text;
     for (QChar& c : result)
         c = c.toUpper();

@@ -93,6 +93,6 @@ QString SqlDateLiteral(const QString& value);
 QString SqlIntegerLiteral(const QString& value, const NumberSeparators& separators = {});
 QString SqlFloatLiteral(const QString& value, const NumberSeparators& separators = {});
 
-// The text upper-cased the way the current database's UPPER() does it: SQLite knows only ASCII
-// letters, the servers every letter (one character for one, so "ß" stays).
+// The text upper-cased the way the databases' UPPER() does it: every letter, one character for one (so
+// "ß" stays); the program's SQLite connections have such an UPPER() too.
 QString UpperAsDatabase(const QString& text);

@@ -50,8 +50,9 @@ TEST(TextComparisonKey, EqualExactlyWhereTheDatabaseFindsThemEqual)
         const char* b;
         bool equal;
     } cases[] = {
-        {dbtSQLite, "AB-1", "AB-1", true},     {dbtSQLite, "ab-1", "AB-1", false},
-        {dbtSQLite, "AB-1  ", "AB-1", false},  {dbtMSSQL, "ab-1", "AB-1  ", true},
+        {dbtSQLite, "AB-1", "AB-1", true},     {dbtSQLite, "äb-1", "ÄB-1", true},
+        {dbtSQLite, "AB-1  ", "AB-1", true},   {dbtSQLite, "AB-1\t", "AB-1", false},
+        {dbtSQLite, "Ab-1", "ab-1", true},     {dbtMSSQL, "ab-1", "AB-1  ", true},
         {dbtMySQL, "Äb-1", "äB-1 ", true},     {dbtMySQL, " AB-1", "AB-1", false},
         {dbtMySQL, "AB-1\t", "AB-1", false},   {dbtInterbase, "AB-1  ", "AB-1", true},
         {dbtInterbase, "ab-1", "AB-1", false}, {dbtOracle, "AB-1 ", "AB-1", false},

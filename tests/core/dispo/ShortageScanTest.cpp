@@ -23,10 +23,11 @@ const QDate kFrom(2026, 3, 1);
 const QDate kTo(2026, 4, 15);
 const QDate kToday(2026, 3, 20);
 
-// "A-3" and "A-3 " are two articles on SQLite, but the literal of both is 'A-3': both get A-3's rows.
+// "A-3" and "A-3 ", "Ä-1" and "ä-1" are two articles each (the file is written without the program's
+// comparison), which the program's connection finds equal, as the servers do: both get the rows of both.
 // "O'Neil" has its apostrophe replaced in the literal, so it finds none of its own rows.
 const QStringList kArticles{QStringLiteral("A-1"),    QStringLiteral("A-2"), QStringLiteral("A-3"),
-                            QStringLiteral("A-3 "),   QStringLiteral("B-1"), QStringLiteral("b-1"),
+                            QStringLiteral("A-3 "),   QStringLiteral("Ä-1"), QStringLiteral("ä-1"),
                             QStringLiteral("O'Neil"), QStringLiteral("C-1"), QStringLiteral("C-2")};
 const char* const kBranches[] = {"ZENT", "NORD", "SUED"};
 const int kStatuses[] = {1, 2, 3, 4, 6, 5};

@@ -22,10 +22,10 @@ const QStringList kGroups{
     QStringLiteral("insert into ARTGRUPP values ('Kabel', 10), ('Leer', 20), ('+Neu', 30)"),
     QStringLiteral("insert into AGRUPPEN values ('Kabel', 'Strom', 10), ('Kabel', 'Signal', 20), "
                    "('Kabel', 'Ohne', 30), ('+Neu', 'Neuheiten', 10)"),
-    // Sub groups name their group in any case, their top group exactly.
+    // Sub groups name their group and top group in any case: both are found as the servers compare.
     QStringLiteral(
         "insert into AGRUPP2 values ('Kabel', 'STROM', 'Schuko', 5), ('Kabel', 'Strom', 'CEE', 10), "
-        "('Kabel', 'Signal', 'XLR', 10), ('Kabel', 'Ohne', '', 10), ('kabel', 'Signal', 'Falsch', 1), "
+        "('Kabel', 'Signal', 'XLR', 10), ('Kabel', 'Ohne', '', 10), ('kabel', 'Signal', 'Klinke', 1), "
         "('+Neu', 'Neuheiten', 'Demo', 10)"),
 };
 
@@ -42,13 +42,14 @@ TEST_F(GroupTreeTest, LevelsLeavesAndSortColumns)
         GroupSortColumns sort;
         const char* expected;
     };
-    const char* bySortKey = "*:2|Kabel:17(Strom:16(Schuko:15,CEE:15),Signal:16(XLR:15),Ohne:16)|Leer:17|"
-                            "+Neu:17(Neuheiten:16(Demo:15))";
+    const char* bySortKey =
+        "*:2|Kabel:17(Strom:16(Schuko:15,CEE:15),Signal:16(Klinke:15,XLR:15),Ohne:16)|Leer:17|"
+        "+Neu:17(Neuheiten:16(Demo:15))";
     const Case cases[] = {
         {{}, bySortKey},
         {{QStringLiteral("gruppenbez"), QStringLiteral("GRUPPE"), QStringLiteral(" untgruppe ")},
-         "*:2|+Neu:17(Neuheiten:16(Demo:15))|Kabel:17(Ohne:16,Signal:16(XLR:15),Strom:16(CEE:15,Schuko:15))|"
-         "Leer:17"},
+         "*:2|+Neu:17(Neuheiten:16(Demo:15))|Kabel:17(Ohne:16,Signal:16(Klinke:15,XLR:15),"
+         "Strom:16(CEE:15,Schuko:15))|Leer:17"},
         // A parameter naming no column of its table sorts by SORTKENNZ.
         {{QStringLiteral("SORTKENNZ; DROP TABLE ARTGRUPP"), QString(), QStringLiteral("1")}, bySortKey},
     };

@@ -75,14 +75,14 @@ TEST_F(SearchClauses, TextFieldsMatchThePrefixUpperCasedWithWildcards)
             {db, "Bemerkung", T::Memo, "%", "WHERE  (MART.Bemerkung LIKE '%' OR (MART.BEMERKUNG IS NULL))"},
         });
     }
-    // SQLite's LIKE ignores the case UPPER() would remove; text is upper-cased as the database's UPPER()
-    // does it; on MySQL a backslash stands for itself.
+    // SQLite's LIKE ignores the case UPPER() would remove; text is upper-cased as the databases' UPPER()
+    // does it, umlauts included; on MySQL a backslash stands for itself.
     ExpectClauses({
         {dbtSQLite, "ARTNR", T::String, "ab c", "WHERE   MART.ARTNR LIKE 'AB%C%'"},
         {dbtSQLite, "ARTNR", T::WideString, "%", "WHERE  (MART.ARTNR LIKE '%' OR (MART.ARTNR IS NULL))"},
         {dbtSQLite, "ARTNR", T::String, "##LEERSTRING##", "WHERE (0 = 1)"},
         {dbtSQLite, "Bemerkung", T::Memo, "ab", "WHERE   MART.Bemerkung LIKE 'AB%'"},
-        {dbtSQLite, "TYP", T::String, "bühne", "WHERE   MART.TYP LIKE 'BüHNE%'"},
+        {dbtSQLite, "TYP", T::String, "bühne", "WHERE   MART.TYP LIKE 'BÜHNE%'"},
         {dbtMSSQL, "TYP", T::String, "bühne", "WHERE   UPPER(MART.TYP) LIKE 'BÜHNE%'"},
         {dbtMySQL, "TYP", T::String, "a\\b", "WHERE   UPPER(MART.TYP) LIKE 'A\\\\\\\\B%'"},
         {dbtSQLite, "TYP", T::String, "a\\b", "WHERE   MART.TYP LIKE 'A\\B%'"},

@@ -328,9 +328,11 @@ TEST_F(TDlgSuchMArtTest, TitleClickSortsAndMarksOnlyThatTitle)
         clickTitle(*dialog, "BEZEICHNUNG");
         return column(*dialog, "BEZEICHNUNG");
     }();
+    // Sorted as the servers sort: without regard to case.
     ASSERT_GT(names.size(), 1);
     for (int i = 1; i < names.size(); ++i)
-        EXPECT_LE(names[i - 1], names[i]);
+        EXPECT_LE(names[i - 1].compare(names[i], Qt::CaseInsensitive), 0)
+            << names[i - 1].toStdString() << " / " << names[i].toStdString();
 }
 
 TEST_F(TDlgSuchMArtTest, HistoryKeepsTwentyEntriesWithoutDuplicates)
