@@ -5,6 +5,7 @@
 #include "DemoData.h"
 #include "core/data/DatabaseConnection.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteFileLock.h"
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
@@ -17,33 +18,6 @@
 namespace {
 
 const QDate kToday(2026, 12, 12);
-
-// Holds the database file exclusively: a scan's first statement waits until release().
-class FileLock
-{
-public:
-    explicit FileLock(const QString& file)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
-        db.setDatabaseName(file);
-        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~FileLock()
-    {
-        release();
-        QSqlDatabase::database(QStringLiteral("lock"), false).close();
-        QSqlDatabase::removeDatabase(QStringLiteral("lock"));
-    }
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (std::exchange(m_held, false))
-            QSqlQuery(QSqlDatabase::database(QStringLiteral("lock"), false)).exec(QStringLiteral("ROLLBACK"));
-    }
-
-private:
-    bool m_held = false;
-};
 
 // Everything of the list but the type text, which the sort leaves as it is.
 std::vector<QString> Listed(const std::vector<ArticleShortage>& articles)

@@ -3,6 +3,7 @@
 #include "core/dispo/BackgroundShortageScan.h"
 #include "support/DemoWindow.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteFileLock.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/DateEdit.h"
@@ -48,33 +49,6 @@ protected:
 
 private:
     std::function<void(ShortagesDialog*)> m_act;
-};
-
-// Holds the database file exclusively: the scan's first statement waits until release().
-class FileLock
-{
-public:
-    explicit FileLock(const QString& file)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
-        db.setDatabaseName(file);
-        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~FileLock()
-    {
-        release();
-        QSqlDatabase::database(QStringLiteral("lock"), false).close();
-        QSqlDatabase::removeDatabase(QStringLiteral("lock"));
-    }
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (std::exchange(m_held, false))
-            QSqlQuery(QSqlDatabase::database(QStringLiteral("lock"), false)).exec(QStringLiteral("ROLLBACK"));
-    }
-
-private:
-    bool m_held = false;
 };
 
 // Counts the paint events a widget gets.
