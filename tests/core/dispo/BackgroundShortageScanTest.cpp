@@ -210,7 +210,8 @@ TEST_F(BackgroundShortageScanTest, ACancelledScanStopsBeforeTheNextArticle)
         int after; // answers asked before it stops
         int scanned;
     } cases[] = {{0, 0}, {1, 1}, {30, 29}};
-    for (const auto [after, expected] : cases) {
+    for (const auto& c : cases) {
+        const int after = c.after; // a plain variable: lambdas cannot capture structured bindings in C++20
         ShortageScanRequest request = Request();
         int asked = 0;
         request.isCancelled = [&] { return asked++ > after; };
@@ -218,7 +219,7 @@ TEST_F(BackgroundShortageScanTest, ACancelledScanStopsBeforeTheNextArticle)
         EXPECT_EQ(ScanShortages(m_connection, request,
                                 [&](const ArticleShortage&, const DispoDays&) { ++scanned; }),
                   ScanOutcome::Cancelled);
-        EXPECT_EQ(scanned, expected) << after;
+        EXPECT_EQ(scanned, c.scanned) << after;
         std::vector<ArticleShortage> articles;
         asked = 0;
         EXPECT_EQ(ShortArticles(m_connection, request, articles), ScanOutcome::Cancelled);
