@@ -201,6 +201,7 @@ private:
     QString m_gridHint = chooseArticleHint(); // what the grid says while it has no day table
     QString m_articleRefusal;  // why the last refresh showed no article, when it was refused
     QString m_requestRefusal;  // why the request being handled was not shown
+    bool m_handlingRequest = false;
     quint64 m_builtTables = 0; // day tables computed so far
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;

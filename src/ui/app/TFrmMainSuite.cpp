@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -32,6 +33,8 @@ namespace {
 
 const QString kRestingCaption = QStringLiteral("ButtonFremdAnwendungDispo");
 const QString kTestRequest = QStringLiteral("03020011250|30.10.2015|10.11.2015");
+const QString kBusyRefusal =
+    QStringLiteral("VELMAR-Dispo wartet gerade auf eine Eingabe; die Anfrage wurde nicht ausgeführt.");
 
 // The date of a request field; an invalid one is shown as the error it is and ends the request.
 QDate RequestDate(const QString& text, QString& refusal)
@@ -130,6 +133,11 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
 // reason in one line.
 QString TFrmMain::answerRequest(const QString& text)
 {
+    // A box (of an earlier request, or any dialog) runs an event loop of its own: a request handled in it
+    // could open its box inside that one, and a flood of requests would nest without end.
+    if (m_handlingRequest || QApplication::activeModalWidget())
+        return kBusyRefusal;
+    const QScopedValueRollback handling(m_handlingRequest, true);
     m_requestRefusal.clear();
     const quint64 builtBefore = m_builtTables;
     ButtonFremdAnwendungDispo->setText(text);

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +79,46 @@ TEST_F(SuiteEndToEndTest, RequestTheWindowCouldNotShowFailsWithItsReason)
     // A good one afterwards is answered as shown.
     QString errors;
     EXPECT_EQ(sendRequest(QStringLiteral("ls-1000|01.12.2026|10.12.2026"), errors), 0) << errors.toStdString();
+}
+
+// A box runs an event loop of its own; requests that arrive while one is open are refused to their
+// sender instead of opening their boxes inside it (a flood of them used to nest until the stack overflowed).
+TEST_F(SuiteEndToEndTest, RequestsWhileABoxIsOpenAreRefusedNotNested)
+{
+    struct BoxFeedback : RecordingFeedback
+    {
+        MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
+        {
+            deepest = std::max(deepest, ++depth);
+            const MsgButton answer = RecordingFeedback::showMessage(kind, text, buttons);
+            if (whileOpen)
+                std::exchange(whileOpen, nullptr)();
+            --depth;
+            return answer;
+        }
+        std::function<void()> whileOpen;
+        int depth = 0;
+        int deepest = 0;
+    } box;
+    QStringList refusals;
+    box.whileOpen = [&] {
+        for (const char* request : {"LS-1000|31.02.2026|10.03.2026", "LS-1000|01.01.1900|31.12.2100",
+                                    "XX-1|01.12.2026|10.12.2026"}) {
+            QString errors;
+            EXPECT_EQ(sendRequest(QString::fromLatin1(request), errors), 1);
+            refusals << errors;
+        }
+    };
+    QString errors;
+    EXPECT_EQ(sendRequest(QStringLiteral("XX-9999|01.12.2026|10.12.2026"), errors), 1);
+    EXPECT_EQ(errors, QStringLiteral("Der Artikel \"XX-9999\" wurde nicht gefunden."));
+    EXPECT_EQ(box.deepest, 1);
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(refusals,
+              QStringList(3, QStringLiteral(
+                                 "VELMAR-Dispo wartet gerade auf eine Eingabe; die Anfrage wurde nicht ausgeführt.")));
+    // Once the box is closed, requests are served again.
+    EXPECT_EQ(sendRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), errors), 0) << errors.toStdString();
 }
 
 TEST_F(SuiteEndToEndTest, OpenOrderReachesTheOrderModule)
