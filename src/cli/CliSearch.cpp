@@ -2,6 +2,7 @@
 
 #include "CliArguments.h"
 #include "CliFeedback.h"
+#include "CliOutput.h"
 #include "core/app/Session.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -175,11 +176,12 @@ public:
         ++m_rows;
     }
 
-    void end()
+    // False when the output did not arrive whole (a full disk, a closed stream).
+    bool end()
     {
         if (m_format == QLatin1String("json"))
             Print(m_rows == 0 ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n"));
-        std::fflush(stdout);
+        return OutputComplete(stdout);
     }
 
 private:
@@ -247,9 +249,13 @@ int RunSearchCommand(const CliArguments& arguments, const Session& session, Data
     } catch (const SilentAbort&) {
         failed = true;
     }
-    writer.end();
+    const bool written = writer.end();
     if (failed || feedback.faults() > 0) {
         Fail(QStringLiteral("Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich."));
+        return 1;
+    }
+    if (!written) {
+        Fail(QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden."));
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "CliArguments.h"
 #include "CliDispoOptions.h"
 #include "CliFeedback.h"
+#include "CliOutput.h"
 #include "core/app/DispoOptions.h"
 #include "core/app/Session.h"
 #include "core/data/Query.h"
@@ -165,7 +166,7 @@ int RunShortagesCommand(const CliArguments& arguments, const Session& session, D
     case ScanOutcome::Cancelled: // never asked for here
         return 1; // said above, or the query layer's message went to stderr
     }
-    if (!WriteList(arguments.format, request, list) || std::fflush(stdout) != 0) {
+    if (!WriteList(arguments.format, request, list) || !OutputComplete(stdout)) {
         Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."));
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "CliArguments.h"
 #include "CliBranchStock.h"
+#include "CliOutput.h"
 #include "CliSession.h"
 #include "core/app/ProgramVersion.h"
 
@@ -73,11 +74,11 @@ int main(int argc, char* argv[])
     }
     if (args->version) {
         std::printf("%s\n", qPrintable(ProgramVersion()));
-        return 0;
+        return OutputComplete(stdout) ? 0 : 1;
     }
     if (args->help) {
         std::fputs(kUsage, stdout);
-        return 0;
+        return OutputComplete(stdout) ? 0 : 1;
     }
     return RunCli(*args, QCoreApplication::applicationDirPath());
 }

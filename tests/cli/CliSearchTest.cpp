@@ -2,6 +2,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -258,6 +260,34 @@ TEST_F(CliSearch, HostileTextsFindNothingAndRefusedStatementsFail)
                                  text == QLatin1String("DROP DATA");
             EXPECT_EQ(r.exitCode, refused ? 1 : 0) << text.left(40).toStdString() << r.err.toStdString();
             EXPECT_EQ(r.err.contains(QStringLiteral("unvollständig")), refused) << r.err.toStdString();
+        }
+    }
+}
+
+// A full disk or a closed output must not pass for a complete list.
+TEST_F(CliSearch, AnOutputThatCannotBeWrittenExitsOne)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    const std::function<void(QProcess&)> outputs[] = {
+        [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); },
+        [](QProcess& p) { p.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); },
+    };
+    for (const QString& format : {QStringLiteral("json"), QStringLiteral("csv"), QStringLiteral("table")}) {
+        for (const auto& output : outputs) {
+            SCOPED_TRACE(format.toStdString());
+            QProcess process;
+            output(process);
+            process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
+                          {QStringLiteral("search"),
+                           QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                           QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--text"),
+                           QStringLiteral("%"), QStringLiteral("--format"), format});
+            ASSERT_TRUE(process.waitForFinished(60000));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                      QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden.\n"));
         }
     }
 }

@@ -1,0 +1,30 @@
+#include "CliOutput.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool OutputComplete(std::FILE* stream)
+{
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
+QString TargetRefusal(const QString& fileName)
+{
+    // QFileInfo follows links: a link to a regular file is written through its name, any other refused.
+    const QFileInfo target(fileName);
+    if (!target.exists() && !target.isSymLink())
+        return QString();
+    if (target.isFile())
+        return QString();
+    return QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht überschrieben.")
+        .arg(fileName);
+}
+
+bool ReplaceFile(const QString& written, const QString& target)
+{
+    // rename(2) replaces the old file atomically; QFile::rename would refuse an existing target.
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    QFile::remove(written);
+    return false;
+}
