@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kIdleMs = 30000;
 constexpr int kProbeMs = 1000;
+// How often the endpoint checks that its socket is still offered.
+constexpr int kWatchMs = 1000;
 const char* const kBusy = "vmdispoBusy";
 
 QMutex gServedMutex;
@@ -78,9 +80,9 @@ QString SuiteEndpointFolder()
     QString folder = qEnvironmentVariable("VMDISPO_SUITE_FOLDER");
     if (folder.isEmpty()) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        folder = QDir::isAbsolutePath(runtime)
-                     ? runtime + QLatin1String("/velmar-suite")
-                     : QDir::tempPath() + QLatin1String("/velmar-suite-") + QString::number(::geteuid());
+        // Not the shared temporary folder: another user could make the folder there first.
+        folder = QDir::isAbsolutePath(runtime) ? runtime + QLatin1String("/velmar-suite")
+                                               : QDir::homePath() + QLatin1String("/.velmar-suite");
     }
     const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
@@ -115,6 +117,7 @@ bool RequestEndpoint::listen()
 {
     if (isListening())
         return true;
+    m_servedElsewhere = false;
     const QString folder = SuiteEndpointFolder();
     if (folder.isEmpty() || !IsPlainName(m_caption))
         return false;
@@ -126,8 +129,10 @@ bool RequestEndpoint::listen()
     if (!takeover.tryLock(5000))
         return false;
     if (QFileInfo::exists(path) || IsSocketFile(path)) {
-        if (!IsSocketFile(path) || SomeoneServes(path))
+        if (!IsSocketFile(path) || SomeoneServes(path)) {
+            m_servedElsewhere = IsSocketFile(path);
             return false;
+        }
         QLocalServer::removeServer(path);
     }
 
@@ -139,12 +144,44 @@ bool RequestEndpoint::listen()
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &RequestEndpoint::acceptConnections);
+    if (!m_watch) {
+        m_watch = new QTimer(this);
+        connect(m_watch, &QTimer::timeout, this, &RequestEndpoint::offerAgainIfGone);
+    }
+    m_watch->start(kWatchMs);
     QMutexLocker lock(&gServedMutex);
     gServed.insert(path, thread());
     return true;
 }
 
+// Qt closes a server whose accept fails (say for want of file descriptors) and removes its socket file;
+// a file removed by someone else leaves the server unreachable. Either way the endpoint is offered
+// again, unless another program serves that name now.
+void RequestEndpoint::offerAgainIfGone()
+{
+    if (m_server) {
+        const QString path = m_server->fullServerName();
+        if (m_server->isListening() && IsSocketFile(path))
+            return;
+        if (QFileInfo::exists(path) || IsSocketFile(path)) {
+            m_watch->stop(); // not ours any more
+            return;
+        }
+        dropServer();
+    }
+    // Tried again at the next check while it fails for want of resources.
+    if (!listen() && m_servedElsewhere)
+        m_watch->stop();
+}
+
 void RequestEndpoint::close()
+{
+    if (m_watch)
+        m_watch->stop();
+    dropServer();
+}
+
+void RequestEndpoint::dropServer()
 {
     if (!m_server)
         return;
@@ -180,7 +217,28 @@ void RequestEndpoint::acceptConnections()
             idle->start(kIdleMs);
             serve(socket);
         });
+        m_held.emplace_back(socket);
+        dropOldestIdleConnections();
         announce(socket);
+    }
+}
+
+// Idle connections must not use up the process's file descriptors: beyond the cap the oldest one that
+// is not being served goes.
+void RequestEndpoint::dropOldestIdleConnections()
+{
+    std::erase_if(m_held, [](const QPointer<QLocalSocket>& socket) {
+        return !socket || socket->state() != QLocalSocket::ConnectedState;
+    });
+    for (auto it = m_held.begin(); it != m_held.end() && m_held.size() > kMaxConnections;) {
+        if ((*it)->property(kBusy).toBool()) {
+            ++it;
+            continue;
+        }
+        QLocalSocket* oldest = *it;
+        it = m_held.erase(it);
+        oldest->abort();
+        oldest->deleteLater();
     }
 }
 

@@ -2,16 +2,19 @@
 
 #include "core/suite/SuiteProtocol.h"
 
+#include <QLocalSocket>
 #include <QObject>
+#include <QPointer>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QLocalServer;
-class QLocalSocket;
+class QTimer;
 
 // The folder of this desktop user's request endpoints and named locks: $XDG_RUNTIME_DIR/velmar-suite, else
-// velmar-suite-<uid> in the temporary folder (VMDISPO_SUITE_FOLDER replaces both, for tests). Created with
+// .velmar-suite in the user's home folder (VMDISPO_SUITE_FOLDER replaces both, for tests). Created with
 // mode 0700; empty when it cannot be created, is no folder of this user or is open to others.
 QString SuiteEndpointFolder();
 
@@ -38,6 +41,11 @@ public:
     // Serves SuiteEndpointFolder()/<caption>. False when another live process already serves it (a socket
     // left by a crashed one is taken over) or the folder is refused.
     bool listen();
+    // After a failed listen(): another live program serves the name (a second window of the user), as
+    // opposed to a folder or socket that cannot be used.
+    bool servedElsewhere() const { return m_servedElsewhere; }
+    // Connections held at once; beyond it the oldest idle one is closed.
+    static constexpr size_t kMaxConnections = 64;
     void close();
     bool isListening() const;
     QString caption() const { return m_caption; }
@@ -53,6 +61,9 @@ signals:
 
 private:
     void acceptConnections();
+    void dropOldestIdleConnections();
+    void offerAgainIfGone();
+    void dropServer();
     void announce(QLocalSocket* socket);
     void serve(QLocalSocket* socket);
     // The refusal for the sender (empty: done); nothing for a line that is no request.
@@ -62,4 +73,7 @@ private:
     WindowList m_windows;
     ClickHandler m_clickHandler;
     QLocalServer* m_server = nullptr;
+    QTimer* m_watch = nullptr;
+    std::deque<QPointer<QLocalSocket>> m_held; // in the order they came
+    bool m_servedElsewhere = false;
 };

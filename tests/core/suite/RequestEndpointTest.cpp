@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <memory>
+#include <tuple>
 #include <cstring>
 #include <grp.h>
 #include <poll.h>
@@ -183,6 +185,44 @@ TEST_F(EndpointFixture, DropsTheConnectionOnAnythingNotOfTheFormAndEmitsNothing)
     EXPECT_EQ(received.clicks, QStringList{QStringLiteral("4711")});
 }
 
+// Idle connections cannot use up the window's file descriptors: beyond the cap the oldest idle one is
+// closed, and requests still get through.
+TEST_F(EndpointFixture, HoldsAtMostTheCapOfConnectionsDroppingTheOldestIdle)
+{
+    const size_t extra = 20;
+    const auto [oldestClosed, newestAnswers, clicked] = RunBeside([&] {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (size_t i = 0; i < RequestEndpoint::kMaxConnections + extra; ++i) {
+            clients.push_back(std::make_unique<RawClient>());
+            EXPECT_TRUE(clients.back()->connectTo(scope.path(kCaption)));
+            EXPECT_FALSE(clients.back()->readAnnouncement().isEmpty());
+        }
+        size_t closed = 0;
+        for (size_t i = 0; i < extra; ++i)
+            closed += clients[i]->closedWithoutAnswer() ? 1 : 0;
+        // The oldest that stays is served, as is the newest and a new connection.
+        clients[extra]->write("CLICK\tfirst kept\n");
+        clients.back()->write("CLICK\tnewest\n");
+        const bool answered = clients[extra]->readLine() == QByteArray("OK") &&
+                              clients.back()->readLine() == QByteArray("OK");
+        const bool clickedThrough = SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016"));
+        return std::make_tuple(closed, answered, clickedThrough);
+    });
+    EXPECT_EQ(oldestClosed, extra);
+    EXPECT_TRUE(newestAnswers);
+    EXPECT_TRUE(clicked);
+}
+
+// A socket file that disappears (removed by someone, or by Qt after a failed accept) is offered again.
+TEST_F(EndpointFixture, OffersItsSocketAgainWhenItIsGone)
+{
+    const QString path = scope.path(kCaption);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(ServeUntil([&] { return QFileInfo(path).exists(); }, 10000));
+    EXPECT_TRUE(RunBeside([] { return SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016")); }));
+    EXPECT_EQ(received.clicks, QStringList{QStringLiteral("ART|01.02.2016|10.02.2016")});
+}
+
 TEST_F(EndpointFixture, FolderAndSocketAreOpenToTheUserOnly)
 {
     EXPECT_EQ(ModeOf(scope.folder()) & 0777, 0700u);
@@ -308,7 +348,7 @@ TEST(SuiteEndpointFolder, IsCreatedPrivateAndRefusedWhenOthersCouldReachIt)
     }
 }
 
-TEST(SuiteEndpointFolder, LiesInTheRuntimeFolderElseInTheTemporaryFolder)
+TEST(SuiteEndpointFolder, LiesInTheRuntimeFolderElseInTheHomeFolder)
 {
     QTemporaryDir runtime, temp;
     EnvScope noOverride("VMDISPO_SUITE_FOLDER", QString());
@@ -317,8 +357,11 @@ TEST(SuiteEndpointFolder, LiesInTheRuntimeFolderElseInTheTemporaryFolder)
         EnvScope xdg("XDG_RUNTIME_DIR", runtime.path());
         EXPECT_EQ(SuiteEndpointFolder(), runtime.filePath(QStringLiteral("velmar-suite")));
     }
+    // Not the shared temporary folder, where another user could make the folder first.
+    QTemporaryDir home;
+    EnvScope homeScope("HOME", home.path());
     EnvScope noXdg("XDG_RUNTIME_DIR", QString());
-    EXPECT_EQ(SuiteEndpointFolder(), temp.filePath(QStringLiteral("velmar-suite-%1").arg(::geteuid())));
+    EXPECT_EQ(SuiteEndpointFolder(), home.filePath(QStringLiteral(".velmar-suite")));
 }
 
 } // namespace
