@@ -314,7 +314,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
 bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eachRow)
 {
     if (!HasConnection(query)) {
-        MsgBox(QStringLiteral("Keine Verbindung zur Server!"), {}, MsgKind::Warning);
+        MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
         return false;
     }
     query.close();

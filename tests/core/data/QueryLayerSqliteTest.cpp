@@ -89,7 +89,7 @@ TEST_F(SqliteQueryLayer, ClosedConnectionSaysSo)
     EXPECT_FALSE(OpenQuery(query));
     ASSERT_EQ(feedback.messages.size(), 2u);
     EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Keine Verbindung zum Server!"));
-    EXPECT_EQ(feedback.messages[1].text, QStringLiteral("Keine Verbindung zur Server!"));
+    EXPECT_EQ(feedback.messages[1].text, QStringLiteral("Keine Verbindung zum Server!"));
 }
 
 TEST_F(SqliteQueryLayer, MissingDatabaseFileIsNamedAndNotCreated)
