@@ -10,12 +10,12 @@ namespace {
 const QString kSection = QStringLiteral("Hilfe");
 
 // Only web addresses: a setting must not make the help menu start a program or open a local file.
+// Without a host, "http:/etc/passwd" would still name a local file to some browsers.
 QUrl WebAddress(const QString& text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-               ? url
-               : QUrl();
+    const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    return url.isValid() && web && !url.host().isEmpty() ? url : QUrl();
 }
 
 } // namespace

@@ -159,4 +159,29 @@ TEST(HelpLinksTest, AddressesFromTheMainIniOrTheDefaults)
     EXPECT_FALSE(SupportMailUrl(hostile).isValid());
 }
 
+TEST(HelpLinksTest, WebAddressesNeedAHost)
+{
+    const struct
+    {
+        const char* homepage;
+        bool taken;
+    } cases[] = {
+        {"http:/etc/passwd", false},
+        {"https:///etc/passwd", false},
+        {"http:etc/passwd", false},
+        {"https://", false},
+        {"http://:80/x", false},
+        {"https://verleih.example/dispo", true},
+        {"http://192.168.1.20:8080/", true},
+    };
+    for (const auto& c : cases) {
+        HelpLinks links;
+        links.homepage = QString::fromLatin1(c.homepage);
+        links.wiki = links.homepage;
+        EXPECT_EQ(HomepageUrl(links).isValid(), c.taken) << c.homepage;
+        EXPECT_EQ(TalmeraWikiUrl(links).isValid(), c.taken) << c.homepage;
+        EXPECT_EQ(TalmeraWikiUrl(links, QStringLiteral("Dispo")).isValid(), c.taken) << c.homepage;
+    }
+}
+
 } // namespace
