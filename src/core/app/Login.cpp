@@ -86,7 +86,7 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
     LoginResult result;
     result.ok = true;
     UserData& user = result.user;
-    user.strKurzname = FieldStr(query, QStringLiteral("KURZNAME"));
+    user.strKurzname = FieldStr(query, QStringLiteral("KURZNAME")).trimmed();
     if (user.strKurzname.isEmpty())
         user.strKurzname = name;
     user.strPasswort = compared;

@@ -1,5 +1,6 @@
 #include "core/app/SessionSetup.h"
 
+#include "core/app/EnsureFolder.h"
 #include "core/app/SuiteFileName.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
@@ -90,6 +91,10 @@ void AcceptLogin(Session& session, const UserData& user)
     session.strKurzname = user.strKurzname;
     session.sFiliale = user.sFiliale;
     session.bAnmeldungOk = true;
+    // "/U= DEMO" and "/U=demo" log in as DEMO: one folder for the user, named as the database spells it.
+    session.ini.strUserFile =
+        FindSuiteFile(InFolder(session.ini.strUserRoot, user.strKurzname + QLatin1String(".CFG")));
+    session.ini.strUserDir = FindSuiteFile(InFolder(session.ini.strUserRoot, user.strKurzname));
     EnsureUserFolders(session.ini);
     session.strUserDirRoot = session.ini.strUserDir;
     session.profileFiles = ProfileFilesFor(session.ini.strUserDir, user.strKurzname);

@@ -126,9 +126,28 @@ TEST_F(UserFolderTest, OnlyALoginMakesFolders)
     Session session;
     ASSERT_TRUE(startAs(session, QStringLiteral("demo"), QStringLiteral("DEMO")));
     EXPECT_EQ(TreeOf(m_dir.path(QStringLiteral("root"))),
-              (QStringList{QStringLiteral("User"), QStringLiteral("User/demo")}));
-    EXPECT_EQ(session.strUserDirRoot, m_dir.path(QStringLiteral("root/User/demo")));
-    EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("root/User/demo/DEMO.GUP")));
+              (QStringList{QStringLiteral("User"), QStringLiteral("User/DEMO")}));
+    EXPECT_EQ(session.strUserDirRoot, m_dir.path(QStringLiteral("root/User/DEMO")));
+    EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("root/User/DEMO/DEMO.GUP")));
+}
+
+// However the name was typed, the user has one folder and one set of files, named as stored.
+TEST_F(UserFolderTest, EveryPathFollowsTheStoredShortName)
+{
+    for (const QString& typed :
+         {QStringLiteral(" DEMO"), QStringLiteral("DEMO "), QStringLiteral("demo"), QStringLiteral("DEMO")}) {
+        Session session;
+        ASSERT_TRUE(startAs(session, typed, QStringLiteral("DEMO"))) << typed.toStdString();
+        EXPECT_EQ(session.strKurzname, QStringLiteral("DEMO"));
+        EXPECT_EQ(session.strUserDirRoot, m_dir.path(QStringLiteral("root/User/DEMO")))
+            << typed.toStdString();
+        EXPECT_EQ(session.ini.strUserFile, m_dir.path(QStringLiteral("root/User/DEMO.CFG")))
+            << typed.toStdString();
+        EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("root/User/DEMO/DEMO.GUP")))
+            << typed.toStdString();
+    }
+    EXPECT_EQ(TreeOf(m_dir.path(QStringLiteral("root"))),
+              (QStringList{QStringLiteral("User"), QStringLiteral("User/DEMO")}));
 }
 
 TEST_F(UserFolderTest, TheDialogsNameIsCheckedAsWell)
