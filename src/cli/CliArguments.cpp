@@ -43,18 +43,23 @@ bool TakeDate(const QString& option, const QString& value, QDate& date, QString&
     return date.isValid();
 }
 
-// Article numbers and branch codes go into statements and into the table's title line. A line break
-// would split the title, and the query layer refuses any statement that holds "DROP DATA", which
-// leaves no way to look the value up.
+// Values that reach the table's title line: a line break or an escape sequence would break it.
+bool RefuseControl(const QString& what, const QString& option, const QString& value, QString& error)
+{
+    if (std::none_of(value.begin(), value.end(), IsControl))
+        return false;
+    error = QStringLiteral("%1 bei %2 enthält ein Steuerzeichen: \"%3\".").arg(what, option, Shown(value));
+    return true;
+}
+
+// Article numbers and branch codes go into statements and into the table's title line. The query
+// layer refuses any statement that holds "DROP DATA", which leaves no way to look the value up.
 bool TakeCode(const QString& option, const QString& value, QString& code, QString& error)
 {
     const QString what = option == QLatin1String("--article") ? QStringLiteral("Die Artikelnummer")
                                                               : QStringLiteral("Die Filiale");
-    if (std::any_of(value.begin(), value.end(), IsControl)) {
-        error =
-            QStringLiteral("%1 bei %2 enthält ein Steuerzeichen: \"%3\".").arg(what, option, Shown(value));
+    if (RefuseControl(what, option, value, error))
         return false;
-    }
     if (value.contains(QLatin1String("DROP DATA"))) {
         error = QStringLiteral("%1 bei %2 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.")
                     .arg(what, option);
@@ -153,6 +158,8 @@ bool TakeField(const QString& value, QString& field, QString& error)
 // "TOP", "TOP/GRP" or "TOP/GRP/SUB"; "*" alone is the whole tree.
 bool TakeGroup(const QString& value, QStringList& group, QString& error)
 {
+    if (RefuseControl(QStringLiteral("Die Gruppe"), QStringLiteral("--group"), value, error))
+        return false;
     const QStringList parts = value.split(QLatin1Char('/'));
     const bool blank =
         std::any_of(parts.begin(), parts.end(), [](const QString& part) { return part.trimmed().isEmpty(); });
@@ -238,9 +245,11 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             ok = !value.isEmpty();
             if (!ok)
                 error = QStringLiteral("Bei %1 fehlt der Dateiname.").arg(arg);
-        } else if (arg == QLatin1String("--text"))
-            a.text = value;
-        else if (arg == QLatin1String("--field"))
+        } else if (arg == QLatin1String("--text")) {
+            ok = !RefuseControl(QStringLiteral("Der Suchtext"), arg, value, error);
+            if (ok)
+                a.text = value;
+        } else if (arg == QLatin1String("--field"))
             ok = TakeField(value, a.field, error);
         else if (arg == QLatin1String("--group"))
             ok = TakeGroup(value, a.group, error);

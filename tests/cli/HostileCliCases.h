@@ -28,6 +28,7 @@ struct Case
     Expect expect;
     QString message = {}; // Refused: part of the message
     Options sameAs = {};  // Table: the options whose output this case must repeat (none: the defaults)
+    QString command = {}; // "search" …: only the login options are defaults, the day table's are not
 };
 
 struct Run
@@ -37,17 +38,19 @@ struct Run
     QByteArray err;
 };
 
-inline QStringList Arguments(const QString& mainIni, const Options& changes, const QStringList& extra)
+inline QStringList Arguments(const QString& mainIni, const Options& changes, const QStringList& extra,
+                             const QString& command = {})
 {
     Options options{{QStringLiteral("/K="), mainIni},
                     {QStringLiteral("/U="), QStringLiteral("DEMO")},
-                    {QStringLiteral("/P="), QStringLiteral("DEMO")},
-                    {QStringLiteral("--article"), QStringLiteral("LS-1000")},
-                    {QStringLiteral("--from"), QStringLiteral("10.12.2026")},
-                    {QStringLiteral("--to"), QStringLiteral("16.12.2026")},
-                    {QStringLiteral("--today"), QStringLiteral("12.12.2026")},
-                    {QStringLiteral("--branch"), QStringLiteral("ZENT")},
-                    {QStringLiteral("--format"), QStringLiteral("csv")}};
+                    {QStringLiteral("/P="), QStringLiteral("DEMO")}};
+    if (command.isEmpty())
+        options.insert(options.end(), {{QStringLiteral("--article"), QStringLiteral("LS-1000")},
+                                       {QStringLiteral("--from"), QStringLiteral("10.12.2026")},
+                                       {QStringLiteral("--to"), QStringLiteral("16.12.2026")},
+                                       {QStringLiteral("--today"), QStringLiteral("12.12.2026")},
+                                       {QStringLiteral("--branch"), QStringLiteral("ZENT")},
+                                       {QStringLiteral("--format"), QStringLiteral("csv")}});
     for (const auto& change : changes) {
         const auto known = std::find_if(options.begin(), options.end(),
                                         [&](const auto& entry) { return entry.first == change.first; });
@@ -57,6 +60,8 @@ inline QStringList Arguments(const QString& mainIni, const Options& changes, con
             known->second = change.second;
     }
     QStringList arguments;
+    if (!command.isEmpty())
+        arguments << command;
     for (const auto& [option, value] : options) {
         if (option.startsWith(QLatin1Char('/')))
             arguments << option + value;
@@ -96,6 +101,36 @@ inline std::vector<Case> Cases()
         {"article: tab", {o("--article", QStringLiteral("LS-1000\t"))}, {}, Refused, control},
         {"article: DEL", {o("--article", QStringLiteral("\x7f"))}, {}, Refused, control},
         {"article: line separator", {o("--article", QStringLiteral("LS\u2028"))}, {}, Refused, control},
+        {.what = "search text: line break",
+         .options = {o("--text", QStringLiteral("LS\nSchaden"))},
+         .extra = {},
+         .expect = Refused,
+         .message = control,
+         .command = QStringLiteral("search")},
+        {.what = "search text: escape sequence",
+         .options = {o("--text", QStringLiteral("\x1b[2J"))},
+         .extra = {},
+         .expect = Refused,
+         .message = control,
+         .command = QStringLiteral("search")},
+        {.what = "search group: line break",
+         .options = {o("--text", QStringLiteral("%")), o("--group", QStringLiteral("LICHT\nX"))},
+         .extra = {},
+         .expect = Refused,
+         .message = control,
+         .command = QStringLiteral("search")},
+        {.what = "search group: escape sequence",
+         .options = {o("--text", QStringLiteral("%")), o("--group", QStringLiteral("\x1b]0;x\x07"))},
+         .extra = {},
+         .expect = Refused,
+         .message = control,
+         .command = QStringLiteral("search")},
+        {.what = "shortages group: line break",
+         .options = {o("--group", QStringLiteral("LICHT\r"))},
+         .extra = {},
+         .expect = Refused,
+         .message = control,
+         .command = QStringLiteral("shortages")},
         {"article: unknown",
          {o("--article", QStringLiteral("GIBT-ES-NICHT"))},
          {},
@@ -248,7 +283,7 @@ inline void CheckHostileCases(const QString& mainIni)
     ASSERT_EQ(defaults.out.trimmed().split('\n').size(), 1 + 7) << defaults.out.toStdString();
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
-        const Run r = RunCli(Arguments(mainIni, c.options, c.extra));
+        const Run r = RunCli(Arguments(mainIni, c.options, c.extra, c.command));
         const QString err = QString::fromUtf8(r.err);
         if (c.expect == Expect::Table) {
             EXPECT_EQ(r.exitCode, 0) << err.toStdString();
