@@ -1,6 +1,7 @@
 #include "CliBranchStock.h"
 
 #include "CliArguments.h"
+#include "CliOutput.h"
 #include "core/app/Session.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -8,7 +9,10 @@
 #include "core/reports/BranchStockPage.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -40,6 +44,39 @@ std::optional<Article> FindArticle(DatabaseConnection& connection, const QString
     return found;
 }
 
+// The PDF goes to a file beside the target and takes its name only when the printer finished it: a
+// broken write (a full disk) keeps the old file. QPrinter does not report write errors, so the file must
+// end as every finished PDF does.
+// A link to a regular file is written through, as the HTML page is.
+bool PrintPdfThenRename(const PdfPrinter& printer, const QString& page, const QString& pdf,
+                        const QString& cfg, QString& error)
+{
+    error = QStringLiteral("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdf);
+    const QFileInfo named(pdf);
+    const QString target = named.isSymLink() ? named.canonicalFilePath() : pdf;
+    QTemporaryFile written(QFileInfo(target).absolutePath() + QStringLiteral("/.vmdispo-XXXXXX.pdf"));
+    if (!written.open())
+        return false;
+    written.close();
+    if (!printer(page, written.fileName(), cfg, error))
+        return false;
+    if (!written.open())
+        return false;
+    const qint64 size = written.size();
+    const bool whole = size > 0 && written.seek(std::max<qint64>(0, size - 32)) &&
+                       written.readAll().trimmed().endsWith("%%EOF");
+    written.close();
+    // The temporary file is the owner's only; the list gets the old file's rights or the usual ones.
+    const QFileInfo old(target);
+    written.setPermissions(old.exists()
+                               ? old.permissions()
+                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!whole || !ReplaceFile(written.fileName(), target))
+        return false;
+    written.setAutoRemove(false);
+    return true;
+}
+
 PdfPrinter& Printer()
 {
     static PdfPrinter printer;
@@ -56,6 +93,15 @@ void SetPdfPrinter(PdfPrinter printer)
 int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
                           DatabaseConnection& connection)
 {
+    if (!arguments.pdf.isEmpty() && !arguments.html.isEmpty()) {
+        Fail(QStringLiteral("Bei branch-stock geht nur eine Ausgabe: --html <Datei> oder --pdf <Datei>."));
+        return 1;
+    }
+    const QString refusal = TargetRefusal(arguments.pdf.isEmpty() ? arguments.html : arguments.pdf);
+    if (!refusal.isEmpty()) {
+        Fail(refusal);
+        return 1;
+    }
     std::optional<Article> article;
     try {
         article = FindArticle(connection, arguments.article);
@@ -84,7 +130,7 @@ int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
     if (!folder.isValid() || !BuildBranchStockPage(&connection, input, page))
         return 1;
     QString error;
-    if (!Printer()(page, arguments.pdf, session.ini.strUserFile, error)) {
+    if (!PrintPdfThenRename(Printer(), page, arguments.pdf, session.ini.strUserFile, error)) {
         Fail(error);
         return 1;
     }

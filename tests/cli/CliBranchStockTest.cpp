@@ -3,12 +3,17 @@
 #include "support/TempFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -188,6 +193,10 @@ TEST_F(CliBranchStock, RefusalsInOneLine)
         {QStringLiteral("branch-stock"),
          {QStringLiteral("--article"), article, QStringLiteral("--html"), QString()},
          QStringLiteral("Bei --html fehlt der Dateiname.")},
+        {QStringLiteral("branch-stock"),
+         {QStringLiteral("--article"), article, QStringLiteral("--html"), file, QStringLiteral("--pdf"),
+          s_dir->path(QStringLiteral("nie.pdf"))},
+         QStringLiteral("Bei branch-stock geht nur eine Ausgabe: --html <Datei> oder --pdf <Datei>.")},
         {QString(),
          {QStringLiteral("--article"), article, QStringLiteral("--from"), QStringLiteral("01.12.2026"),
           QStringLiteral("--to"), QStringLiteral("02.12.2026"), QStringLiteral("--html"), file},
@@ -351,6 +360,111 @@ TEST_F(CliBranchStock, FileThatCannotBeCreated)
                                QStringLiteral("\" konnte nicht geöffnet werden!")))
         << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A device, a pipe, a folder or a link to one of them is never replaced by the list, nor written into.
+// The device is a private node of the full disk's numbers: the machine's own must never be a target.
+TEST_F(CliBranchStock, TargetsThatAreNoRegularFileAreRefused)
+{
+    struct Target
+    {
+        QString path;
+        mode_t type; // what the target must still be afterwards
+    };
+    const QString fifo = s_dir->path(QStringLiteral("rohr.htm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = s_dir->path(QStringLiteral("verweis.htm"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    const QString folder = s_dir->path(QStringLiteral("ordner.htm"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::vector<Target> targets{{folder, S_IFDIR}, {fifo, S_IFIFO}, {link, S_IFLNK}};
+    const QString device = s_dir->path(QStringLiteral("voll.htm"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        targets.push_back({device, S_IFCHR}); // only root may make one
+
+    for (const QString& option : {QStringLiteral("--html"), QStringLiteral("--pdf")}) {
+        for (const Target& target : targets) {
+            SCOPED_TRACE((option + QLatin1Char(' ') + target.path).toStdString());
+            const Run r =
+                run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), option, target.path});
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err,
+                      QStringLiteral("Die Datei \"") + target.path +
+                          QStringLiteral("\" ist keine gewöhnliche Datei und wird nicht überschrieben.\n"));
+            struct stat st = {};
+            ASSERT_EQ(::lstat(QFile::encodeName(target.path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, target.type);
+        }
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(
+        QDir(s_dir->path())
+            .entryList({QStringLiteral(".*.pdf"), QStringLiteral("*.htm.*")}, QDir::Files | QDir::Hidden),
+        QStringList());
+}
+
+// A write broken off (here by a limit on the file size, as a full disk would) exits 1 in one line and
+// leaves the last good file as it was.
+TEST_F(CliBranchStock, AFailedWriteKeepsTheOldFile)
+{
+    // The limits lie below the list's size (about 20 kB of HTML, 45 kB of PDF) and, for the PDF, above
+    // the page it is printed from.
+    const std::pair<QString, rlim_t> cases[] = {
+        {QStringLiteral("--html"), 4096},
+#ifdef VMDISPO_CLI_PDF
+        {QStringLiteral("--pdf"), 32768},
+#endif
+    };
+    for (const auto& [option, size] : cases) {
+        SCOPED_TRACE(option.toStdString());
+        const QString file = s_dir->path(QStringLiteral("alt") + option.mid(1, 2));
+        s_dir->write(QFileInfo(file).fileName(), "die alte Liste");
+        QProcess process;
+        process.setChildProcessModifier([limit = rlimit{size, size}] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
+                      {QStringLiteral("branch-stock"),
+                       QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                       QLatin1String(kShowcaseArticle), option, file});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_EQ(TempFolder::read(file), QByteArray("die alte Liste"));
+    }
+    EXPECT_EQ(
+        QDir(s_dir->path())
+            .entryList({QStringLiteral(".*.pdf"), QStringLiteral("alt.*.*")}, QDir::Files | QDir::Hidden),
+        QStringList());
+}
+
+// The report folder is the user's text: it goes into the page as a value, never as markup.
+TEST_F(CliBranchStock, ReportFolderIsEscapedInThePage)
+{
+    const QString folder = s_dir->path(QStringLiteral("R\"><script>alert(1)</script>"));
+    QDir().mkpath(folder);
+    s_dir->write(QStringLiteral("R\"><script>alert(1)</script>/LogoKopfLinks.jpg"), "jpg");
+    s_dir->write(QStringLiteral("VELMAR-Script.INI"),
+                 "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
+                     "\r\nReport=" + folder.toUtf8() +
+                     "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    const QString file = s_dir->path(QStringLiteral("script.htm"));
+    const Run r = RunCliProgram(
+        {QStringLiteral("branch-stock"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Script")),
+         QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+         QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString page = QString::fromUtf8(TempFolder::read(file));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<img src=\"") +
+        s_dir->path(QStringLiteral(
+            "R&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;/LogoKopfLinks.jpg\"  align=\"left\""))))
+        << page.left(2000).toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ void WriteLogoLine(const QString& strRptPath, const QString& picture, const char
     const QString file = FindSuiteFile(strRptPath + QLatin1Char('/') + picture);
     if (!QFileInfo(file).isFile())
         return;
-    WriteHtmlLine(QStringLiteral("<img src=\"") + file + QStringLiteral("\"  align=\"") +
+    WriteHtmlLine(QStringLiteral("<img src=\"") + file.toHtmlEscaped() + QStringLiteral("\"  align=\"") +
                   QLatin1String(align) + QStringLiteral("\" alt=\"\" border=\"0\" > "));
 }
 
