@@ -12,6 +12,7 @@
 #include "core/suite/SuiteModules.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
+#include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
@@ -165,7 +166,11 @@ void TFrmMain::startRequestEndpoint()
     m_requestEndpoint->setClickHandler([this](const QString& text) { return answerRequest(text); });
     connect(m_requestEndpoint, &RequestEndpoint::frontRequested, this,
             [this](const SuiteWindow& window) { bringToFront(window); });
-    m_requestEndpoint->listen();
+    // A second window of the user leaves the requests to the first; any other failure is said.
+    if (!m_requestEndpoint->listen() && !m_requestEndpoint->servedElsewhere())
+        m_statusBar->showMessage(QStringLiteral(
+            "Anfragen anderer Module können nicht angenommen werden: der Ordner für ihre Verbindungen ist "
+            "nicht sicher oder kann nicht angelegt werden."));
 }
 
 std::vector<SuiteWindow> TFrmMain::announcedWindows() const

@@ -7,6 +7,9 @@
 #include "ui/lists/OrdersPage.h"
 
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QFile>
+#include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -119,6 +122,22 @@ TEST_F(SuiteEndToEndTest, RequestsWhileABoxIsOpenAreRefusedNotNested)
                                  "VELMAR-Dispo wartet gerade auf eine Eingabe; die Anfrage wurde nicht ausgeführt.")));
     // Once the box is closed, requests are served again.
     EXPECT_EQ(sendRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), errors), 0) << errors.toStdString();
+}
+
+// Without a folder only this user can use, the window runs without endpoint and says so.
+TEST_F(SuiteEndToEndTest, WindowSaysWhenItCannotTakeRequests)
+{
+    m_window.reset();
+    QDir().mkpath(m_folder.folder());
+    ASSERT_TRUE(QFile::setPermissions(m_folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                             QFileDevice::ExeOther));
+    m_window = StartDemoWindow(*s_dir);
+    EXPECT_TRUE(m_window->statusBar()->currentMessage().startsWith(
+        QStringLiteral("Anfragen anderer Module können nicht angenommen werden")))
+        << m_window->statusBar()->currentMessage().toStdString();
+    QString errors;
+    EXPECT_EQ(sendRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), errors), 1);
 }
 
 TEST_F(SuiteEndToEndTest, OpenOrderReachesTheOrderModule)
