@@ -2,6 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
+
+void ReserveStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        // open() takes the lowest free number: this one, as the lower ones are open by now.
+        if (::fcntl(fd, F_GETFD) == -1)
+            ::open("/dev/null", O_RDONLY);
+    }
+}
 
 bool OutputComplete(std::FILE* stream)
 {

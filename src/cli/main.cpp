@@ -60,10 +60,20 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// The exit code of a command that only prints.
+int Finished()
+{
+    if (OutputComplete(stdout))
+        return 0;
+    std::fprintf(stderr, "Die Ausgabe konnte nicht vollständig geschrieben werden.\n");
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    ReserveStandardStreams();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QString error;
     const std::optional<CliArguments> args =
@@ -74,11 +84,11 @@ int main(int argc, char* argv[])
     }
     if (args->version) {
         std::printf("%s\n", qPrintable(ProgramVersion()));
-        return OutputComplete(stdout) ? 0 : 1;
+        return Finished();
     }
     if (args->help) {
         std::fputs(kUsage, stdout);
-        return OutputComplete(stdout) ? 0 : 1;
+        return Finished();
     }
     return RunCli(*args, QCoreApplication::applicationDirPath());
 }

@@ -10,7 +10,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +125,46 @@ TEST_F(CliDayTableLimits, AnOutputThatCannotBeWrittenExitsOne)
         EXPECT_EQ(process.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError().trimmed()),
                   QStringLiteral("Die Tabelle konnte nicht vollständig ausgegeben werden."));
+    }
+}
+
+// Every command follows one rule: an output that did not arrive whole (a full disk, a closed stream)
+// exits 1 with one line saying so.
+TEST_F(CliDayTableLimits, EveryCommandExitsOneWhenItsOutputIsLost)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    const QString mainIni = s_dir->path(QStringLiteral("VELMAR"));
+    const hostile::Options period{{QStringLiteral("--from"), QStringLiteral("01.11.2026")},
+                                  {QStringLiteral("--to"), QStringLiteral("31.03.2027")}};
+    const std::pair<QStringList, QString> commands[] = {
+        {hostile::Arguments(mainIni, {}, {}),
+         QStringLiteral("Die Tabelle konnte nicht vollständig ausgegeben werden.")},
+        {hostile::Arguments(mainIni, {{QStringLiteral("--text"), QStringLiteral("%")}}, {},
+                            QStringLiteral("search")),
+         QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden.")},
+        {hostile::Arguments(mainIni, period, {}, QStringLiteral("shortages")),
+         QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden.")},
+        {{QStringLiteral("--version")},
+         QStringLiteral("Die Ausgabe konnte nicht vollständig geschrieben werden.")},
+        {{QStringLiteral("--help")},
+         QStringLiteral("Die Ausgabe konnte nicht vollständig geschrieben werden.")},
+    };
+    const std::function<void(QProcess&)> outputs[] = {
+        [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); },
+        [](QProcess& p) { p.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); },
+    };
+    for (const auto& [arguments, message] : commands) {
+        for (const auto& output : outputs) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+            QProcess process;
+            output(process);
+            process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
+            ASSERT_TRUE(process.waitForFinished(60000));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), message + QLatin1Char('\n'));
+        }
     }
 }
 
