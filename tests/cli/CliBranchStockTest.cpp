@@ -442,6 +442,20 @@ TEST_F(CliBranchStock, AFailedWriteKeepsTheOldFile)
         QStringList());
 }
 
+// A file of the system that looks regular but takes no list (nor a file beside it) is a failure.
+TEST_F(CliBranchStock, ASystemFileThatTakesNoListFails)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/status")).isFile())
+        GTEST_SKIP() << "no /proc";
+    for (const QString& option : {QStringLiteral("--html"), QStringLiteral("--pdf")}) {
+        SCOPED_TRACE(option.toStdString());
+        const Run r = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), option,
+                           QStringLiteral("/proc/self/status")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    }
+}
+
 // The report folder is the user's text: it goes into the page as a value, never as markup.
 TEST_F(CliBranchStock, ReportFolderIsEscapedInThePage)
 {
