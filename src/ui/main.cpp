@@ -10,9 +10,22 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+bool SavePicture(const QPixmap& picture, const QString& file)
+{
+    if (picture.save(file))
+        return true;
+    std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(file));
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -46,26 +59,28 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(problem));
 
     WidgetFeedback feedback;
+    feedback.setMessagesToStderr(!screenshot.file.isEmpty());
     SetFeedback(&feedback);
     const QString programFolder = QApplication::applicationDirPath();
     TFrmMain window({arguments, programFolder, QDir(programFolder).filePath(QStringLiteral("translations")),
                      QDate::currentDate()});
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
+    // Without a window there is no picture either.
     if (window.startupEnded())
-        return 0;
+        return screenshot.file.isEmpty() ? 0 : 1;
     if (!screenshot.file.isEmpty())
         window.setExactSize(screenshot.size);
     window.show();
     // The article search is a dialog of its own: its picture shows the dialog.
     std::unique_ptr<TDlgSuchMArt> search;
+    bool pictureFailed = false;
     if (!screenshot.file.isEmpty() &&
         screenshot.page.compare(QStringLiteral("Suchen"), Qt::CaseInsensitive) == 0) {
         search = window.createArticleSearch();
         search->resize(1200, 700);
         search->show();
-        QTimer::singleShot(800, &window, [&window, &search, file = screenshot.file] {
-            if (!search->grab().save(file))
-                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(file));
+        QTimer::singleShot(800, &window, [&window, &search, &pictureFailed, file = screenshot.file] {
+            pictureFailed = !SavePicture(search->grab(), file);
             search->close();
             window.close();
         });
@@ -75,13 +90,12 @@ int main(int argc, char* argv[])
                          "Die Seite \"%s\" gibt es nicht (oder noch keine Tabelle); gezeigt wird die "
                          "Dispo-Grafik.\n",
                          qPrintable(screenshot.page));
-        QTimer::singleShot(500, &window, [&window, file = screenshot.file] {
-            if (!window.grab().save(file))
-                std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(file));
+        QTimer::singleShot(500, &window, [&window, &pictureFailed, file = screenshot.file] {
+            pictureFailed = !SavePicture(window.grab(), file);
             window.close();
         });
     }
     const int result = app.exec();
     SetFeedback(nullptr);
-    return result;
+    return pictureFailed ? 1 : result;
 }

@@ -46,6 +46,8 @@ constexpr ButtonPair kButtons[] = {
 
 MsgButton WidgetFeedback::showMessage(MsgKind kind, const QString& text, MsgButtons buttons)
 {
+    if (m_messagesToStderr)
+        return StderrFeedback().showMessage(kind, text, buttons);
     QMessageBox::StandardButtons qtButtons;
     for (const ButtonPair& b : kButtons) {
         if (buttons & b.ours)
@@ -91,6 +93,11 @@ void WidgetFeedback::setBusy(bool busy)
 void WidgetFeedback::setStatusBar(MainStatusBar* statusBar)
 {
     m_statusBar = statusBar;
+}
+
+void WidgetFeedback::setMessagesToStderr(bool toStderr)
+{
+    m_messagesToStderr = toStderr;
 }
 
 void WidgetFeedback::setProgress(int percent)

@@ -11,6 +11,8 @@ class WidgetFeedback : public UserFeedback
 {
 public:
     void setStatusBar(MainStatusBar* statusBar);
+    // For a run that nobody watches (a screenshot): boxes go to stderr and are answered as there.
+    void setMessagesToStderr(bool toStderr);
 
     MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override;
     void beep() override;
@@ -20,4 +22,5 @@ public:
 
 private:
     QPointer<MainStatusBar> m_statusBar;
+    bool m_messagesToStderr = false;
 };
