@@ -348,7 +348,8 @@ TEST_F(MainWindowTest, LoginFixesTheUsersFilesAndTheBranchSelector)
     auto window = start({QStringLiteral("/U=anna"), QStringLiteral("/P=anna")});
     const Session& session = window->session();
     EXPECT_EQ(session.strKurzname, QStringLiteral("ANNA"));
-    EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("User/anna/ANNA.GUP")));
+    // Every path follows the short name as the user table stores it, not as typed.
+    EXPECT_EQ(session.profileFiles.strUserProfile, m_dir.path(QStringLiteral("User/ANNA/ANNA.GUP")));
     EXPECT_EQ(child<QLabel>(*window, "panUser")->text(), QStringLiteral("ANNA"));
     EXPECT_TRUE(
         child<QLabel>(*window, "panUser")->toolTip().startsWith(QStringLiteral("ANNA (Anna Lang) in ")));
