@@ -77,19 +77,6 @@ bool HasRowSpans(const QTextTable& table, int row)
     return false;
 }
 
-std::vector<QTextTable*> TablesOf(const QTextDocument& document)
-{
-    std::vector<QTextTable*> tables;
-    QList<QTextFrame*> frames{document.rootFrame()};
-    while (!frames.isEmpty()) {
-        QTextFrame* frame = frames.takeFirst();
-        frames += frame->childFrames();
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            tables.push_back(table);
-    }
-    return tables;
-}
-
 struct Page
 {
     double height;
@@ -187,6 +174,19 @@ void LengthenRow(const QTextDocument& document, const QTextTable& table, int row
 }
 
 } // namespace
+
+std::vector<QTextTable*> TablesOf(const QTextDocument& document)
+{
+    std::vector<QTextTable*> tables;
+    QList<QTextFrame*> frames{document.rootFrame()};
+    while (!frames.isEmpty()) {
+        QTextFrame* frame = frames.takeFirst();
+        frames += frame->childFrames();
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            tables.push_back(table);
+    }
+    return tables;
+}
 
 void KeepTableRowsOnOnePage(QTextDocument& document)
 {

@@ -29,19 +29,6 @@ std::unique_ptr<QTextDocument> ListOnPages(int rows)
     return document;
 }
 
-std::vector<QTextTable*> Tables(const QTextDocument& document)
-{
-    std::vector<QTextTable*> tables;
-    QList<QTextFrame*> frames{document.rootFrame()};
-    while (!frames.isEmpty()) {
-        QTextFrame* frame = frames.takeFirst();
-        frames += frame->childFrames();
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            tables.push_back(table);
-    }
-    return tables;
-}
-
 // The pages of the first and the last line of a row's text.
 std::pair<int, int> PagesOfRow(const QTextDocument& document, const QTextTable& table, int row)
 {
@@ -74,7 +61,7 @@ int CutRows(const QTextDocument& document, const QTextTable& table)
 TEST(KeepTableRowsOnOnePage, PageEndsFallBetweenRows)
 {
     const auto document = ListOnPages(60);
-    QTextTable* table = Tables(*document).front();
+    QTextTable* table = TablesOf(*document).front();
     ASSERT_GT(CutRows(*document, *table), 0) << "the list should need moving";
     const QString text = document->toPlainText().simplified();
 
@@ -107,7 +94,7 @@ TEST(KeepTableRowsOnOnePage, RowsHigherThanAPageStay)
         QStringLiteral("Zeile<br>").repeated(60) + QStringLiteral("</td></tr></table>"));
     document.setDocumentMargin(0);
     document.setPageSize(QSizeF(500, kPageHeight));
-    const std::vector<QTextTable*> tables = Tables(document); // layout table, long row, list
+    const std::vector<QTextTable*> tables = TablesOf(document); // layout table, long row, list
     ASSERT_EQ(tables.size(), 3u);
     const int longRowPage = PagesOfRow(document, *tables[1], 1).first;
 
