@@ -1,5 +1,6 @@
 #include "DayTableOutput.h"
 
+#include "CliOutput.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/DayFields.h"
 
@@ -118,7 +119,7 @@ public:
     bool finish()
     {
         flush();
-        return m_ok && std::fflush(m_file) == 0 && !std::ferror(m_file);
+        return m_ok && OutputComplete(m_file);
     }
 
 private:
