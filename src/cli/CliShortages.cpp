@@ -163,6 +163,7 @@ int RunShortagesCommand(const CliArguments& arguments, const Session& session, D
         return 1;
     case ScanOutcome::PeriodInvalid:
     case ScanOutcome::ArticleListFailed:
+    case ScanOutcome::ServerGone:
     case ScanOutcome::Cancelled: // never asked for here
         return 1; // said above, or the query layer's message went to stderr
     }

@@ -38,6 +38,16 @@ const char* const kUsage =
 
 namespace {
 
+// The CLI says what went wrong in lines of its own; the remarks of Qt and its database drivers
+// ("Unable to allocate statement handle" after a lost server) would only add lines a script must skip.
+void KeepQtRemarksOffStandardError()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+}
+
 // Printing a PDF lays pages out with fonts, which needs a GUI application; offscreen, without a display.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
 {
@@ -46,11 +56,6 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
         if (std::strcmp(argv[i], "--pdf") == 0) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
-            // The CLI says what went wrong in one line of its own; Qt's remarks would only add lines.
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-                if (type == QtFatalMsg)
-                    std::fprintf(stderr, "%s\n", qPrintable(message));
-            });
             auto app = std::make_unique<QApplication>(argc, argv);
             SetPdfPrinter(PrintHtmlToPdf);
             return app;
@@ -74,6 +79,7 @@ int Finished()
 int main(int argc, char* argv[])
 {
     ReserveStandardStreams();
+    KeepQtRemarksOffStandardError();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QString error;
     const std::optional<CliArguments> args =

@@ -3,11 +3,14 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "cli/HostileCliCases.h"
 #include "core/dispo/BuildDispo.h"
+#include "core/dispo/ShortageScan.h"
 #include "core/dispo/TDM.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/RecordingFeedback.h"
 #include "support/ServerLink.h"
+#include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,62 @@ TEST_F(LostServerTest, RefreshInFlightEndsWithAMessageAndTheNextOneWorks)
     const BuildDispoResult after = refresh();
     EXPECT_TRUE(m_feedback.messages.empty());
     EXPECT_TRUE(after.FDispo == before.FDispo);
+}
+
+// The server goes in the middle of a shortage scan: the scan ends with the query layer's one message,
+// not one per remaining statement (each of which would first wait for the server again).
+TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
+{
+    ShortageScanRequest request;
+    MovementContext& c = request.context;
+    c.from = m_today.addDays(-40);
+    c.to = m_today.addDays(70);
+    for (const DispoOptionInfo& info : DispoOptionTable())
+        c.options.set(info.option, true);
+    request.today = m_today;
+    request.batchSize = 5;
+    int asked = 0;
+    request.isCancelled = [&] {
+        if (++asked == 12) // in the third batch
+            m_link->cut();
+        return false;
+    };
+    int scanned = 0;
+    EXPECT_EQ(ScanShortages(m_connection, request, [&](const ArticleShortage&, const DispoDays&) { ++scanned; }),
+              ScanOutcome::ServerGone);
+    EXPECT_EQ(scanned, 10);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].text, kLost);
+}
+
+// The same on the command line: one line and exit 1, no list.
+TEST_F(LostServerTest, ShortagesCommandSaysOnceThatTheServerWentAway)
+{
+    TempFolder dir;
+    const QByteArray ini =
+        "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
+        "\r\n[Options]\r\nDatabaseDriverName=MYSQL\r\nMySQLConncetionVariante=1\r\n"
+        "DatabaseServerName=127.0.0.1," +
+        QByteArray::number(m_link->port()) + "\r\nDatabaseName=" + m_env->database.toUtf8() +
+        "\r\nUseSQLUser=1\r\nDatabaseUser=" + m_env->user.toUtf8() +
+        "\r\nDatabasePW=" + m_env->password.toUtf8() + "\r\nDatabaseConnectTimeout=2\r\n";
+    dir.write(QStringLiteral("VELMAR.INI"), ini);
+    const QStringList arguments = hostile::Arguments(
+        dir.path(QStringLiteral("VELMAR")),
+        {{QStringLiteral("--from"), m_today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},
+         {QStringLiteral("--to"), m_today.addDays(70).toString(QStringLiteral("dd.MM.yyyy"))}},
+        {}, QStringLiteral("shortages"));
+
+    const qint64 before = m_link->bytesFromServer();
+    const hostile::Run whole = hostile::RunCli(arguments);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    // Past the login and the article list: the movement statements carry most of the bytes.
+    m_link->cutAfter((m_link->bytesFromServer() - before) * 2 / 3);
+
+    const hostile::Run cut = hostile::RunCli(arguments);
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_TRUE(cut.out.isEmpty()) << cut.out.left(300).toStdString();
+    EXPECT_EQ(QString::fromUtf8(cut.err), QStringLiteral("Warnung: ") + kLost + QLatin1Char('\n'));
 }
 
 } // namespace

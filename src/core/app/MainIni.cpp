@@ -27,6 +27,21 @@ void ReportUnreadFile(const IniFile& ini)
                {ini.path(), ini.readError()}, MsgKind::Warning);
 }
 
+// Seconds from 1 to an hour; anything else (0 would mean "wait for ever") keeps the default.
+int ReadSeconds(const IniFile& ini, const QString& section, const QString& key, int defaultSeconds)
+{
+    const int seconds = ini.readInteger(section, key, defaultSeconds);
+    return seconds >= 1 && seconds <= 3600 ? seconds : defaultSeconds;
+}
+
+ServerTimeouts ReadTimeouts(const IniFile& ini, const QString& section)
+{
+    const ServerTimeouts defaults;
+    return {ReadSeconds(ini, section, QStringLiteral("DatabaseConnectTimeout"), defaults.connect),
+            ReadSeconds(ini, section, QStringLiteral("DatabaseReadTimeout"), defaults.read),
+            ReadSeconds(ini, section, QStringLiteral("DatabaseWriteTimeout"), defaults.write)};
+}
+
 } // namespace
 
 QString PublicFolder()
@@ -75,6 +90,8 @@ MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName
     s.strSQLServerName = ini.readString(options, QStringLiteral("DatabaseServerName"));
     s.strTablePrefix = ini.readString(options, QStringLiteral("DatabaseTblPrefix"));
     s.sSQLUser = ini.readString(options, QStringLiteral("DatabaseUser"), QStringLiteral("VELMAR"));
+
+    s.timeouts = ReadTimeouts(ini, options);
 
     s.passwordSettings.mask =
         ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordMask"), kDefaultPasswordMask);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/PasswordSchemes.h"
+#include "core/data/ConnectionStrings.h"
 
 #include <QString>
 
@@ -29,6 +30,7 @@ struct MainIniSettings
     QString sSQLUser;
     QString sSQLPW; // decoded; never logged or shown
     PasswordSettings passwordSettings;
+    ServerTimeouts timeouts; // [Options] DatabaseConnectTimeout, DatabaseReadTimeout, DatabaseWriteTimeout
     QString strUserFile; // settings file S + ".CFG" in the user root
     QString strUserDir;  // user root + S
 };

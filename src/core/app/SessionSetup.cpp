@@ -36,6 +36,7 @@ ConnectionSettings ConnectionSettingsOf(const Session& session, const QString& i
     s.sSQLUser = session.ini.sSQLUser;
     s.sSQLPW = session.ini.sSQLPW;
     s.bUseSQLUser = session.ini.bUseSQLUser;
+    s.timeouts = session.ini.timeouts;
     // The folder of the file that was read: a SQLite database is found beside it.
     s.iniFile = FindSuiteFile(iniFile);
     return s;

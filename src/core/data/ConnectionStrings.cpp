@@ -34,6 +34,19 @@ void AddServerAndDatabase(QStringList& parts, const ConnectionSettings& s)
         parts << OdbcPair("DATABASE", s.strDatabaseName);
 }
 
+QString Seconds(const char* key, int seconds)
+{
+    return QLatin1String(key) + QLatin1Char('=') + QString::number(seconds);
+}
+
+// MariaDB Connector/ODBC's own keys; they win over what the data source defines.
+QString MySqlTimeoutPairs(const ServerTimeouts& t)
+{
+    return QStringList{Seconds("CONN_TIMEOUT", t.connect), Seconds("READ_TIMEOUT", t.read),
+                       Seconds("WRITE_TIMEOUT", t.write)}
+        .join(QLatin1Char(';'));
+}
+
 } // namespace
 
 QString MsSqlConnectionString(const ConnectionSettings& s)
@@ -84,13 +97,19 @@ QString MsSqlOdbcString(const ConnectionSettings& s)
     else if (!s.bUseSQLUser)
         parts << QStringLiteral("Trusted_Connection=Yes");
     parts << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
+    // FreeTDS takes its configuration file's "timeout" (seconds to wait for any answer) here too.
+    parts << Seconds("Timeout", s.timeouts.read);
     // MariaDB Connector/ODBC and others refuse a trailing ";", so none is written.
     return parts.join(QLatin1Char(';'));
 }
 
 OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s)
 {
-    OdbcDataSource source{s.strDataBase, {}, {}};
+    // Qt reads a name without "DRIVER=" or "SERVER=" as a data source and puts "DSN=" before it.
+    OdbcDataSource source{s.strDataBase.isEmpty() ? QString()
+                                                  : s.strDataBase + QLatin1Char(';') + MySqlTimeoutPairs(s.timeouts),
+                          {},
+                          {}};
     if (s.bUseSQLUser && !s.sSQLUser.isEmpty()) {
         source.user = OdbcValue(s.sSQLUser);
         source.password = OdbcValue(s.sSQLPW);
@@ -104,8 +123,14 @@ QString MySqlDriverOdbcString(const ConnectionSettings& s)
     AddServerAndDatabase(parts, s);
     if (!s.sSQLUser.isEmpty())
         parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
-    parts << QStringLiteral("OPTION=3");
+    parts << QStringLiteral("OPTION=3") << MySqlTimeoutPairs(s.timeouts);
     return parts.join(QLatin1Char(';'));
+}
+
+QString OdbcTimeoutOptions(const ServerTimeouts& timeouts)
+{
+    return Seconds("SQL_ATTR_LOGIN_TIMEOUT", timeouts.connect) + QLatin1Char(';') +
+           Seconds("SQL_ATTR_CONNECTION_TIMEOUT", timeouts.read);
 }
 
 QString SqliteDatabaseFile(const ConnectionSettings& s)

@@ -2,6 +2,16 @@
 
 #include <QString>
 
+// How long a database server may keep the program waiting, in seconds: to connect and log in, and for
+// each answer or write on an open connection. A stopped or unreachable server thus ends in the
+// lost-connection message instead of a wait as long as the network holds the socket.
+struct ServerTimeouts
+{
+    int connect = 15;
+    int read = 60;
+    int write = 30;
+};
+
 // What the main INI file says about the database connection.
 struct ConnectionSettings
 {
@@ -14,6 +24,7 @@ struct ConnectionSettings
     QString iniFile; // the main INI file the settings came from
     QString odbcDriverMySQL = QStringLiteral("MariaDB Unicode");
     QString odbcDriverMSSQL = QStringLiteral("FreeTDS");
+    ServerTimeouts timeouts;
 };
 
 // The connection strings of the suite's own modules, exactly as they build them.
@@ -36,6 +47,9 @@ OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s);
 // ODBC reads a value up to the next ";" unless it is braced.
 QString OdbcValue(const QString& value);
 QString MySqlDriverOdbcString(const ConnectionSettings& s);
+
+// Qt's connect options that hand the time-outs to any ODBC driver.
+QString OdbcTimeoutOptions(const ServerTimeouts& timeouts);
 
 // The SQLite database file: DatabaseName, relative to the INI file's folder unless absolute.
 QString SqliteDatabaseFile(const ConnectionSettings& s);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kOdbcTimeouts = "SQL_ATTR_LOGIN_TIMEOUT=60;SQL_ATTR_CONNECTION_TIMEOUT=120";
-
 bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
 {
     if (s.strDatabaseName.isEmpty())
@@ -27,7 +25,7 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
     connection.close();
     if (!connection.open({QStringLiteral("QODBC"),
                           MsSqlOdbcString(s),
-                          QLatin1String(kOdbcTimeouts),
+                          OdbcTimeoutOptions(s.timeouts),
                           {},
                           -1,
                           {},
@@ -56,12 +54,12 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
     return true;
 }
 
-bool OpenMySql(DatabaseConnection& connection, const QString& odbcString, const QString& user = {},
-               const QString& password = {})
+bool OpenMySql(DatabaseConnection& connection, const ServerTimeouts& timeouts, const QString& odbcString,
+               const QString& user = {}, const QString& password = {})
 {
     return connection.open({QStringLiteral("QODBC"),
                             odbcString,
-                            QLatin1String(kOdbcTimeouts),
+                            OdbcTimeoutOptions(timeouts),
                             {},
                             -1,
                             user,
@@ -73,7 +71,7 @@ bool OpenMySqlDataSource(DatabaseConnection& connection, const ConnectionSetting
 {
     const OdbcDataSource source = MySqlOdbcDataSource(s);
     // An empty name would make the driver fall back to a default data source.
-    return !source.name.isEmpty() && OpenMySql(connection, source.name, source.user, source.password);
+    return !source.name.isEmpty() && OpenMySql(connection, s.timeouts, source.name, source.user, source.password);
 }
 
 bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, int& variant)
@@ -85,7 +83,7 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         fellBack = true;
     }
     if (variant == 1) {
-        if (!OpenMySql(connection, MySqlDriverOdbcString(s))) {
+        if (!OpenMySql(connection, s.timeouts, MySqlDriverOdbcString(s))) {
             Feedback().beep();
             MsgBox(QStringLiteral(
                        "Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),

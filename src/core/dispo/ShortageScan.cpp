@@ -1,5 +1,6 @@
 #include "core/dispo/ShortageScan.h"
 
+#include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
@@ -128,6 +129,18 @@ private:
     QHash<QString, QList<int>> m_index;
 };
 
+// A lost server ends the whole scan: the query layer has said so once, and every later statement would
+// wait for the server again only to say the same.
+struct ServerGone
+{
+};
+
+void EndScanIfServerGone(const Query& query)
+{
+    if (!query.connection()->isConnected())
+        throw ServerGone{};
+}
+
 void ReportStepError(const char* prefix, const SilentAbort& abort)
 {
     Feedback().beep();
@@ -142,11 +155,15 @@ bool OpenStep(Query& query, const QStringList& lines, const char* prefix,
     CloseQuery(&query);
     query.sql() = lines;
     try {
-        return OpenQuery(query, true, eachRow);
+        if (OpenQuery(query, true, eachRow))
+            return true;
     } catch (const SilentAbort& abort) {
+        EndScanIfServerGone(query);
         ReportStepError(prefix, abort);
         return false;
     }
+    EndScanIfServerGone(query);
+    return false;
 }
 
 // The eachRow function that reads the article number of the current row and the row itself.
@@ -182,9 +199,12 @@ void ReadStock(Query& query, const MovementContext& c, Batch& batch)
                         read[i] = true;
                     }
                 });
-            }))
+            })) {
+            EndScanIfServerGone(query);
             return;
+        }
     } catch (const SilentAbort& abort) {
+        EndScanIfServerGone(query);
         Feedback().beep();
         MsgBox(QStringLiteral("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
                MsgKind::Error);
@@ -242,6 +262,7 @@ void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
     } catch (const SilentAbort&) {
         // Reported where it happened.
     }
+    EndScanIfServerGone(*dm.qryBestPo);
 }
 
 bool ReadArticleList(DatabaseConnection& connection, const QStringList& group,
@@ -320,7 +341,13 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
             c.articles << article.artNr;
         Feedback().setStatusText(
             QStringLiteral("Fehlmengen: %1 von %2 Artikeln").arg(start).arg(list.size()));
-        LoadBatch(dm, c, batch);
+        try {
+            LoadBatch(dm, c, batch);
+        } catch (const ServerGone&) {
+            Feedback().setStatusText(QString());
+            Feedback().setProgress(0);
+            return ScanOutcome::ServerGone;
+        }
         c.articles.clear();
         for (size_t i = 0; i < batch.articles().size(); ++i) {
             if (cancelled())

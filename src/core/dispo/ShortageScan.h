@@ -39,6 +39,7 @@ enum class ScanOutcome
     PeriodInvalid,     // start after end: nothing computed
     NoKindSelected,    // none of offers, orders, internal, active orders and rental sale: nothing computed
     ArticleListFailed, // the article list could not be read (reported)
+    ServerGone,        // the connection to the server was lost on the way (reported once): no answer
     Cancelled,         // stopped on request: what was computed is no answer
 };
 
@@ -47,7 +48,7 @@ using ScannedArticle = std::function<void(const ArticleShortage&, const DispoDay
 
 // Runs the scan. A failed statement is reported through the feedback and the scan goes on as the single
 // computation does: without the rows of that set (for the batch), and without the batch when its stock
-// could not be read.
+// could not be read. A lost server ends it.
 ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequest& request,
                           const ScannedArticle& eachArticle);
 

@@ -45,6 +45,9 @@ TEST(ReadIniSettings, MissingFileGivesEveryDefault)
     EXPECT_EQ(s.sSQLPW, QString());
     EXPECT_EQ(s.passwordSettings.mask, 167);
     EXPECT_EQ(s.passwordSettings.shift, 7);
+    EXPECT_EQ(s.timeouts.connect, 15);
+    EXPECT_EQ(s.timeouts.read, 60);
+    EXPECT_EQ(s.timeouts.write, 30);
     EXPECT_EQ(s.strUserFile, prog + QStringLiteral("/User/DEMO.CFG"));
     EXPECT_EQ(s.strUserDir, prog + QStringLiteral("/User/DEMO"));
     // Folders wait for the login.
@@ -181,6 +184,30 @@ TEST(ReadIniSettings, ReadsEveryKeyAndDecodesThePassword)
     EXPECT_EQ(s.passwordSettings.mask, 1);
     EXPECT_EQ(s.passwordSettings.shift, 2);
     EXPECT_EQ(s.strUserDir, users + QStringLiteral("/ANNA"));
+}
+
+// Seconds from 1 to 3600; a value that would mean no limit or makes no sense keeps the default.
+TEST(ReadIniSettings, ServerTimeoutsInSecondsWithinLimits)
+{
+    struct Case
+    {
+        const char* value;
+        int connect;
+    };
+    const Case cases[] = {{"5", 5}, {"3600", 3600}, {"1", 1}, {"0", 15}, {"-3", 15}, {"3601", 15},
+                          {"zehn", 15}, {"", 15}};
+    TempFolder dir;
+    RecordingFeedback feedback;
+    for (const Case& c : cases) {
+        const QByteArray content = QByteArray("[Options]\nDatabaseConnectTimeout=") + c.value +
+                                   "\nDatabaseReadTimeout=120\nDatabaseWriteTimeout=45\n";
+        const MainIniSettings s = ReadIniSettings(dir.write(QStringLiteral("V.INI"), content),
+                                                  QStringLiteral("ANNA"), QStringLiteral("/prog"));
+        EXPECT_EQ(s.timeouts.connect, c.connect) << c.value;
+        EXPECT_EQ(s.timeouts.read, 120);
+        EXPECT_EQ(s.timeouts.write, 45);
+    }
+    EXPECT_TRUE(feedback.messages.empty());
 }
 
 TEST(EnsureFolder, CreatesMissingParentsAndWarnsWhenItCannot)

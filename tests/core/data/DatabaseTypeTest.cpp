@@ -106,20 +106,25 @@ TEST(ConnectionStrings, OdbcFormsForThisPlatform)
     EXPECT_EQ(
         MsSqlOdbcString(Settings(false)),
         QStringLiteral("DRIVER=FreeTDS;SERVER=SRV1;DATABASE=VELMAR;Trusted_Connection=Yes;TDS_Version=7.4;"
-                       "ClientCharset=UTF-8"));
+                       "ClientCharset=UTF-8;Timeout=60"));
     ConnectionSettings s = Settings(true);
     s.strSQLServerName = QStringLiteral("db.local,1433");
     s.sSQLPW = QStringLiteral("p;w}d");
+    s.timeouts = {5, 90, 20};
     EXPECT_EQ(MsSqlOdbcString(s),
               QStringLiteral("DRIVER=FreeTDS;SERVER=db.local;PORT=1433;DATABASE=VELMAR;UID=U;"
-                             "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
+                             "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8;Timeout=90"));
+    EXPECT_EQ(OdbcTimeoutOptions(s.timeouts),
+              QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=90"));
     const OdbcDataSource source = MySqlOdbcDataSource(s);
-    EXPECT_EQ(source.name, QStringLiteral("VELMARDSN"));
+    // Qt puts "DSN=" before the name; the time-outs follow it and win over the data source's own.
+    EXPECT_EQ(source.name, QStringLiteral("VELMARDSN;CONN_TIMEOUT=5;READ_TIMEOUT=90;WRITE_TIMEOUT=20"));
     EXPECT_EQ(source.user, QStringLiteral("U"));
     EXPECT_EQ(source.password, QStringLiteral("{p;w}}d}"));
     EXPECT_TRUE(MySqlOdbcDataSource(Settings(false)).password.isEmpty()); // no database login: no password
     EXPECT_EQ(MySqlDriverOdbcString(Settings(false)),
-              QStringLiteral("DRIVER=MariaDB Unicode;SERVER=SRV1;DATABASE=VELMAR;UID=U;PWD=W;OPTION=3"));
+              QStringLiteral("DRIVER=MariaDB Unicode;SERVER=SRV1;DATABASE=VELMAR;UID=U;PWD=W;OPTION=3;"
+                             "CONN_TIMEOUT=15;READ_TIMEOUT=60;WRITE_TIMEOUT=30"));
     // No configured password ever shows up in the ODBC string of a login without database user.
     EXPECT_FALSE(MsSqlOdbcString(Settings(false)).contains(QLatin1String("PWD")));
 }
