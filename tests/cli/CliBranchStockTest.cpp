@@ -322,6 +322,58 @@ TEST_F(CliBranchStock, PdfPageEndsFallBetweenRows)
         all << QString::number(order);
     EXPECT_EQ(printed, all);
 }
+
+// A type text and a customer name of megabytes (a damaged or hostile database) are printed cut to a
+// few lines, so the list stays a page or two instead of hundreds; the HTML page keeps them whole.
+TEST_F(CliBranchStock, HugeValuesAreCutInThePrintOnly)
+{
+    SKIP_WITHOUT_POPPLER();
+    const TempFolder dir;
+    const QString database = WriteCliDemoInstallation(dir);
+    const QString typeText = QStringLiteral("Lautsprecher ").repeated(160000) + QStringLiteral("TYPENDE");
+    const QString customer = QStringLiteral("Kundenname").repeated(100000) + QStringLiteral("KUNDENENDE");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hugeValues"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.prepare(QStringLiteral("update MART set TYP = ? where ARTNR = ?")));
+        q.addBindValue(typeText);
+        q.addBindValue(QLatin1String(kShowcaseArticle));
+        ASSERT_TRUE(q.exec());
+        ASSERT_TRUE(q.prepare(QStringLiteral("update MAUFKO set ADRKURZNAME = ? where AUFTRNR = (select "
+                                             "max(AUFTRNR) from MAUFPO where ARTNR = ? and STATUSNR = 1)")));
+        q.addBindValue(customer);
+        q.addBindValue(QLatin1String(kShowcaseArticle));
+        ASSERT_TRUE(q.exec());
+        ASSERT_EQ(q.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hugeValues"));
+    const auto branchStock = [&](const char* option, const QString& file) {
+        return RunCliProgram({QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
+                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                              QLatin1String(kShowcaseArticle), QLatin1String(option), file});
+    };
+
+    const QString pdf = dir.path(QStringLiteral("riesig.pdf"));
+    const CliRun printed = branchStock("--pdf", pdf);
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    const QStringList pages = PdfPageTexts(pdf);
+    EXPECT_LE(pages.size(), 3);
+    const QString text = pages.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Lautsprecher Lautsprecher")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kundenname"))); // a word wider than its column is broken
+    EXPECT_GE(text.count(QStringLiteral("…")), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("TYPENDE")));
+    EXPECT_FALSE(text.contains(QStringLiteral("KUNDENENDE")));
+
+    const QString html = dir.path(QStringLiteral("riesig.html"));
+    const CliRun written = branchStock("--html", html);
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    const QString page = QString::fromUtf8(TempFolder::read(html));
+    EXPECT_TRUE(page.contains(typeText));
+    EXPECT_TRUE(page.contains(customer));
+}
 #endif
 
 // [Path] Report of the main INI file names the folder of the logos.

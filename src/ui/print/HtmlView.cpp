@@ -89,7 +89,7 @@ bool HtmlView::loadFile(const QString& file, QString& error)
         return false;
     document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     setHtml(WithFontSizesInPoints(html));
-    SpreadPercentColumns(*document());
+    FitReportDocument(*document());
     verticalScrollBar()->setValue(0);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -46,6 +48,34 @@ void SpreadColumns(QTextTable& table)
     table.setFormat(format);
 }
 
+// Cuts the text from `first` to `last` (document positions) after kMaxShownTextChars characters;
+// never between the two halves of a character outside the basic plane.
+void CutAfterLimit(QTextDocument& document, int first, int last)
+{
+    if (last - first <= kMaxShownTextChars)
+        return;
+    int cut = first + kMaxShownTextChars;
+    if (document.characterAt(cut - 1).isHighSurrogate())
+        --cut;
+    QTextCursor cursor(&document);
+    cursor.setPosition(cut);
+    cursor.setPosition(last, QTextCursor::KeepAnchor);
+    cursor.insertText(QStringLiteral("…"));
+}
+
+std::vector<QTextTable*> TablesOf(QTextDocument& document)
+{
+    std::vector<QTextTable*> tables;
+    QList<QTextFrame*> frames{document.rootFrame()};
+    while (!frames.isEmpty()) {
+        QTextFrame* frame = frames.takeFirst();
+        frames += frame->childFrames();
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            tables.push_back(table);
+    }
+    return tables;
+}
+
 } // namespace
 
 QString WithFontSizesInPoints(const QString& html)
@@ -65,17 +95,25 @@ QString WithFontSizesInPoints(const QString& html)
 
 void SpreadPercentColumns(QTextDocument& document)
 {
-    QList<QTextFrame*> frames{document.rootFrame()};
-    while (!frames.isEmpty()) {
-        QTextFrame* frame = frames.takeFirst();
-        frames += frame->childFrames();
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            SpreadColumns(*table);
-    }
+    for (QTextTable* table : TablesOf(document))
+        SpreadColumns(*table);
+}
+
+void CutOverlongTexts(QTextDocument& document)
+{
+    // From the end, so that a cut leaves the positions still to come as they were.
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous())
+        CutAfterLimit(document, block.position(), block.position() + block.length() - 1);
+}
+
+void FitReportDocument(QTextDocument& document)
+{
+    CutOverlongTexts(document);
+    SpreadPercentColumns(document);
 }
 
 void SetReportHtml(QTextDocument& document, const QString& html)
 {
     document.setHtml(WithFontSizesInPoints(html));
-    SpreadPercentColumns(document);
+    FitReportDocument(document);
 }

@@ -16,5 +16,14 @@ QString WithFontSizesInPoints(const QString& html);
 // the table fills the width it asks for (the report's columns add up to 90%).
 void SpreadPercentColumns(QTextDocument& document);
 
-// Sets a report page into `document` as the HTML view shows and prints it: both of the above.
+// Text shown or printed per paragraph (a table cell's value is one): Qt's layout of a longer text grows
+// faster than the text, so a database value of megabytes would hold the view or the print for minutes.
+// The page file keeps every character; "…" marks where the view cuts.
+constexpr int kMaxShownTextChars = 2000;
+void CutOverlongTexts(QTextDocument& document);
+
+// What the view and the print make of a page once it is read: the column widths spread, long texts cut.
+void FitReportDocument(QTextDocument& document);
+
+// Sets a report page into `document` as the HTML view shows and prints it: all of the above.
 void SetReportHtml(QTextDocument& document, const QString& html);

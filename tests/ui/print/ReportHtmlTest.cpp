@@ -95,6 +95,49 @@ std::vector<double> ColumnPercents(const QTextTable& table)
     return percents;
 }
 
+// Each paragraph — a table cell's value is one — is cut after the limit with "…"; shorter ones, the
+// paragraphs around and the table's cells stay as they are, and a character outside the basic plane is
+// never split.
+TEST(CutOverlongTexts, LongParagraphsAreCutAndTheRestStays)
+{
+    const QString limitLong = QString(kMaxShownTextChars, QLatin1Char('a'));
+    const QString emoji = QStringLiteral("\U0001F3A4"); // two UTF-16 units
+    struct Case
+    {
+        const char* what;
+        QString cell;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"at the limit", limitLong, limitLong},
+        {"one over", limitLong + QLatin1Char('b'), limitLong + QStringLiteral("…")},
+        {"megabytes", QStringLiteral("Kunde ").repeated(200000),
+         QStringLiteral("Kunde ").repeated(200000).left(kMaxShownTextChars) + QStringLiteral("…")},
+        {"a pair across the limit", limitLong.left(kMaxShownTextChars - 1) + emoji + QLatin1Char('c'),
+         limitLong.left(kMaxShownTextChars - 1) + QStringLiteral("…")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument document;
+        document.setHtml(QStringLiteral("<p>vorher</p><table><tr><td>links</td><td>") + c.cell.toHtmlEscaped() +
+                         QStringLiteral("</td><td>rechts</td></tr></table><p>") + c.cell.toHtmlEscaped() +
+                         QStringLiteral("</p>"));
+        CutOverlongTexts(document);
+        auto* table = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().value(0));
+        ASSERT_NE(table, nullptr);
+        const auto cellText = [&](int column) {
+            QTextCursor cursor = table->cellAt(0, column).firstCursorPosition();
+            cursor.setPosition(table->cellAt(0, column).lastPosition(), QTextCursor::KeepAnchor);
+            return cursor.selectedText();
+        };
+        EXPECT_EQ(cellText(0), QStringLiteral("links"));
+        EXPECT_EQ(cellText(1), c.shown);
+        EXPECT_EQ(cellText(2), QStringLiteral("rechts"));
+        EXPECT_EQ(document.firstBlock().text(), QStringLiteral("vorher"));
+        EXPECT_EQ(document.lastBlock().text(), c.shown);
+    }
+}
+
 TEST(SpreadPercentColumns, ColumnsFillTheTable)
 {
     struct Case
