@@ -1,4 +1,5 @@
 #include "core/app/ProgramVersion.h"
+#include "core/app/Today.h"
 #include "core/suite/DispoRequest.h"
 #include "ui/app/DispoApplication.h"
 #include "ui/app/GermanLocale.h"
@@ -62,8 +63,8 @@ int main(int argc, char* argv[])
     feedback.setMessagesToStderr(!screenshot.file.isEmpty());
     SetFeedback(&feedback);
     const QString programFolder = QApplication::applicationDirPath();
-    TFrmMain window({arguments, programFolder, QDir(programFolder).filePath(QStringLiteral("translations")),
-                     QDate::currentDate()});
+    TFrmMain window(
+        {arguments, programFolder, QDir(programFolder).filePath(QStringLiteral("translations")), Today()});
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
     // Without a window there is no picture either.
     if (window.startupEnded())

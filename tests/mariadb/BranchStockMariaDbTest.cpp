@@ -35,9 +35,9 @@ TEST(BranchStockOnMariaDb, PageAsOnSqlite)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     RecordingFeedback feedback;
-    const QDate today = QDate::currentDate(); // the test server's demo data is dated around today
+    const QDate today = env->today; // the day of the test server's demo data
     DemoOnBothDatabases databases(QStringLiteral("branchStock"));
-    ASSERT_EQ(databases.open(*env, today), QString());
+    ASSERT_EQ(databases.open(*env), QString());
 
     for (const bool multi : {true, false}) {
         const BranchStockPageInput input{QLatin1String(kShowcaseArticle), QStringLiteral("KW-12 Topteil"),

@@ -63,7 +63,7 @@ protected:
     std::unique_ptr<ServerLink> m_link;
     DatabaseConnection m_connection{QStringLiteral("lostServer")};
     RecordingFeedback m_feedback;
-    QDate m_today = QDate::currentDate();
+    QDate m_today = m_env ? m_env->today : QDate();
 };
 
 // The server goes while the program is idle: the next action says so once; when the server is back,

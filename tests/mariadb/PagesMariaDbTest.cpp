@@ -67,9 +67,9 @@ TEST(PagesOnMariaDb, PurchaseProductionAndVehicleTripsAsOnSqlite)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     RecordingFeedback feedback;
-    const QDate today = QDate::currentDate(); // the test server's demo data is dated around today
+    const QDate today = env->today; // the day of the test server's demo data
     DemoOnBothDatabases databases(QStringLiteral("pages"));
-    ASSERT_EQ(databases.open(*env, today), QString());
+    ASSERT_EQ(databases.open(*env), QString());
     DatabaseConnection& sqlite = databases.sqlite;
     DatabaseConnection& maria = databases.maria;
 

@@ -95,8 +95,7 @@ TEST(SearchOnMariaDb, ArticleQueryAndGroupTreeAsOnSqlite)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     DemoOnBothDatabases databases(QStringLiteral("search"));
-    ASSERT_EQ(databases.open(*env, QDate::currentDate()),
-              QString()); // the test server's demo data is dated around today
+    ASSERT_EQ(databases.open(*env), QString());
     DatabaseConnection& sqlite = databases.sqlite;
     DatabaseConnection& maria = databases.maria;
 

@@ -13,7 +13,7 @@ TEST(TextComparisonOnMariaDb, OtherCaseAndTrailingBlanksFindTheSameOnSqlite)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     DemoOnBothDatabases databases(QStringLiteral("textComparison"));
-    ASSERT_EQ(databases.open(*env, QDate::currentDate()), QString());
+    ASSERT_EQ(databases.open(*env), QString());
     const auto onMaria = text_comparison::CheckCases(databases.maria, dbtMySQL);
     const auto onSqlite = text_comparison::CheckCases(databases.sqlite, dbtSQLite);
     EXPECT_EQ(onSqlite, onMaria);

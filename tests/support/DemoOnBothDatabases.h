@@ -5,8 +5,8 @@
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
-// The demo data of `today` in a fresh SQLite file beside the test server, which holds the demo data of
-// the day it started; both opened as the program opens them.
+// The test server's demo data and the same day's demo data in a fresh SQLite file, both opened as the
+// program opens them.
 struct DemoOnBothDatabases
 {
     explicit DemoOnBothDatabases(const QString& name)
@@ -15,11 +15,11 @@ struct DemoOnBothDatabases
     }
 
     // Empty when both are open, else what failed.
-    QString open(const MariaDbEnvironment& env, const QDate& today)
+    QString open(const MariaDbEnvironment& env)
     {
         DemoDataOptions demo;
         demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-        demo.today = today;
+        demo.today = env.today;
         GenerateDemoData(demo);
         if (!OpenSuiteFile(sqlite, demo.sqliteFile))
             return QStringLiteral("SQLite: ") + sqlite.lastError();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoData.h"
+#include "core/app/Today.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
@@ -12,7 +13,7 @@
 
 // The demo installation in `dir`: the demo database demo.sqlite dated around `today` and the main INI
 // file VELMAR.INI with its own user root. Returns the database file.
-inline QString WriteDemoInstallation(const TempFolder& dir, const QDate& today = QDate::currentDate())
+inline QString WriteDemoInstallation(const TempFolder& dir, const QDate& today = Today())
 {
     DemoDataOptions demo;
     demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
@@ -26,7 +27,7 @@ inline QString WriteDemoInstallation(const TempFolder& dir, const QDate& today =
 
 // The main window on the demo installation in `dir`, logged in as DEMO, shown.
 inline std::unique_ptr<TFrmMain> StartDemoWindow(const TempFolder& dir, const QStringList& arguments = {},
-                                                 const QDate& today = QDate::currentDate())
+                                                 const QDate& today = Today())
 {
     QStringList all{QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
                     QStringLiteral("/P=DEMO")};

@@ -3,6 +3,7 @@
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseConnection.h"
 
+#include <QDate>
 #include <QString>
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,6 +17,7 @@ struct MariaDbEnvironment
     QString user;
     QString password;
     QString database;
+    QDate today; // the day of the server's demo data
 };
 
 inline std::optional<MariaDbEnvironment> MariaDbFromEnvironment()
@@ -23,10 +25,17 @@ inline std::optional<MariaDbEnvironment> MariaDbFromEnvironment()
     const QString host = qEnvironmentVariable("VMDISPO_TEST_MYSQL_HOST");
     if (host.isEmpty())
         return std::nullopt;
-    return MariaDbEnvironment{host, qEnvironmentVariableIntValue("VMDISPO_TEST_MYSQL_PORT"),
+    // A server started before the day was named has the demo data of its start day, unknown here: today
+    // is the best guess, right until midnight.
+    QDate today = QDate::fromString(qEnvironmentVariable("VMDISPO_TEST_MYSQL_TODAY"), Qt::ISODate);
+    if (!today.isValid())
+        today = QDate::currentDate();
+    return MariaDbEnvironment{host,
+                              qEnvironmentVariableIntValue("VMDISPO_TEST_MYSQL_PORT"),
                               qEnvironmentVariable("VMDISPO_TEST_MYSQL_USER"),
                               qEnvironmentVariable("VMDISPO_TEST_MYSQL_PASSWORD"),
-                              qEnvironmentVariable("VMDISPO_TEST_MYSQL_DATABASE")};
+                              qEnvironmentVariable("VMDISPO_TEST_MYSQL_DATABASE"),
+                              today};
 }
 
 inline bool InCi()

@@ -1,3 +1,4 @@
+#include "core/app/Today.h"
 #include "ui/app/GermanLocale.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // One day for the whole run: a window's "today" and a test's expectation never straddle midnight.
+    PinToday(QDate::currentDate());
     // Every window offers its request endpoint: in a folder of this run, never the desktop user's own.
     QTemporaryDir suiteFolder;
     qputenv("VMDISPO_SUITE_FOLDER", suiteFolder.filePath(QStringLiteral("suite")).toUtf8());

@@ -3,6 +3,7 @@
 #include "core/app/ClientFiles.h"
 #include "core/app/SessionSetup.h"
 #include "core/app/StartupPeriod.h"
+#include "core/app/Today.h"
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
@@ -132,7 +133,7 @@ void TFrmMain::RunDispo(const QString& branch)
         SetProgress(0);
         throw SilentAbort();
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs);
     bool newPeriod = false;
     if (result.outcome == BuildOutcome::NoKindSelected) {
@@ -244,7 +245,7 @@ void TFrmMain::ApplyPeriodChoice()
 void TFrmMain::btnEinzelnerArtikelHeuteClick()
 {
     const Period typed = readPeriod();
-    const Period period = TodayPeriod(typed.from, typed.to, QDate::currentDate());
+    const Period period = TodayPeriod(typed.from, typed.to, Today());
     m_dateBar->setDateFrom(period.from);
     m_dateBar->setDateTo(period.to);
     btnEinzelnerArtikelRefreshClick();
@@ -308,7 +309,7 @@ void TFrmMain::LayoutDispoGrid()
         return;
     const DispoOptions options = m_options->options();
     DispoGrid* grid = m_pages->grid();
-    grid->setToday(QDate::currentDate());
+    grid->setToday(Today());
     grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
     grid->setVisibleDays(m_visibleDays);
     grid->setEmptyText(m_gridHint);

@@ -1,5 +1,6 @@
 // The main window's movement pages: the order list and timeline, the day view opened from a grid day,
 // the mouse wheel on the grid and the timeline, and the request to open an order in the order module.
+#include "core/app/Today.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/TDM.h"
 #include "ui/app/ArticlePageArea.h"
@@ -14,8 +15,8 @@
 #include "ui/lists/PlannerView.h"
 #include "ui/lists/ProductionPage.h"
 #include "ui/lists/PurchaseOrdersPage.h"
-#include "ui/lists/VehicleTripsPage.h"
 #include "ui/lists/TransportsPage.h"
+#include "ui/lists/VehicleTripsPage.h"
 
 #include <QApplication>
 #include <QStackedWidget>
@@ -60,7 +61,7 @@ void TFrmMain::loadArticlePage(ArticlePage page)
         break;
     case ArticlePage::Fertigung:
         m_pages->production()->setGridProfile(profile);
-        m_pages->production()->load(article, QDate::currentDate());
+        m_pages->production()->load(article, Today());
         break;
     case ArticlePage::Fahrzeuge:
         m_pages->vehicleTrips()->setGridProfile(profile);
@@ -121,7 +122,7 @@ void TFrmMain::LoadDayView()
 {
     DayViewPage* dayView = m_pages->dayView();
     dayView->setGridProfile(m_session.profileFiles.strUserGridProfile);
-    dayView->LoadDayView(m_articleBar->articleNumber(), dayViewOptions(), QDate::currentDate());
+    dayView->LoadDayView(m_articleBar->articleNumber(), dayViewOptions(), Today());
 }
 
 DayViewOptions TFrmMain::dayViewOptions() const

@@ -1,5 +1,6 @@
 #include "ui/dispo/DateEdit.h"
 
+#include "core/app/Today.h"
 #include "core/data/MsgBox.h"
 #include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
@@ -71,7 +72,7 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 
 QDate DateEdit::date() const
 {
-    return DateFromTypedText(text(), QDate::currentDate());
+    return DateFromTypedText(text(), Today());
 }
 
 bool DateEdit::hasDate() const
@@ -147,7 +148,7 @@ void DateEdit::openCalendar()
     // The click on the calendar button gave the focus; its release does not come here.
     m_selectAllOnRelease = false;
     const QDate current = date();
-    m_calendar->setSelectedDate(current.isValid() ? current : QDate::currentDate());
+    m_calendar->setSelectedDate(current.isValid() ? current : Today());
     placeCalendar();
     m_calendar->show();
     m_calendar->setFocus(Qt::PopupFocusReason);

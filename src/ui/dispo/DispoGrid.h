@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Today.h"
 #include "core/dispo/DayTable.h"
 #include "core/dispo/GridResolution.h"
 
@@ -103,11 +104,11 @@ private:
     const std::vector<TATDispo>* m_days = nullptr;
     StockFigures m_stock;
     double m_scaleReference = 0;
-    QDate m_periodStart = QDate::currentDate();
+    QDate m_periodStart = Today();
     DispoGridOptions m_options;
     QDate m_autoDatVon;
     QDate m_autoDatBis;
-    QDate m_today = QDate::currentDate();
+    QDate m_today = Today();
     QString m_emptyText;
 
     int m_rowCount = 8;

@@ -1,3 +1,4 @@
+#include "core/app/Today.h"
 #include "core/data/Query.h"
 #include "support/DemoWindow.h"
 #include "support/GridChecks.h"
@@ -23,7 +24,7 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     TempFolder dir;
     RecordingFeedback feedback;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path(QStringLiteral("settings")));
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     WriteDemoInstallation(dir, today);
     const QString from = today.toString(QStringLiteral("dd.MM.yyyy"));
     const QString to = today.addDays(10).toString(QStringLiteral("dd.MM.yyyy"));
@@ -62,7 +63,7 @@ TEST(AutomaticMode, APeriodOfMoreThanAHundredYearsIsRefused)
 {
     TempFolder dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path(QStringLiteral("settings")));
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     WriteDemoInstallation(dir, today);
     const QString shortDate = QStringLiteral("dd.MM.yyyy");
     const struct

@@ -1,3 +1,4 @@
+#include "core/app/Today.h"
 #include "support/DemoWindow.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -92,8 +93,8 @@ TEST_P(FirstRefreshTest, GridShowsTheDaysOfTheDateFieldAndStaysResponsive)
     // Painting used to loop for ever here; the week cell of the first column shows that day's week.
     const QImage painted = grid->viewport()->grab().toImage();
     const QRect week = grid->cellRect(1, 0);
-    const QImage expected = RenderDispoHeaderCell(
-        week.size(), 1, 0, firstDay, {QDate::currentDate(), {}, {}, 0}, grid->viewport()->font());
+    const QImage expected =
+        RenderDispoHeaderCell(week.size(), 1, 0, firstDay, {Today(), {}, {}, 0}, grid->viewport()->font());
     const QRect inner(1, 0, week.width() - 2, week.height()); // without the current column's frame
     EXPECT_EQ(painted.copy(inner.translated(week.topLeft())), expected.copy(inner));
     EXPECT_LT(window->findChild<QLabel*>(QStringLiteral("labAufloesung"))->text().size(), 40);
@@ -104,8 +105,7 @@ const FirstRefreshCase kCases[] = {
     {"AutomaticModeWithTheEndBeforeTheStart",
      {},
      {QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=LS-1000"),
-      QStringLiteral("/DV=") + Date(QDate::currentDate().addDays(20)),
-      QStringLiteral("/DB=") + Date(QDate::currentDate())},
+      QStringLiteral("/DV=") + Date(Today().addDays(20)), QStringLiteral("/DB=") + Date(Today())},
      {mbAbort},
      false,
      false,

@@ -1,3 +1,4 @@
+#include "core/app/Today.h"
 #include "support/DemoWindow.h"
 #include "support/GridChecks.h"
 #include "support/QtPrinters.h"
@@ -108,8 +109,8 @@ TEST_F(NavigationTest, TodayKeepsTheLengthOfTheChoice)
     field<QRadioButton>("cbBereich_1")->click(); // "Zwei Wochen"
     from()->setDate(QDate(2026, 1, 5));
     field<QPushButton>("btnEinzelnerArtikelHeute")->click();
-    EXPECT_EQ(from()->date(), QDate::currentDate());
-    EXPECT_EQ(to()->date(), QDate::currentDate().addDays(13));
+    EXPECT_EQ(from()->date(), Today());
+    EXPECT_EQ(to()->date(), Today().addDays(13));
     EXPECT_EQ(m_window->FDispo().size(), 14u);
 }
 

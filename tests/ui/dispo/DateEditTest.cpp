@@ -1,5 +1,6 @@
 #include "ui/dispo/DateEdit.h"
 
+#include "core/app/Today.h"
 #include "core/data/SilentAbort.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -236,12 +237,12 @@ TEST_F(DateEditTest, ChoosingADayInTheCalendarSetsTheDate)
     m_edit->clear();
     QTest::keyClick(m_edit, Qt::Key_F4);
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(popup()->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(popup()->selectedDate(), Today());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(m_edit->text(), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_EQ(m_edit->date(), QDate::currentDate().addDays(1));
+    EXPECT_EQ(m_edit->date(), Today().addDays(1));
     EXPECT_EQ(edited.size(), 2);
 }
 

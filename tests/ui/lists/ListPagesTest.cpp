@@ -1,4 +1,5 @@
 #include "core/app/IniFile.h"
+#include "core/app/Today.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/lists/PlannerColors.h"
 #include "support/DemoWindow.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(ListPagesTest, DoubleClickOpensTheDayViewOfThatDayAndItsButtonsReload)
 {
     doubleClickDay(2);
-    const QDate day = QDate::currentDate().addDays(2);
+    const QDate day = Today().addDays(2);
     EXPECT_EQ(currentPage(), QStringLiteral("tsTagesAnzeiger"));
     EXPECT_EQ(dayView()->day(), day);
     auto* list = field<QTableView>("gridAufPo");

@@ -1,5 +1,6 @@
 #include "ui/lists/TransportsPage.h"
 
+#include "core/app/Today.h"
 #include "core/data/SilentAbort.h"
 #include "core/lists/PlannerColors.h"
 #include "support/DemoWindow.h"
@@ -74,7 +75,7 @@ protected:
 
     static TempFolder* s_dir;
     static QString* s_database;
-    const QDate m_today = QDate::currentDate();
+    const QDate m_today = Today();
     RecordingFeedback m_feedback;
     DatabaseConnection m_connection{QStringLiteral("transportsPage")};
     QObject m_owner;

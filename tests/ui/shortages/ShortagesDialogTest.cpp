@@ -1,5 +1,6 @@
 #include "ui/shortages/ShortagesDialog.h"
 
+#include "core/app/Today.h"
 #include "core/dispo/BackgroundShortageScan.h"
 #include "support/DemoWindow.h"
 #include "support/RecordingFeedback.h"
@@ -74,8 +75,7 @@ protected:
         DemoInstallationTest::SetUp();
         m_window = StartDemoWindow(*s_dir);
         // Four months from six weeks ago, as a refresh with that choice shows them.
-        m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumVon"))
-            ->setDate(QDate::currentDate().addDays(-40));
+        m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumVon"))->setDate(Today().addDays(-40));
         m_window->findChild<QRadioButton*>(QStringLiteral("cbBereich_6"))->setChecked(true);
     }
 
