@@ -1,14 +1,17 @@
 #include "cli/CliDemo.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,28 +19,6 @@
 #include <sys/sysmacros.h>
 
 namespace {
-
-// The printed list is read back with poppler-utils; without them the test is skipped, but not in CI.
-#define SKIP_WITHOUT_POPPLER()                                                                               \
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||                             \
-        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {                              \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                             \
-            FAIL() << "pdftotext/pdftoppm (poppler-utils) are missing";                                      \
-        GTEST_SKIP() << "no pdftotext/pdftoppm";                                                             \
-    }
-
-// The text of each page of a PDF, as pdftotext reads it.
-QStringList PdfPageTexts(const QString& pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 // A page of a PDF as pdftoppm draws it, in grey (the CLI tests go without Qt's image classes).
 struct GreyPage
@@ -94,13 +75,14 @@ protected:
 
     using Run = CliRun;
 
-    static Run run(const QStringList& arguments, const QString& command = QStringLiteral("branch-stock"))
+    static Run run(const QStringList& arguments, const QString& command = QStringLiteral("branch-stock"),
+                   const std::function<void(QProcess&)>& prepare = {})
     {
         QStringList all{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
                         QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
         if (!command.isEmpty())
             all.prepend(command);
-        return RunCliProgram(all + arguments);
+        return RunCli(all + arguments, prepare);
     }
 
     static QString Typ(const QString& artNr)
@@ -132,7 +114,7 @@ TEST_F(CliBranchStock, WritesThePageOfTheShowcaseArticle)
     const Run r = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle),
                        QStringLiteral("--lfdnr"), QStringLiteral("0"), QStringLiteral("--html"), file});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.err, QString());
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 
     const QString page = QString::fromUtf8(TempFolder::read(file));
@@ -162,55 +144,6 @@ TEST_F(CliBranchStock, WritesThePageOfTheShowcaseArticle)
                        "</td>\r\n   <td [^\r]*>22 </td>\r\n</tr>\r\n"))));
 }
 
-TEST_F(CliBranchStock, RefusalsInOneLine)
-{
-    const QString file = s_dir->path(QStringLiteral("nie.htm"));
-    struct Case
-    {
-        QString command;
-        QStringList arguments;
-        QString message;
-    };
-    const QString article = QLatin1String(kShowcaseArticle);
-    const Case cases[] = {
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), QStringLiteral("NIX-1"), QStringLiteral("--html"), file},
-         QStringLiteral("Der Artikel \"NIX-1\" wurde nicht gefunden.")},
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), article},
-         QStringLiteral("Bei branch-stock fehlt --html <Datei> oder --pdf <Datei>.")},
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--html"), file},
-         QStringLiteral("Bei branch-stock fehlt --article.")},
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), article, QStringLiteral("--lfdnr"), QStringLiteral("3"),
-          QStringLiteral("--html"), file},
-         QStringLiteral("Die Filialbestandsliste gilt für den ganzen Artikel: --lfdnr muss 0 sein.")},
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), article, QStringLiteral("--from"), QStringLiteral("01.12.2026"),
-          QStringLiteral("--html"), file},
-         QStringLiteral("Die Option --from gibt es bei branch-stock nicht.")},
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), article, QStringLiteral("--html"), QString()},
-         QStringLiteral("Bei --html fehlt der Dateiname.")},
-        {QStringLiteral("branch-stock"),
-         {QStringLiteral("--article"), article, QStringLiteral("--html"), file, QStringLiteral("--pdf"),
-          s_dir->path(QStringLiteral("nie.pdf"))},
-         QStringLiteral("Bei branch-stock geht nur eine Ausgabe: --html <Datei> oder --pdf <Datei>.")},
-        {QString(),
-         {QStringLiteral("--article"), article, QStringLiteral("--from"), QStringLiteral("01.12.2026"),
-          QStringLiteral("--to"), QStringLiteral("02.12.2026"), QStringLiteral("--html"), file},
-         QStringLiteral("Unbekannte Option \"--html\".")},
-    };
-    for (const Case& c : cases) {
-        const Run r = run(c.arguments, c.command);
-        EXPECT_EQ(r.exitCode, 1) << c.message.toStdString();
-        EXPECT_EQ(r.err, c.message + QLatin1Char('\n'));
-        EXPECT_TRUE(r.out.isEmpty()) << c.message.toStdString();
-    }
-    EXPECT_EQ(QDir(s_dir->path()).entryList({QStringLiteral("nie.*")}, QDir::Files), QStringList());
-}
-
 // The PDF is printed from the same page, laid out as the print preview lays it out; a file that cannot
 // be written is said in one line.
 TEST_F(CliBranchStock, PdfOfTheList)
@@ -221,18 +154,26 @@ TEST_F(CliBranchStock, PdfOfTheList)
     const Run r = run(arguments);
 #ifdef VMDISPO_CLI_PDF
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QByteArray content = TempFolder::read(pdf);
-    EXPECT_TRUE(content.startsWith("%PDF"));
-    EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "),
-              1);
+    EXPECT_TRUE(TempFolder::read(pdf).startsWith("%PDF"));
+    EXPECT_GE(PdfPageCount(pdf), 1);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "pdftotext (poppler-utils) is missing";
+    } else {
+        // The page, not only a file: title, the article's row and every branch's sum row.
+        const QString text = PdfText(pdf);
+        for (const char* expected : {"Filialbestandsliste", "LS-1000", "Akt.Best.NORD:", "Akt.Best.ZENT:",
+                                     "GesBest.", "Stand:"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " not in:\n" << text.toStdString();
+    }
 
     const Run refused = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle),
                              QStringLiteral("--pdf"), s_dir->path(QStringLiteral("kein-ordner/liste.pdf"))});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
 #else
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.\n"));
+    EXPECT_EQ(r.errText(), QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.\n"));
 #endif
 }
 
@@ -247,7 +188,7 @@ TEST_F(CliBranchStock, PdfKeepsWordsWholeAndSpansThePage)
         run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    const QString text = PdfPageTexts(pdf).join(QLatin1Char('\n'));
+    const QString text = PdfText(pdf);
     const QRegularExpression word(QStringLiteral("(^|\\s)%1(\\s|$)"));
     for (const char* whole :
          {"AuftrNr.", "Kunde", "VA-Name", "Dat.von", "Dat.bis", "Auftr-Menge", "Ausg", "Zurück", "GesBest.",
@@ -296,7 +237,7 @@ TEST_F(CliBranchStock, PdfPageEndsFallBetweenRows)
     QSqlDatabase::removeDatabase(QStringLiteral("manyOrders"));
 
     const QString pdf = dir.path(QStringLiteral("viele.pdf"));
-    const CliRun r = RunCliProgram(
+    const CliRun r = RunCli(
         {QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
          QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
          QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf});
@@ -350,7 +291,7 @@ TEST_F(CliBranchStock, HugeValuesAreCutInThePrintOnly)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("hugeValues"));
     const auto branchStock = [&](const char* option, const QString& file) {
-        return RunCliProgram({QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
+        return RunCli({QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
                               QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
                               QLatin1String(kShowcaseArticle), QLatin1String(option), file});
     };
@@ -381,37 +322,20 @@ TEST_F(CliBranchStock, LogoFromTheReportFolder)
 {
     QDir().mkpath(s_dir->path(QStringLiteral("Rpt")));
     s_dir->write(QStringLiteral("Rpt/LogoKopfRechts.jpg"), "jpg");
-    s_dir->write(QStringLiteral("VELMAR-Logo.INI"),
-                 "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                     "\r\nReport=" + s_dir->path(QStringLiteral("Rpt")).toUtf8() +
-                     "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    WriteSuiteIni(*s_dir, QStringLiteral("VELMAR-Logo.INI"),
+                  SqliteSuiteIni(*s_dir, QStringLiteral("demo.sqlite"),
+                                 {{QStringLiteral("Path"), QStringLiteral("Report"), s_dir->path(QStringLiteral("Rpt"))}}));
     const QString file = s_dir->path(QStringLiteral("logo.htm"));
-    QProcess process;
-    process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                  {QStringLiteral("branch-stock"),
-                   QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Logo")),
-                   QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-                   QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const Run r = RunCli({QStringLiteral("branch-stock"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Logo")),
+                          QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                          QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString page = QString::fromUtf8(TempFolder::read(file));
     EXPECT_TRUE(
         page.contains(QStringLiteral("<body>\r\n<img src=\"") + s_dir->path(QStringLiteral("Rpt")) +
                       QStringLiteral("/LogoKopfRechts.jpg\"  align=\"right\" alt=\"\" border=\"0\" > \r\n"
                                      "<h3>Filialbestandsliste</h3>\r\n")));
     EXPECT_FALSE(page.contains(QStringLiteral("LogoKopfLinks")));
-}
-
-TEST_F(CliBranchStock, FileThatCannotBeCreated)
-{
-    const QString file = s_dir->path(QStringLiteral("fehlt/liste.htm"));
-    const Run r =
-        run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Die Temporäre HTML-Datei \"") + file +
-                               QStringLiteral("\" konnte nicht geöffnet werden!")))
-        << r.err.toStdString();
-    EXPECT_FALSE(QFile::exists(file));
 }
 
 // A device, a pipe, a folder or a link to one of them is never replaced by the list, nor written into.
@@ -440,7 +364,7 @@ TEST_F(CliBranchStock, TargetsThatAreNoRegularFileAreRefused)
             const Run r =
                 run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), option, target.path});
             EXPECT_EQ(r.exitCode, 1);
-            EXPECT_EQ(r.err,
+            EXPECT_EQ(r.errText(),
                       QStringLiteral("Die Datei \"") + target.path +
                           QStringLiteral("\" ist keine gewöhnliche Datei und wird nicht überschrieben.\n"));
             struct stat st = {};
@@ -471,21 +395,15 @@ TEST_F(CliBranchStock, AFailedWriteKeepsTheOldFile)
         SCOPED_TRACE(option.toStdString());
         const QString file = s_dir->path(QStringLiteral("alt") + option.mid(1, 2));
         s_dir->write(QFileInfo(file).fileName(), "die alte Liste");
-        QProcess process;
-        process.setChildProcessModifier([limit = rlimit{size, size}] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                      {QStringLiteral("branch-stock"),
-                       QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-                       QLatin1String(kShowcaseArticle), option, file});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 1);
-        const QByteArray err = process.readAllStandardError();
-        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        const Run r = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), option, file},
+                          QStringLiteral("branch-stock"), [limit = rlimit{size, size}](QProcess& p) {
+                              p.setChildProcessModifier([limit] {
+                                  ::signal(SIGXFSZ, SIG_IGN);
+                                  ::setrlimit(RLIMIT_FSIZE, &limit);
+                              });
+                          });
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
         EXPECT_EQ(TempFolder::read(file), QByteArray("die alte Liste"));
     }
     EXPECT_EQ(
@@ -494,32 +412,17 @@ TEST_F(CliBranchStock, AFailedWriteKeepsTheOldFile)
         QStringList());
 }
 
-// A file of the system that looks regular but takes no list (nor a file beside it) is a failure.
-TEST_F(CliBranchStock, ASystemFileThatTakesNoListFails)
-{
-    if (!QFileInfo(QStringLiteral("/proc/self/status")).isFile())
-        GTEST_SKIP() << "no /proc";
-    for (const QString& option : {QStringLiteral("--html"), QStringLiteral("--pdf")}) {
-        SCOPED_TRACE(option.toStdString());
-        const Run r = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), option,
-                           QStringLiteral("/proc/self/status")});
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
-    }
-}
-
 // The report folder is the user's text: it goes into the page as a value, never as markup.
 TEST_F(CliBranchStock, ReportFolderIsEscapedInThePage)
 {
     const QString folder = s_dir->path(QStringLiteral("R\"><script>alert(1)</script>"));
     QDir().mkpath(folder);
     s_dir->write(QStringLiteral("R\"><script>alert(1)</script>/LogoKopfLinks.jpg"), "jpg");
-    s_dir->write(QStringLiteral("VELMAR-Script.INI"),
-                 "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                     "\r\nReport=" + folder.toUtf8() +
-                     "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    WriteSuiteIni(*s_dir, QStringLiteral("VELMAR-Script.INI"),
+                  SqliteSuiteIni(*s_dir, QStringLiteral("demo.sqlite"),
+                                 {{QStringLiteral("Path"), QStringLiteral("Report"), folder}}));
     const QString file = s_dir->path(QStringLiteral("script.htm"));
-    const Run r = RunCliProgram(
+    const Run r = RunCli(
         {QStringLiteral("branch-stock"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Script")),
          QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
          QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});

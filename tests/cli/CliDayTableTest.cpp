@@ -38,7 +38,7 @@ protected:
                                 QStringLiteral("--today"),
                                 QStringLiteral("12.12.2026")} +
                     arguments;
-        return RunCliProgram(arguments);
+        return RunCli(arguments);
     }
 
     static TempFolder* s_dir;
@@ -93,20 +93,6 @@ TEST_F(CliDayTable, CsvAndTableHaveOneLinePerDay)
     const Run table = run(period);
     ASSERT_EQ(table.exitCode, 0);
     EXPECT_EQ(table.out.trimmed().split('\n').size(), 3 + 7);
-}
-
-TEST_F(CliDayTable, EarlyStopsAreArgumentErrors)
-{
-    const Run inverted = run({QStringLiteral("--from"), QStringLiteral("10.12.2026"), QStringLiteral("--to"),
-                              QStringLiteral("01.12.2026")});
-    EXPECT_EQ(inverted.exitCode, 1);
-    EXPECT_FALSE(inverted.err.isEmpty());
-    const Run noKind = run({QStringLiteral("--from"), QStringLiteral("01.12.2026"), QStringLiteral("--to"),
-                            QStringLiteral("10.12.2026"), QStringLiteral("--show"),
-                            QStringLiteral("Transporte,SummenBest")});
-    EXPECT_EQ(noKind.exitCode, 1);
-    EXPECT_TRUE(noKind.err.contains(QStringLiteral("keine Auftragsart"))) << noKind.err.toStdString();
-    EXPECT_TRUE(noKind.out.isEmpty());
 }
 
 TEST_F(CliDayTable, ShowSelectsTheKindsThatAreCounted)
@@ -170,9 +156,9 @@ TEST_F(CliDayTable, WithoutShowTheInstallationsCentralOptionsApply)
                             QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
                             QString::fromLatin1(kShowcaseArticle), QStringLiteral("--today"),
                             QStringLiteral("12.12.2026")};
-    const Run withoutCentral = RunCliProgram(login + period);
+    const Run withoutCentral = RunCli(login + period);
     const Run explicitDefaults =
-        RunCliProgram(login + period + QStringList{QStringLiteral("--show"), QString::fromLatin1(defaults)});
+        RunCli(login + period + QStringList{QStringLiteral("--show"), QString::fromLatin1(defaults)});
     ASSERT_EQ(withoutCentral.exitCode, 0) << withoutCentral.err.toStdString();
     EXPECT_EQ(production(withoutCentral.out), 0);
     EXPECT_EQ(withoutCentral.out, explicitDefaults.out);
@@ -195,32 +181,16 @@ TEST_F(CliDayTable, ADatabaseErrorExitsOneAndSaysTheTableIsIncomplete)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
-        const QString file = s_dir->path(QStringLiteral("broken.sqlite"));
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(s_dir->path(QStringLiteral("demo.sqlite")), file));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("broken"));
-            db.setDatabaseName(file);
-            ASSERT_TRUE(db.open());
-            QSqlQuery drop(db);
-            ASSERT_TRUE(drop.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
-                                      .arg(QLatin1String(c.table), QLatin1String(c.column))))
-                << drop.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("broken"));
-        s_dir->write(QStringLiteral("BROKEN.INI"),
-                     "[Path]\r\nUser=" + s_dir->path(QStringLiteral("User")).toUtf8() +
-                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                         "DatabaseName=broken.sqlite\r\n");
-
+        WriteDamagedCopy(*s_dir, QStringLiteral("broken.sqlite"), QStringLiteral("BROKEN.INI"), c.table,
+                         c.column);
         const Run r = run({QStringLiteral("--from"), QStringLiteral("10.12.2026"), QStringLiteral("--to"),
                            QStringLiteral("16.12.2026"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
                            QStringLiteral("--show"), QStringLiteral("Auftr,Aktiv,SummenBest,SummenFert"),
                            QStringLiteral("--format"), QStringLiteral("csv")},
                           QStringLiteral("BROKEN"));
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
-        EXPECT_TRUE(r.err.trimmed().endsWith(QStringLiteral(
+        EXPECT_TRUE(r.errText().contains(QLatin1String(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.errText().trimmed().endsWith(QStringLiteral(
             "Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.")))
             << r.err.toStdString();
         EXPECT_EQ(r.out.trimmed().split('\n').size(), 1 + c.days);

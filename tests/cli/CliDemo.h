@@ -1,28 +1,14 @@
 #pragma once
 
 #include "DemoData.h"
+#include "support/CliRun.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
-#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
-
-// What one run of vmdispo-cli gave.
-struct CliRun
-{
-    int exitCode;
-    QByteArray out;
-    QString err;
-};
-
-// Runs vmdispo-cli with these arguments, as they are.
-inline CliRun RunCliProgram(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 // The installation the CLI tests log in to: the demo data of `today` in demo.sqlite and the main INI file
 // VELMAR.INI (SQLite, a user root of its own) in `dir`. Returns the database file.
@@ -32,8 +18,27 @@ inline QString WriteCliDemoInstallation(const TempFolder& dir, const QDate& toda
     demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
     demo.today = today;
     GenerateDemoData(demo);
-    dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-                                                "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                                                "DatabaseName=demo.sqlite\r\n");
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"), SqliteSuiteIni(dir, QStringLiteral("demo.sqlite")));
     return demo.sqliteFile;
+}
+
+// A copy of the demo database in `dir` as `name`, with `column` of `table` dropped so that every statement
+// reading it fails, and its main INI file `iniName`.
+inline void WriteDamagedCopy(const TempFolder& dir, const QString& name, const QString& iniName, const char* table,
+                             const char* column)
+{
+    const QString file = dir.path(name);
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(dir.path(QStringLiteral("demo.sqlite")), file));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damaged"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery drop(db);
+        ASSERT_TRUE(drop.exec(
+            QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(table), QLatin1String(column))))
+            << drop.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damaged"));
+    WriteSuiteIni(dir, iniName, SqliteSuiteIni(dir, name));
 }

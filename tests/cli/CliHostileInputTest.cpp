@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "cli/CliDemo.h"
 #include "cli/HostileCliCases.h"
 #include "support/TempFiles.h"
 
@@ -20,16 +20,10 @@ QByteArray FileHash(const QString& file)
 TEST(CliHostileInput, EveryCaseIsAnsweredOrRefusedOnSqliteAndNothingIsWritten)
 {
     TempFolder dir;
-    DemoDataOptions demo;
-    demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
-    demo.today = QDate(2026, 12, 12);
-    GenerateDemoData(demo);
-    dir.write(QStringLiteral("VELMAR.INI"), "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-                                                "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                                                "DatabaseName=demo.sqlite\r\n");
-    const QByteArray before = FileHash(demo.sqliteFile);
+    const QString database = WriteCliDemoInstallation(dir);
+    const QByteArray before = FileHash(database);
     hostile::CheckHostileCases(dir.path(QStringLiteral("VELMAR")));
-    EXPECT_EQ(FileHash(demo.sqliteFile), before);
+    EXPECT_EQ(FileHash(database), before);
 }
 
 } // namespace

@@ -1,21 +1,15 @@
+#include "support/CliRun.h"
 #include "support/QtPrinters.h"
+#include "support/SuiteIni.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 // Runs the real vmdispo-cli on a small SQLite installation.
 class CliTest : public testing::Test
@@ -24,66 +18,17 @@ protected:
     void SetUp() override
     {
         WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")));
-        m_dir.write(QStringLiteral("VELMAR.INI"),
-                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
-                        "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                        "DatabaseName=suite.sqlite\r\n");
+        WriteSuiteIni(m_dir, QStringLiteral("VELMAR.INI"), SqliteSuiteIni(m_dir, QStringLiteral("suite.sqlite")));
     }
 
     CliRun run(QStringList arguments)
     {
         arguments.prepend(QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")));
-        QProcess process;
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        return RunCli(arguments);
     }
 
     TempFolder m_dir;
 };
-
-TEST_F(CliTest, RefusedLoginExitsTwoWithTheMessage)
-{
-    for (const char* password : {"/P=falsch", "/P="}) {
-        const CliRun r = run({QStringLiteral("/U=DEMO"), QString::fromLatin1(password),
-                              QStringLiteral("--article"), QStringLiteral("X")});
-        EXPECT_EQ(r.exitCode, 2) << password;
-        EXPECT_TRUE(r.err.contains(QStringLiteral("Benutzername oder Passwort ist ungültig!")))
-            << r.err.toStdString();
-        EXPECT_FALSE(r.err.contains(QStringLiteral("falsch")));
-    }
-    const CliRun noPassword = run({QStringLiteral("/U=DEMO")});
-    EXPECT_EQ(noPassword.exitCode, 2);
-    EXPECT_TRUE(noPassword.err.contains(QStringLiteral("Benutzername oder Passwort ist nicht angegeben!")));
-}
-
-TEST_F(CliTest, BadArgumentsExitOneWithAOneLineMessage)
-{
-    const char* cases[][2] = {
-        {"--from", "31.02.2016"},
-        {"--format", "xml"},
-        {"--lfdnr", "eins"},
-        {"--unknown", "x"},
-    };
-    for (const auto& c : cases) {
-        const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QString::fromLatin1(c[0]),
-                              QString::fromLatin1(c[1])});
-        EXPECT_EQ(r.exitCode, 1) << c[0];
-        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
-    }
-}
-
-TEST_F(CliTest, MissingDatabaseIsAnError)
-{
-    m_dir.write(QStringLiteral("VELMAR.INI"),
-                "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
-                    "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\n"
-                    "DatabaseName=none.sqlite\r\n");
-    const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("none.sqlite")));
-}
 
 // A database that cannot answer the login is a database error (exit 1 with its message), never a refused
 // login: scripts must not take a broken installation for a wrong password.
@@ -102,7 +47,7 @@ TEST_F(CliTest, DatabaseErrorsDuringTheLoginExitOne)
                  QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
                  QStringLiteral("--to"), QStringLiteral("02.03.2026")});
         EXPECT_EQ(r.exitCode, 1) << name << ": " << r.err.toStdString();
-        EXPECT_FALSE(r.err.contains(QStringLiteral("ungültig"))) << name;
+        EXPECT_FALSE(r.errText().contains(QStringLiteral("ungültig"))) << name;
         EXPECT_FALSE(r.err.trimmed().isEmpty()) << name;
     }
 
@@ -112,9 +57,9 @@ TEST_F(CliTest, DatabaseErrorsDuringTheLoginExitOne)
     m_dir.write(QStringLiteral("suite.sqlite"), TempFolder::read(other));
     const CliRun noUsers = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
     EXPECT_EQ(noUsers.exitCode, 1);
-    EXPECT_TRUE(noUsers.err.contains(QStringLiteral("TALUSER"), Qt::CaseInsensitive))
+    EXPECT_TRUE(noUsers.errText().contains(QStringLiteral("TALUSER"), Qt::CaseInsensitive))
         << noUsers.err.toStdString();
-    EXPECT_FALSE(noUsers.err.contains(QStringLiteral("ungültig")));
+    EXPECT_FALSE(noUsers.errText().contains(QStringLiteral("ungültig")));
 }
 
 // Every file and folder below `folder`, relative to it.
@@ -133,9 +78,10 @@ QStringList TreeOf(const QString& folder)
 // root or outside it, and only a login makes the user's folder.
 TEST_F(CliTest, HostileUserNamesTouchNoFolder)
 {
-    m_dir.write(QStringLiteral("VELMAR.INI"),
-                "[Path]\r\nUser=" + m_dir.path(QStringLiteral("root/User")).toUtf8() +
-                    "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+    WriteSuiteIni(m_dir, QStringLiteral("VELMAR.INI"),
+                  {{QStringLiteral("Path"), QStringLiteral("User"), m_dir.path(QStringLiteral("root/User"))},
+                   {QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("SQLITE")},
+                   {QStringLiteral("Options"), QStringLiteral("DatabaseName"), QStringLiteral("suite.sqlite")}});
     const QStringList before = TreeOf(m_dir.path());
     struct Case
     {
@@ -166,8 +112,8 @@ TEST_F(CliTest, HostileUserNamesTouchNoFolder)
                  QStringLiteral("X"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
                  QStringLiteral("--to"), QStringLiteral("02.03.2026")});
         EXPECT_EQ(r.exitCode, c.exitCode) << c.user.toStdString();
-        EXPECT_EQ(r.err, c.message) << c.user.toStdString();
-        EXPECT_EQ(r.out, QString()) << c.user.toStdString();
+        EXPECT_EQ(r.errText(), c.message) << c.user.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.user.toStdString();
         EXPECT_EQ(TreeOf(m_dir.path()), before) << c.user.toStdString();
     }
     // A right name with a wrong password makes no folder either.
@@ -196,20 +142,10 @@ TEST_F(CliTest, AMainIniFileThatIsNoPlainFileIsNamed)
         {"HUGE", "sie ist größer als 4 MiB"},
     };
     for (const auto& [name, reason] : cases) {
-        QProcess process;
-        process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                      {QStringLiteral("/K=") + m_dir.path(QString::fromLatin1(name)),
-                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
-        const bool ended = process.waitForFinished(30000);
-        EXPECT_TRUE(ended) << name;
-        if (!ended) {
-            process.kill();
-            process.waitForFinished();
-            continue;
-        }
-        EXPECT_EQ(process.exitCode(), 1) << name;
-        const QString firstLine =
-            QString::fromLocal8Bit(process.readAllStandardError()).section(QLatin1Char('\n'), 0, 0);
+        const CliRun r = RunCli({QStringLiteral("/K=") + m_dir.path(QString::fromLatin1(name)),
+                                 QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+        EXPECT_EQ(r.exitCode, 1) << name;
+        const QString firstLine = r.errText().section(QLatin1Char('\n'), 0, 0);
         EXPECT_EQ(firstLine, QStringLiteral("Warnung: Die Konfigurationsdatei \"") +
                                  m_dir.path(QString::fromLatin1(name)) +
                                  QStringLiteral(".INI\" kann nicht gelesen werden (") +

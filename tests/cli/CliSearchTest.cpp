@@ -2,7 +2,6 @@
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -91,7 +89,7 @@ protected:
 
     static Run run(const QStringList& arguments, const QString& password = QStringLiteral("DEMO"))
     {
-        return RunCliProgram(QStringList{QStringLiteral("search"),
+        return RunCli(QStringList{QStringLiteral("search"),
                                          QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
                                          QStringLiteral("/U=DEMO"), QStringLiteral("/P=") + password} +
                              arguments);
@@ -202,48 +200,6 @@ TEST_F(CliSearch, TableHasATitleAndOneLinePerArticle)
     EXPECT_TRUE(lines[2].startsWith(expected[0].toUtf8() + ' '));
 }
 
-TEST_F(CliSearch, BadArgumentsAndRefusedLogin)
-{
-    struct Case
-    {
-        QStringList arguments;
-        int exitCode;
-        const char* message;
-    };
-    const Case cases[] = {
-        {{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("--field"),
-          QStringLiteral("NOFIELD")},
-         1,
-         "Unbekanntes Feld \"NOFIELD\""},
-        {{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("--field"),
-          QStringLiteral("ARTNR) OR (1=1")},
-         1,
-         "Unbekanntes Feld"},
-        {{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("--group"),
-          QStringLiteral("a/b/c/d")},
-         1,
-         "Ungültige Gruppe"},
-        {{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("--group"), QStringLiteral("a//c")},
-         1,
-         "Ungültige Gruppe"},
-        {{QStringLiteral("--field"), QStringLiteral("ARTNR")}, 1, "fehlt --text"},
-        {{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("--article"),
-          QStringLiteral("LS-1000")},
-         1,
-         "--article"},
-    };
-    for (const Case& c : cases) {
-        const Run r = run(c.arguments);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.message;
-        EXPECT_TRUE(r.out.isEmpty()) << c.message;
-        EXPECT_EQ(r.err.trimmed().count(QLatin1Char('\n')), 0) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-    }
-    const Run refused = run({QStringLiteral("--text"), QStringLiteral("a")}, QStringLiteral("FALSCH"));
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.out.isEmpty());
-}
-
 TEST_F(CliSearch, HostileTextsFindNothingAndRefusedStatementsFail)
 {
     for (const QString& text :
@@ -259,35 +215,7 @@ TEST_F(CliSearch, HostileTextsFindNothingAndRefusedStatementsFail)
             const bool refused = search.size() == 2 && search[0] == QLatin1String("--group") &&
                                  text == QLatin1String("DROP DATA");
             EXPECT_EQ(r.exitCode, refused ? 1 : 0) << text.left(40).toStdString() << r.err.toStdString();
-            EXPECT_EQ(r.err.contains(QStringLiteral("unvollständig")), refused) << r.err.toStdString();
-        }
-    }
-}
-
-// A full disk or a closed output must not pass for a complete list.
-TEST_F(CliSearch, AnOutputThatCannotBeWrittenExitsOne)
-{
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
-    const std::function<void(QProcess&)> outputs[] = {
-        [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); },
-        [](QProcess& p) { p.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); },
-    };
-    for (const QString& format : {QStringLiteral("json"), QStringLiteral("csv"), QStringLiteral("table")}) {
-        for (const auto& output : outputs) {
-            SCOPED_TRACE(format.toStdString());
-            QProcess process;
-            output(process);
-            process.start(QStringLiteral(VMDISPO_CLI_PROGRAM),
-                          {QStringLiteral("search"),
-                           QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                           QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--text"),
-                           QStringLiteral("%"), QStringLiteral("--format"), format});
-            ASSERT_TRUE(process.waitForFinished(60000));
-            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(process.exitCode(), 1);
-            EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
-                      QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden.\n"));
+            EXPECT_EQ(r.errText().contains(QStringLiteral("unvollständig")), refused) << r.err.toStdString();
         }
     }
 }

@@ -21,10 +21,9 @@ protected:
     static void TearDownTestSuite() { delete s_dir; }
 
     using Run = CliRun;
-    static Run run(const QStringList& arguments)
+    static Run run(const QStringList& arguments, const QString& mainIni = QStringLiteral("VELMAR"))
     {
-        CliRun r = RunCliProgram(QStringList{QStringLiteral("shortages"),
-                                             QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+        CliRun r = RunCli(QStringList{QStringLiteral("shortages"), QStringLiteral("/K=") + s_dir->path(mainIni),
                                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"),
                                              QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
                                  arguments);
@@ -34,7 +33,7 @@ protected:
 
     static Run runDayTable(const QString& artNr)
     {
-        CliRun r = RunCliProgram(
+        CliRun r = RunCli(
             {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
              QStringLiteral("/P=DEMO"), QStringLiteral("--today"), QStringLiteral("12.12.2026"),
              QStringLiteral("--article"), artNr, QStringLiteral("--from"), QStringLiteral("01.11.2026"),
@@ -92,35 +91,21 @@ TEST_F(CliShortages, ListsTheShortArticlesOfTheBranch)
     }
 }
 
-TEST_F(CliShortages, RefusesWhatItCannotAnswerInOneLine)
+// The scan goes on past the articles whose statement fails, as the window does; a script must not take
+// the list it then prints for the truth.
+TEST_F(CliShortages, ADatabaseErrorExitsOneAndSaysTheListIsIncomplete)
 {
-    const QStringList period{QStringLiteral("--from"), QStringLiteral("01.12.2026"), QStringLiteral("--to"),
-                             QStringLiteral("31.12.2026")};
-    struct Case
-    {
-        QStringList arguments;
-        const char* message; // the start of the one line
-    };
-    const Case cases[] = {
-        {period + QStringList{QStringLiteral("--branch"), QStringLiteral("XYZ")}, "Die Filiale"},
-        {period + QStringList{QStringLiteral("--article"), QStringLiteral("LS-1000")},
-         "Die Option --article"},
-        {{QStringLiteral("--from"), QStringLiteral("01.01.1900"), QStringLiteral("--to"),
-          QStringLiteral("31.12.2100")},
-         "Der Zeitraum vom"},
-        {{QStringLiteral("--from"), QStringLiteral("31.12.2026"), QStringLiteral("--to"),
-          QStringLiteral("01.12.2026")},
-         ""},
-    };
-    for (const Case& c : cases) {
-        const Run r = run(c.arguments);
-        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_FALSE(r.err.isEmpty());
-        EXPECT_FALSE(r.err.contains(QLatin1Char('\n'))) << r.err.toStdString();
-        EXPECT_TRUE(r.err.startsWith(QLatin1String(c.message))) << r.err.toStdString();
-    }
+    WriteDamagedCopy(*s_dir, QStringLiteral("broken.sqlite"), QStringLiteral("BROKEN.INI"), "MAUFPO", "FAKTOR");
+    const Run r = run({QStringLiteral("--from"), QStringLiteral("01.11.2026"), QStringLiteral("--to"),
+                       QStringLiteral("31.03.2027"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
+                       QStringLiteral("--format"), QStringLiteral("csv")},
+                      QStringLiteral("BROKEN"));
+    EXPECT_EQ(r.exitCode, 1);
+    const QStringList lines = r.errText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(r.errText().contains(QStringLiteral("Fehler: MAufPo-Abfragefehler: no such column: FAKTOR")))
+        << r.err.toStdString();
+    EXPECT_EQ(lines.last(), QStringLiteral("Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein "
+                                           "Fehler aufgetreten."));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "support/CliRun.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
@@ -31,12 +32,8 @@ struct Case
     QString command = {}; // "search" …: only the login options are defaults, the day table's are not
 };
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
+using ::RunCli;
 
 inline QStringList Arguments(const QString& mainIni, const Options& changes, const QStringList& extra,
                              const QString& command = {})
@@ -69,15 +66,6 @@ inline QStringList Arguments(const QString& mainIni, const Options& changes, con
             arguments << option << value;
     }
     return arguments + extra;
-}
-
-inline Run RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 inline std::vector<Case> Cases()
