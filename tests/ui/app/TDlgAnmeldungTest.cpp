@@ -1,7 +1,13 @@
 #include "ui/app/TDlgAnmeldung.h"
 
+#include "core/app/Session.h"
+#include "core/app/SessionSetup.h"
+#include "core/data/Query.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
+#include "support/SuiteFixture.h"
+#include "support/TempFiles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,26 +16,28 @@
 
 namespace {
 
-// The dialog with a check that accepts DEMO / DEMO and counts its calls.
+// The dialog with the program's own check against a small suite database (DEMO / DEMO among its users),
+// counting the checks. A suite database without the user table gives the database error path.
 class LoginDialogTest : public testing::Test
 {
 protected:
+    void SetUp() override { useSuiteDatabase({}); }
+    void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
+
+    void useSuiteDatabase(const QStringList& extraStatements)
+    {
+        const QString file = m_dir.path(QStringLiteral("suite%1.sqlite").arg(++m_files));
+        WriteSuiteDatabase(file, extraStatements);
+        ASSERT_TRUE(OpenSuiteFile(m_connection, file)) << m_connection.lastError().toStdString();
+    }
+
     std::unique_ptr<TDlgAnmeldung> open(const QString& commandLineName = {})
     {
         auto dialog = std::make_unique<TDlgAnmeldung>(
             QStringLiteral("1.2.3.4"), QStringLiteral("demo"), commandLineName,
             [this](const QString& name, const QString& password) {
                 ++m_checks;
-                LoginResult r;
-                if (name == QLatin1String("DBFEHLER")) { // the query layer has shown the database's message
-                    r.databaseError = true;
-                    return r;
-                }
-                r.ok = name == QLatin1String("DEMO") && password.toUpper() == QLatin1String("DEMO");
-                r.code = r.ok ? 0 : 10;
-                r.message = r.ok ? QString() : QStringLiteral("Benutzername oder Passwort ist ungültig!");
-                r.user.strKurzname = name;
-                return r;
+                return CheckLoginQuietly(m_session, m_query, name, password);
             });
         dialog->show();
         return dialog;
@@ -42,6 +50,11 @@ protected:
         return found;
     }
 
+    TempFolder m_dir;
+    int m_files = 0;
+    DatabaseConnection m_connection{QStringLiteral("loginDialog")};
+    Query m_query{&m_connection, QStringLiteral("qry1")};
+    Session m_session;
     RecordingFeedback m_feedback;
     int m_checks = 0;
 };
@@ -96,6 +109,31 @@ TEST_F(LoginDialogTest, WrongPasswordStaysOpenThenEnterLogsIn)
     EXPECT_EQ(dialog->user().strKurzname, QStringLiteral("DEMO"));
 }
 
+// The users of the suite database, checked as the program checks them: names cut to 10 characters and in
+// capitals, passwords compared in capitals.
+TEST_F(LoginDialogTest, AcceptsTheSuitesUsersAndNoOneElse)
+{
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        bool accepted;
+    };
+    const Case cases[] = {{"demo", "Demo", true},      {"anna", "ANNA", true},  {"klausmeier", "km", true},
+                          {"klausmeierx", "km", true}, {"demo", "anna", false}, {"niemand", "x", false},
+                          {"otto", "otto ", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.password);
+        m_feedback.messages.clear();
+        auto dialog = open();
+        QTest::keyClicks(child<QLineEdit>(*dialog, "fldKurzname"), QString::fromLatin1(c.name));
+        QTest::keyClicks(child<QLineEdit>(*dialog, "fldPasswort"), QString::fromLatin1(c.password));
+        child<QPushButton>(*dialog, "btnOk")->click();
+        EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(m_feedback.messages.size(), c.accepted ? 0u : 1u);
+    }
+}
+
 TEST_F(LoginDialogTest, EscapeAndCancelEndCancelled)
 {
     {
@@ -111,16 +149,22 @@ TEST_F(LoginDialogTest, EscapeAndCancelEndCancelled)
     EXPECT_EQ(m_checks, 0);
 }
 
-// A database error during the check was shown by the query layer; no second, empty box follows.
+// A database error during the check is shown by the query layer; no second box follows (no "invalid
+// password" for a user the database could not be asked about), and the dialog stays open.
 TEST_F(LoginDialogTest, DatabaseErrorKeepsTheDialogOpenWithoutAnotherBox)
 {
+    useSuiteDatabase({QStringLiteral("drop table TALUSER")});
     auto dialog = open();
-    QTest::keyClicks(child<QLineEdit>(*dialog, "fldKurzname"), QStringLiteral("dbfehler"));
-    QTest::keyClicks(child<QLineEdit>(*dialog, "fldPasswort"), QStringLiteral("x"));
+    QTest::keyClicks(child<QLineEdit>(*dialog, "fldKurzname"), QStringLiteral("demo"));
+    QTest::keyClicks(child<QLineEdit>(*dialog, "fldPasswort"), QStringLiteral("demo"));
     child<QPushButton>(*dialog, "btnOk")->click();
     EXPECT_EQ(m_checks, 1);
-    EXPECT_TRUE(m_feedback.messages.empty());
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_TRUE(m_feedback.messages[0].text.contains(QLatin1String("TALUSER"), Qt::CaseInsensitive))
+        << m_feedback.messages[0].text.toStdString();
+    EXPECT_NE(m_feedback.messages[0].text, QStringLiteral("Benutzername oder Passwort ist ungültig!"));
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
 }
 
 } // namespace
