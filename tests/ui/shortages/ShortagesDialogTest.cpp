@@ -3,6 +3,7 @@
 #include "core/app/Today.h"
 #include "core/dispo/BackgroundShortageScan.h"
 #include "support/DemoWindow.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteFileLock.h"
 #include "ui/app/MainStatusBar.h"
@@ -177,6 +178,25 @@ TEST_F(ShortagesDialogTest, TheWindowGoesOnWhileItScansAndACancelledScanShowsNot
     EXPECT_EQ(onDialog.shown, 0);
     EXPECT_EQ(statusBar->currentMessage(), QStringLiteral("Die Suche nach Fehlmengen wurde abgebrochen."));
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// A period in which nothing runs short says so, naming the period, and opens no list.
+TEST_F(ShortagesDialogTest, NothingShortIsSaidInsteadOfAnEmptyList)
+{
+    const OnShortagesDialog onDialog([](ShortagesDialog* dialog) { dialog->reject(); });
+    // The end first, so that the period never runs backwards (which the window would ask about).
+    m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumBis"))->setDate(QDate(2090, 9, 5));
+    m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumVon"))->setDate(QDate(2090, 3, 1));
+    startScan();
+    QTRY_VERIFY_WITH_TIMEOUT(scan()->isIdle(), 60000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onDialog.shown, 0);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].kind, MsgKind::Information);
+    EXPECT_EQ(
+        m_feedback.messages[0].text,
+        QStringLiteral("Im Zeitraum vom 01.03.2090 bis 05.09.2090, Filiale ZENT wird kein Artikel knapp."))
+        << m_feedback.messages[0].text.toStdString();
 }
 
 // Escape closes the window whatever runs: the scan still reading is ended with it, and says nothing.
