@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -162,9 +162,10 @@ TEST_F(CliBranchStock, PdfOfTheList)
     } else {
         // The page, not only a file: title, the article's row and every branch's sum row.
         const QString text = PdfText(pdf);
-        for (const char* expected : {"Filialbestandsliste", "LS-1000", "Akt.Best.NORD:", "Akt.Best.ZENT:",
-                                     "GesBest.", "Stand:"})
-            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " not in:\n" << text.toStdString();
+        for (const char* expected :
+             {"Filialbestandsliste", "LS-1000", "Akt.Best.NORD:", "Akt.Best.ZENT:", "GesBest.", "Stand:"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " not in:\n"
+                                                                    << text.toStdString();
     }
 
     const Run refused = run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle),
@@ -237,10 +238,10 @@ TEST_F(CliBranchStock, PdfPageEndsFallBetweenRows)
     QSqlDatabase::removeDatabase(QStringLiteral("manyOrders"));
 
     const QString pdf = dir.path(QStringLiteral("viele.pdf"));
-    const CliRun r = RunCli(
-        {QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
-         QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-         QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf});
+    const CliRun r =
+        RunCli({QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
+                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     const QStringList pages = PdfPageTexts(pdf);
@@ -291,9 +292,10 @@ TEST_F(CliBranchStock, HugeValuesAreCutInThePrintOnly)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("hugeValues"));
     const auto branchStock = [&](const char* option, const QString& file) {
-        return RunCli({QStringLiteral("branch-stock"), QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
-                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-                              QLatin1String(kShowcaseArticle), QLatin1String(option), file});
+        return RunCli({QStringLiteral("branch-stock"),
+                       QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+                       QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                       QLatin1String(kShowcaseArticle), QLatin1String(option), file});
     };
 
     const QString pdf = dir.path(QStringLiteral("riesig.pdf"));
@@ -324,9 +326,11 @@ TEST_F(CliBranchStock, LogoFromTheReportFolder)
     s_dir->write(QStringLiteral("Rpt/LogoKopfRechts.jpg"), "jpg");
     WriteSuiteIni(*s_dir, QStringLiteral("VELMAR-Logo.INI"),
                   SqliteSuiteIni(*s_dir, QStringLiteral("demo.sqlite"),
-                                 {{QStringLiteral("Path"), QStringLiteral("Report"), s_dir->path(QStringLiteral("Rpt"))}}));
+                                 {{QStringLiteral("Path"), QStringLiteral("Report"),
+                                   s_dir->path(QStringLiteral("Rpt"))}}));
     const QString file = s_dir->path(QStringLiteral("logo.htm"));
-    const Run r = RunCli({QStringLiteral("branch-stock"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Logo")),
+    const Run r = RunCli({QStringLiteral("branch-stock"),
+                          QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Logo")),
                           QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
                           QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -422,10 +426,10 @@ TEST_F(CliBranchStock, ReportFolderIsEscapedInThePage)
                   SqliteSuiteIni(*s_dir, QStringLiteral("demo.sqlite"),
                                  {{QStringLiteral("Path"), QStringLiteral("Report"), folder}}));
     const QString file = s_dir->path(QStringLiteral("script.htm"));
-    const Run r = RunCli(
-        {QStringLiteral("branch-stock"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Script")),
-         QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-         QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
+    const Run r = RunCli({QStringLiteral("branch-stock"),
+                          QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR-Script")),
+                          QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                          QLatin1String(kShowcaseArticle), QStringLiteral("--html"), file});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString page = QString::fromUtf8(TempFolder::read(file));
     EXPECT_TRUE(page.contains(

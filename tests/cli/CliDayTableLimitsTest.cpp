@@ -70,7 +70,8 @@ TEST_F(CliDayTableLimits, InfiniteQuantitiesAreStringsInJson)
         ASSERT_GT(update.numRowsAffected(), 0);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("infinite"));
-    WriteSuiteIni(*s_dir, QStringLiteral("INFINITE.INI"), SqliteSuiteIni(*s_dir, QStringLiteral("infinite.sqlite")));
+    WriteSuiteIni(*s_dir, QStringLiteral("INFINITE.INI"),
+                  SqliteSuiteIni(*s_dir, QStringLiteral("infinite.sqlite")));
 
     const hostile::Run r =
         run({{QStringLiteral("--format"), QStringLiteral("json")}}, QStringLiteral("INFINITE"));

@@ -152,9 +152,12 @@ TEST_F(CliDayTable, WithoutShowTheInstallationsCentralOptionsApply)
         QSqlQuery(db).exec(QStringLiteral("delete from TALPARAM where upper(PARAMVARIANTE) = 'PERPARAM'"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("noPerParam"));
-    const QStringList login{QStringLiteral("/K=") + plain.path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-                            QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-                            QString::fromLatin1(kShowcaseArticle), QStringLiteral("--today"),
+    const QStringList login{QStringLiteral("/K=") + plain.path(QStringLiteral("VELMAR")),
+                            QStringLiteral("/U=DEMO"),
+                            QStringLiteral("/P=DEMO"),
+                            QStringLiteral("--article"),
+                            QString::fromLatin1(kShowcaseArticle),
+                            QStringLiteral("--today"),
                             QStringLiteral("12.12.2026")};
     const Run withoutCentral = RunCli(login + period);
     const Run explicitDefaults =

@@ -24,8 +24,8 @@ inline QString WriteCliDemoInstallation(const TempFolder& dir, const QDate& toda
 
 // A copy of the demo database in `dir` as `name`, with `column` of `table` dropped so that every statement
 // reading it fails, and its main INI file `iniName`.
-inline void WriteDamagedCopy(const TempFolder& dir, const QString& name, const QString& iniName, const char* table,
-                             const char* column)
+inline void WriteDamagedCopy(const TempFolder& dir, const QString& name, const QString& iniName,
+                             const char* table, const char* column)
 {
     const QString file = dir.path(name);
     QFile::remove(file);

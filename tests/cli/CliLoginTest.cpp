@@ -1,7 +1,7 @@
 #include "support/CliRun.h"
 #include "support/QtPrinters.h"
-#include "support/SuiteIni.h"
 #include "support/SuiteFixture.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <QDirIterator>
@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")));
-        WriteSuiteIni(m_dir, QStringLiteral("VELMAR.INI"), SqliteSuiteIni(m_dir, QStringLiteral("suite.sqlite")));
+        WriteSuiteIni(m_dir, QStringLiteral("VELMAR.INI"),
+                      SqliteSuiteIni(m_dir, QStringLiteral("suite.sqlite")));
     }
 
     CliRun run(QStringList arguments)
@@ -78,10 +79,11 @@ QStringList TreeOf(const QString& folder)
 // root or outside it, and only a login makes the user's folder.
 TEST_F(CliTest, HostileUserNamesTouchNoFolder)
 {
-    WriteSuiteIni(m_dir, QStringLiteral("VELMAR.INI"),
-                  {{QStringLiteral("Path"), QStringLiteral("User"), m_dir.path(QStringLiteral("root/User"))},
-                   {QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("SQLITE")},
-                   {QStringLiteral("Options"), QStringLiteral("DatabaseName"), QStringLiteral("suite.sqlite")}});
+    WriteSuiteIni(
+        m_dir, QStringLiteral("VELMAR.INI"),
+        {{QStringLiteral("Path"), QStringLiteral("User"), m_dir.path(QStringLiteral("root/User"))},
+         {QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("SQLITE")},
+         {QStringLiteral("Options"), QStringLiteral("DatabaseName"), QStringLiteral("suite.sqlite")}});
     const QStringList before = TreeOf(m_dir.path());
     struct Case
     {

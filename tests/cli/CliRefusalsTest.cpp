@@ -28,7 +28,8 @@ protected:
     {
         s_dir = new TempFolder;
         WriteCliDemoInstallation(*s_dir);
-        WriteSuiteIni(*s_dir, QStringLiteral("NODB.INI"), SqliteSuiteIni(*s_dir, QStringLiteral("none.sqlite")));
+        WriteSuiteIni(*s_dir, QStringLiteral("NODB.INI"),
+                      SqliteSuiteIni(*s_dir, QStringLiteral("none.sqlite")));
     }
     static void TearDownTestSuite() { delete s_dir; }
 
@@ -73,22 +74,34 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
     const QString search = QStringLiteral("search");
     const QString shortage = QStringLiteral("shortages");
     const QString branchStock = QStringLiteral("branch-stock");
-    const QString badField = QStringLiteral(" bei --field (erwartet eine Spalte der Artikelliste, z.B. ARTNR, "
-                                            "TYP, BEZEICHNUNG).");
+    const QString badField =
+        QStringLiteral(" bei --field (erwartet eine Spalte der Artikelliste, z.B. ARTNR, "
+                       "TYP, BEZEICHNUNG).");
     const QString badGroup = QStringLiteral(" bei --group (erwartet OBERGRUPPE, OBERGRUPPE/GRUPPE oder "
                                             "OBERGRUPPE/GRUPPE/UNTERGRUPPE).");
     const QString inverted = QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to.");
     const QString bothDates = QStringLiteral("--from und --to müssen angegeben werden.");
     check({
-        {"day table: no such day", {}, Args({"--from", "31.02.2016"}),
+        {"day table: no such day",
+         {},
+         Args({"--from", "31.02.2016"}),
          QStringLiteral("Ungültiges Datum \"31.02.2016\" bei --from (erwartet TT.MM.JJJJ).")},
-        {"day table: format", {}, Args({"--format", "xml"}),
+        {"day table: format",
+         {},
+         Args({"--format", "xml"}),
          QStringLiteral("Unbekanntes Ausgabeformat \"xml\" (json, csv oder table).")},
-        {"day table: running number", {}, Args({"--lfdnr", "eins"}),
-         QStringLiteral("Ungültige laufende Nummer \"eins\" bei --lfdnr (erwartet 0 für den ganzen Artikel oder "
-                        "die Nummer eines Einzelstücks bis 32767).")},
-        {"day table: unknown option", {}, Args({"--unknown", "x"}), QStringLiteral("Unbekannte Option \"--unknown\".")},
-        {"day table: an option of branch-stock", {},
+        {"day table: running number",
+         {},
+         Args({"--lfdnr", "eins"}),
+         QStringLiteral(
+             "Ungültige laufende Nummer \"eins\" bei --lfdnr (erwartet 0 für den ganzen Artikel oder "
+             "die Nummer eines Einzelstücks bis 32767).")},
+        {"day table: unknown option",
+         {},
+         Args({"--unknown", "x"}),
+         QStringLiteral("Unbekannte Option \"--unknown\".")},
+        {"day table: an option of branch-stock",
+         {},
          QStringList{QStringLiteral("--article"), QStringLiteral("LS-1000"), QStringLiteral("--from"),
                      QStringLiteral("01.12.2026"), QStringLiteral("--to"), QStringLiteral("02.12.2026"),
                      QStringLiteral("--html"), html},
@@ -118,7 +131,8 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
         {"shortages: two centuries", shortage, Args({"--from", "01.01.1900", "--to", "31.12.2100"}),
          QStringLiteral("Der Zeitraum vom 01.01.1900 bis 31.12.2100 ist zu lang: er umfasst 73414 Tage, "
                         "berechnet werden höchstens 36525 Tage (100 Jahre).")},
-        {"shortages: inverted period", shortage, Args({"--from", "31.12.2026", "--to", "01.12.2026"}), inverted},
+        {"shortages: inverted period", shortage, Args({"--from", "31.12.2026", "--to", "01.12.2026"}),
+         inverted},
         {"shortages: no --from", shortage, Args({"--to", "31.12.2026"}), bothDates},
         {"shortages: no --to", shortage, Args({"--from", "01.12.2026"}), bothDates},
         {"shortages: no dates", shortage, Args({"--branch", "ZENT"}), bothDates},
@@ -130,9 +144,8 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
         {"shortages: group with an escape sequence", shortage,
          shortages("--group") << QStringLiteral("LICHT\x1b[2J"),
          QStringLiteral("Die Gruppe bei --group enthält ein Steuerzeichen: \"LICHT\\x1b[2J\".")},
-        {"branch-stock: unknown article", branchStock, QStringList{QStringLiteral("--article"),
-                                                                   QStringLiteral("NIX-1"),
-                                                                   QStringLiteral("--html"), html},
+        {"branch-stock: unknown article", branchStock,
+         QStringList{QStringLiteral("--article"), QStringLiteral("NIX-1"), QStringLiteral("--html"), html},
          QStringLiteral("Der Artikel \"NIX-1\" wurde nicht gefunden.")},
         {"branch-stock: no target", branchStock, Args({"--article", "LS-1000"}),
          QStringLiteral("Bei branch-stock fehlt --html <Datei> oder --pdf <Datei>.")},
@@ -178,19 +191,25 @@ TEST_F(CliRefusals, StartUpRefusals)
          .message = QStringLiteral("Warnung: Die Datenbank-Datei \"") + path(QStringLiteral("none.sqlite")) +
                     QStringLiteral("\" wurde nicht gefunden!"),
          .mainIni = QStringLiteral("NODB")},
-        {"day table: inverted period", {}, dayTable + Args({"--to", "30.11.2026"}),
+        {"day table: inverted period",
+         {},
+         dayTable + Args({"--to", "30.11.2026"}),
          QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to.")},
-        {"day table: --show without a kind of order", {}, dayTable + Args({"--show", "Transporte,SummenBest"}),
-         QStringLiteral("Warnung: Hinweis: In den Optionen wurde keine Auftragsart (\"Anzeigen...\") angewählt. "
-                        "Es werden nun die Standard-Optionen eingestellt!")},
+        {"day table: --show without a kind of order",
+         {},
+         dayTable + Args({"--show", "Transporte,SummenBest"}),
+         QStringLiteral(
+             "Warnung: Hinweis: In den Optionen wurde keine Auftragsart (\"Anzeigen...\") angewählt. "
+             "Es werden nun die Standard-Optionen eingestellt!")},
         {"branch-stock: html into a missing folder", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--html"}) << missingFolder,
          QStringLiteral("Fehler: Die Temporäre HTML-Datei \"") + missingFolder +
              QStringLiteral("\" konnte nicht geöffnet werden! Bitte überprüfen den Namen!")},
         {"branch-stock: html into a kernel file", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--html", "/proc/self/status"}),
-         QStringLiteral("Fehler: Die Temporäre HTML-Datei \"/proc/self/status\" konnte nicht geöffnet werden! "
-                        "Bitte überprüfen den Namen!")},
+         QStringLiteral(
+             "Fehler: Die Temporäre HTML-Datei \"/proc/self/status\" konnte nicht geöffnet werden! "
+             "Bitte überprüfen den Namen!")},
         {"branch-stock: pdf into a kernel file", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--pdf", "/proc/self/status"}),
 #ifdef VMDISPO_CLI_PDF

@@ -90,9 +90,9 @@ protected:
     static Run run(const QStringList& arguments, const QString& password = QStringLiteral("DEMO"))
     {
         return RunCli(QStringList{QStringLiteral("search"),
-                                         QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
-                                         QStringLiteral("/U=DEMO"), QStringLiteral("/P=") + password} +
-                             arguments);
+                                  QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                  QStringLiteral("/U=DEMO"), QStringLiteral("/P=") + password} +
+                      arguments);
     }
 
     // The first column of the CSV rows.

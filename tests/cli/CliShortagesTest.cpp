@@ -23,22 +23,23 @@ protected:
     using Run = CliRun;
     static Run run(const QStringList& arguments, const QString& mainIni = QStringLiteral("VELMAR"))
     {
-        CliRun r = RunCli(QStringList{QStringLiteral("shortages"), QStringLiteral("/K=") + s_dir->path(mainIni),
-                                             QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"),
-                                             QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
-                                 arguments);
+        CliRun r =
+            RunCli(QStringList{QStringLiteral("shortages"), QStringLiteral("/K=") + s_dir->path(mainIni),
+                               QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"),
+                               QStringLiteral("--today"), QStringLiteral("12.12.2026")} +
+                   arguments);
         r.err = r.err.trimmed();
         return r;
     }
 
     static Run runDayTable(const QString& artNr)
     {
-        CliRun r = RunCli(
-            {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
-             QStringLiteral("/P=DEMO"), QStringLiteral("--today"), QStringLiteral("12.12.2026"),
-             QStringLiteral("--article"), artNr, QStringLiteral("--from"), QStringLiteral("01.11.2026"),
-             QStringLiteral("--to"), QStringLiteral("31.03.2027"), QStringLiteral("--branch"),
-             QStringLiteral("ZENT"), QStringLiteral("--format"), QStringLiteral("json")});
+        CliRun r = RunCli({QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                           QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--today"),
+                           QStringLiteral("12.12.2026"), QStringLiteral("--article"), artNr,
+                           QStringLiteral("--from"), QStringLiteral("01.11.2026"), QStringLiteral("--to"),
+                           QStringLiteral("31.03.2027"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
+                           QStringLiteral("--format"), QStringLiteral("json")});
         r.err = r.err.trimmed();
         return r;
     }
@@ -95,7 +96,8 @@ TEST_F(CliShortages, ListsTheShortArticlesOfTheBranch)
 // the list it then prints for the truth.
 TEST_F(CliShortages, ADatabaseErrorExitsOneAndSaysTheListIsIncomplete)
 {
-    WriteDamagedCopy(*s_dir, QStringLiteral("broken.sqlite"), QStringLiteral("BROKEN.INI"), "MAUFPO", "FAKTOR");
+    WriteDamagedCopy(*s_dir, QStringLiteral("broken.sqlite"), QStringLiteral("BROKEN.INI"), "MAUFPO",
+                     "FAKTOR");
     const Run r = run({QStringLiteral("--from"), QStringLiteral("01.11.2026"), QStringLiteral("--to"),
                        QStringLiteral("31.03.2027"), QStringLiteral("--branch"), QStringLiteral("ZENT"),
                        QStringLiteral("--format"), QStringLiteral("csv")},
@@ -104,8 +106,9 @@ TEST_F(CliShortages, ADatabaseErrorExitsOneAndSaysTheListIsIncomplete)
     const QStringList lines = r.errText().split(QLatin1Char('\n'));
     EXPECT_TRUE(r.errText().contains(QStringLiteral("Fehler: MAufPo-Abfragefehler: no such column: FAKTOR")))
         << r.err.toStdString();
-    EXPECT_EQ(lines.last(), QStringLiteral("Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein "
-                                           "Fehler aufgetreten."));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein "
+                             "Fehler aufgetreten."));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/HostileCliCases.h"
 #include "schema/SuiteTableColumns.h"
 #include "support/MariaDbEnvironment.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <QSqlDatabase>
@@ -11,14 +12,20 @@
 namespace {
 
 // The main INI file of a MySQL installation on the test server, reached through the driver string.
-QByteArray MainIni(const MariaDbEnvironment& env, const TempFolder& dir)
+void WriteMainIni(const MariaDbEnvironment& env, const TempFolder& dir)
 {
-    return "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-           "\r\n[Options]\r\nDatabaseDriverName=MYSQL\r\nMySQLConncetionVariante=1\r\nDatabaseServerName=" +
-           env.host.toUtf8() + ',' + QByteArray::number(env.port) +
-           "\r\nDatabaseName=" + env.database.toUtf8() +
-           "\r\nUseSQLUser=1\r\nDatabaseUser=" + env.user.toUtf8() +
-           "\r\nDatabasePW=" + env.password.toUtf8() + "\r\n";
+    const auto options = [](const char* key, const QString& value) {
+        return SuiteIniKey{QStringLiteral("Options"), QString::fromLatin1(key), value};
+    };
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
+                  {{QStringLiteral("Path"), QStringLiteral("User"), dir.path(QStringLiteral("User"))},
+                   options("DatabaseDriverName", QStringLiteral("MYSQL")),
+                   options("MySQLConncetionVariante", QStringLiteral("1")),
+                   options("DatabaseServerName", env.host + QLatin1Char(',') + QString::number(env.port)),
+                   options("DatabaseName", env.database),
+                   options("UseSQLUser", QStringLiteral("1")),
+                   options("DatabaseUser", env.user),
+                   options("DatabasePW", env.password)});
 }
 
 // CHECKSUM TABLE over every table of the test database, as one text.
@@ -53,7 +60,7 @@ TEST(CliHostileInputMariaDb, EveryCaseIsAnsweredOrRefusedAndNothingIsWritten)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     TempFolder dir;
-    dir.write(QStringLiteral("VELMAR.INI"), MainIni(*env, dir));
+    WriteMainIni(*env, dir);
     const QString before = Checksums(*env);
     hostile::CheckHostileCases(dir.path(QStringLiteral("VELMAR")));
     EXPECT_EQ(Checksums(*env), before);
@@ -66,7 +73,7 @@ TEST(CliHostileInputMariaDb, ArticleAndBranchAreTakenAsTheDatabaseSpellsThem)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     TempFolder dir;
-    dir.write(QStringLiteral("VELMAR.INI"), MainIni(*env, dir));
+    WriteMainIni(*env, dir);
     const QString mainIni = dir.path(QStringLiteral("VELMAR"));
     const hostile::Options json{
         {QStringLiteral("--format"), QStringLiteral("json")},

@@ -10,6 +10,7 @@
 #include "support/MariaDbEnvironment.h"
 #include "support/RecordingFeedback.h"
 #include "support/ServerLink.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -133,14 +134,17 @@ TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
 TEST_F(LostServerTest, ShortagesCommandSaysOnceThatTheServerWentAway)
 {
     TempFolder dir;
-    const QByteArray ini =
-        "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-        "\r\n[Options]\r\nDatabaseDriverName=MYSQL\r\nMySQLConncetionVariante=1\r\n"
-        "DatabaseServerName=127.0.0.1," +
-        QByteArray::number(m_link->port()) + "\r\nDatabaseName=" + m_env->database.toUtf8() +
-        "\r\nUseSQLUser=1\r\nDatabaseUser=" + m_env->user.toUtf8() +
-        "\r\nDatabasePW=" + m_env->password.toUtf8() + "\r\nDatabaseConnectTimeout=2\r\n";
-    dir.write(QStringLiteral("VELMAR.INI"), ini);
+    const auto options = [](const char* key, const QString& value) {
+        return SuiteIniKey{QStringLiteral("Options"), QString::fromLatin1(key), value};
+    };
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
+                  {{QStringLiteral("Path"), QStringLiteral("User"), dir.path(QStringLiteral("User"))},
+                   options("DatabaseDriverName", QStringLiteral("MYSQL")),
+                   options("MySQLConncetionVariante", QStringLiteral("1")),
+                   options("DatabaseServerName", QStringLiteral("127.0.0.1,%1").arg(m_link->port())),
+                   options("DatabaseName", m_env->database), options("UseSQLUser", QStringLiteral("1")),
+                   options("DatabaseUser", m_env->user), options("DatabasePW", m_env->password),
+                   options("DatabaseConnectTimeout", QStringLiteral("2"))});
     const QStringList arguments = hostile::Arguments(
         dir.path(QStringLiteral("VELMAR")),
         {{QStringLiteral("--from"), m_today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},

@@ -4,9 +4,12 @@
 #include "core/data/MakeConnection.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QueryLayerChecks.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -22,7 +25,7 @@ ConnectionSettings SettingsFor(const MariaDbEnvironment& env)
 }
 
 // The same checks over both ways this program reaches MariaDB: Qt's native driver and ODBC.
-class MariaDbQueryLayer : public testing::TestWithParam<const char*>
+class MariaDbQueryLayer : public testing::TestWithParam<std::tuple<const char*, QueryLayerCheck>>
 {
 protected:
     void SetUp() override
@@ -32,7 +35,7 @@ protected:
         SetDatabaseTypeAndPrefix(dbtMySQL, QString());
         ConnectionParameters p;
         p.type = dbtMySQL;
-        p.driver = QString::fromLatin1(GetParam());
+        p.driver = QString::fromLatin1(std::get<0>(GetParam()));
         if (p.driver == QLatin1String("QODBC")) {
             p.databaseName = MySqlDriverOdbcString(SettingsFor(*m_env));
         } else {
@@ -50,32 +53,17 @@ protected:
     DatabaseConnection m_connection{QStringLiteral("mariadbTest")};
 };
 
-TEST_P(MariaDbQueryLayer, HostileValuesKeepTheirPlace)
+TEST_P(MariaDbQueryLayer, Holds)
 {
-    CheckHostileValuesKeepTheirPlace(m_connection);
+    std::get<1>(GetParam()).check(m_connection);
 }
 
-TEST_P(MariaDbQueryLayer, IntegersOnlyAsFarAsIntHolds)
-{
-    CheckIntegersOnlyAsFarAsIntHolds(m_connection);
-}
-
-TEST_P(MariaDbQueryLayer, GuardErrorsAndReaders)
-{
-    CheckGuardErrorsAndReaders(m_connection);
-}
-
-TEST_P(MariaDbQueryLayer, ParametersAndUserLookups)
-{
-    CheckParametersAndUserLookups(m_connection);
-}
-
-TEST_P(MariaDbQueryLayer, WritesFail)
-{
-    CheckWritesFail(m_connection);
-}
-
-INSTANTIATE_TEST_SUITE_P(Drivers, MariaDbQueryLayer, testing::Values("QMYSQL", "QODBC"));
+INSTANTIATE_TEST_SUITE_P(Drivers, MariaDbQueryLayer,
+                         testing::Combine(testing::Values("QMYSQL", "QODBC"),
+                                          testing::ValuesIn(kQueryLayerChecks)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + '_' + std::get<1>(info.param).name;
+                         });
 
 // The suite's MySQL connection: data source name first, then the driver string, recorded once.
 class MariaDbConnectionFallback : public testing::Test
@@ -92,8 +80,9 @@ protected:
                         QByteArray::number(m_env->port) + "\nDatabase=" + m_env->database.toUtf8() + "\n");
         qputenv("ODBCINI", m_dir.path(QStringLiteral("odbc.ini")).toLocal8Bit());
         m_settings = SettingsFor(*m_env);
-        m_settings.iniFile =
-            m_dir.write(QStringLiteral("VELMAR.INI"), "[Options]\r\nDatabaseDriverName=MYSQL\r\n");
+        m_settings.iniFile = WriteSuiteIni(
+            m_dir, QStringLiteral("VELMAR.INI"),
+            {{QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("MYSQL")}});
     }
     void TearDown() override
     {

@@ -29,11 +29,12 @@ inline CliRun RunCli(const QStringList& arguments, const std::function<void(QPro
     process.start(QStringLiteral(VMDISPO_CLI_PROGRAM), arguments);
     if (!process.waitForFinished(kCliRunSeconds * 1000)) {
         ADD_FAILURE() << "vmdispo-cli " << arguments.join(QLatin1Char(' ')).left(300).toStdString()
-                      << " did not end within " << kCliRunSeconds << " s: " << process.errorString().toStdString();
+                      << " did not end within " << kCliRunSeconds
+                      << " s: " << process.errorString().toStdString();
         process.kill();
         process.waitForFinished();
         return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }

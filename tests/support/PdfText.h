@@ -28,7 +28,8 @@ inline int PdfPageCount(const QString& file)
 inline QStringList PdfPageTexts(const QString& pdf)
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60000)) {
         ADD_FAILURE() << "pdftotext did not end for " << pdf.toStdString();
         pdftotext.kill();

@@ -1,8 +1,9 @@
 #pragma once
 
-// Query-layer checks that must hold on every database the module runs on. They need the suite tables
-// TALUSER and TALPARAM with the user DEMO (branch ZENT) and the parameter row ("MultiLager", "1"), as
-// the demo data has them; the database type and an empty table prefix are set by the caller.
+// Query-layer checks that must hold on every database the module runs on, as one table that the SQLite
+// and the MariaDB suites both run whole. They need the suite tables TALUSER and TALPARAM with the user
+// DEMO (branch ZENT) and the parameter row ("MultiLager", "1"), as the demo data has them; the database
+// type and an empty table prefix are set by the caller.
 
 #include "core/data/DatabaseConnection.h"
 #include "core/data/ProgramParams.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <string>
 
 inline void CheckHostileValuesKeepTheirPlace(DatabaseConnection& connection)
 {
@@ -175,4 +177,38 @@ inline void CheckWritesFail(DatabaseConnection& connection)
     query.sql() = QStringList{QStringLiteral("select count(*) as N from TALUSER where FILIALE = 'X'")};
     query.execute();
     EXPECT_EQ(FieldInt(query, QStringLiteral("N")), 0);
+}
+
+// A connection that was closed says so for every statement instead of failing silently.
+inline void CheckClosedConnectionSaysSo(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    connection.close();
+    Query query(&connection, QStringLiteral("qryTest"));
+    EXPECT_FALSE(OpenQuerySQL(query, {QStringLiteral("select 1 from ~TALUSER")}));
+    query.sql() = QStringList{QStringLiteral("select 1 from ~TALUSER")};
+    EXPECT_FALSE(OpenQuery(query));
+    ASSERT_EQ(feedback.messages.size(), 2u);
+    EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Keine Verbindung zum Server!"));
+    EXPECT_EQ(feedback.messages[1].text, QStringLiteral("Keine Verbindung zum Server!"));
+}
+
+struct QueryLayerCheck
+{
+    const char* name;
+    void (*check)(DatabaseConnection&);
+};
+
+inline const QueryLayerCheck kQueryLayerChecks[] = {
+    {"HostileValuesKeepTheirPlace", CheckHostileValuesKeepTheirPlace},
+    {"GuardErrorsAndReaders", CheckGuardErrorsAndReaders},
+    {"IntegersOnlyAsFarAsIntHolds", CheckIntegersOnlyAsFarAsIntHolds},
+    {"ParametersAndUserLookups", CheckParametersAndUserLookups},
+    {"WritesFail", CheckWritesFail},
+    {"ClosedConnectionSaysSo", CheckClosedConnectionSaysSo},
+};
+
+inline std::string QueryLayerCheckName(const testing::TestParamInfo<QueryLayerCheck>& info)
+{
+    return info.param.name;
 }

@@ -36,11 +36,13 @@ inline QString WriteSuiteIni(const TempFolder& dir, const QString& name, const S
 
 // The keys of an installation on the SQLite file `database` (beside the INI file unless absolute), with
 // the user root `User` in `dir`; `more` come after them.
-inline SuiteIniKeys SqliteSuiteIni(const TempFolder& dir, const QString& database, const SuiteIniKeys& more = {})
+inline SuiteIniKeys SqliteSuiteIni(const TempFolder& dir, const QString& database,
+                                   const SuiteIniKeys& more = {})
 {
-    SuiteIniKeys keys{{QStringLiteral("Path"), QStringLiteral("User"), dir.path(QStringLiteral("User"))},
-                      {QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("SQLITE")},
-                      {QStringLiteral("Options"), QStringLiteral("DatabaseName"), database}};
+    SuiteIniKeys keys{
+        {QStringLiteral("Path"), QStringLiteral("User"), dir.path(QStringLiteral("User"))},
+        {QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("SQLITE")},
+        {QStringLiteral("Options"), QStringLiteral("DatabaseName"), database}};
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
 }

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <QDirIterator>
@@ -56,10 +57,11 @@ protected:
     void SetUp() override
     {
         WriteSuiteDatabase(m_dir.path(QStringLiteral("suite.sqlite")));
-        m_ini =
-            m_dir.write(QStringLiteral("VELMAR.INI"),
-                        "[Path]\r\nUser=" + m_dir.path(QStringLiteral("root/User")).toUtf8() +
-                            "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
+        m_ini = WriteSuiteIni(
+            m_dir, QStringLiteral("VELMAR.INI"),
+            {{QStringLiteral("Path"), QStringLiteral("User"), m_dir.path(QStringLiteral("root/User"))},
+             {QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("SQLITE")},
+             {QStringLiteral("Options"), QStringLiteral("DatabaseName"), QStringLiteral("suite.sqlite")}});
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
 

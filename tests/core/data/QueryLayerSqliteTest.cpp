@@ -12,7 +12,7 @@ namespace {
 
 // A small suite database file: two users and a few parameter rows, written through a private
 // connection; the module then opens it read-only.
-class SqliteQueryLayer : public testing::Test
+class SqliteSuiteFile : public testing::Test
 {
 protected:
     void SetUp() override
@@ -43,24 +43,21 @@ protected:
     DatabaseConnection m_connection{QStringLiteral("sqliteTest")};
 };
 
-TEST_F(SqliteQueryLayer, HostileValuesKeepTheirPlace)
+// Every check of the query layer, as on the servers.
+class SqliteQueryLayer : public SqliteSuiteFile, public testing::WithParamInterface<QueryLayerCheck>
 {
-    CheckHostileValuesKeepTheirPlace(m_connection);
+};
+
+TEST_P(SqliteQueryLayer, Holds)
+{
+    GetParam().check(m_connection);
 }
 
-TEST_F(SqliteQueryLayer, GuardErrorsAndReaders)
-{
-    CheckGuardErrorsAndReaders(m_connection);
-}
+INSTANTIATE_TEST_SUITE_P(Checks, SqliteQueryLayer, testing::ValuesIn(kQueryLayerChecks), QueryLayerCheckName);
 
-TEST_F(SqliteQueryLayer, IntegersOnlyAsFarAsIntHolds)
+// The parameter rows of this file beyond those every database has.
+TEST_F(SqliteSuiteFile, ParameterTextsAndUserLookups)
 {
-    CheckIntegersOnlyAsFarAsIntHolds(m_connection);
-}
-
-TEST_F(SqliteQueryLayer, ParametersAndUserLookups)
-{
-    CheckParametersAndUserLookups(m_connection);
     RecordingFeedback feedback;
     Query query(&m_connection, QStringLiteral("qryParam"));
     EXPECT_EQ(LookupUserId(query, QStringLiteral("demo")), 7);
@@ -74,25 +71,7 @@ TEST_F(SqliteQueryLayer, ParametersAndUserLookups)
     EXPECT_EQ(LookupUserBranch(query, QStringLiteral("ANNA")), QString());
 }
 
-TEST_F(SqliteQueryLayer, WritesFail)
-{
-    CheckWritesFail(m_connection);
-}
-
-TEST_F(SqliteQueryLayer, ClosedConnectionSaysSo)
-{
-    RecordingFeedback feedback;
-    m_connection.close();
-    Query query(&m_connection, QStringLiteral("qryTest"));
-    EXPECT_FALSE(OpenQuerySQL(query, {QStringLiteral("select 1 from ~TALUSER")}));
-    query.sql() = QStringList{QStringLiteral("select 1 from ~TALUSER")};
-    EXPECT_FALSE(OpenQuery(query));
-    ASSERT_EQ(feedback.messages.size(), 2u);
-    EXPECT_EQ(feedback.messages[0].text, QStringLiteral("Keine Verbindung zum Server!"));
-    EXPECT_EQ(feedback.messages[1].text, QStringLiteral("Keine Verbindung zum Server!"));
-}
-
-TEST_F(SqliteQueryLayer, MissingDatabaseFileIsNamedAndNotCreated)
+TEST_F(SqliteSuiteFile, MissingDatabaseFileIsNamedAndNotCreated)
 {
     RecordingFeedback feedback;
     ConnectionSettings settings;
