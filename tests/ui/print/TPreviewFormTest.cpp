@@ -277,6 +277,37 @@ TEST_F(PreviewTest, PrintsAPageRangeToPdf)
     }
 }
 
+// "Abbruch" of the status box is taken while the pages are made and while they are printed: the preview
+// ends cancelled, and the print stops after the page it was on.
+TEST_F(PreviewTest, AbbruchStopsMakingAndPrintingThePages)
+{
+    const auto abbruchOnFirstPage = [] {
+        // Runs inside the status box's own event processing, the way a click arrives.
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String("PrnStatusForm") && widget->isVisible())
+                    widget->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+            }
+        });
+    };
+    QString error;
+    ASSERT_TRUE(m_viewer.loadFile(WriteListPage(m_dir, 300), error)) << error.toStdString();
+    abbruchOnFirstPage();
+    bool cancelled = false;
+    auto stopped = TPreviewForm::CreateIt(nullptr, cancelled, &m_viewer, cfg());
+    EXPECT_TRUE(cancelled);
+    EXPECT_LE(stopped->pages().pageCount(), 1);
+
+    auto form = preview(300);
+    ASSERT_GT(form->pages().pageCount(), 3);
+    const QString pdf = m_dir.path(QStringLiteral("abgebrochen.pdf"));
+    form->printer().setOutputFormat(QPrinter::PdfFormat);
+    form->printer().setOutputFileName(pdf);
+    abbruchOnFirstPage();
+    form->printPages(1, 9999);
+    EXPECT_LT(PdfPageCount(pdf), form->pages().pageCount());
+}
+
 TEST_F(PreviewTest, PdfOfAPageHasThePagesOfThePreview)
 {
     const QString html = WriteListPage(m_dir, 300);
