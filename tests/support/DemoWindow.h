@@ -3,6 +3,7 @@
 #include "DemoData.h"
 #include "core/app/Today.h"
 #include "support/RecordingFeedback.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
 
@@ -19,9 +20,7 @@ inline QString WriteDemoInstallation(const TempFolder& dir, const QDate& today =
     demo.sqliteFile = dir.path(QStringLiteral("demo.sqlite"));
     demo.today = today;
     GenerateDemoData(demo);
-    dir.write(QStringLiteral("VELMAR.INI"),
-              "[Path]\r\nUser=" + dir.path(QStringLiteral("User")).toUtf8() +
-                  "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=demo.sqlite\r\n");
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"), SqliteSuiteIni(dir, QStringLiteral("demo.sqlite")));
     return demo.sqliteFile;
 }
 

@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 #include "ui/app/TFrmMain.h"
 
@@ -31,18 +32,16 @@ protected:
             demo.today = kToday;
             GenerateDemoData(demo);
         }
-        writeIni("VELMAR.INI",
-                 "Database=ZENTRALE\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=zentrale.sqlite\r\n"
-                 "[Mandant]\r\nCount=1\r\nMandant1=Nord\r\n");
-        writeIni("VELMAR-Nord.INI",
-                 "Database=NORD\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=nord.sqlite\r\n");
-    }
-
-    void writeIni(const char* name, const QByteArray& options)
-    {
-        m_dir.write(QString::fromLatin1(name),
-                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() + "\r\n[Options]\r\n" +
-                        options);
+        const QString options = QStringLiteral("Options");
+        WriteSuiteIni(m_dir, QStringLiteral("VELMAR.INI"),
+                      SqliteSuiteIni(
+                          m_dir, QStringLiteral("zentrale.sqlite"),
+                          {{options, QStringLiteral("Database"), QStringLiteral("ZENTRALE")},
+                           {QStringLiteral("Mandant"), QStringLiteral("Count"), QStringLiteral("1")},
+                           {QStringLiteral("Mandant"), QStringLiteral("Mandant1"), QStringLiteral("Nord")}}));
+        WriteSuiteIni(m_dir, QStringLiteral("VELMAR-Nord.INI"),
+                      SqliteSuiteIni(m_dir, QStringLiteral("nord.sqlite"),
+                                     {{options, QStringLiteral("Database"), QStringLiteral("NORD")}}));
     }
 
     std::unique_ptr<TFrmMain> start(const char* iniFile)

@@ -1,5 +1,6 @@
 #include "ui/print/MFPrinter.h"
 
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 #include "ui/print/HtmlView.h"
@@ -64,22 +65,14 @@ TEST(RenderPageImages, PageWiderThanThePaperIsPrintedSmaller)
     EXPECT_NEAR(left, 1.5, 0.2);
     EXPECT_NEAR(right, 20.0, 0.2);
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << "pdftotext (poppler-utils) is missing";
-        GTEST_SKIP() << "no pdftotext";
-    }
+    SKIP_WITHOUT_POPPLER();
     TempFolder dir;
     const QString pdf = dir.path(QStringLiteral("breit.pdf"));
     QString error;
     ASSERT_TRUE(
         PrintHtmlToPdf(dir.write(QStringLiteral("breit.htm"), WidePage().toUtf8()), pdf, QString(), error))
         << error.toStdString();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = PdfText(pdf);
     for (int cell = 1; cell <= 3; ++cell)
         EXPECT_EQ(text.count(QStringLiteral("Grundstücksverkehrsgenehmigung%1").arg(cell)), 2)
             << text.toStdString();

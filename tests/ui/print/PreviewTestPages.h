@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/PdfText.h"
 #include "support/TempFiles.h"
 
 #include <QRegularExpression>
@@ -18,15 +19,4 @@ inline QString WriteListPage(const TempFolder& dir, int rows,
                 "</td></tr>\r\n";
     html += "</table></body></html>\r\n";
     return dir.write(name, html);
-}
-
-// The pages of a PDF file as Qt writes it: one "/Type /Page" object per page.
-inline int PdfPageCount(const QString& file)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    const QString text = QString::fromLatin1(TempFolder::read(file));
-    int count = 0;
-    for (auto it = page.globalMatch(text); it.hasNext(); it.next())
-        ++count;
-    return count;
 }
