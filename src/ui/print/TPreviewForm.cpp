@@ -325,8 +325,12 @@ void TPreviewForm::print()
     QPrintDialog dialog(&m_printer, this);
     dialog.setMinMax(1, kLastPrintablePage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() == QDialog::Accepted)
+        printChosenRange();
+}
+
+void TPreviewForm::printChosenRange()
+{
     switch (m_printer.printRange()) {
     case QPrinter::PageRange:
         printPages(m_printer.fromPage(), m_printer.toPage());

@@ -50,6 +50,9 @@ public:
 
     // Pages first..last (1-based) on the preview's printer, with the status window.
     void printPages(int firstPage, int lastPage);
+    // Prints what the printer's range names (as the print dialog leaves it): all pages, the page shown,
+    // or from..to.
+    void printChosenRange();
     // The page setup dialog's result taken over: ends the preview with kPageSetupChanged.
     void applyPageSetup(const PreviewSettings& settings);
     // One click of the zoom tool at `point` of the first page area.

@@ -2,6 +2,7 @@
 
 #include "PreviewTestPages.h"
 #include "core/app/IniFile.h"
+#include "support/PdfText.h"
 #include "support/TempFiles.h"
 #include "ui/print/HtmlView.h"
 #include "ui/print/PreviewPageArea.h"
@@ -275,6 +276,36 @@ TEST_F(PreviewTest, PrintsAPageRangeToPdf)
         form->printPages(range.first, range.last);
         EXPECT_EQ(PdfPageCount(pdf), range.pages) << range.first << "-" << range.last;
     }
+}
+
+// The three choices the print dialog leaves in the printer: every page, the page shown, a range of pages;
+// each printed page is the preview's page of that number.
+TEST_F(PreviewTest, PrintsTheRangeThePrintDialogChose)
+{
+    SKIP_WITHOUT_POPPLER();
+    auto form = preview(300);
+    const int count = form->pages().pageCount();
+    ASSERT_GT(count, 3);
+    const auto printTo = [&](const QString& name) {
+        const QString pdf = m_dir.path(name);
+        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        form->printer().setOutputFileName(pdf);
+        form->printChosenRange();
+        return PdfPageTexts(pdf);
+    };
+    form->printer().setPrintRange(QPrinter::AllPages);
+    const QStringList all = printTo(QStringLiteral("alle.pdf"));
+    ASSERT_EQ(all.size(), count);
+    EXPECT_TRUE(all[2].contains(QStringLiteral("Kunde Müller"))) << all[2].toStdString();
+
+    form->ShowPage(2);
+    ASSERT_EQ(form->FCurPage(), 2);
+    form->printer().setPrintRange(QPrinter::CurrentPage);
+    EXPECT_EQ(printTo(QStringLiteral("aktuelle.pdf")), QStringList{all[2]});
+
+    form->printer().setPrintRange(QPrinter::PageRange);
+    form->printer().setFromTo(2, 3);
+    EXPECT_EQ(printTo(QStringLiteral("bereich.pdf")), all.mid(1, 2));
 }
 
 // "Abbruch" of the status box is taken while the pages are made and while they are printed: the preview
