@@ -5,6 +5,7 @@
 #include "core/search/GroupTree.h"
 #include "support/DemoWindow.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteFileLock.h"
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 #include "ui/OpenedUrls.h"
@@ -208,6 +209,30 @@ TEST_F(TDlgSuchMArtTest, KeysThatLeaveTheTextKeepTheRow)
 
 // A broad search answers its first rows only; scrolling to their end brings the whole result in their
 // place, and positioning on an article beyond them fetches it too.
+// Closing the dialog while its query still reads ends the query with it: no message, nothing handed to
+// the closed dialog, and the next dialog searches as before.
+TEST_F(TDlgSuchMArtTest, ClosingWhileAQueryRunsEndsItQuietly)
+{
+    auto dialog = open();
+    const QStringList before = column(*dialog, "ARTNR");
+    ASSERT_FALSE(before.isEmpty());
+    {
+        FileLock lock(s_dir->path(QStringLiteral("demo.sqlite")));
+        ASSERT_TRUE(lock.held());
+        dialog->RunArticleQuery(QStringLiteral("L"));
+        ASSERT_TRUE(dialog->isSearching());
+        QCoreApplication::processEvents();
+        lock.release();
+        dialog->reject();
+        dialog.reset();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_feedback.messages.empty());
+
+    auto next = open();
+    EXPECT_EQ(column(*next, "ARTNR"), before);
+}
+
 TEST_F(TDlgSuchMArtTest, WholeResultFollowsTheFirstRowsWhenTheListWantsMore)
 {
     auto dialog = open();
