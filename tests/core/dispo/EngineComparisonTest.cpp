@@ -40,6 +40,16 @@ std::string ColourText(int colour)
     return out.str();
 }
 
+// The availability figure's background, written out rather than taken from the engine's constants.
+constexpr int kLightRed = 0xB7B7FF;
+constexpr int kLightYellow = 0x93FFFF;
+constexpr int kLightGreen = 0x8CFB86;
+
+int ExpectedStatusColour(double dispo)
+{
+    return dispo < 0 ? kLightRed : dispo == 0 ? kLightYellow : kLightGreen;
+}
+
 struct ItemField
 {
     const char* name;
@@ -238,10 +248,8 @@ TEST(EngineComparison, RandomScenariosGiveIdenticalDayTables)
                     EXPECT_EQ(value, 0) << kDayFields[f].name << ", seed " << seed;
                 }
             }
-            const int expectedColour = day.Dispo < 0    ? kColorDispoNegative
-                                       : day.Dispo == 0 ? kColorDispoZero
-                                                        : kColorDispoPositive;
-            EXPECT_EQ(day.StatusCl, expectedColour) << "seed " << seed << ", " << DateText(day.Datum);
+            EXPECT_EQ(ColourText(day.StatusCl), ColourText(ExpectedStatusColour(day.Dispo)))
+                << "seed " << seed << ", Dispo " << Number(day.Dispo) << ", " << DateText(day.Datum);
             negative = negative || day.Dispo < 0;
             zero = zero || day.Dispo == 0;
             positive = positive || day.Dispo > 0;
@@ -380,7 +388,7 @@ std::vector<EdgeCase> EdgeCases()
                               std::vector<Expectation> expectations) {
         cases.push_back({name, std::move(scenario), std::move(expectations)});
     };
-    const int red = kColorDispoNegative, yellow = kColorDispoZero, green = kColorDispoPositive;
+    const int red = kLightRed, yellow = kLightYellow, green = kLightGreen;
 
     {
         DispoScenario s = Scenario(March(10), March(12), March(1), 8);

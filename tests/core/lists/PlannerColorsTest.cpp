@@ -51,8 +51,11 @@ TEST(PlannerColors, PositionTableDiffersInOneCell)
         for (const int status : row.statuses) {
             for (int prio = -1; prio <= 8; ++prio) {
                 const bool differs = (status == 2 || status == 102) && prio == 3;
-                EXPECT_EQ(GetPositionPrioColor(status, prio),
-                          differs ? 0x00D5D5 : GetAuftrPrioColor(status, prio))
+                const bool listed = prio >= 0 && prio < 7;
+                const int expected = differs  ? 0x00D5D5
+                                     : listed ? row.byPrio[static_cast<size_t>(prio)]
+                                              : row.otherPrio;
+                EXPECT_EQ(GetPositionPrioColor(status, prio), expected)
                     << "status " << status << " prio " << prio;
             }
         }

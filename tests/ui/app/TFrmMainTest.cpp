@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -23,6 +24,30 @@
 namespace {
 
 const QDate kToday(2026, 12, 12);
+
+struct OptionCheckBox
+{
+    const char* controlName;
+    const char* group;
+    const char* caption;
+    bool onWithTheDemoParameters; // central options with the production sums switched on
+};
+
+// The options panel as the suite shows it.
+const OptionCheckBox kOptionCheckBoxes[] = {
+    {"chkAngebote", "grpOptionenAnzeigen", "Angebote", true},
+    {"chkAuftr", "grpOptionenAnzeigen", "Aufträge", true},
+    {"chkIntern", "grpOptionenAnzeigen", "Interne Auftr.", true},
+    {"chkAktiv", "grpOptionenAnzeigen", "Aktive Auftr.", true},
+    {"chkMietVerkauf", "grpOptionenAnzeigen", "Mietverkaufs-Aufträge", true},
+    {"chkAbgeschl", "grpOptionenAnzeigen", "Abgeschlossene Aufträge", false},
+    {"chkTransporteInDerDatenbankVorhanden", "grpOptionenAnzeigen", "Transportaufträge MultiLager", true},
+    {"chkLinieNichtDisponierbare", "grpOptionenAnzeigen", "Linie für nicht disponierbare Artikel", false},
+    {"chkSummenBestellungen", "grpOptionenSummen", "Bestellungen", true},
+    {"chkSummenFertigung", "grpOptionenSummen", "Fertigung", true},
+    {"chkWerkstattInAuftragstabelle", "grpTagesanzeiger", "Werkstatt-Aufträge anzeigen", true},
+    {"chkWerkstattOhneVorAuftr", "grpTagesanzeiger", "Werkstatt-Aufträge ohne Vor-Aufträge", true},
+};
 
 // A main INI file with its own user root, and the remembered window state in a private folder.
 class MainWindowTest : public testing::Test
@@ -245,10 +270,9 @@ TEST_F(CentralParametersTest, MultiWarehouseAndCentralOptionsComeFromTheParamete
     EXPECT_TRUE(child<QLabel>(*window, "labHinwProgParam")->isVisible());
     for (const char* group : {"grpOptionenAnzeigen", "grpOptionenSummen", "grpTagesanzeiger"})
         EXPECT_FALSE(child<QWidget>(*window, group)->isEnabled()) << group;
-    for (const DispoOptionInfo& info : DispoOptionTable()) {
-        const bool expected = info.centralDefault || info.option == DispoOption::SummenFertigung;
-        EXPECT_EQ(child<QCheckBox>(*window, info.controlName)->isChecked(), expected) << info.controlName;
-    }
+    for (const OptionCheckBox& box : kOptionCheckBoxes)
+        EXPECT_EQ(child<QCheckBox>(*window, box.controlName)->isChecked(), box.onWithTheDemoParameters)
+            << box.controlName;
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
@@ -423,8 +447,21 @@ TEST_F(MainWindowTest, EveryNamedControlExists)
                              "panLegendeFarben",
                              "ButtonFremdAnwendungDispo"})
         EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
-    for (const DispoOptionInfo& info : DispoOptionTable())
-        EXPECT_EQ(child<QCheckBox>(*window, info.controlName)->text(), QString::fromUtf8(info.caption));
+    for (const OptionCheckBox& box : kOptionCheckBoxes) {
+        const QCheckBox* check = child<QCheckBox>(*window, box.controlName);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->text(), QString::fromUtf8(box.caption));
+        EXPECT_EQ(check->parent(), child<QGroupBox>(*window, box.group)) << box.controlName;
+    }
+    const std::pair<const char*, const char*> groupTitles[] = {{"grpOptionenAnzeigen", " Anzeigen: "},
+                                                               {"grpOptionenSummen", "Summenzeilen:"},
+                                                               {"grpTagesanzeiger", "Tagesanzeiger:"}};
+    for (const auto& [name, title] : groupTitles)
+        EXPECT_EQ(child<QGroupBox>(*window, name)->title(), QString::fromLatin1(title));
+    EXPECT_EQ(child<QLabel>(*window, "labHinwProgParam")->text(),
+              QStringLiteral("Hinweis: Optionen werden in den zentralen Programm-Parametern eingestellt!"));
+    EXPECT_EQ(child<QCheckBox>(*window, "chkAbgeschl")->toolTip(),
+              QStringLiteral("Diese Option wird nicht gespeichert und muss bewusst eingeschaltet werden!"));
 }
 
 } // namespace
