@@ -66,6 +66,57 @@ TEST(MovementStatements, PositionStatementLines)
     SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
+// Each database reads its own date and text literals; the table marker stays for the query layer.
+TEST(MovementStatements, LiteralsFollowTheDatabaseType)
+{
+    struct Case
+    {
+        TDatabaseType type;
+        const char* from;
+        const char* to;
+        const char* article;
+    };
+    const Case cases[] = {
+        {dbtMSSQL, "'24.12.2015'", "'31.12.2015'", R"('C:\O´Neil')"},
+        {dbtMySQL, "'2015/12/24'", "'2015/12/31'", R"('C:\\O´Neil')"},
+        {dbtSQLite, "'2015-12-24'", "'2015-12-31'", R"('C:\O´Neil')"},
+        {dbtOracle, "TO_DATE('24.12.2015','DD.MM.YYYY')", "TO_DATE('31.12.2015','DD.MM.YYYY')",
+         R"('C:\O´Neil')"},
+    };
+    MovementContext c;
+    c.artNr = QStringLiteral(R"( C:\O'Neil )");
+    c.lfdNr = 2;
+    c.from = QDate(2015, 12, 24);
+    c.to = QDate(2015, 12, 31);
+    c.options = Options({DispoOption::Aktiv, DispoOption::Intern, DispoOption::Transporte});
+    for (const Case& k : cases) {
+        SetDatabaseTypeAndPrefix(k.type, QStringLiteral("dbo"));
+        const QString from = QString::fromUtf8(k.from), to = QString::fromUtf8(k.to);
+        const QString article = QString::fromUtf8(k.article);
+        const QStringList positions = PositionStatement(c);
+        const QStringList repairs = RepairStatement(c);
+        const QStringList list = OrderListStatement(c);
+        const QString all = (positions + repairs + list).join(QLatin1Char('\n'));
+        SCOPED_TRACE(k.from);
+        const QStringList lines{
+            "             (DATVON <= " + to + ")", "             (DATBIS >= " + from + ")",
+            "        (DATVON <= " + to + ")",      "        (DATBIS >= " + from + ")",
+            "      (ARTNR = " + article + ")",     QStringLiteral("AND (STATUSNR IN (1,4))")};
+        for (const QString& line : lines)
+            EXPECT_TRUE(positions.contains(line)) << line.toStdString();
+        EXPECT_TRUE(positions.contains("WHERE (ARTNR = " + article + " ) AND KENNZMIETEVERKAUF=1 AND"));
+        EXPECT_TRUE(repairs.contains("( ERFDAT <= " + to + ")"));
+        EXPECT_TRUE(repairs.contains("WHERE (ARTNR = " + article + ") AND"));
+        EXPECT_TRUE(list.contains("AND (PO.DATVON <= " + to + ")"));
+        EXPECT_TRUE(list.contains("AND ( (PO.DATBIS >= " + from + " and PO.STATUSNR IN (1,4) )"));
+        for (const char* table :
+             {"FROM ~MAUFPO", "FROM ~TRANSPO", "FROM ~REPAUF", "FROM ~MAUFPO PO,~MAUFKO KO"})
+            EXPECT_TRUE(all.contains(QLatin1String(table) + QLatin1Char('\n'))) << table;
+        EXPECT_FALSE(all.contains(QStringLiteral("dbo"))) << "the prefix is the query layer's business";
+    }
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
+}
+
 TEST(MovementStatements, OrderListWithoutShownKindsLeavesTheStatusConditionOut)
 {
     MovementContext c;

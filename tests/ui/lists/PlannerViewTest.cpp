@@ -1,6 +1,5 @@
 #include "ui/lists/PlannerView.h"
 
-#include "core/lists/PlannerColors.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 #include "ui/lists/PlannerPainter.h"
@@ -19,6 +18,10 @@ namespace {
 
 const QDate kStart(2026, 12, 14);
 
+// Colours 0xBBGGRR, written out so that a changed constant in the code shows here.
+constexpr int kYellow = 0x00FFFF, kLime = 0x00FF00, kSilver = 0xC0C0C0, kAqua = 0xFFFF00, kBlack = 0x000000;
+constexpr int kSelectionFrame = 0xD77800;
+
 QDateTime At(int day, int hour)
 {
     return QDateTime(kStart.addDays(day), QTime(hour, 0));
@@ -28,6 +31,25 @@ int Colour(const QImage& image, const QPoint& p)
 {
     const QColor c = image.pixelColor(p);
     return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+// The time header in its light grey above a white items area, and not one pixel of a (lime) bar: none
+// of the hostile items may be drawn into sight.
+void ExpectEmptyTimeline(const QImage& image, const QRect& itemsArea)
+{
+    ASSERT_EQ(image.size(), QSize(600, 300));
+    ASSERT_GT(itemsArea.top(), 1);
+    EXPECT_EQ(Colour(image, QPoint(1, 1)), 0xF0F0F0);
+    int white = 0, lime = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int colour = Colour(image, QPoint(x, y));
+            lime += colour == kLime ? 1 : 0;
+            white += colour == 0xFFFFFF && itemsArea.contains(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(lime, 0);
+    EXPECT_GT(white, itemsArea.width() * itemsArea.height() / 2);
 }
 
 TimelineItem Bar(int row, const QDateTime& start, const QDateTime& end, int background)
@@ -53,8 +75,8 @@ TimelineData Timeline()
     data.rowWidth = 30;
     data.rowHeaders = QStringList{"4711", "4712", "4713", "4714"};
     data.cornerText = "Auftrag";
-    data.items = {Bar(0, At(0, 1), At(0, 5), kColorYellow), Bar(0, At(0, 3), At(0, 8), kColorLime),
-                  Bar(2, At(-3, 8), At(0, 2), kColorSilver), Bar(3, At(1, 10), At(1, 12), kColorAqua)};
+    data.items = {Bar(0, At(0, 1), At(0, 5), kYellow), Bar(0, At(0, 3), At(0, 8), kLime),
+                  Bar(2, At(-3, 8), At(0, 2), kSilver), Bar(3, At(1, 10), At(1, 12), kAqua)};
     return data;
 }
 
@@ -102,11 +124,11 @@ TEST_F(PlannerViewTest, BarsShowTheirVisiblePartInTheirColours)
     EXPECT_EQ(overdue.left(), m_view.itemsArea().left());
     EXPECT_EQ(m_view.itemAt(overdue.topLeft()), 2);
     EXPECT_EQ(m_view.itemAt(overdue.topLeft() - QPoint(1, 0)), -1);
-    EXPECT_EQ(Colour(image, overdue.topLeft() + QPoint(0, 5)), kColorSilver);
-    EXPECT_EQ(Colour(image, overdue.topLeft()), kColorBlack);
-    EXPECT_EQ(Colour(image, m_view.itemRect(0).topLeft() + QPoint(3, 5)), kColorYellow);
+    EXPECT_EQ(Colour(image, overdue.topLeft() + QPoint(0, 5)), kSilver);
+    EXPECT_EQ(Colour(image, overdue.topLeft()), kBlack);
+    EXPECT_EQ(Colour(image, m_view.itemRect(0).topLeft() + QPoint(3, 5)), kYellow);
     // The later bar lies on top where they overlap.
-    EXPECT_EQ(Colour(image, m_view.itemRect(0).topRight() - QPoint(3, -5)), kColorLime);
+    EXPECT_EQ(Colour(image, m_view.itemRect(0).topRight() - QPoint(3, -5)), kLime);
     EXPECT_TRUE(m_view.itemRect(3).isEmpty());
 }
 
@@ -144,11 +166,11 @@ TEST_F(PlannerViewTest, SelectionShowsAFrameAndFollowsCalls)
     EXPECT_EQ(m_view.selectedItem(), 2);
     ASSERT_EQ(selected.count(), 1);
     const QRect bar = m_view.itemRect(2);
-    EXPECT_EQ(Colour(painted(), bar.topLeft() + QPoint(10, 0)), kSelectionFrameColour);
+    EXPECT_EQ(Colour(painted(), bar.topLeft() + QPoint(10, 0)), kSelectionFrame);
 
     m_view.selectItem(99);
     EXPECT_EQ(m_view.selectedItem(), -1);
-    EXPECT_EQ(Colour(painted(), bar.topLeft() + QPoint(10, 0)), kColorBlack);
+    EXPECT_EQ(Colour(painted(), bar.topLeft() + QPoint(10, 0)), kBlack);
 
     QTest::mouseDClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier,
                        m_view.itemRect(0).topLeft() + QPoint(5, 5));
@@ -187,7 +209,7 @@ TEST_F(PlannerViewTest, CurrentColumnScrollsTheTimeAxis)
     EXPECT_EQ(m_view.horizontalScrollBar()->value(), 30 * 48);
     ASSERT_FALSE(m_view.itemRect(3).isEmpty());
     EXPECT_EQ(m_view.itemAt(m_view.itemRect(3).center()), 3);
-    EXPECT_EQ(Colour(painted(), m_view.itemRect(3).center()), kColorAqua);
+    EXPECT_EQ(Colour(painted(), m_view.itemRect(3).center()), kAqua);
 
     m_view.horizontalScrollBar()->setValue(10 * 48 + 20);
     EXPECT_EQ(m_view.currentColumn(), 10);
@@ -344,23 +366,23 @@ TEST_F(PlannerViewTest, HostileDataIsShownWithoutFailing)
     data.cellCount = kHuge;
     data.rowCount = kHuge;
     data.rowWidth = kHuge;
-    data.items = {Bar(kHuge, At(0, 1), At(0, 2), kColorLime),
-                  Bar(0, QDateTime(QDate(9999, 12, 31), QTime(23, 59)),
-                      QDateTime(QDate(1, 1, 1), QTime(0, 0)), kColorLime),
-                  Bar(-7, At(0, 1), At(0, 2), kColorLime), Bar(3, QDateTime(), At(0, 2), kColorLime)};
+    data.items = {
+        Bar(kHuge, At(0, 1), At(0, 2), kLime),
+        Bar(0, QDateTime(QDate(9999, 12, 31), QTime(23, 59)), QDateTime(QDate(1, 1, 1), QTime(0, 0)), kLime),
+        Bar(-7, At(0, 1), At(0, 2), kLime), Bar(3, QDateTime(), At(0, 2), kLime)};
     data.items[1].caption = "<B><b></B></b><B";
     data.items[1].imageIndex = -274;
     data.items[1].borderColor = -1;
     m_view.setContent(data);
     m_view.horizontalScrollBar()->setValue(m_view.horizontalScrollBar()->maximum());
     m_view.verticalScrollBar()->setValue(m_view.verticalScrollBar()->maximum());
-    EXPECT_FALSE(painted().isNull());
+    ExpectEmptyTimeline(painted(), m_view.itemsArea());
     m_view.setCurrentColumn(kHuge);
     for (const int delta : {-120, 120, 120})
         for (const Qt::KeyboardModifiers modifiers : {Qt::ControlModifier, Qt::ShiftModifier, Qt::NoModifier})
             EXPECT_TRUE(m_view.wheelStep(delta, modifiers));
     QTest::mouseClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-    EXPECT_FALSE(painted().isNull());
+    ExpectEmptyTimeline(painted(), m_view.itemsArea());
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -380,7 +402,7 @@ TEST(PlannerViewPrint, PagesFollowTheTimelinesSize)
         data.rowHeaders.clear();
         for (int row = 0; row < rows; ++row) {
             data.rowHeaders << QString::number(1000 + row);
-            data.items.push_back(Bar(row, At(0, row % 20), At(0, row % 20 + 3), kColorLime));
+            data.items.push_back(Bar(row, At(0, row % 20), At(0, row % 20 + 3), kLime));
         }
         return data;
     };
