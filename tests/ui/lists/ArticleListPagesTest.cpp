@@ -24,8 +24,39 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace {
+
+// Each record kind has its colour in the middle and blank corners where its shape leaves room: loadings
+// and returns are a house (blank beside the roof), deliveries an arrow to the right, pick-ups one to the
+// left (blank beside the tip).
+void ExpectRecordKindPicture(const QImage& picture, int kind)
+{
+    ASSERT_FALSE(picture.isNull()) << "kind " << kind;
+    const int last = picture.width() - 1;
+    const QPoint topLeft(0, 0), topRight(last, 0), bottomLeft(0, last), bottomRight(last, last);
+    struct Kind
+    {
+        int satzart;
+        QColor centre;
+        QPoint blank[2];
+    };
+    const Kind kinds[] = {{0, QColor(0xE0, 0x90, 0x10), {topLeft, topRight}},
+                          {1, QColor(0x20, 0xA0, 0x30), {topRight, bottomRight}},
+                          {2, QColor(0x20, 0x60, 0xD0), {topLeft, bottomLeft}},
+                          {3, QColor(0x70, 0x70, 0x70), {topLeft, topRight}}};
+    for (const Kind& k : kinds) {
+        if (kind != k.satzart)
+            continue;
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2).name(), k.centre.name())
+            << "kind " << kind;
+        for (const QPoint& corner : k.blank)
+            EXPECT_EQ(picture.pixelColor(corner).alpha(), 0) << "kind " << kind;
+        return;
+    }
+    ADD_FAILURE() << "no record kind " << kind << " in the demo";
+}
 
 // Each page alone on the demo database, the showcase article dated around today.
 class ArticleListPagesTest : public testing::Test
@@ -146,7 +177,8 @@ TEST_F(ArticleListPagesTest, VehiclePageShowsRecordKindsAsPicturesAndGoesBack)
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex cell = shown->index(row, kind);
         EXPECT_TRUE(cell.data(Qt::DisplayRole).toString().isEmpty());
-        EXPECT_FALSE(cell.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        ExpectRecordKindPicture(cell.data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                                model->intValue(row, QStringLiteral("Satzart")));
         EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(),
                   TripRecordKindText(model->intValue(row, QStringLiteral("Satzart"))));
         kinds.insert(model->intValue(row, QStringLiteral("Satzart")));
