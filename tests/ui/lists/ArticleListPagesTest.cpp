@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "core/app/Today.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/lists/ProductionOrders.h"
@@ -67,7 +68,7 @@ protected:
         s_dir = new TempFolder;
         DemoDataOptions demo;
         demo.sqliteFile = s_dir->path(QStringLiteral("demo.sqlite"));
-        demo.today = QDate::currentDate();
+        demo.today = Today();
         GenerateDemoData(demo);
     }
     static void TearDownTestSuite() { delete s_dir; }
@@ -140,7 +141,7 @@ TEST_F(ArticleListPagesTest, ProductionPageShowsOneBarPerOrderOrANote)
 {
     ProductionPage page;
     page.setConnection(&m_connection, &m_owner);
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     page.load(kShowcase, today);
     const int rows = page.model()->rowCount();
     ASSERT_GT(rows, 0);
@@ -201,14 +202,14 @@ TEST_F(ArticleListPagesTest, DatabaseErrorShowsTheFailureBoxAndEmptiesThePage)
     production.setConnection(&m_connection, &m_owner);
     trips.setConnection(&m_connection, &m_owner);
     purchases.load(kShowcase);
-    production.load(kShowcase, QDate::currentDate());
+    production.load(kShowcase, Today());
     trips.load(kShowcase);
     ASSERT_TRUE(m_feedback.messages.empty());
 
     openBrokenDatabase();
     const std::tuple<const char*, std::function<void()>, const ListTableModel*> loads[] = {
         {"Bestellungen", [&] { purchases.load(kShowcase); }, purchases.model()},
-        {"Fertigung", [&] { production.load(kShowcase, QDate::currentDate()); }, production.model()},
+        {"Fertigung", [&] { production.load(kShowcase, Today()); }, production.model()},
         {"Fahrzeuge", [&] { trips.load(kShowcase); }, trips.model()},
     };
     for (const auto& [what, load, model] : loads) {
