@@ -26,9 +26,8 @@ std::vector<TATDispo> Days(int count)
         TATDispo& day = days[static_cast<size_t>(i)];
         day.Datum = kStart.addDays(i);
         day.Dispo = i % 3 - 1;
-        day.StatusCl = day.Dispo < 0    ? kColorDispoNegative
-                       : day.Dispo == 0 ? kColorDispoZero
-                                        : kColorDispoPositive;
+        // The availability colours of the grid's legend (BGR): short, none left, free.
+        day.StatusCl = day.Dispo < 0 ? 0xB7B7FF : day.Dispo == 0 ? 0x93FFFF : 0x8CFB86;
         day.AuftragNormal = i % 7;
         day.Menge = i % 7;
     }
@@ -164,6 +163,18 @@ TEST_F(DispoGridTest, CellsArePaintedByTheCellFunctions)
     }
     EXPECT_EQ(m_grid.cellRect(0, 20).left(), 0);
     EXPECT_FALSE(m_grid.cellRect(0, 19).isValid());
+
+    // What a planner sees, whatever the cell functions do: each day's availability cell in its colour.
+    const struct
+    {
+        int column;
+        int colour;
+    } availability[] = {{20, 0x8CFB86}, {21, 0xB7B7FF}, {25, 0x93FFFF}};
+    for (const auto& a : availability) {
+        const QRect cell = m_grid.cellRect(4, a.column);
+        EXPECT_EQ(At(image, cell.topLeft() + QPoint(2, 2)), a.colour) << a.column;
+        EXPECT_EQ(At(image, QPoint(cell.right() - 2, cell.top() + 2)), a.colour) << a.column;
+    }
 }
 
 TEST_F(DispoGridTest, EmptyTableShowsTheHeaderOfOneColumn)
