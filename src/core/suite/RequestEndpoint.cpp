@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kIdleMs = 30000;
 constexpr int kProbeMs = 1000;
 // How often the endpoint checks that its socket is still offered.
 constexpr int kWatchMs = 1000;
@@ -210,11 +209,11 @@ void RequestEndpoint::acceptConnections()
         socket->setReadBufferSize(4 * SuiteProtocol::kMaxLineBytes);
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
-        idle->start(kIdleMs);
+        idle->start(m_idleMs);
         connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, idle] {
-            idle->start(kIdleMs);
+            idle->start(m_idleMs);
             serve(socket);
         });
         m_held.emplace_back(socket);

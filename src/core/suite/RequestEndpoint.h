@@ -46,6 +46,9 @@ public:
     bool servedElsewhere() const { return m_servedElsewhere; }
     // Connections held at once; beyond it the oldest idle one is closed.
     static constexpr size_t kMaxConnections = 64;
+    // A connection silent this long is closed.
+    static constexpr int kIdleMs = 30000;
+    void setIdleTime(int ms) { m_idleMs = ms; }
     void close();
     bool isListening() const;
     QString caption() const { return m_caption; }
@@ -76,4 +79,5 @@ private:
     QTimer* m_watch = nullptr;
     std::deque<QPointer<QLocalSocket>> m_held; // in the order they came
     bool m_servedElsewhere = false;
+    int m_idleMs = kIdleMs;
 };

@@ -4,14 +4,20 @@
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 constexpr int kRows = 12000;
+// Rows without end: a statement that ends only when it is stopped.
+const QString kEndless =
+    QStringLiteral("with recursive C(N) as (select 1 union all select N + 1 from C) select N from C");
 
 // What a query handed over, call by call.
 struct Received
@@ -99,26 +105,112 @@ TEST_F(BackgroundQueryTest, PagesAddUpToTheWholeResultInOrder)
     EXPECT_TRUE(received.errors.isEmpty());
 }
 
+// Acts once, just before the first hand-over reaches the query: that one is then on its way.
+class OnFirstHandOver : public QObject
+{
+public:
+    OnFirstHandOver(QObject* query, std::function<void()> act) : m_act(std::move(act))
+    {
+        query->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_act)
+            std::exchange(m_act, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+// A newer statement supersedes a running one: nothing the older one read arrives, not even a page on its
+// way, and its reading stops; one without end would hold up the newer one for ever.
 TEST_F(BackgroundQueryTest, NewerStatementSupersedesTheRunningOne)
 {
-    BackgroundQuery query(&m_connection);
-    Received received;
-    received.listen(query);
-    query.start(QStringLiteral("select N from T order by N"));
-    query.start(QStringLiteral("select S from T where N = 7"));
-    ASSERT_TRUE(Finished(query));
-    // Nothing of the first statement arrives, not even a page read before it was superseded.
-    ASSERT_EQ(received.calls.size(), 1u);
-    EXPECT_EQ(received.calls[0].fields, QStringList{QStringLiteral("S")});
-    EXPECT_EQ(received.calls[0].rows, QVariantList{QStringLiteral("s7")});
+    enum When
+    {
+        AtOnce,
+        PageOnItsWay,
+        PageArrived,
+    };
+    const struct
+    {
+        const char* what;
+        QString first;
+        When when;
+        bool cancelled; // before the newer one starts
+    } cases[] = {
+        {"superseded at once", QStringLiteral("select N from T order by N"), AtOnce, false},
+        {"cancelled at once", QStringLiteral("select N from T"), AtOnce, true},
+        {"superseded with a page on its way", kEndless, PageOnItsWay, false},
+        {"cancelled with a page on its way", kEndless, PageOnItsWay, true},
+        {"superseded after a page arrived", kEndless, PageArrived, false},
+        {"cancelled after a page arrived", kEndless, PageArrived, true},
+    };
+    for (const auto& c : cases) {
+        auto query = std::make_unique<BackgroundQuery>(&m_connection);
+        Received received;
+        received.listen(*query);
+        size_t before = 0;
+        const auto supersede = [&] {
+            before = received.calls.size();
+            if (c.cancelled) {
+                query->cancel();
+                EXPECT_FALSE(query->isRunning()) << c.what;
+            }
+            query->start(QStringLiteral("select S from T where N = 7"));
+        };
+        QSignalSpy pages(query.get(), &BackgroundQuery::rowsRead);
+        const OnFirstHandOver onItsWay(query.get(),
+                                       c.when == PageOnItsWay ? supersede : std::function<void()>());
+        query->start(c.first);
+        if (c.when == AtOnce)
+            supersede();
+        if (c.when == PageArrived) {
+            ASSERT_TRUE(pages.wait(10000)) << c.what;
+            supersede();
+        }
+        // The newer result comes behind anything the older statement handed over.
+        if (!Finished(*query)) {
+            ADD_FAILURE() << c.what << ": the older statement goes on reading";
+            query.release(); // whose destructor would wait for it for ever
+            continue;
+        }
+        ASSERT_EQ(received.calls.size(), before + 1) << c.what;
+        EXPECT_EQ(received.calls.back().fields, QStringList{QStringLiteral("S")}) << c.what;
+        EXPECT_EQ(received.calls.back().rows, QVariantList{QStringLiteral("s7")}) << c.what;
+        EXPECT_TRUE(received.calls.back().last) << c.what;
+    }
+}
 
-    // A cancelled statement hands over nothing at all.
-    received.calls.clear();
-    query.start(QStringLiteral("select N from T"));
-    query.cancel();
-    EXPECT_FALSE(query.isRunning());
-    QTest::qWait(100);
-    EXPECT_TRUE(received.calls.empty());
+// Destroyed while it reads, a query stops the reading, closes its connection and leaves nothing behind
+// that could reach it later.
+TEST_F(BackgroundQueryTest, DestroyedWhileReadingStopsAndHandsOverNothing)
+{
+    for (const bool pageArrived : {false, true}) {
+        QStringList connections = QSqlDatabase::connectionNames();
+        auto query = std::make_unique<BackgroundQuery>(&m_connection);
+        ASSERT_TRUE(query->inBackground());
+        Received received;
+        received.listen(*query);
+        QSignalSpy pages(query.get(), &BackgroundQuery::rowsRead);
+        query->start(kEndless);
+        if (pageArrived) {
+            ASSERT_TRUE(pages.wait(10000));
+        }
+        const size_t before = received.calls.size();
+        query.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(received.calls.size(), before) << "first page arrived: " << pageArrived;
+        QStringList left = QSqlDatabase::connectionNames();
+        left.sort();
+        connections.sort();
+        EXPECT_EQ(left, connections) << "first page arrived: " << pageArrived;
+    }
 }
 
 TEST_F(BackgroundQueryTest, FailureIsReportedAndTheNextStatementRuns)

@@ -5,16 +5,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
-#include <memory>
-#include <tuple>
 #include <cstring>
 #include <grp.h>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -82,24 +81,87 @@ TEST_F(EndpointFixture, AnnouncesItsWindowsMainWindowFirstWithTitlesMadeSafe)
 
 TEST_F(EndpointFixture, AnswersAClickOnlyAfterTheReceiverHandledIt)
 {
-    std::atomic<bool> handled{false};
-    QObject::connect(&endpoint, &RequestEndpoint::clicked, [&] {
-        QThread::msleep(300);
-        handled = true;
+    RawClient client(RawClient::ServingEvents);
+    ASSERT_TRUE(client.connectTo(scope.path(kCaption)));
+    ASSERT_FALSE(client.readAnnouncement().isEmpty());
+    std::optional<bool> answeredBeforeSignal, answeredBeforeHandler;
+    QObject::connect(&endpoint, &RequestEndpoint::clicked,
+                     [&] { answeredBeforeSignal = client.answerArrived(); });
+    endpoint.setClickHandler([&](const QString&) {
+        answeredBeforeHandler = client.answerArrived();
+        return QString();
     });
-    const bool handledAtAnswer = RunBeside([&] {
-        return SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016")) && handled.load();
-    });
-    EXPECT_TRUE(handledAtAnswer);
+    client.write("CLICK\tART|01.02.2016|10.02.2016\n");
+    EXPECT_EQ(client.readLine(), QByteArray("OK"));
+    EXPECT_EQ(answeredBeforeSignal, false);
+    EXPECT_EQ(answeredBeforeHandler, false);
     EXPECT_EQ(received.clicks, QStringList{QStringLiteral("ART|01.02.2016|10.02.2016")});
+}
+
+// A receiver that opens a dialog serves events while it handles a click. A click on another connection is
+// handled meanwhile; the next one on the same connection waits, so that the answers keep their order.
+TEST_F(EndpointFixture, ServesOtherConnectionsWhileAClickIsHandledAndTheSameOneAfterIt)
+{
+    RawClient first(RawClient::ServingEvents), second(RawClient::ServingEvents);
+    for (RawClient* client : {&first, &second}) {
+        ASSERT_TRUE(client->connectTo(scope.path(kCaption)));
+        ASSERT_FALSE(client->readAnnouncement().isEmpty());
+    }
+    std::optional<QByteArray> secondAnswer;
+    QStringList handledMeanwhile;
+    endpoint.setClickHandler([&](const QString& text) {
+        if (text != QLatin1String("eins"))
+            return QString();
+        first.write("CLICK\tzwei\n");
+        second.write("CLICK\tdrei\n");
+        secondAnswer = second.readLine();
+        EXPECT_TRUE(ServeUntil([&] { return first.allTakenIn(); }));
+        handledMeanwhile = received.clicks;
+        return QStringLiteral("Eins abgelehnt");
+    });
+    first.write("CLICK\teins\n");
+    EXPECT_EQ(first.readLine(), QByteArray("FAILED\tEins abgelehnt"));
+    EXPECT_EQ(first.readLine(), QByteArray("OK"));
+    EXPECT_EQ(secondAnswer, QByteArray("OK"));
+    EXPECT_EQ(handledMeanwhile, (QStringList{QStringLiteral("eins"), QStringLiteral("drei")}));
+    EXPECT_EQ(received.clicks,
+              (QStringList{QStringLiteral("eins"), QStringLiteral("drei"), QStringLiteral("zwei")}));
+}
+
+// Beyond the cap the oldest idle connection goes, not an older one whose click is still being handled.
+TEST_F(EndpointFixture, NeverDropsTheConnectionWhoseClickIsBeingHandled)
+{
+    RawClient busy(RawClient::ServingEvents), idle(RawClient::ServingEvents);
+    for (RawClient* client : {&busy, &idle}) {
+        ASSERT_TRUE(client->connectTo(scope.path(kCaption)));
+        ASSERT_FALSE(client->readAnnouncement().isEmpty());
+    }
+    std::vector<std::unique_ptr<RawClient>> later;
+    std::optional<bool> idleClosed;
+    endpoint.setClickHandler([&](const QString&) {
+        // With the two above, one beyond the cap.
+        while (later.size() < RequestEndpoint::kMaxConnections - 1) {
+            later.push_back(std::make_unique<RawClient>(RawClient::ServingEvents));
+            EXPECT_TRUE(later.back()->connectTo(scope.path(kCaption)));
+            EXPECT_FALSE(later.back()->readAnnouncement().isEmpty());
+        }
+        idleClosed = idle.closedWithoutAnswer();
+        return QString();
+    });
+    busy.write("CLICK\tbeschaeftigt\n");
+    EXPECT_EQ(busy.readLine(), QByteArray("OK"));
+    EXPECT_EQ(idleClosed, true);
+    later.front()->write("CLICK\tspaeter\n");
+    EXPECT_EQ(later.front()->readLine(), QByteArray("OK"));
 }
 
 // A click the receiver could not carry out is answered with its reason, made one field of one line.
 TEST_F(EndpointFixture, AnswersAClickTheReceiverRefusedWithItsReason)
 {
     endpoint.setClickHandler([](const QString& text) {
-        return text.startsWith(QLatin1String("XX")) ? QStringLiteral("Der Artikel \"XX\"\twurde\r\nnicht gefunden.")
-                                                     : QString();
+        return text.startsWith(QLatin1String("XX"))
+                   ? QStringLiteral("Der Artikel \"XX\"\twurde\r\nnicht gefunden.")
+                   : QString();
     });
     const auto send = [&](const char* text) {
         return RunBeside([&] {
@@ -130,11 +192,13 @@ TEST_F(EndpointFixture, ServesSeveralRequestsOnOneConnectionAndFrontRequests)
         QList<QByteArray> lines;
         for (int i = 0; i < 4; ++i)
             lines << client.readLine().value_or("none");
-        // Nothing more: one answer per request.
-        lines << client.readLine(200).value_or("none");
+        // Nothing more: one answer per request. A line that is no request ends the connection, behind any
+        // answer too many.
+        client.write("HELLO\n");
+        lines << (client.closedWithoutAnswer() ? QByteArray("closed") : client.readLine().value_or("none"));
         return lines;
     });
-    EXPECT_EQ(answers, (QList<QByteArray>{"OK", "OK", "OK", "OK", "none"}));
+    EXPECT_EQ(answers, (QList<QByteArray>{"OK", "OK", "OK", "OK", "closed"}));
     EXPECT_EQ(received.clicks, (QStringList{QStringLiteral("4711||01.02.2016"), QString(), fourKiB}));
     ASSERT_EQ(received.fronts.size(), 1u);
     EXPECT_EQ(received.fronts[0],
@@ -189,28 +253,48 @@ TEST_F(EndpointFixture, DropsTheConnectionOnAnythingNotOfTheFormAndEmitsNothing)
 // closed, and requests still get through.
 TEST_F(EndpointFixture, HoldsAtMostTheCapOfConnectionsDroppingTheOldestIdle)
 {
-    const size_t extra = 20;
-    const auto [oldestClosed, newestAnswers, clicked] = RunBeside([&] {
-        std::vector<std::unique_ptr<RawClient>> clients;
-        for (size_t i = 0; i < RequestEndpoint::kMaxConnections + extra; ++i) {
-            clients.push_back(std::make_unique<RawClient>());
-            EXPECT_TRUE(clients.back()->connectTo(scope.path(kCaption)));
-            EXPECT_FALSE(clients.back()->readAnnouncement().isEmpty());
-        }
-        size_t closed = 0;
-        for (size_t i = 0; i < extra; ++i)
-            closed += clients[i]->closedWithoutAnswer() ? 1 : 0;
-        // The oldest that stays is served, as is the newest and a new connection.
-        clients[extra]->write("CLICK\tfirst kept\n");
-        clients.back()->write("CLICK\tnewest\n");
-        const bool answered = clients[extra]->readLine() == QByteArray("OK") &&
-                              clients.back()->readLine() == QByteArray("OK");
-        const bool clickedThrough = SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016"));
-        return std::make_tuple(closed, answered, clickedThrough);
+    for (const size_t extra : {size_t{0}, size_t{1}, size_t{20}}) {
+        // Afresh, without the connections of the case before.
+        endpoint.close();
+        ASSERT_TRUE(endpoint.listen());
+        const auto [oldestClosed, othersAnswer, clicked] = RunBeside([&] {
+            std::vector<std::unique_ptr<RawClient>> clients;
+            for (size_t i = 0; i < RequestEndpoint::kMaxConnections + extra; ++i) {
+                clients.push_back(std::make_unique<RawClient>());
+                EXPECT_TRUE(clients.back()->connectTo(scope.path(kCaption)));
+                EXPECT_FALSE(clients.back()->readAnnouncement().isEmpty());
+            }
+            size_t closed = 0;
+            for (size_t i = 0; i < extra; ++i)
+                closed += clients[i]->closedWithoutAnswer() ? 1 : 0;
+            size_t answering = 0;
+            for (size_t i = extra; i < clients.size(); ++i) {
+                clients[i]->write("CLICK\t" + QByteArray::number(qulonglong(i)) + "\n");
+                answering += clients[i]->readLine() == QByteArray("OK") ? 1 : 0;
+            }
+            const bool clickedThrough =
+                SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016"));
+            return std::make_tuple(closed, answering, clickedThrough);
+        });
+        EXPECT_EQ(oldestClosed, extra) << extra << " beyond the cap";
+        EXPECT_EQ(othersAnswer, RequestEndpoint::kMaxConnections) << extra << " beyond the cap";
+        EXPECT_TRUE(clicked) << extra << " beyond the cap";
+    }
+}
+
+TEST_F(EndpointFixture, ClosesAConnectionHeldSilentForTheIdleTime)
+{
+    endpoint.setIdleTime(50);
+    const bool closed = RunBeside([&] {
+        RawClient client;
+        EXPECT_TRUE(client.connectTo(scope.path(kCaption)));
+        EXPECT_FALSE(client.readAnnouncement().isEmpty());
+        return client.closedWithoutAnswer(30000);
     });
-    EXPECT_EQ(oldestClosed, extra);
-    EXPECT_TRUE(newestAnswers);
-    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(closed) << "a silent connection is held on";
+    endpoint.setIdleTime(RequestEndpoint::kIdleMs);
+    EXPECT_TRUE(RunBeside([] { return SendRequestClick(kCaption, QStringLiteral("4711")); }));
+    EXPECT_EQ(received.clicks, QStringList{QStringLiteral("4711")});
 }
 
 // A socket file that disappears (removed by someone, or by Qt after a failed accept) is offered again.
@@ -219,7 +303,8 @@ TEST_F(EndpointFixture, OffersItsSocketAgainWhenItIsGone)
     const QString path = scope.path(kCaption);
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(ServeUntil([&] { return QFileInfo(path).exists(); }, 10000));
-    EXPECT_TRUE(RunBeside([] { return SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016")); }));
+    EXPECT_TRUE(
+        RunBeside([] { return SendRequestClick(kCaption, QStringLiteral("ART|01.02.2016|10.02.2016")); }));
     EXPECT_EQ(received.clicks, QStringList{QStringLiteral("ART|01.02.2016|10.02.2016")});
 }
 

@@ -3,6 +3,7 @@
 #include "core/suite/SuiteTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 
 namespace {
@@ -10,6 +11,21 @@ namespace {
 SuiteWindow W(const char* windowClass, const QString& title)
 {
     return {QString::fromUtf8(windowClass), title};
+}
+
+// Whether a file made now gets a later time stamp than this one; the file system's clock ticks coarsely.
+bool FileClockPassed(const SuiteFolderScope& scope, const QString& path)
+{
+    const QString probePath = scope.base() + QStringLiteral("/probe");
+    QFile probe(probePath);
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    const QFileInfo made(probePath), before(path);
+    const bool later = made.lastModified() > before.lastModified() &&
+                       (!before.birthTime().isValid() || made.birthTime() > before.birthTime());
+    QFile::remove(probePath);
+    return later;
 }
 
 const std::vector<SuitePeer> kPeers{
@@ -122,8 +138,9 @@ TEST(SuiteWindowFinders, WaitForPeersThatHaveNotAnnouncedTheirWindows)
         const auto [search, found] = FindWindowAmong(c.peers, main, c.title, c.titlePart);
         EXPECT_EQ(search, c.search) << c.what;
         EXPECT_EQ(found.has_value(), c.endpoint != nullptr) << c.what;
-        if (found && c.endpoint)
+        if (found && c.endpoint) {
             EXPECT_EQ(found->endpoint, QString::fromUtf8(c.endpoint)) << c.what;
+        }
     }
 }
 
@@ -134,7 +151,7 @@ TEST(ListSuitePeers, ListsTheAnsweringEndpointsOldestFirst)
     RequestEndpoint older(QStringLiteral("ZuerstGestartet"),
                           [] { return std::vector<SuiteWindow>{W("TFrmMain", QStringLiteral("Älter"))}; });
     ASSERT_TRUE(older.listen());
-    QThread::msleep(20);
+    ASSERT_TRUE(ServeUntil([&] { return FileClockPassed(scope, older.path()); }));
     RequestEndpoint newer(QStringLiteral("AlsZweites"),
                           [] { return std::vector<SuiteWindow>{W("TFrmMain", QStringLiteral("Neuer"))}; });
     ASSERT_TRUE(newer.listen());

@@ -5,16 +5,20 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <optional>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -71,32 +75,37 @@ inline void LeaveDeadSocket(const QString& path)
     ::close(fd);
 }
 
+// Serves this thread's events until the condition holds or the time is up. The condition is looked at
+// every few milliseconds, as the thread's events do not announce every change (a child that ended).
+template <typename Condition> bool ServeUntil(Condition condition, int ms = 10000)
+{
+    // Not asked again once it held: a condition may take what it waited for (a child it reaped).
+    bool holds = condition();
+    if (holds)
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (!holds && (holds = condition()))
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    look.start(2);
+    deadline.start(ms);
+    loop.exec();
+    return holds;
+}
+
 // Runs `work` on another thread while this thread's event loop serves the in-process endpoints.
 template <typename Work> auto RunBeside(Work work) -> decltype(work())
 {
     auto result = std::async(std::launch::async, std::move(work));
-    const QDeadlineTimer deadline(60000);
-    while (result.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (deadline.hasExpired()) {
-            ADD_FAILURE() << "the work beside the event loop did not end";
-            break;
-        }
-    }
+    if (!ServeUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                    60000))
+        ADD_FAILURE() << "the work beside the event loop did not end";
     return result.get();
-}
-
-// Serves events until the condition holds or the time is up.
-template <typename Condition> bool ServeUntil(Condition condition, int ms = 10000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // Serves events until the hand-over has ended; its result, or nothing when it did not end in time.
@@ -108,10 +117,18 @@ inline std::optional<SuiteHandOver::Result> WaitForHandOver(SuiteHandOver* handO
     return finished.front().front().value<SuiteHandOver::Result>();
 }
 
-// A client that speaks the line protocol by hand, for what the project's own client never sends.
+// A client that speaks the line protocol by hand, for what the project's own client never sends. One in
+// the thread that serves the endpoint serves events while it waits; any other blocks on its socket.
 class RawClient
 {
 public:
+    enum Waiting
+    {
+        Blocking,
+        ServingEvents
+    };
+    explicit RawClient(Waiting waiting = Blocking) : m_waiting(waiting) {}
+
     bool connectTo(const QString& path)
     {
         m_socket.connectToServer(path);
@@ -121,12 +138,8 @@ public:
     // The next line without its end; nothing when the connection closed or nothing came in time.
     std::optional<QByteArray> readLine(int ms = 5000)
     {
-        const QDeadlineTimer deadline(ms);
-        while (!m_socket.canReadLine()) {
-            if (deadline.hasExpired() ||
-                !m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-                return std::nullopt;
-        }
+        if (!waitFor([&] { return m_socket.canReadLine(); }, ms))
+            return std::nullopt;
         QByteArray line = m_socket.readLine();
         line.chop(1);
         return line;
@@ -153,15 +166,39 @@ public:
     // True when the server closed the connection without sending anything more.
     bool closedWithoutAnswer(int ms = 5000)
     {
-        const QDeadlineTimer deadline(ms);
-        while (m_socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
-            if (m_socket.bytesAvailable() > 0)
-                return false;
-            m_socket.waitForReadyRead(50);
-        }
+        waitFor([&] { return m_socket.bytesAvailable() > 0; }, ms);
         return m_socket.bytesAvailable() == 0 && m_socket.state() != QLocalSocket::ConnectedState;
     }
 
+    // Whether an answer has arrived, without waiting and without reading it.
+    bool answerArrived()
+    {
+        pollfd arrived{static_cast<int>(m_socket.socketDescriptor()), POLLIN, 0};
+        return m_socket.bytesAvailable() > 0 || ::poll(&arrived, 1, 0) > 0;
+    }
+
+    // True once the server has taken in everything written to it: what it was sent has reached its code.
+    bool allTakenIn()
+    {
+        int unread = 0;
+        return ::ioctl(static_cast<int>(m_socket.socketDescriptor()), SIOCOUTQ, &unread) == 0 && unread == 0;
+    }
+
 private:
+    // Until the condition holds or the connection has ended.
+    template <typename Condition> bool waitFor(Condition condition, int ms)
+    {
+        const auto done = [&] { return condition() || m_socket.state() != QLocalSocket::ConnectedState; };
+        if (m_waiting == ServingEvents) {
+            ServeUntil(done, ms);
+        } else {
+            const QDeadlineTimer deadline(ms);
+            while (!done() && !deadline.hasExpired())
+                m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        }
+        return condition();
+    }
+
+    Waiting m_waiting;
     QLocalSocket m_socket;
 };
