@@ -11,9 +11,9 @@ namespace {
 struct Refusal
 {
     const char* what;
-    QString command; // empty: the day table
-    QStringList arguments;
-    QString message;
+    QString command{}; // empty: the day table
+    QStringList arguments{};
+    QString message{};
     int exitCode = 1;
     QStringList login = {QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")};
     QString mainIni = QStringLiteral("VELMAR");

@@ -238,7 +238,10 @@ TEST_F(BackgroundQueryTest, FailureIsReportedAndTheNextStatementRuns)
 TEST(BackgroundQueryInMemoryTest, RunsInTheCallersThread)
 {
     DatabaseConnection connection(QStringLiteral("backgroundInMemory"));
-    ASSERT_TRUE(connection.open({QStringLiteral("QSQLITE"), QStringLiteral(":memory:")}));
+    ConnectionParameters inMemory;
+    inMemory.driver = QStringLiteral("QSQLITE");
+    inMemory.databaseName = QStringLiteral(":memory:");
+    ASSERT_TRUE(connection.open(inMemory));
     QSqlQuery(connection.database()).exec(QStringLiteral("create table T (N integer)"));
     QSqlQuery(connection.database()).exec(QStringLiteral("insert into T values (42)"));
     BackgroundQuery query(&connection);
