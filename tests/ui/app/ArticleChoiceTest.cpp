@@ -34,12 +34,13 @@ TEST_F(ArticleChoiceTest, FirstScreenSaysHowToChooseAnArticle)
     EXPECT_TRUE(m_window->FDispo().empty());
     EXPECT_EQ(grid()->emptyText(), QStringLiteral("Kein Artikel gewählt: Artikelnummer eingeben und Enter "
                                                   "drücken oder über „Suchen“ einen Artikel wählen."));
-    EXPECT_EQ(field<QLineEdit>("editEinzelnerArtikelArtNr")->placeholderText(), QStringLiteral("Artikelnummer"));
+    EXPECT_EQ(field<QLineEdit>("editEinzelnerArtikelArtNr")->placeholderText(),
+              QStringLiteral("Artikelnummer"));
     EXPECT_EQ(field<QLabel>("labEinzelnerArtikelArtNr")->text(), QStringLiteral("Artikel:"));
     // The hint is painted: some dark text pixels right of the single empty column, in the bar band.
     const QImage painted = grid()->viewport()->grab().toImage();
-    const QRect band(grid()->cellRect(4, 0).right() + 10, grid()->cellRect(4, 0).top(),
-                     painted.width() / 2, 3 * DispoGrid::kDefaultRowHeight);
+    const QRect band(grid()->cellRect(4, 0).right() + 10, grid()->cellRect(4, 0).top(), painted.width() / 2,
+                     3 * DispoGrid::kDefaultRowHeight);
     int dark = 0;
     for (int y = band.top(); y <= band.bottom() && y < painted.height(); ++y)
         for (int x = band.left(); x <= band.right() && x < painted.width(); ++x)
@@ -87,7 +88,7 @@ TEST_F(ArticleChoiceTest, RequestForAnUnknownArticleIsSaidOnce)
 // system adds (the test screen is narrower than the window's least width, so only its height counts).
 TEST_F(ArticleChoiceTest, FirstWindowFitsTheScreenWithItsFrame)
 {
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     const QRect available = m_window->screen()->availableGeometry();
     const QRect frame = m_window->frameGeometry();
     const auto shown = [&] {

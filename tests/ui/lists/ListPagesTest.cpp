@@ -3,6 +3,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/lists/PlannerColors.h"
 #include "support/DemoWindow.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -254,10 +255,19 @@ TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     ASSERT_TRUE(orders()->printTimeline());
-    const QByteArray pdf = TempFolder::read(file);
-    EXPECT_TRUE(pdf.startsWith("%PDF"));
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    EXPECT_GE(QString::fromLatin1(pdf).count(page), 1);
+    EXPECT_GE(PdfPageCount(file), 1);
+    SKIP_WITHOUT_POPPLER();
+    // The bars of the days shown are printed with their order numbers, and no others.
+    QSet<int> shown;
+    for (const TimelineItem& item : orders()->timeline()->content().items)
+        shown.insert(item.orderNumber);
+    const QString text = PdfText(file);
+    static const QRegularExpression number(QStringLiteral("\\[(\\d+)\\]"));
+    QSet<int> printed;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        printed.insert(it.next().captured(1).toInt());
+    EXPECT_GE(printed.size(), 3) << text.toStdString();
+    EXPECT_TRUE(shown.contains(printed)) << text.toStdString();
 }
 
 TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
