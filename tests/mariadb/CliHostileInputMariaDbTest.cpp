@@ -1,6 +1,7 @@
 #include "cli/HostileCliCases.h"
 #include "schema/SuiteTableColumns.h"
 #include "support/MariaDbEnvironment.h"
+#include "support/MariaDbSuiteIni.h"
 #include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
@@ -11,21 +12,10 @@
 
 namespace {
 
-// The main INI file of a MySQL installation on the test server, reached through the driver string.
+// The main INI file of a MySQL installation on the test server.
 void WriteMainIni(const MariaDbEnvironment& env, const TempFolder& dir)
 {
-    const auto options = [](const char* key, const QString& value) {
-        return SuiteIniKey{QStringLiteral("Options"), QString::fromLatin1(key), value};
-    };
-    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
-                  {{QStringLiteral("Path"), QStringLiteral("User"), dir.path(QStringLiteral("User"))},
-                   options("DatabaseDriverName", QStringLiteral("MYSQL")),
-                   options("MySQLConncetionVariante", QStringLiteral("1")),
-                   options("DatabaseServerName", env.host + QLatin1Char(',') + QString::number(env.port)),
-                   options("DatabaseName", env.database),
-                   options("UseSQLUser", QStringLiteral("1")),
-                   options("DatabaseUser", env.user),
-                   options("DatabasePW", env.password)});
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"), MariaDbSuiteIni(dir, env));
 }
 
 // CHECKSUM TABLE over every table of the test database, as one text.

@@ -1,13 +1,15 @@
 #include "DemoData.h"
+#include "cli/HostileCliCases.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
-#include "cli/HostileCliCases.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/ShortageScan.h"
 #include "core/dispo/TDM.h"
+#include "support/ArticleCount.h"
 #include "support/MariaDbEnvironment.h"
+#include "support/MariaDbSuiteIni.h"
 #include "support/RecordingFeedback.h"
 #include "support/ServerLink.h"
 #include "support/SuiteIni.h"
@@ -34,18 +36,7 @@ protected:
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
 
-    // The number of articles, or -1 when the query layer ended the action (it said why).
-    int countArticles()
-    {
-        Query query(&m_connection, QStringLiteral("qryCount"));
-        try {
-            if (!OpenQuerySQL(query, {QStringLiteral("SELECT COUNT(*) AS N FROM ~MART")}))
-                return -1;
-            return FieldInt(query, QStringLiteral("N"));
-        } catch (const SilentAbort&) {
-            return -1;
-        }
-    }
+    int countArticles() { return CountArticles(m_connection); }
 
     BuildDispoResult refresh()
     {
@@ -123,8 +114,9 @@ TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
         return false;
     };
     int scanned = 0;
-    EXPECT_EQ(ScanShortages(m_connection, request, [&](const ArticleShortage&, const DispoDays&) { ++scanned; }),
-              ScanOutcome::ServerGone);
+    EXPECT_EQ(
+        ScanShortages(m_connection, request, [&](const ArticleShortage&, const DispoDays&) { ++scanned; }),
+        ScanOutcome::ServerGone);
     EXPECT_EQ(scanned, 10);
     ASSERT_EQ(m_feedback.messages.size(), 1u);
     EXPECT_EQ(m_feedback.messages[0].text, kLost);
@@ -134,17 +126,13 @@ TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
 TEST_F(LostServerTest, ShortagesCommandSaysOnceThatTheServerWentAway)
 {
     TempFolder dir;
-    const auto options = [](const char* key, const QString& value) {
-        return SuiteIniKey{QStringLiteral("Options"), QString::fromLatin1(key), value};
-    };
+    MariaDbEnvironment linked = *m_env;
+    linked.host = QStringLiteral("127.0.0.1");
+    linked.port = m_link->port();
     WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
-                  {{QStringLiteral("Path"), QStringLiteral("User"), dir.path(QStringLiteral("User"))},
-                   options("DatabaseDriverName", QStringLiteral("MYSQL")),
-                   options("MySQLConncetionVariante", QStringLiteral("1")),
-                   options("DatabaseServerName", QStringLiteral("127.0.0.1,%1").arg(m_link->port())),
-                   options("DatabaseName", m_env->database), options("UseSQLUser", QStringLiteral("1")),
-                   options("DatabaseUser", m_env->user), options("DatabasePW", m_env->password),
-                   options("DatabaseConnectTimeout", QStringLiteral("2"))});
+                  MariaDbSuiteIni(dir, linked,
+                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
+                                    QStringLiteral("2")}}));
     const QStringList arguments = hostile::Arguments(
         dir.path(QStringLiteral("VELMAR")),
         {{QStringLiteral("--from"), m_today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},

@@ -2,8 +2,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
-#include "core/data/Query.h"
-#include "core/data/SilentAbort.h"
+#include "support/ArticleCount.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/RecordingFeedback.h"
 #include "support/ServerLink.h"
@@ -42,18 +41,7 @@ protected:
         return s;
     }
 
-    // The number of articles, or -1 when the query layer ended the action (it said why).
-    int countArticles()
-    {
-        Query query(&m_connection, QStringLiteral("qryCount"));
-        try {
-            if (!OpenQuerySQL(query, {QStringLiteral("SELECT COUNT(*) AS N FROM ~MART")}))
-                return -1;
-            return FieldInt(query, QStringLiteral("N"));
-        } catch (const SilentAbort&) {
-            return -1;
-        }
-    }
+    int countArticles() { return CountArticles(m_connection); }
 
     std::optional<MariaDbEnvironment> m_env = MariaDbFromEnvironment();
     std::unique_ptr<ServerLink> m_link;

@@ -1,5 +1,7 @@
 #include "ui/print/ReportHtml.h"
 
+#include "ui/print/TableRowBreaks.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -61,19 +63,6 @@ void CutAfterLimit(QTextDocument& document, int first, int last)
     cursor.setPosition(cut);
     cursor.setPosition(last, QTextCursor::KeepAnchor);
     cursor.insertText(QStringLiteral("…"));
-}
-
-std::vector<QTextTable*> TablesOf(QTextDocument& document)
-{
-    std::vector<QTextTable*> tables;
-    QList<QTextFrame*> frames{document.rootFrame()};
-    while (!frames.isEmpty()) {
-        QTextFrame* frame = frames.takeFirst();
-        frames += frame->childFrames();
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            tables.push_back(table);
-    }
-    return tables;
 }
 
 } // namespace
