@@ -312,20 +312,25 @@ TEST_F(PreviewTest, PrintsTheRangeThePrintDialogChose)
 // ends cancelled, and the print stops after the page it was on.
 TEST_F(PreviewTest, AbbruchStopsMakingAndPrintingThePages)
 {
-    const auto abbruchOnFirstPage = [] {
-        // Runs inside the status box's own event processing, the way a click arrives.
-        QTimer::singleShot(0, [] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (widget->objectName() == QLatin1String("PrnStatusForm") && widget->isVisible())
-                    widget->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    // Clicks "Abbruch" as soon as the status box shows, the way a click arrives: inside the box's own
+    // event processing.
+    QTimer abbruch;
+    abbruch.setInterval(0);
+    QObject::connect(&abbruch, &QTimer::timeout, [&abbruch] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("PrnStatusForm") && widget->isVisible()) {
+                widget->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+                abbruch.stop();
             }
-        });
-    };
+        }
+    });
+    const auto abbruchOnFirstPage = [&abbruch] { abbruch.start(); };
     QString error;
     ASSERT_TRUE(m_viewer.loadFile(WriteListPage(m_dir, 300), error)) << error.toStdString();
     abbruchOnFirstPage();
     bool cancelled = false;
     auto stopped = TPreviewForm::CreateIt(nullptr, cancelled, &m_viewer, cfg());
+    EXPECT_FALSE(abbruch.isActive()); // clicked
     EXPECT_TRUE(cancelled);
     EXPECT_LE(stopped->pages().pageCount(), 1);
 
@@ -336,6 +341,7 @@ TEST_F(PreviewTest, AbbruchStopsMakingAndPrintingThePages)
     form->printer().setOutputFileName(pdf);
     abbruchOnFirstPage();
     form->printPages(1, 9999);
+    EXPECT_FALSE(abbruch.isActive());
     EXPECT_LT(PdfPageCount(pdf), form->pages().pageCount());
 }
 
