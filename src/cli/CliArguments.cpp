@@ -83,6 +83,16 @@ bool TakeLfdNr(const QString& value, int& lfdnr, QString& error)
     return true;
 }
 
+bool TakeMin(const QString& value, int& min, QString& error)
+{
+    bool ok = false;
+    min = value.toInt(&ok);
+    if (!ok)
+        error = QStringLiteral("Ungültige Mindestmenge \"%1\" bei --min (erwartet eine ganze Zahl).")
+                    .arg(Shown(value));
+    return ok;
+}
+
 // The central keys of the display options, and "Abgeschl", which has none.
 QStringList ShowKeys()
 {
@@ -124,12 +134,13 @@ const QStringList kDayTableOptions{QStringLiteral("--article"), QStringLiteral("
 const QStringList kSearchOptions{QStringLiteral("--text"), QStringLiteral("--field"),
                                  QStringLiteral("--group"), QStringLiteral("--inactive")};
 const QString kShortages = QStringLiteral("shortages");
+const QString kFree = QStringLiteral("free");
 const QString kBranchStock = QStringLiteral("branch-stock");
 const QStringList kBranchStockOptions{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
                                       QStringLiteral("--html"), QStringLiteral("--pdf")};
-const QStringList kNotForShortages{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
-                                   QStringLiteral("--text"), QStringLiteral("--field"),
-                                   QStringLiteral("--inactive")};
+const QStringList kNotForScans{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
+                               QStringLiteral("--text"), QStringLiteral("--field"),
+                               QStringLiteral("--inactive")};
 
 // Where the command word stands: the first argument that is not a "/" option.
 qsizetype CommandIndex(const QStringList& arguments)
@@ -137,7 +148,7 @@ qsizetype CommandIndex(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (!arguments[i].startsWith(QLatin1Char('/'))) {
             const QString& word = arguments[i];
-            return word == kSearch || word == kShortages || word == kBranchStock ? i : -1;
+            return word == kSearch || word == kShortages || word == kFree || word == kBranchStock ? i : -1;
         }
     }
     return -1;
@@ -185,6 +196,7 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
         a.command = arguments[commandIndex];
     const bool search = a.command == kSearch;
     const bool shortages = a.command == kShortages;
+    const bool free = a.command == kFree;
     const bool branchStock = a.command == kBranchStock;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -206,12 +218,18 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             error = QStringLiteral("Die Option %1 gibt es bei branch-stock nicht.").arg(Shown(arg));
             return std::nullopt;
         }
-        if (shortages && kNotForShortages.contains(arg)) {
-            error = QStringLiteral("Die Option %1 gibt es bei shortages nicht.").arg(Shown(arg));
+        if ((shortages || free) && kNotForScans.contains(arg)) {
+            error = QStringLiteral("Die Option %1 gibt es bei %2 nicht.").arg(Shown(arg), a.command);
+            return std::nullopt;
+        }
+        if (!free && arg == QLatin1String("--min")) {
+            error = a.command.isEmpty()
+                        ? QStringLiteral("Unbekannte Option \"--min\".")
+                        : QStringLiteral("Die Option --min gibt es bei %1 nicht.").arg(a.command);
             return std::nullopt;
         }
         if ((search && kDayTableOptions.contains(arg)) ||
-            (!search && !shortages && kSearchOptions.contains(arg))) {
+            (!search && !shortages && !free && kSearchOptions.contains(arg))) {
             error = search ? QStringLiteral("Die Option %1 gibt es bei search nicht.").arg(Shown(arg))
                            : QStringLiteral("Unbekannte Option \"%1\".").arg(Shown(arg));
             return std::nullopt;
@@ -240,6 +258,8 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             ok = TakeLfdNr(value, a.lfdnr, error);
         else if (arg == QLatin1String("--show"))
             ok = TakeShow(value, a.show.emplace(), error);
+        else if (arg == QLatin1String("--min"))
+            ok = TakeMin(value, a.min, error);
         else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
             (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
             ok = !value.isEmpty();

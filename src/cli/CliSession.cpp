@@ -4,6 +4,7 @@
 #include "CliBranchStock.h"
 #include "CliDispoOptions.h"
 #include "CliFeedback.h"
+#include "CliFree.h"
 #include "CliSearch.h"
 #include "CliShortages.h"
 #include "DayTableOutput.h"
@@ -139,6 +140,8 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
     }
     if (arguments.command == QLatin1String("shortages"))
         return RunShortagesCommand(arguments, session, connection);
+    if (arguments.command == QLatin1String("free"))
+        return RunFreeCommand(arguments, session, connection);
     if (arguments.command == QLatin1String("branch-stock"))
         return RunBranchStockCommand(arguments, session, connection);
     if (!arguments.command.isEmpty())

@@ -74,6 +74,7 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
     const QString search = QStringLiteral("search");
     const QString shortage = QStringLiteral("shortages");
     const QString branchStock = QStringLiteral("branch-stock");
+    const QString free = QStringLiteral("free");
     const QString badField =
         QStringLiteral(" bei --field (erwartet eine Spalte der Artikelliste, z.B. ARTNR, "
                        "TYP, BEZEICHNUNG).");
@@ -144,6 +145,34 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
         {"shortages: group with an escape sequence", shortage,
          shortages("--group") << QStringLiteral("LICHT\x1b[2J"),
          QStringLiteral("Die Gruppe bei --group enthält ein Steuerzeichen: \"LICHT\\x1b[2J\".")},
+        {"shortages: a minimum", shortage, shortages("--min 2"),
+         QStringLiteral("Die Option --min gibt es bei shortages nicht.")},
+        {"day table: a minimum", {}, Args({"--min", "2"}), QStringLiteral("Unbekannte Option \"--min\".")},
+        {"search: a minimum", search, Args({"--text", "a", "--min", "2"}),
+         QStringLiteral("Die Option --min gibt es bei search nicht.")},
+        {"free: a fraction as minimum", free, shortages("--min 1.5"),
+         QStringLiteral("Ungültige Mindestmenge \"1.5\" bei --min (erwartet eine ganze Zahl).")},
+        {"free: a word as minimum", free, shortages("--min eins"),
+         QStringLiteral("Ungültige Mindestmenge \"eins\" bei --min (erwartet eine ganze Zahl).")},
+        {"free: a minimum beyond any stock", free, shortages("--min 99999999999"),
+         QStringLiteral("Ungültige Mindestmenge \"99999999999\" bei --min (erwartet eine ganze Zahl).")},
+        {"free: an empty minimum", free, shortages("--min") << QString(),
+         QStringLiteral("Ungültige Mindestmenge \"\" bei --min (erwartet eine ganze Zahl).")},
+        {"free: no minimum", free, shortages("--min"), QStringLiteral("Bei --min fehlt der Wert.")},
+        {"free: an article", free, shortages("--article LS-1000"),
+         QStringLiteral("Die Option --article gibt es bei free nicht.")},
+        {"free: unknown branch", free, shortages("--branch XYZ"),
+         QStringLiteral("Die Filiale \"XYZ\" wurde nicht gefunden.")},
+        {"free: inverted period", free, Args({"--from", "31.12.2026", "--to", "01.12.2026"}), inverted},
+        {"free: no --to", free, Args({"--from", "01.12.2026", "--min", "2"}), bothDates},
+        {"free: two centuries", free, Args({"--from", "01.01.1900", "--to", "31.12.2100"}),
+         QStringLiteral("Der Zeitraum vom 01.01.1900 bis 31.12.2100 ist zu lang: er umfasst 73414 Tage, "
+                        "berechnet werden höchstens 36525 Tage (100 Jahre).")},
+        {"free: --show without a kind of order", free, shortages("--show Transporte,SummenBest"),
+         QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
+                        "MietVerkauf).")},
+        {"free: group with four levels", free, shortages("--group a/b/c/d"),
+         QStringLiteral("Ungültige Gruppe \"a/b/c/d\"") + badGroup},
         {"branch-stock: unknown article", branchStock,
          QStringList{QStringLiteral("--article"), QStringLiteral("NIX-1"), QStringLiteral("--html"), html},
          QStringLiteral("Der Artikel \"NIX-1\" wurde nicht gefunden.")},
