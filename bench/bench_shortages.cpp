@@ -4,6 +4,7 @@
 // BM_Shortages: cli_ms, the whole `vmdispo-cli shortages` process (median wall time), beside
 // single_times_articles_s, the day-table CLI of one of these articles times the number of articles
 // (what computing them one by one would take).
+// BM_FreeArticles: the same for `vmdispo-cli free` (at least one piece free on every day).
 // BM_PeakMemory: the peak resident memory of the scan (peak_mb); movements are held per batch of articles.
 //
 // Run: build/default/bench/bench_shortages (VMDISPO_BENCH_ARTICLES / VMDISPO_BENCH_MOVEMENTS to change the
@@ -33,6 +34,7 @@ constexpr int kDays = 558;
 const char* const kBranches[] = {"ZENT", "NORD", "SUED", "WEST"};
 
 QStringList g_scanArguments;
+QStringList g_freeArguments;
 QStringList g_singleArguments;
 int g_articles = 0;
 
@@ -156,12 +158,13 @@ QString Cli()
                                                           : QStringLiteral(VMDISPO_CLI_PROGRAM);
 }
 
-void BM_Shortages(benchmark::State& state)
+// One list over the whole catalogue beside one article's day table.
+void TimeList(benchmark::State& state, const QStringList& listArguments)
 {
     std::vector<double> scanMs, singleMs;
     for (auto _ : state) {
         const std::optional<double> single = WallSeconds(Cli(), g_singleArguments);
-        const std::optional<double> scan = WallSeconds(Cli(), g_scanArguments);
+        const std::optional<double> scan = WallSeconds(Cli(), listArguments);
         if (!single || !scan) {
             state.SkipWithError("a program run failed");
             return;
@@ -174,7 +177,19 @@ void BM_Shortages(benchmark::State& state)
     state.counters["single_ms"] = Median(singleMs);
     state.counters["single_times_articles_s"] = Median(singleMs) * g_articles / 1000;
 }
+
+void BM_Shortages(benchmark::State& state)
+{
+    TimeList(state, g_scanArguments);
+}
 BENCHMARK(BM_Shortages)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The free-article list rides on the same scan: it should take as long.
+void BM_FreeArticles(benchmark::State& state)
+{
+    TimeList(state, g_freeArguments);
+}
+BENCHMARK(BM_FreeArticles)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemory(benchmark::State& state)
 {
@@ -235,6 +250,8 @@ int main(int argc, char** argv)
                              QStringLiteral("Angebote,Auftr,Intern,Aktiv,MietVerkauf,Transporte,SummenBest,"
                                             "SummenFert,WerkOhneVorAuf")};
     g_scanArguments = QStringList{QStringLiteral("shortages")} + common +
+                      QStringList{QStringLiteral("--format"), QStringLiteral("csv")};
+    g_freeArguments = QStringList{QStringLiteral("free")} + common +
                       QStringList{QStringLiteral("--format"), QStringLiteral("csv")};
     g_singleArguments = common + QStringList{QStringLiteral("--article"), ArticleNumber(g_articles / 2)};
 
