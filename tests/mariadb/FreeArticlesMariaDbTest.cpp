@@ -1,3 +1,4 @@
+#include "cli/HostileCliCases.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/dispo/BuildDispo.h"
@@ -5,7 +6,10 @@
 #include "core/dispo/TDM.h"
 #include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
+#include "support/MariaDbSuiteIni.h"
 #include "support/RecordingFeedback.h"
+#include "support/ServerLink.h"
+#include "support/SuiteIni.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -104,6 +108,39 @@ TEST(FreeArticlesOnMariaDb, ListedExactlyWhenTheArticlesOwnDayTableReachesTheMin
     EXPECT_GT(listedSeen, 0);
     EXPECT_GT(leftOutSeen, 0);
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
+}
+
+// A server lost during `vmdispo-cli free` ends it with one line and exit 1, and no list.
+TEST(FreeArticlesOnMariaDb, ALostServerIsSaidOnceAndGivesNoList)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    ServerLink link(env->host, env->port);
+    MariaDbEnvironment linked = *env;
+    linked.host = QStringLiteral("127.0.0.1");
+    linked.port = link.port();
+    TempFolder dir;
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
+                  MariaDbSuiteIni(dir, linked,
+                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
+                                    QStringLiteral("2")}}));
+    const QStringList arguments = hostile::Arguments(
+        dir.path(QStringLiteral("VELMAR")),
+        {{QStringLiteral("--from"), env->today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},
+         {QStringLiteral("--to"), env->today.addDays(70).toString(QStringLiteral("dd.MM.yyyy"))}},
+        {}, QStringLiteral("free"));
+
+    const qint64 before = link.bytesFromServer();
+    const hostile::Run whole = hostile::RunCli(arguments);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    ASSERT_FALSE(whole.out.isEmpty());
+    // Past the login and the article list: the movement statements carry most of the bytes.
+    link.cutAfter((link.bytesFromServer() - before) * 2 / 3);
+
+    const hostile::Run cut = hostile::RunCli(arguments);
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_TRUE(cut.out.isEmpty()) << cut.out.left(300).toStdString();
+    EXPECT_EQ(QString::fromUtf8(cut.err), QStringLiteral("Warnung: Keine Verbindung zum Server!\n"));
 }
 
 } // namespace
