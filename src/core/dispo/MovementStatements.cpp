@@ -132,7 +132,9 @@ QStringList PositionStatement(const MovementContext& c)
         s << QStringLiteral("(LFDNR = ") + L(c) + QStringLiteral(") AND");
     s << QStringLiteral("(");
     if (!c.bDispoCheckOhneVergangene)
-        s << QStringLiteral("            (DATBIS < ") + V(c) + QStringLiteral(") AND (STATUSNR = 1) ")
+        s << QStringLiteral("            (DATBIS < ") +
+                 (c.overdueBefore.isValid() ? SqlDateValueLiteral(c.overdueBefore) : V(c)) +
+                 QStringLiteral(") AND (STATUSNR = 1) ")
           << QStringLiteral("      OR ");
     s << QStringLiteral("           (")
       << QStringLiteral("             (DATVON <= ") + B(c) + QLatin1Char(')')

@@ -20,6 +20,9 @@ struct MovementContext
     DispoOptions options;
     bool bMultiLager = false;
     bool bDispoCheckOhneVergangene = false;
+    // Issued positions that ended before this day are read as well; the period start when not set. A
+    // loader that reads several periods at once sets their latest start.
+    QDate overdueBefore;
     QString sRepaZeitVon = QStringLiteral("00:00:00");
     QString sRepaZeitBis = QStringLiteral("23:59:00");
 };

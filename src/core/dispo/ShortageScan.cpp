@@ -287,6 +287,23 @@ bool ReadArticleList(DatabaseConnection& connection, const QStringList& group,
 
 } // namespace
 
+bool LoadArticleBatch(TDM& dm, const MovementContext& context, std::vector<BatchArticle>& articles)
+{
+    std::vector<ListedArticle> listed;
+    for (const QString& artNr : context.articles)
+        listed.push_back({artNr, QString()});
+    Batch batch(std::move(listed));
+    try {
+        LoadBatch(dm, context, batch);
+    } catch (const ServerGone&) {
+        return false;
+    }
+    articles.clear();
+    for (size_t i = 0; i < batch.articles().size(); ++i)
+        articles.push_back({batch.articles()[i].artNr, std::move(batch.movements(i)), batch.stock(i)});
+    return true;
+}
+
 ArticleShortage SummarizeDays(const QString& artNr, const QString& typeText,
                               const std::vector<TATDispo>& days)
 {

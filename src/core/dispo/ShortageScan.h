@@ -4,9 +4,11 @@
 #include "core/dispo/MovementStatements.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DatabaseConnection;
+class TDM;
 
 // Which articles run short in a period: the day table of every active article, computed by the same
 // rules as the single article's (BuildDispo with the production engine), but with the movements of a
@@ -56,6 +58,17 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
 // scan was done.
 ScanOutcome ShortArticles(DatabaseConnection& connection, const ShortageScanRequest& request,
                           std::vector<ArticleShortage>& shortArticles);
+
+// The movements and disposable stock of every article of `context.articles`, read as one batch of the scan
+// (failed statements reported as there), for loaders that compute their own periods from them. The stock
+// is missing where it could not be read. False when the connection to the server was lost on the way.
+struct BatchArticle
+{
+    QString artNr;
+    DispoMovements movements;
+    std::optional<double> stock;
+};
+bool LoadArticleBatch(TDM& dm, const MovementContext& context, std::vector<BatchArticle>& articles);
 
 ArticleShortage SummarizeDays(const QString& artNr, const QString& typeText,
                               const std::vector<TATDispo>& days);

@@ -1,0 +1,394 @@
+// The order check reads the movements of all of an order's articles at once, over the union of its
+// positions' periods, and computes each position over its own period: every figure must be the one the
+// position's own day table gives.
+#include "core/dispo/OrderCheck.h"
+
+#include "SchemaScript.h"
+#include "core/app/CentralOptions.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/SqliteTextComparison.h"
+#include "core/dispo/OrderCheckOracle.h"
+#include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
+#include "support/TempFiles.h"
+
+#include <QSqlError>
+#include <random>
+
+namespace {
+
+const QDate kFrom(2026, 3, 1);
+const QDate kToday(2026, 3, 20);
+constexpr int kFirstOrder = 5001;
+constexpr int kOrders = 12;
+
+// Look-alike numbers ("A-3" and "A-3 ", "Ä-1" and "ä-1") are one article to the program's connection, as
+// to the servers: one master row, movements under both spellings. "O'Neil" loses its apostrophe in the
+// literal and finds none of its own rows.
+const QStringList kArticles{QStringLiteral("A-1"), QStringLiteral("A-3"), QStringLiteral("A-3 "),
+                            QStringLiteral("Ä-1"), QStringLiteral("ä-1"), QStringLiteral("O'Neil"),
+                            QStringLiteral("C-1")};
+const char* const kBranches[] = {"ZENT", "NORD", "SUED"};
+const int kStatuses[] = {1, 2, 3, 4, 6, 5};
+const char* const kTimes[] = {"", "08:00", "12:00", "23:45", "23:30", "0:14", "ab", "16:00"};
+
+class Dice
+{
+public:
+    explicit Dice(std::uint32_t seed) : m_engine(seed) {}
+    int between(int lo, int hi)
+    {
+        return lo + static_cast<int>(m_engine() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
+    bool chance(int percent) { return between(0, 99) < percent; }
+    template <typename T, std::size_t N> const T& pick(const T (&values)[N])
+    {
+        return values[between(0, static_cast<int>(N) - 1)];
+    }
+    QString quantity(int hi)
+    {
+        const double v = chance(70) ? between(0, hi) : between(0, 2 * hi) * 0.5;
+        return QString::number(v, 'g', 17);
+    }
+    QString day(int offset) { return QLatin1Char('\'') + kFrom.addDays(offset).toString(Qt::ISODate) + '\''; }
+    QString date() { return chance(3) ? QStringLiteral("NULL") : day(between(-40, 60)); }
+    QString text(const char* value) { return QLatin1Char('\'') + QLatin1String(value) + QLatin1Char('\''); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+QString Quoted(const QString& s)
+{
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+QString PositionRow(Dice& d, int auftrNr, int posNr, int untPosNr, const QString& article,
+                    const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+               "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, ZEITBIS, "
+               "AUFTRMENGE, FREMDMENGE, TransferMenge, RESERVEMENGE, AKTAUSGMENGE, "
+               "BISHRUECKMENGE, KENNZ3) values (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, "
+               "%13, %14, %15, %16, %17, %18, %19, %20, 0)")
+        .arg(auftrNr)
+        .arg(posNr)
+        .arg(untPosNr)
+        .arg(Quoted(article))
+        .arg(d.chance(20) ? d.between(1, 3) : 0)
+        .arg(d.pick(kStatuses))
+        .arg(d.chance(80) ? 1 : d.between(2, 3))
+        .arg(d.text(d.pick(kBranches)))
+        .arg(d.between(0, 4))
+        .arg(d.chance(10) ? 1 : 0)
+        .arg(from, d.text(d.pick(kTimes)), to, d.text(d.pick(kTimes)), d.quantity(6), d.quantity(1),
+             d.quantity(1), d.quantity(1), d.quantity(5))
+        .arg(d.quantity(2));
+}
+
+// Other movements of every article, and orders whose positions repeat articles, lie in other branches,
+// have periods of their own (one day, inverted, without dates) and kinds the options may leave out.
+QStringList RandomRows(std::uint32_t seed)
+{
+    Dice d(seed);
+    QStringList rows;
+    int nr = 1;
+    for (const QString& article : kArticles) {
+        const QString a = Quoted(article);
+        rows << QStringLiteral(
+                    "insert or ignore into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values (%1, 'T', "
+                    "%2, 0)")
+                    .arg(a, d.quantity(10));
+        for (const char* branch : kBranches) {
+            if (d.chance(80))
+                rows
+                    << QStringLiteral(
+                           "insert or ignore into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
+                           "BESTANDNICHTDISP) values (%1, %2, '%3', '', %4, 0)")
+                           .arg(nr++)
+                           .arg(a, QLatin1String(branch), d.quantity(7));
+        }
+        for (int i = d.between(2, 10); i > 0; --i)
+            rows << PositionRow(d, nr++, d.chance(90) ? 1 : 9001, 1, article, d.date(), d.date());
+        for (int i = d.between(0, 3); i > 0; --i) {
+            const char* first = d.pick(kBranches);
+            const char* second = d.pick(kBranches);
+            rows << QStringLiteral(
+                        "insert into TRANSPO (TRANSKO_ID, POSNR, ARTNR, TRANSPORT_ART, "
+                        "BEARBEITUNGS_STATUS_NR, FILIALE, ERST_TRANSP_FILIALE, ZWEIT_TRANSP_FILIALE, "
+                        "DATVON, ZEITVON, DATBIS, ZEITBIS, MENGE, AKTAUSGMENGE, LIEFERMENGE, "
+                        "AKTAUSGMENGE_EMPFANG) values (%1, 1, %2, %3, %4, '%5', '%6', '%7', %8, "
+                        "'08:00', %9, '16:00', %10, %11, %12, 0)")
+                        .arg(nr++)
+                        .arg(a)
+                        .arg(d.between(1, 4))
+                        .arg(d.between(1, 4))
+                        .arg(QLatin1String(d.chance(50) ? first : second), QLatin1String(first),
+                             QLatin1String(second), d.date(), d.date(), d.quantity(4), d.quantity(4),
+                             d.quantity(4));
+        }
+        for (int i = d.between(0, 3); i > 0; --i)
+            rows << QStringLiteral("insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE, ERFDAT, "
+                                   "FERTIGSOLLDAT, FERTIGISTDAT) values (%1, %2, %3, %4, '%5', %6, %7, %8)")
+                        .arg(nr++)
+                        .arg(d.between(1, 3))
+                        .arg(a)
+                        .arg(d.between(0, 3))
+                        .arg(QLatin1String(d.pick(kBranches)), d.date(), d.date(),
+                             d.chance(40) ? d.date() : QStringLiteral("NULL"));
+        if (d.chance(50))
+            rows << QStringLiteral("insert into BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, "
+                                   "KENNZMIETEKAUF, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values "
+                                   "(%1, 1, 1, 'P%1', %2, 2, 1, %3, 0, %4)")
+                        .arg(nr++)
+                        .arg(a, d.quantity(5), d.date());
+    }
+    for (int order = kFirstOrder; order < kFirstOrder + kOrders; ++order) {
+        const int start = d.between(-30, 40);
+        int untPosNr = 0;
+        for (int i = d.between(1, 7); i > 0; --i) {
+            const int kind = d.between(0, 9);
+            const int length = kind == 0 ? 0 : d.between(1, 12);
+            const int offset = d.chance(40) ? d.between(-12, 12) : 0;
+            QString from = d.day(start + offset);
+            QString to = d.day(start + offset + length);
+            if (kind == 2)
+                std::swap(from, to); // ends before it starts
+            if (kind == 3)
+                (d.chance(50) ? from : to) = QStringLiteral("NULL");
+            const int posNr = kind == 4 ? 9001 : d.between(1, 2);
+            const QString article =
+                kind == 5 ? QString() : kArticles[d.between(0, int(kArticles.size()) - 1)];
+            rows << PositionRow(d, order, posNr, ++untPosNr, article, from, to);
+        }
+    }
+    return rows;
+}
+
+struct CheckSetup
+{
+    const char* name;
+    bool multiWarehouse;
+    std::vector<DispoOption> on;
+    bool withoutPast = false;
+};
+
+const CheckSetup kSetups[] = {
+    {"central defaults, one warehouse", false, {DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv}},
+    {"everything, one warehouse",
+     false,
+     {DispoOption::Angebote, DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv,
+      DispoOption::Abgeschl, DispoOption::MietVerkauf, DispoOption::SummenBestellungen,
+      DispoOption::SummenFertigung}},
+    {"each position's branch, with transports",
+     true,
+     {DispoOption::Auftr, DispoOption::Aktiv, DispoOption::Transporte, DispoOption::SummenBestellungen}},
+    {"one warehouse, offers and orders, issued ones not shown",
+     false,
+     {DispoOption::Angebote, DispoOption::Auftr}},
+    {"branches, offers and internal orders, issued ones not shown",
+     true,
+     {DispoOption::Angebote, DispoOption::Intern}},
+    {"branches, orders only, without the past", true, {DispoOption::Auftr}, true},
+};
+
+MovementContext ContextOf(const CheckSetup& s)
+{
+    MovementContext c;
+    c.bMultiLager = s.multiWarehouse;
+    c.bDispoCheckOhneVergangene = s.withoutPast;
+    for (const DispoOption o : s.on)
+        c.options.set(o, true);
+    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
+    return c;
+}
+
+OrderCheckRequest RequestOf(const MovementContext& c)
+{
+    OrderCheckRequest r;
+    r.today = kToday;
+    r.bMultiLager = c.bMultiLager;
+    r.bDispoCheckOhneVergangene = c.bDispoCheckOhneVergangene;
+    r.options = c.options;
+    return r;
+}
+
+class OrderCheckTest : public testing::Test
+{
+protected:
+    void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
+
+    QString writeDatabase(const QString& name, const QStringList& rows)
+    {
+        const QString file = m_dir.path(name + QStringLiteral(".sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
+            db.setDatabaseName(file);
+            EXPECT_TRUE(db.open());
+            // The indexes are built by the program's comparison, under which the look-alikes are equal.
+            EXPECT_TRUE(UseSuiteTextComparison(db));
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            ApplySchema(db, SqlDialect::SQLite, QString());
+            for (const QString& row : rows)
+                EXPECT_TRUE(q.exec(row)) << q.lastError().text().toStdString() << "\n" << row.toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        return file;
+    }
+
+    TempFolder m_dir;
+    RecordingFeedback m_feedback;
+};
+
+TEST_F(OrderCheckTest, EveryPositionGetsTheFiguresOfItsOwnDayTable)
+{
+    OracleTally tally;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        DatabaseConnection connection(QStringLiteral("orderCheckTest"));
+        ASSERT_TRUE(
+            OpenSuiteFile(connection, writeDatabase(QStringLiteral("orders%1").arg(seed), RandomRows(seed))));
+        for (const CheckSetup& setup : kSetups) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << setup.name);
+            const MovementContext c = ContextOf(setup);
+            for (int order = kFirstOrder; order < kFirstOrder + kOrders; ++order) {
+                const OrderCheckResult got = CheckOrder(connection, order, RequestOf(c));
+                EXPECT_EQ(got.auftrNr, order);
+                ExpectAsOwnDayTables(connection, order, c, kToday, got, tally);
+            }
+        }
+    }
+    // The data shows something only when each kind of case occurred.
+    EXPECT_GT(tally.counted, 0);
+    EXPECT_GT(tally.notCounted, 0);
+    EXPECT_GT(tally.undated, 0);
+    EXPECT_GT(tally.shortPositions, 0);
+    EXPECT_GT(tally.competing, 0);
+    EXPECT_GT(tally.coveredOrders, 0);
+    EXPECT_GT(tally.uncoveredOrders, 0);
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
+// Stock 4 of "LS-1"; order 7 books 3 on the 2nd–4th and offers 2 more on the 3rd–5th, has a position
+// without a start and a packing chapter; order 8 has an issued piece still out since the 1st.
+QStringList SmallOrderRows()
+{
+    return {
+        QStringLiteral("insert into MART (ARTNR, TYP, BESTANDSOLL) values ('LS-1', 'T', 4)"),
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "DATVON, ZEITVON, DATBIS, ZEITBIS, AUFTRMENGE) values "
+            "(7, 1, 1, 'LS-1', 2, 1, 2, '2026-03-02', '08:00', '2026-03-04', '18:00', 3)"),
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "DATVON, DATBIS, AUFTRMENGE) values (7, 1, 2, 'LS-1', 3, 1, 2, '2026-03-03', '2026-03-05', 2)"),
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "DATVON, DATBIS, AUFTRMENGE) values (7, 2, 1, 'LS-1', 2, 1, 2, NULL, '2026-03-05', 9)"),
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "DATVON, DATBIS, AUFTRMENGE) values (7, 9001, 1, 'LS-1', 2, 1, 2, '2026-03-03', "
+            "'2026-03-05', 50)"),
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "DATVON, DATBIS, AUFTRMENGE, AKTAUSGMENGE) values (8, 1, 1, 'LS-1', 1, 1, 2, '2026-02-20', "
+            "'2026-03-01', 1, 1)"),
+    };
+}
+
+TEST_F(OrderCheckTest, FiguresVerdictAndOptionsOfASmallOrder)
+{
+    DatabaseConnection connection(QStringLiteral("smallOrder"));
+    ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(QStringLiteral("small"), SmallOrderRows())));
+    OrderCheckRequest request;
+    request.today = QDate(2026, 3, 3);
+    // Offers not shown: the offer is checked as if booked on top of the table.
+    request.options = BuiltInDispoOptions();
+    request.options->set(DispoOption::Angebote, false);
+    const OrderCheckResult hidden = CheckOrder(connection, 7, request);
+    ASSERT_EQ(hidden.outcome, OrderCheckOutcome::Checked);
+    ASSERT_EQ(hidden.positions.size(), 3u) << "the packing chapter is not checked";
+
+    const CheckedPosition& booked = hidden.positions[0];
+    EXPECT_TRUE(booked.counted);
+    EXPECT_EQ(booked.days, 3);
+    // 4 − 3 − the issued piece of order 8 (still out: until today, the 3rd).
+    EXPECT_EQ(booked.lowestFree, 0);
+    EXPECT_EQ(booked.worstDay, QDate(2026, 3, 2));
+    EXPECT_TRUE(booked.covered());
+    ASSERT_EQ(booked.competing.size(), 1u);
+    EXPECT_EQ(booked.competing[0].iTClass_AuftrNr, 8);
+    EXPECT_EQ(booked.competing[0].dbTClass_Verfuegbare_Gesammt_Menge, 1);
+
+    const CheckedPosition& offer = hidden.positions[1];
+    EXPECT_FALSE(offer.counted);
+    EXPECT_EQ(offer.lowestFree, -2); // 4 − 3 (order 7) − 1 (order 8) − 2 on the 3rd
+    EXPECT_EQ(offer.worstDay, QDate(2026, 3, 3));
+    EXPECT_EQ(offer.firstShortDay, QDate(2026, 3, 3));
+    EXPECT_EQ(offer.shortDays, 2); // and 4 − 3 − 2 on the 4th
+    EXPECT_EQ(offer.missing, 2);
+    EXPECT_EQ(offer.competing.size(), 2u);
+
+    const CheckedPosition& undated = hidden.positions[2];
+    EXPECT_EQ(undated.days, 0);
+    EXPECT_FALSE(undated.from.isValid());
+    EXPECT_TRUE(undated.covered());
+    EXPECT_FALSE(hidden.covered());
+
+    // No central options in the file: the built-in defaults, which show offers. The offer is in the table
+    // now: the same figures, counted, and the first position competes with it on the 3rd.
+    request.options.reset();
+    const OrderCheckResult shown = CheckOrder(connection, 7, request);
+    ASSERT_EQ(shown.outcome, OrderCheckOutcome::Checked);
+    EXPECT_EQ(shown.options, BuiltInDispoOptions());
+    EXPECT_TRUE(shown.positions[1].counted);
+    EXPECT_EQ(shown.positions[1].lowestFree, -2);
+    EXPECT_EQ(shown.positions[1].missing, 2);
+    EXPECT_EQ(shown.positions[0].lowestFree, -2);
+    EXPECT_EQ(shown.positions[0].worstDay, QDate(2026, 3, 3));
+    EXPECT_EQ(shown.positions[0].missing, 2);
+    EXPECT_EQ(shown.positions[0].competing.size(), 2u);
+    EXPECT_FALSE(shown.covered());
+
+    // A large enough stock covers the whole order.
+    QStringList rows = SmallOrderRows();
+    rows << QStringLiteral("update MART set BESTANDSOLL = 6");
+    DatabaseConnection larger(QStringLiteral("largerStock"));
+    ASSERT_TRUE(OpenSuiteFile(larger, writeDatabase(QStringLiteral("larger"), rows)));
+    EXPECT_TRUE(CheckOrder(larger, 7, request).covered());
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(OrderCheckTest, UnknownOrderNoKindAndFailedStatementGiveNoAnswer)
+{
+    QStringList rows = SmallOrderRows();
+    rows << QStringLiteral("drop table REPAUF");
+    DatabaseConnection connection(QStringLiteral("smallOrder2"));
+    ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(QStringLiteral("small2"), SmallOrderRows())));
+    OrderCheckRequest request;
+    request.today = kToday;
+
+    const OrderCheckResult unknown = CheckOrder(connection, 4711, request);
+    EXPECT_EQ(unknown.outcome, OrderCheckOutcome::UnknownOrder);
+    EXPECT_FALSE(unknown.covered());
+    EXPECT_EQ(UnknownOrderMessage(4711), QStringLiteral("Der Auftrag 4711 wurde nicht gefunden."));
+
+    request.options = DispoOptions();
+    request.options->set(DispoOption::Abgeschl, true);
+    EXPECT_EQ(CheckOrder(connection, 7, request).outcome, OrderCheckOutcome::NoKindSelected);
+    EXPECT_TRUE(m_feedback.messages.empty());
+
+    DatabaseConnection broken(QStringLiteral("brokenOrder2"));
+    ASSERT_TRUE(OpenSuiteFile(broken, writeDatabase(QStringLiteral("broken2"), rows)));
+    request.options.reset();
+    const OrderCheckResult failed = CheckOrder(broken, 7, request);
+    EXPECT_EQ(failed.outcome, OrderCheckOutcome::StatementFailed);
+    EXPECT_TRUE(failed.positions.empty());
+    EXPECT_FALSE(failed.covered());
+    ASSERT_FALSE(m_feedback.messages.empty());
+    EXPECT_TRUE(m_feedback.messages.back().text.contains(QStringLiteral("Repa-Abfragefehler:")))
+        << m_feedback.messages.back().text.toStdString();
+}
+
+} // namespace
