@@ -2,6 +2,7 @@
 
 #include "CliArguments.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "core/app/Session.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -17,11 +18,6 @@
 #include <optional>
 
 namespace {
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-}
 
 struct Article
 {

@@ -4,6 +4,8 @@
 #include "CliDispoOptions.h"
 #include "CliFeedback.h"
 #include "CliOutput.h"
+#include "CliScanRequest.h"
+#include "CliText.h"
 #include "core/app/DispoOptions.h"
 #include "core/app/Session.h"
 #include "core/data/ShortDate.h"
@@ -18,48 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-bool Print(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
-           static_cast<size_t>(bytes.size());
-}
-
-QString JsonString(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString NumberText(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("nan");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    return ShortestNumberText(value + 0.0); // + 0.0: no "-0"
-}
-
-// JSON has no infinite numbers; as in the day table, a script can test for the strings.
-QString JsonNumber(double value)
-{
-    return std::isfinite(value) ? NumberText(value) : QLatin1Char('"') + NumberText(value) + QLatin1Char('"');
-}
-
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
-}
 
 bool WriteJson(const ShortageScanRequest& request, int min, const std::vector<FreeArticle>& list)
 {
@@ -124,66 +84,18 @@ bool WriteList(const QString& format, const ShortageScanRequest& request, int mi
     return WriteTable(request, min, list);
 }
 
-// The request of the shortage list: the same period, branch, options and refusals.
-std::optional<ShortageScanRequest> ScanRequest(const CliArguments& arguments, const Session& session,
-                                               DatabaseConnection& connection)
-{
-    if (!arguments.from.isValid() || !arguments.to.isValid()) {
-        Fail(QStringLiteral("--from und --to müssen angegeben werden."));
-        return std::nullopt;
-    }
-    if (arguments.from > arguments.to) {
-        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
-        return std::nullopt;
-    }
-    ShortageScanRequest request;
-    MovementContext& c = request.context;
-    c.from = arguments.from;
-    c.to = arguments.to;
-    c.branch = session.bMultiLager ? arguments.branch : QString();
-    c.options = CliDispoOptions(arguments, connection);
-    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
-    c.bMultiLager = session.bMultiLager;
-    c.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
-    request.today = arguments.today;
-    request.group = arguments.group;
-    if (c.branch.isEmpty() || c.branch == QLatin1String("*"))
-        return request;
-    try {
-        const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
-        if (!stored) {
-            Fail(UnknownBranchMessage(c.branch));
-            return std::nullopt;
-        }
-        c.branch = *stored;
-    } catch (const SilentAbort&) {
-        return std::nullopt; // the query layer's message went to stderr
-    }
-    return request;
-}
-
 } // namespace
 
 int RunFreeCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
-    const std::optional<ShortageScanRequest> request = ScanRequest(arguments, session, connection);
+    const std::optional<ShortageScanRequest> request =
+        ScanRequestFromArguments(arguments, session, connection);
     if (!request)
         return 1;
     const FaultCountingFeedback feedback;
     std::vector<FreeArticle> list;
-    switch (FreeArticles(connection, *request, arguments.min, list)) {
-    case ScanOutcome::Done:
-        break;
-    case ScanOutcome::NoKindSelected:
-        Fail(QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
-                            "MietVerkauf)."));
+    if (!ScanDone(FreeArticles(connection, *request, arguments.min, list)))
         return 1;
-    case ScanOutcome::PeriodInvalid:
-    case ScanOutcome::ArticleListFailed:
-    case ScanOutcome::ServerGone:
-    case ScanOutcome::Cancelled: // never asked for here
-        return 1;                // said above, or the query layer's message went to stderr
-    }
     if (!WriteList(arguments.format, *request, arguments.min, list) || !OutputComplete(stdout)) {
         Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."));
         return 1;

@@ -3,6 +3,7 @@
 #include "CliArguments.h"
 #include "CliFeedback.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "core/app/Session.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -46,31 +47,11 @@ constexpr OutputColumn kColumns[] = {
     {"BESTANDAKTVERK", "Verk.Best.", 11, Kind::Number},
 };
 
-void Print(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-}
-
-QString JsonString(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
 QString WithoutTrailingBlanks(QString text)
 {
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
-}
-
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
 }
 
 // One article of the open query, column by column; a column the result lacks (LFDNR) stays null.
@@ -218,11 +199,6 @@ ArticleSearchSettings SettingsOf(const CliArguments& arguments, const Session& s
     s.group = arguments.group.value(1);
     s.subGroup = arguments.group.value(2);
     return s;
-}
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace

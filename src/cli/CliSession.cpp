@@ -7,6 +7,7 @@
 #include "CliFree.h"
 #include "CliSearch.h"
 #include "CliShortages.h"
+#include "CliText.h"
 #include "DayTableOutput.h"
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
@@ -29,11 +30,6 @@ enum ExitCode
     kError = 1,
     kLoginRefused = 2,
 };
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-}
 
 // The computation reads an unknown article or branch as one without stock and movements: a table of
 // zeros that a script would take for the truth. A known one is taken as the database spells it, since

@@ -4,6 +4,8 @@
 #include "CliDispoOptions.h"
 #include "CliFeedback.h"
 #include "CliOutput.h"
+#include "CliScanRequest.h"
+#include "CliText.h"
 #include "core/app/DispoOptions.h"
 #include "core/app/Session.h"
 #include "core/data/Query.h"
@@ -20,48 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-void Fail(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-bool Print(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
-           static_cast<size_t>(bytes.size());
-}
-
-QString JsonString(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString NumberText(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("nan");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    return ShortestNumberText(value + 0.0); // + 0.0: no "-0"
-}
-
-// JSON has no infinite numbers; as in the day table, a script can test for the strings.
-QString JsonNumber(double value)
-{
-    return std::isfinite(value) ? NumberText(value) : QLatin1Char('"') + NumberText(value) + QLatin1Char('"');
-}
-
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
-}
 
 bool WriteList(const QString& format, const ShortageScanRequest& request,
                const std::vector<ArticleShortage>& list)
@@ -120,54 +80,15 @@ bool WriteList(const QString& format, const ShortageScanRequest& request,
 
 int RunShortagesCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
-    if (!arguments.from.isValid() || !arguments.to.isValid()) {
-        Fail(QStringLiteral("--from und --to müssen angegeben werden."));
+    const std::optional<ShortageScanRequest> request =
+        ScanRequestFromArguments(arguments, session, connection);
+    if (!request)
         return 1;
-    }
-    if (arguments.from > arguments.to) {
-        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
-        return 1;
-    }
-    ShortageScanRequest request;
-    MovementContext& c = request.context;
-    c.from = arguments.from;
-    c.to = arguments.to;
-    c.branch = session.bMultiLager ? arguments.branch : QString();
-    c.options = CliDispoOptions(arguments, connection);
-    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
-    c.bMultiLager = session.bMultiLager;
-    c.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
-    request.today = arguments.today;
-    request.group = arguments.group;
-    if (!c.branch.isEmpty() && c.branch != QLatin1String("*")) {
-        try {
-            const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
-            if (!stored) {
-                Fail(UnknownBranchMessage(c.branch));
-                return 1;
-            }
-            c.branch = *stored;
-        } catch (const SilentAbort&) {
-            return 1; // the query layer's message went to stderr
-        }
-    }
-
     const FaultCountingFeedback feedback;
     std::vector<ArticleShortage> list;
-    switch (ShortArticles(connection, request, list)) {
-    case ScanOutcome::Done:
-        break;
-    case ScanOutcome::NoKindSelected:
-        Fail(QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
-                            "MietVerkauf)."));
+    if (!ScanDone(ShortArticles(connection, *request, list)))
         return 1;
-    case ScanOutcome::PeriodInvalid:
-    case ScanOutcome::ArticleListFailed:
-    case ScanOutcome::ServerGone:
-    case ScanOutcome::Cancelled: // never asked for here
-        return 1; // said above, or the query layer's message went to stderr
-    }
-    if (!WriteList(arguments.format, request, list) || !OutputComplete(stdout)) {
+    if (!WriteList(arguments.format, *request, list) || !OutputComplete(stdout)) {
         Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."));
         return 1;
     }

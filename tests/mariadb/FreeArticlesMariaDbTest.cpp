@@ -20,7 +20,7 @@ struct Alone
 {
     QString artNr;
     double lowest = std::numeric_limits<double>::infinity();
-    QDate day;
+    QDate day{};
 };
 
 // The free list on MariaDB holds an article exactly when its own day table computed on MariaDB has at

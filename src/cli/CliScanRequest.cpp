@@ -1,0 +1,65 @@
+#include "CliScanRequest.h"
+
+#include "CliArguments.h"
+#include "CliDispoOptions.h"
+#include "CliText.h"
+#include "core/app/DispoOptions.h"
+#include "core/app/Session.h"
+#include "core/data/SilentAbort.h"
+#include "core/dispo/StoredKeys.h"
+
+std::optional<ShortageScanRequest> ScanRequestFromArguments(const CliArguments& arguments,
+                                                            const Session& session,
+                                                            DatabaseConnection& connection)
+{
+    if (!arguments.from.isValid() || !arguments.to.isValid()) {
+        Fail(QStringLiteral("--from und --to müssen angegeben werden."));
+        return std::nullopt;
+    }
+    if (arguments.from > arguments.to) {
+        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        return std::nullopt;
+    }
+    ShortageScanRequest request;
+    MovementContext& c = request.context;
+    c.from = arguments.from;
+    c.to = arguments.to;
+    c.branch = session.bMultiLager ? arguments.branch : QString();
+    c.options = CliDispoOptions(arguments, connection);
+    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
+    c.bMultiLager = session.bMultiLager;
+    c.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
+    request.today = arguments.today;
+    request.group = arguments.group;
+    if (c.branch.isEmpty() || c.branch == QLatin1String("*"))
+        return request;
+    try {
+        const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
+        if (!stored) {
+            Fail(UnknownBranchMessage(c.branch));
+            return std::nullopt;
+        }
+        c.branch = *stored;
+    } catch (const SilentAbort&) {
+        return std::nullopt; // the query layer's message went to stderr
+    }
+    return request;
+}
+
+bool ScanDone(ScanOutcome outcome)
+{
+    switch (outcome) {
+    case ScanOutcome::Done:
+        return true;
+    case ScanOutcome::NoKindSelected:
+        Fail(QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
+                            "MietVerkauf)."));
+        return false;
+    case ScanOutcome::PeriodInvalid:
+    case ScanOutcome::ArticleListFailed:
+    case ScanOutcome::ServerGone:
+    case ScanOutcome::Cancelled: // never asked for here
+        return false;            // said above, or the query layer's message went to stderr
+    }
+    return false;
+}
