@@ -8,6 +8,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/SqliteTextComparison.h"
 #include "core/dispo/OrderCheckOracle.h"
+#include "support/Dice.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
@@ -32,19 +33,10 @@ const char* const kBranches[] = {"ZENT", "NORD", "SUED"};
 const int kStatuses[] = {1, 2, 3, 4, 6, 5};
 const char* const kTimes[] = {"", "08:00", "12:00", "23:45", "23:30", "0:14", "ab", "16:00"};
 
-class Dice
+class OrderDice : public Dice
 {
 public:
-    explicit Dice(std::uint32_t seed) : m_engine(seed) {}
-    int between(int lo, int hi)
-    {
-        return lo + static_cast<int>(m_engine() % static_cast<std::uint32_t>(hi - lo + 1));
-    }
-    bool chance(int percent) { return between(0, 99) < percent; }
-    template <typename T, std::size_t N> const T& pick(const T (&values)[N])
-    {
-        return values[between(0, static_cast<int>(N) - 1)];
-    }
+    using Dice::Dice;
     QString quantity(int hi)
     {
         const double v = chance(70) ? between(0, hi) : between(0, 2 * hi) * 0.5;
@@ -52,10 +44,6 @@ public:
     }
     QString day(int offset) { return QLatin1Char('\'') + kFrom.addDays(offset).toString(Qt::ISODate) + '\''; }
     QString date() { return chance(3) ? QStringLiteral("NULL") : day(between(-40, 60)); }
-    QString text(const char* value) { return QLatin1Char('\'') + QLatin1String(value) + QLatin1Char('\''); }
-
-private:
-    std::mt19937 m_engine;
 };
 
 QString Quoted(const QString& s)
@@ -63,7 +51,7 @@ QString Quoted(const QString& s)
     return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
-QString PositionRow(Dice& d, int auftrNr, int posNr, int untPosNr, const QString& article,
+QString PositionRow(OrderDice& d, int auftrNr, int posNr, int untPosNr, const QString& article,
                     const QString& from, const QString& to)
 {
     return QStringLiteral(
@@ -91,7 +79,7 @@ QString PositionRow(Dice& d, int auftrNr, int posNr, int untPosNr, const QString
 // have periods of their own (one day, inverted, without dates) and kinds the options may leave out.
 QStringList RandomRows(std::uint32_t seed)
 {
-    Dice d(seed);
+    OrderDice d(seed);
     QStringList rows;
     int nr = 1;
     for (const QString& article : kArticles) {

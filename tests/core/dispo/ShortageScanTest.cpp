@@ -6,6 +6,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/TDM.h"
+#include "support/Dice.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -34,19 +35,10 @@ const int kStatuses[] = {1, 2, 3, 4, 6, 5};
 const char* const kTimes[] = {"",      "08:00", "12:00", "11:30", "23:45",
                               "23:30", "0:14",  "ab",    "24:00", "16:00"};
 
-class Dice
+class ScanDice : public Dice
 {
 public:
-    explicit Dice(std::uint32_t seed) : m_engine(seed) {}
-    int between(int lo, int hi)
-    {
-        return lo + static_cast<int>(m_engine() % static_cast<std::uint32_t>(hi - lo + 1));
-    }
-    bool chance(int percent) { return between(0, 99) < percent; }
-    template <typename T, std::size_t N> const T& pick(const T (&values)[N])
-    {
-        return values[between(0, static_cast<int>(N) - 1)];
-    }
+    using Dice::Dice;
     // Whole and half pieces, and now and then a tenth, whose sums depend on their order.
     QString quantity(int hi)
     {
@@ -62,10 +54,6 @@ public:
             return QStringLiteral("NULL");
         return QLatin1Char('\'') + kFrom.addDays(between(-40, 60)).toString(Qt::ISODate) + QLatin1Char('\'');
     }
-    QString text(const char* value) { return QLatin1Char('\'') + QLatin1String(value) + QLatin1Char('\''); }
-
-private:
-    std::mt19937 m_engine;
 };
 
 QString Quoted(const QString& s)
@@ -75,7 +63,7 @@ QString Quoted(const QString& s)
 
 QStringList RandomRows(std::uint32_t seed)
 {
-    Dice d(seed);
+    ScanDice d(seed);
     QStringList rows;
     int nr = 1;
     for (const QString& article : kArticles) {
