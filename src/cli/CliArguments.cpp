@@ -93,6 +93,19 @@ bool TakeMin(const QString& value, int& min, QString& error)
     return ok;
 }
 
+bool TakeOrder(const QString& value, int& order, QString& error)
+{
+    bool ok = false;
+    order = value.toInt(&ok);
+    if (!ok || order <= 0) {
+        error =
+            QStringLiteral("Ungültige Auftragsnummer \"%1\" bei --order (erwartet eine ganze Zahl größer 0).")
+                .arg(Shown(value));
+        return false;
+    }
+    return true;
+}
+
 // The central keys of the display options, and "Abgeschl", which has none.
 QStringList ShowKeys()
 {
@@ -136,6 +149,9 @@ const QStringList kSearchOptions{QStringLiteral("--text"), QStringLiteral("--fie
 const QString kShortages = QStringLiteral("shortages");
 const QString kFree = QStringLiteral("free");
 const QString kBranchStock = QStringLiteral("branch-stock");
+const QString kOrderCheck = QStringLiteral("order-check");
+const QStringList kOrderCheckOptions{QStringLiteral("--order"), QStringLiteral("--today"),
+                                     QStringLiteral("--show"), QStringLiteral("--format")};
 const QStringList kBranchStockOptions{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
                                       QStringLiteral("--html"), QStringLiteral("--pdf")};
 const QStringList kNotForScans{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
@@ -148,7 +164,10 @@ qsizetype CommandIndex(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (!arguments[i].startsWith(QLatin1Char('/'))) {
             const QString& word = arguments[i];
-            return word == kSearch || word == kShortages || word == kFree || word == kBranchStock ? i : -1;
+            return word == kSearch || word == kShortages || word == kFree || word == kBranchStock ||
+                           word == kOrderCheck
+                       ? i
+                       : -1;
         }
     }
     return -1;
@@ -198,6 +217,7 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
     const bool shortages = a.command == kShortages;
     const bool free = a.command == kFree;
     const bool branchStock = a.command == kBranchStock;
+    const bool orderCheck = a.command == kOrderCheck;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (i == commandIndex)
@@ -216,6 +236,16 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
         }
         if (branchStock && !kBranchStockOptions.contains(arg)) {
             error = QStringLiteral("Die Option %1 gibt es bei branch-stock nicht.").arg(Shown(arg));
+            return std::nullopt;
+        }
+        if (orderCheck && !kOrderCheckOptions.contains(arg)) {
+            error = QStringLiteral("Die Option %1 gibt es bei order-check nicht.").arg(Shown(arg));
+            return std::nullopt;
+        }
+        if (!orderCheck && arg == QLatin1String("--order")) {
+            error = a.command.isEmpty()
+                        ? QStringLiteral("Unbekannte Option \"--order\".")
+                        : QStringLiteral("Die Option --order gibt es bei %1 nicht.").arg(a.command);
             return std::nullopt;
         }
         if ((shortages || free) && kNotForScans.contains(arg)) {
@@ -260,6 +290,8 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
             ok = TakeShow(value, a.show.emplace(), error);
         else if (arg == QLatin1String("--min"))
             ok = TakeMin(value, a.min, error);
+        else if (arg == QLatin1String("--order"))
+            ok = TakeOrder(value, a.order, error);
         else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
             (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
             ok = !value.isEmpty();
@@ -285,6 +317,10 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, cons
         }
         if (!ok)
             return std::nullopt;
+    }
+    if (orderCheck && !a.help && !a.version && a.order == 0) {
+        error = QStringLiteral("Bei order-check fehlt --order <Auftragsnummer>.");
+        return std::nullopt;
     }
     if (branchStock && !a.help && !a.version) {
         // The list is one per article: its stock rows, orders and repairs are not those of a piece.

@@ -19,8 +19,8 @@ struct CliArguments
     bool version = false;
     bool help = false;
 
-    // "search", "shortages", "free" or "branch-stock" when the first argument that is not a "/" option
-    // names that command; empty for the day table.
+    // "search", "shortages", "free", "order-check" or "branch-stock" when the first argument that is not a
+    // "/" option names that command; empty for the day table.
     QString command;
     std::optional<QString> text; // --text: the search text
     QString field;               // --field: a result column searched alone (empty: every text field)
@@ -29,6 +29,7 @@ struct CliArguments
     QString html;                // branch-stock --html: the page's file
     QString pdf;                 // branch-stock --pdf: the printed list's file
     int min = 1;                 // free --min: the pieces an article must have free on every day
+    int order = 0;               // order-check --order: the order number (0: not given)
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

@@ -5,6 +5,7 @@
 #include "CliDispoOptions.h"
 #include "CliFeedback.h"
 #include "CliFree.h"
+#include "CliOrderCheck.h"
 #include "CliSearch.h"
 #include "CliShortages.h"
 #include "CliText.h"
@@ -138,6 +139,8 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
         return RunShortagesCommand(arguments, session, connection);
     if (arguments.command == QLatin1String("free"))
         return RunFreeCommand(arguments, session, connection);
+    if (arguments.command == QLatin1String("order-check"))
+        return RunOrderCheckCommand(arguments, session, connection);
     if (arguments.command == QLatin1String("branch-stock"))
         return RunBranchStockCommand(arguments, session, connection);
     if (!arguments.command.isEmpty())

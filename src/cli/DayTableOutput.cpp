@@ -128,23 +128,6 @@ private:
     bool m_ok = true;
 };
 
-void WriteJsonItem(QByteArray& out, const TATAuftr& item)
-{
-    out += "{\"kind\": \"";
-    out += KindName(item.kind);
-    out += "\", \"nr\": ";
-    out += QByteArray::number(item.iTClass_AuftrNr);
-    out += ", \"status\": ";
-    out += QByteArray::number(item.iTClass_StatusNr);
-    out += ", \"from\": ";
-    AppendItemTime(out, item.dTClass_DatumVon, item.dTClass_ZeitVon);
-    out += ", \"to\": ";
-    AppendItemTime(out, item.dTClass_DatumBis, item.dTClass_ZeitBis);
-    out += ", \"qty\": ";
-    AppendJsonNumber(out, item.dbTClass_Verfuegbare_Gesammt_Menge);
-    out += '}';
-}
-
 void WriteJsonDay(QByteArray& out, const TATDispo& day)
 {
     out += "    {\"Datum\": \"";
@@ -321,6 +304,23 @@ void WriteText(Output& output, const DayTableHeader& h, const BuildDispoResult& 
 }
 
 } // namespace
+
+void WriteJsonItem(QByteArray& out, const TATAuftr& item)
+{
+    out += "{\"kind\": \"";
+    out += KindName(item.kind);
+    out += "\", \"nr\": ";
+    out += QByteArray::number(item.iTClass_AuftrNr);
+    out += ", \"status\": ";
+    out += QByteArray::number(item.iTClass_StatusNr);
+    out += ", \"from\": ";
+    AppendItemTime(out, item.dTClass_DatumVon, item.dTClass_ZeitVon);
+    out += ", \"to\": ";
+    AppendItemTime(out, item.dTClass_DatumBis, item.dTClass_ZeitBis);
+    out += ", \"qty\": ";
+    AppendJsonNumber(out, item.dbTClass_Verfuegbare_Gesammt_Menge);
+    out += '}';
+}
 
 bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
                    const BuildDispoResult& result)

@@ -19,5 +19,8 @@ struct DayTableHeader
 // output never stands in memory as a whole, only the day table does. In JSON a quantity that is not
 // finite is the string "inf", "-inf" or "nan" (JSON has no such numbers). False when `out` could not
 // take everything.
+// One day item as the day table's JSON writes it: kind, number, status, times and quantity.
+void WriteJsonItem(QByteArray& out, const TATAuftr& item);
+
 bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
                    const BuildDispoResult& result);

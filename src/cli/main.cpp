@@ -33,6 +33,8 @@ const char* const kUsage =
     "                    [--branch <Filiale>] [--group <Obergruppe[/Gruppe[/Untergruppe]]>]\n"
     "                    [--min <n>] [--today <TT.MM.JJJJ>] [--show <Schlüssel,...>]\n"
     "                    [--format json|csv|table]\n"
+    "       vmdispo-cli order-check /K=... /U=... /P=... --order <Auftragsnummer>\n"
+    "                    [--today <TT.MM.JJJJ>] [--show <Schlüssel,...>] [--format json|csv|table]\n"
     "       vmdispo-cli branch-stock /K=... /U=... /P=... --article <ARTNR> [--lfdnr 0]\n"
     "                    --html <Datei> | --pdf <Datei>\n"
     "       vmdispo-cli --version\n"

@@ -75,6 +75,12 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
     const QString shortage = QStringLiteral("shortages");
     const QString branchStock = QStringLiteral("branch-stock");
     const QString free = QStringLiteral("free");
+    const QString orderCheck = QStringLiteral("order-check");
+    const auto badOrder = [](const char* value) {
+        return QStringLiteral(
+                   "Ungültige Auftragsnummer \"%1\" bei --order (erwartet eine ganze Zahl größer 0).")
+            .arg(QString::fromUtf8(value));
+    };
     const QString badField =
         QStringLiteral(" bei --field (erwartet eine Spalte der Artikelliste, z.B. ARTNR, "
                        "TYP, BEZEICHNUNG).");
@@ -173,6 +179,28 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
                         "MietVerkauf).")},
         {"free: group with four levels", free, shortages("--group a/b/c/d"),
          QStringLiteral("Ungültige Gruppe \"a/b/c/d\"") + badGroup},
+        {"order-check: no order", orderCheck, Args({"--today", "12.12.2026"}),
+         QStringLiteral("Bei order-check fehlt --order <Auftragsnummer>.")},
+        {"order-check: a word", orderCheck, Args({"--order", "eins"}), badOrder("eins")},
+        {"order-check: zero", orderCheck, Args({"--order", "0"}), badOrder("0")},
+        {"order-check: negative", orderCheck, Args({"--order", "-10173"}), badOrder("-10173")},
+        {"order-check: beyond an int", orderCheck, Args({"--order", "4294977469"}), badOrder("4294977469")},
+        {"order-check: unknown order", orderCheck, Args({"--order", "99999"}),
+         QStringLiteral("Der Auftrag 99999 wurde nicht gefunden.")},
+        {"order-check: an article", orderCheck, Args({"--order", "10173", "--article", "LS-1000"}),
+         QStringLiteral("Die Option --article gibt es bei order-check nicht.")},
+        {"order-check: a period", orderCheck, Args({"--order", "10173", "--from", "01.12.2026"}),
+         QStringLiteral("Die Option --from gibt es bei order-check nicht.")},
+        {"order-check: --show without a kind of order", orderCheck,
+         Args({"--order", "10173", "--show", "Transporte"}),
+         QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
+                        "MietVerkauf).")},
+        {"day table: an order",
+         {},
+         Args({"--order", "10173"}),
+         QStringLiteral("Unbekannte Option \"--order\".")},
+        {"free: an order", free, shortages("--order 10173"),
+         QStringLiteral("Die Option --order gibt es bei free nicht.")},
         {"branch-stock: unknown article", branchStock,
          QStringList{QStringLiteral("--article"), QStringLiteral("NIX-1"), QStringLiteral("--html"), html},
          QStringLiteral("Der Artikel \"NIX-1\" wurde nicht gefunden.")},
