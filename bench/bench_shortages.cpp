@@ -5,6 +5,8 @@
 // single_times_articles_s, the day-table CLI of one of these articles times the number of articles
 // (what computing them one by one would take).
 // BM_FreeArticles: the same for `vmdispo-cli free` (at least one piece free on every day).
+// BM_OrderCheck: `vmdispo-cli order-check` of an order of 200 positions over 150 of these articles (cli_ms),
+// beside one article's day table times the positions (single_times_positions_s).
 // BM_PeakMemory: the peak resident memory of the scan (peak_mb); movements are held per batch of articles.
 //
 // Run: build/default/bench/bench_shortages (VMDISPO_BENCH_ARTICLES / VMDISPO_BENCH_MOVEMENTS to change the
@@ -36,7 +38,11 @@ const char* const kBranches[] = {"ZENT", "NORD", "SUED", "WEST"};
 QStringList g_scanArguments;
 QStringList g_freeArguments;
 QStringList g_singleArguments;
+QStringList g_orderArguments;
 int g_articles = 0;
+constexpr int kOrder = 99000001;
+constexpr int kOrderPositions = 200;
+constexpr int kOrderArticles = 150;
 
 QString ArticleNumber(int i)
 {
@@ -123,6 +129,14 @@ bool AddCatalogue(const QString& file, int articles, int movements)
                 run(prod, {id, artNr, day(from), day(from + between(1, 10)), between(1, 10)});
         }
     }
+    // The order to check: 200 positions, some articles twice, over the branches and the coming weeks.
+    for (int p = 0; p < kOrderPositions; ++p) {
+        const int from = between(-5, 60);
+        if (!run(pos,
+                 {kOrder, p + 1, ArticleNumber((p * 7) % std::min(articles, kOrderArticles)), 2,
+                  QLatin1String(kBranches[p % 4]), day(from), day(from + between(0, 6)), between(1, 4), 0}))
+            return false;
+    }
     db.commit();
     db.close();
     return true;
@@ -191,6 +205,26 @@ void BM_FreeArticles(benchmark::State& state)
 }
 BENCHMARK(BM_FreeArticles)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_OrderCheck(benchmark::State& state)
+{
+    std::vector<double> checkMs, singleMs;
+    for (auto _ : state) {
+        const std::optional<double> single = WallSeconds(Cli(), g_singleArguments);
+        const std::optional<double> check = WallSeconds(Cli(), g_orderArguments);
+        if (!single || !check) {
+            state.SkipWithError("a program run failed");
+            return;
+        }
+        state.SetIterationTime(*check);
+        checkMs.push_back(*check * 1000);
+        singleMs.push_back(*single * 1000);
+    }
+    state.counters["cli_ms"] = Median(checkMs);
+    state.counters["single_ms"] = Median(singleMs);
+    state.counters["single_times_positions_s"] = Median(singleMs) * kOrderPositions / 1000;
+}
+BENCHMARK(BM_OrderCheck)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_PeakMemory(benchmark::State& state)
 {
     long peak = 0;
@@ -254,6 +288,18 @@ int main(int argc, char** argv)
     g_freeArguments = QStringList{QStringLiteral("free")} + common +
                       QStringList{QStringLiteral("--format"), QStringLiteral("csv")};
     g_singleArguments = common + QStringList{QStringLiteral("--article"), ArticleNumber(g_articles / 2)};
+    g_orderArguments = QStringList{QStringLiteral("order-check"),
+                                   common[0],
+                                   common[1],
+                                   common[2],
+                                   QStringLiteral("--order"),
+                                   QString::number(kOrder),
+                                   QStringLiteral("--today"),
+                                   kToday.toString(dateFormat),
+                                   QStringLiteral("--show"),
+                                   common.last(),
+                                   QStringLiteral("--format"),
+                                   QStringLiteral("csv")};
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
