@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-namespace {
-
 bool AnyKindSelected(const MovementContext& c)
 {
     const DispoOptions& o = c.options;
     return o.isOn(DispoOption::Angebote) || o.isOn(DispoOption::Auftr) || o.isOn(DispoOption::Intern) ||
            o.isOn(DispoOption::Aktiv) || c.mietVerkauf;
 }
+
+namespace {
 
 // The progress bar moves one percent every n div 100 days, the status text every tenth of the period.
 class DayReporter

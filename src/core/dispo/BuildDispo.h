@@ -29,4 +29,8 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
                             const QDate& today, int timeFromMs = 0, int timeToMs = kPeriodEndTimeMs);
 
 // The request the engine gets for a movement context.
+// Whether any kind of order is shown (offers, orders, internal, active orders or rental sale): without
+// one there is nothing to compute.
+bool AnyKindSelected(const MovementContext& c);
+
 DispoRequest EngineRequest(const MovementContext& context, const QDate& today, int timeFromMs, int timeToMs);

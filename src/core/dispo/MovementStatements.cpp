@@ -80,9 +80,9 @@ void AddTransportPart(QStringList& s, const MovementContext& c)
 
 } // namespace
 
-QString StatusList(const DispoOptions& o)
+QList<int> StatusCodes(const DispoOptions& o)
 {
-    QStringList codes;
+    QList<int> codes;
     const std::pair<int, DispoOption> order[] = {{1, DispoOption::Aktiv},
                                                  {2, DispoOption::Auftr},
                                                  {3, DispoOption::Angebote},
@@ -90,8 +90,16 @@ QString StatusList(const DispoOptions& o)
                                                  {6, DispoOption::Abgeschl}};
     for (const auto& [code, option] : order) {
         if (o.isOn(option))
-            codes << QString::number(code);
+            codes << code;
     }
+    return codes;
+}
+
+QString StatusList(const DispoOptions& o)
+{
+    QStringList codes;
+    for (const int code : StatusCodes(o))
+        codes << QString::number(code);
     return codes.join(QLatin1Char(','));
 }
 

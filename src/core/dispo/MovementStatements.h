@@ -3,6 +3,7 @@
 #include "core/app/DispoOptions.h"
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
 
 // What the movement statements of one computation depend on.
@@ -27,7 +28,8 @@ struct MovementContext
     QString sRepaZeitBis = QStringLiteral("23:59:00");
 };
 
-// The position statuses shown, in the order 1,2,3,4,6, joined with "," (may be empty).
+// The position statuses shown, in the order 1,2,3,4,6 (may be none), and joined with "," for a statement.
+QList<int> StatusCodes(const DispoOptions& options);
 QString StatusList(const DispoOptions& options);
 QString RentalSaleCondition(bool mietVerkauf);
 // Positions and repairs are filtered by branch only in multi-warehouse installations with a real branch.

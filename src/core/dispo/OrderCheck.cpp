@@ -49,12 +49,6 @@ private:
     bool m_errorShown = false;
 };
 
-bool AnyKindSelected(const DispoOptions& o)
-{
-    return o.isOn(DispoOption::Angebote) || o.isOn(DispoOption::Auftr) || o.isOn(DispoOption::Intern) ||
-           o.isOn(DispoOption::Aktiv) || o.isOn(DispoOption::MietVerkauf);
-}
-
 DispoOptions InstallationDispoOptions(DatabaseConnection& connection)
 {
     Query query(&connection, QStringLiteral("qryOptions"));
@@ -119,15 +113,6 @@ bool ReadOrderPositions(DatabaseConnection& connection, int auftrNr, std::vector
 bool Known(const QDate& date)
 {
     return date.isValid() && date != kZeroDate;
-}
-
-QList<int> StatusCodes(const DispoOptions& options)
-{
-    QList<int> codes;
-    const QString list = StatusList(options);
-    for (const QStringView code : QStringView(list).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        codes << code.toInt();
-    return codes;
 }
 
 // The rows of a batch read for several periods that the statements of one period `c` would have read:
@@ -322,7 +307,14 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
     } catch (const SilentAbort&) {
         return failed(); // reported by the query layer
     }
-    if (!AnyKindSelected(result.options))
+    MovementContext base;
+    base.options = result.options;
+    base.mietVerkauf = result.options.isOn(DispoOption::MietVerkauf);
+    base.bMultiLager = request.bMultiLager;
+    base.bDispoCheckOhneVergangene = request.bDispoCheckOhneVergangene;
+    base.sRepaZeitVon = request.sRepaZeitVon;
+    base.sRepaZeitBis = request.sRepaZeitBis;
+    if (!AnyKindSelected(base))
         return NoAnswer(std::move(result), OrderCheckOutcome::NoKindSelected);
 
     std::vector<OrderPosition> positions;
@@ -332,13 +324,6 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
     if (!found)
         return NoAnswer(std::move(result), OrderCheckOutcome::UnknownOrder);
 
-    MovementContext base;
-    base.options = result.options;
-    base.mietVerkauf = result.options.isOn(DispoOption::MietVerkauf);
-    base.bMultiLager = request.bMultiLager;
-    base.bDispoCheckOhneVergangene = request.bDispoCheckOhneVergangene;
-    base.sRepaZeitVon = request.sRepaZeitVon;
-    base.sRepaZeitBis = request.sRepaZeitBis;
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
     for (const auto& [branch, group] : GroupByBranch(positions, base)) {

@@ -23,13 +23,6 @@ struct ListedArticle
     QString typeText;
 };
 
-bool AnyKindSelected(const MovementContext& c)
-{
-    const DispoOptions& o = c.options;
-    return o.isOn(DispoOption::Angebote) || o.isOn(DispoOption::Auftr) || o.isOn(DispoOption::Intern) ||
-           o.isOn(DispoOption::Aktiv) || c.mietVerkauf;
-}
-
 bool HasRealBranch(const QString& branch)
 {
     return !branch.isEmpty() && branch != QLatin1String("*");
