@@ -2,6 +2,7 @@
 
 #include "ui/dispo/PageButtons.h"
 
+#include <QLayout>
 #include <QStackedWidget>
 
 class DayViewPage;
