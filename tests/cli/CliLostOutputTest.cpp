@@ -40,6 +40,8 @@ TEST(CliLostOutput, EveryCommandExitsOneInOneLine)
     const QString dayTable = QStringLiteral("Die Tabelle konnte nicht vollständig ausgegeben werden.");
     const QString articles = QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden.");
     const QString shortages = QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden.");
+    const QString check = QStringLiteral("Die Prüfung konnte nicht vollständig ausgegeben werden.");
+    const hostile::Options order{{QStringLiteral("--order"), QStringLiteral("10173")}};
     const QString anyOutput = QStringLiteral("Die Ausgabe konnte nicht vollständig geschrieben werden.");
     const hostile::Options search{{QStringLiteral("--text"), QStringLiteral("%")}};
     const hostile::Options period{{QStringLiteral("--from"), QStringLiteral("01.11.2026")},
@@ -57,6 +59,12 @@ TEST(CliLostOutput, EveryCommandExitsOneInOneLine)
         commands.push_back({hostile::Arguments(mainIni, period, {QStringLiteral("--format"), format},
                                                QStringLiteral("shortages")),
                             shortages});
+        commands.push_back({hostile::Arguments(mainIni, period, {QStringLiteral("--format"), format},
+                                               QStringLiteral("free")),
+                            shortages});
+        commands.push_back({hostile::Arguments(mainIni, order, {QStringLiteral("--format"), format},
+                                               QStringLiteral("order-check")),
+                            check});
     }
     const std::pair<const char*, std::function<void(QProcess&)>> outputs[] = {
         {"full", [&](QProcess& p) { p.setStandardOutputFile(full); }},

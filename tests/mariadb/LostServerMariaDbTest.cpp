@@ -123,7 +123,7 @@ TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
 }
 
 // The same on the command line: one line and exit 1, no list.
-TEST_F(LostServerTest, ShortagesCommandSaysOnceThatTheServerWentAway)
+TEST_F(LostServerTest, CommandsSayOnceThatTheServerWentAway)
 {
     TempFolder dir;
     MariaDbEnvironment linked = *m_env;
@@ -133,22 +133,29 @@ TEST_F(LostServerTest, ShortagesCommandSaysOnceThatTheServerWentAway)
                   MariaDbSuiteIni(dir, linked,
                                   {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
                                     QStringLiteral("2")}}));
-    const QStringList arguments = hostile::Arguments(
-        dir.path(QStringLiteral("VELMAR")),
-        {{QStringLiteral("--from"), m_today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},
-         {QStringLiteral("--to"), m_today.addDays(70).toString(QStringLiteral("dd.MM.yyyy"))}},
-        {}, QStringLiteral("shortages"));
+    const hostile::Options period{
+        {QStringLiteral("--from"), m_today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},
+        {QStringLiteral("--to"), m_today.addDays(70).toString(QStringLiteral("dd.MM.yyyy"))}};
+    const std::pair<const char*, hostile::Options> commands[] = {
+        {"shortages", period},
+        {"order-check", {{QStringLiteral("--order"), QStringLiteral("10173")}}},
+    };
+    for (const auto& [command, options] : commands) {
+        SCOPED_TRACE(command);
+        const QStringList arguments =
+            hostile::Arguments(dir.path(QStringLiteral("VELMAR")), options, {}, QString::fromLatin1(command));
+        m_link->restore();
+        const qint64 before = m_link->bytesFromServer();
+        const hostile::Run whole = hostile::RunCli(arguments);
+        ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+        // Past the login and the first lists: the movement statements carry most of the bytes.
+        m_link->cutAfter((m_link->bytesFromServer() - before) * 2 / 3);
 
-    const qint64 before = m_link->bytesFromServer();
-    const hostile::Run whole = hostile::RunCli(arguments);
-    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
-    // Past the login and the article list: the movement statements carry most of the bytes.
-    m_link->cutAfter((m_link->bytesFromServer() - before) * 2 / 3);
-
-    const hostile::Run cut = hostile::RunCli(arguments);
-    EXPECT_EQ(cut.exitCode, 1);
-    EXPECT_TRUE(cut.out.isEmpty()) << cut.out.left(300).toStdString();
-    EXPECT_EQ(QString::fromUtf8(cut.err), QStringLiteral("Warnung: ") + kLost + QLatin1Char('\n'));
+        const hostile::Run cut = hostile::RunCli(arguments);
+        EXPECT_EQ(cut.exitCode, 1);
+        EXPECT_TRUE(cut.out.isEmpty()) << cut.out.left(300).toStdString();
+        EXPECT_EQ(QString::fromUtf8(cut.err), QStringLiteral("Warnung: ") + kLost + QLatin1Char('\n'));
+    }
 }
 
 } // namespace
