@@ -77,16 +77,32 @@ BackgroundShortageScan::~BackgroundShortageScan()
 
 void BackgroundShortageScan::start(ShortageScanRequest request)
 {
+    startJob(std::move(request), [](DatabaseConnection& connection, const ShortageScanRequest& request,
+                                    Result& result) {
+        return ShortArticles(connection, request, result.shortArticles);
+    });
+}
+
+void BackgroundShortageScan::startFree(ShortageScanRequest request, int minimum)
+{
+    startJob(std::move(request), [minimum](DatabaseConnection& connection, const ShortageScanRequest& request,
+                                           Result& result) {
+        return FreeArticles(connection, request, minimum, result.freeArticles);
+    });
+}
+
+void BackgroundShortageScan::startJob(ShortageScanRequest request, Job job)
+{
     const int generation = ++m_generation;
     m_latest->store(generation);
     m_running = true;
-    m_articles.clear();
+    m_result = {};
     m_messages.clear();
     const std::shared_ptr<std::atomic_int> latest = m_latest;
     request.isCancelled = [latest, generation] { return latest->load() != generation; };
-    if (m_connection && CanOpenCopy(*m_connection) && startThread(generation, request))
+    if (m_connection && CanOpenCopy(*m_connection) && startThread(generation, request, job))
         return;
-    runHere(generation, std::move(request));
+    runHere(generation, request, job);
 }
 
 void BackgroundShortageScan::cancel()
@@ -95,12 +111,12 @@ void BackgroundShortageScan::cancel()
     if (!m_running)
         return;
     m_running = false;
-    m_articles.clear();
+    m_result = {};
     emit progress(0, QString());
     emit finished(ScanOutcome::Cancelled);
 }
 
-bool BackgroundShortageScan::startThread(int generation, const ShortageScanRequest& request)
+bool BackgroundShortageScan::startThread(int generation, const ShortageScanRequest& request, const Job& job)
 {
     auto* thread = new QThread;
     thread->setObjectName(QStringLiteral("ShortageScan"));
@@ -129,36 +145,35 @@ bool BackgroundShortageScan::startThread(int generation, const ShortageScanReque
     }
     m_threads.push_back(thread);
     connect(thread, &QThread::finished, this, [this, thread] { endThread(thread); });
-    QMetaObject::invokeMethod(worker, [this, worker, generation, request] {
+    QMetaObject::invokeMethod(worker, [this, worker, generation, request, job] {
         Relay relay([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f)); },
                     messageHandler(generation), progressHandler(generation));
-        std::vector<ArticleShortage> articles;
+        Result result;
         ScanOutcome outcome;
         {
             const ThreadFeedbackScope feedback(&relay);
-            outcome = ShortArticles(*worker->connection, request, articles);
+            outcome = job(*worker->connection, request, result);
         }
         worker->connection.reset();
-        QMetaObject::invokeMethod(this,
-                                  [this, generation, outcome, articles = std::move(articles)]() mutable {
-                                      receiveEnd(generation, outcome, std::move(articles));
-                                  });
+        QMetaObject::invokeMethod(this, [this, generation, outcome, result = std::move(result)]() mutable {
+            receiveEnd(generation, outcome, std::move(result));
+        });
         QThread::currentThread()->quit();
     });
     return true;
 }
 
-void BackgroundShortageScan::runHere(int generation, ShortageScanRequest request)
+void BackgroundShortageScan::runHere(int generation, const ShortageScanRequest& request, const Job& job)
 {
     Relay relay([](std::function<void()> f) { f(); }, messageHandler(generation),
                 progressHandler(generation));
-    std::vector<ArticleShortage> articles;
+    Result result;
     ScanOutcome outcome;
     {
         const ThreadFeedbackScope feedback(&relay);
-        outcome = ShortArticles(*m_connection, request, articles);
+        outcome = job(*m_connection, request, result);
     }
-    receiveEnd(generation, outcome, std::move(articles));
+    receiveEnd(generation, outcome, std::move(result));
 }
 
 std::function<void(MsgKind, const QString&)> BackgroundShortageScan::messageHandler(int generation)
@@ -184,13 +199,12 @@ void BackgroundShortageScan::receiveMessage(int generation, MsgKind kind, const 
         m_messages.push_back({kind, text});
 }
 
-void BackgroundShortageScan::receiveEnd(int generation, ScanOutcome outcome,
-                                        std::vector<ArticleShortage> articles)
+void BackgroundShortageScan::receiveEnd(int generation, ScanOutcome outcome, Result result)
 {
     if (generation != m_generation)
         return;
     m_running = false;
-    m_articles = std::move(articles);
+    m_result = std::move(result);
     emit progress(0, QString());
     emit finished(outcome);
 }

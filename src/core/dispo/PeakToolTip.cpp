@@ -37,7 +37,9 @@ QString PositionName(const TATAuftr& item)
     return note.isEmpty() ? name : name + QStringLiteral(" (") + note + QLatin1Char(')');
 }
 
-QString ItemName(const TATAuftr& item)
+} // namespace
+
+QString DayItemName(const TATAuftr& item)
 {
     const QString number = QLatin1Char(' ') + QString::number(item.iTClass_AuftrNr);
     switch (item.kind) {
@@ -54,6 +56,8 @@ QString ItemName(const TATAuftr& item)
     }
     return number.trimmed();
 }
+
+namespace {
 
 QString SlotText(int slot)
 {
@@ -91,7 +95,7 @@ QString PeakToolTip(const TATDispo& day)
                       Pieces(peak) + QStringLiteral(" belegt")};
     for (const TATAuftr& item : day.Auftraege) {
         if (item.dbTClass_Verfuegbare_Gesammt_Menge != 0 && ActiveInSlot(item, day.Datum, peakSlot))
-            lines << ItemName(item) + QStringLiteral(": ") + Pieces(item.dbTClass_Verfuegbare_Gesammt_Menge);
+            lines << DayItemName(item) + QStringLiteral(": ") + Pieces(item.dbTClass_Verfuegbare_Gesammt_Menge);
     }
     return lines.join(QLatin1Char('\n'));
 }

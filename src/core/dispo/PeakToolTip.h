@@ -10,5 +10,8 @@
 // more than 0 pieces.
 QString PeakToolTip(const TATDispo& day);
 
+// What a movement is, e.g. "Auftrag 4711 (ausgegeben)", "Transport 12", "Werkstatt 7".
+QString DayItemName(const TATAuftr& item);
+
 // The full figure of a day cell, which a narrow column may show shortened; empty for rows without one.
 QString DayFigureToolTip(const TATDispo& day, RowKind row);

@@ -34,8 +34,12 @@ MainMenuActions BuildMainMenu(QMenuBar* bar)
 
     QMenu* order = AddMenu(bar, "menAuftrag", QStringLiteral("&Auftrag"));
     AddEntry(order, "menDispoService", QStringLiteral("&Dispo-Service"));
+    actions.orderCheck = AddEntry(order, "menAuftragPruefen", QStringLiteral("Auftrag &prüfen ..."),
+                                  QStringLiteral("Ob jede Position eines Auftrags lieferbar ist"));
     actions.shortages = AddEntry(order, "menFehlmengen", QStringLiteral("&Fehlmengen ..."),
                                  QStringLiteral("Alle Artikel, die im Zeitraum knapp werden"));
+    actions.freeArticles = AddEntry(order, "menFreieArtikel", QStringLiteral("Freie &Artikel ..."),
+                                    QStringLiteral("Alle Artikel, die im ganzen Zeitraum frei sind"));
     actions.test = AddEntry(order, "menTest", QStringLiteral("Test"));
 
     QMenu* window = AddMenu(bar, "menFenster", QStringLiteral("&Fenster"));

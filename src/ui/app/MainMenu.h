@@ -8,6 +8,8 @@ struct MainMenuActions
 {
     QAction* test = nullptr;      // "&Auftrag" / "Test": a sample request
     QAction* shortages = nullptr; // "&Auftrag" / "&Fehlmengen ...": the articles that run short
+    QAction* freeArticles = nullptr; // "&Auftrag" / "Freie &Artikel ...": the articles free throughout
+    QAction* orderCheck = nullptr;   // "&Auftrag" / "Auftrag &prüfen ...": can an order be served
     QAction* menHilfeHTML = nullptr;
     QAction* menHelpTALMERAInternet = nullptr;
     QAction* menHelpTalmeraWiki = nullptr;

@@ -5,6 +5,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/PeriodRules.h"
+#include "core/dispo/ShortageScan.h"
 #include "core/lists/DayView.h"
 #include "core/lists/PlannerTimeline.h"
 #include "core/search/GroupTree.h"
@@ -17,6 +18,8 @@
 #include <memory>
 
 class ArticleBar;
+class BackgroundShortageScan;
+struct CheckedPosition;
 class ArticlePageArea;
 class DateBar;
 class LegendPanel;
@@ -156,8 +159,17 @@ private:
     // the branch stock dialog of the current article
     void showBranchStock();
 
-    // the articles that run short in the period
+    // whether an order can be served
+    void checkOrder(int proposed = 0);
+    int proposedOrder() const;
+    void showCheckedPosition(const CheckedPosition& position);
+
+    // the articles that run short, or are free, in the period
     void showShortages();
+    void showFreeArticles();
+    ShortageScanRequest scanRequest(Period& period, QString& branch);
+    BackgroundShortageScan* prepareScan(const QString& cancelledText, const QString& branch,
+                                        const std::function<QString(const BackgroundShortageScan&)>& choose);
 
     // among the suite's modules
     void connectSuiteCommands(const MainMenuActions& menu);
@@ -207,6 +219,8 @@ private:
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger;         // the day of the day view
     std::vector<GroupNode> m_groupTree; // the article groups, for the article search
+    QStringList m_freeArticlesGroup;    // the last choice of "Freie Artikel" in this run
+    int m_freeArticlesMinimum = 1;
     Query* qry1 = nullptr;              // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;

@@ -39,6 +39,9 @@ void TFrmMain::connectListPages()
     });
     connect(dayView, &DayViewPage::openOrderRequested, this, &TFrmMain::OpenOrderInOrderModule);
     connect(m_pages->orders(), &OrdersPage::openOrderRequested, this, &TFrmMain::OpenOrderInOrderModule);
+    const auto checkOrderFromList = [this](int auftrNr) { runAction([this, auftrNr] { checkOrder(auftrNr); }); };
+    connect(m_pages->orders(), &OrdersPage::orderCheckRequested, this, checkOrderFromList);
+    connect(dayView, &DayViewPage::orderCheckRequested, this, checkOrderFromList);
     TransportsPage* transports = m_pages->transports();
     transports->setConnection(&ADOConnection1, this);
     connect(transports, &TransportsPage::transportOrderRequested, this, &TFrmMain::ShowTransportOrder);

@@ -1,6 +1,7 @@
-// "Fehlmengen": every article that runs short in the window's period, branch and display options; the
-// article taken from the list is shown as "Suchen" shows one. The scan runs in the background, so the
-// window goes on meanwhile; the status bar shows its progress and stops it with "Abbrechen".
+// "Fehlmengen" and "Freie Artikel": every article that runs short, or that has enough pieces free on every
+// day, in the window's period, branch and display options; the article taken from the list is shown as
+// "Suchen" shows one. The scan runs in the background, so the window goes on meanwhile; the status bar
+// shows its progress and stops it with "Abbrechen".
 #include "core/app/UserFeedback.h"
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
@@ -11,7 +12,8 @@
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/PageButtons.h"
-#include "ui/shortages/ShortagesDialog.h"
+#include "ui/shortages/ArticleListDialog.h"
+#include "ui/shortages/FreeArticlesChoice.h"
 
 #include <QComboBox>
 
@@ -34,9 +36,31 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
         MsgBox(QStringLiteral("Im Zeitraum [S] wird kein Artikel knapp."), {span}, MsgKind::Information);
         return {};
     }
-    ShortagesDialog dialog(
-        articles, QStringLiteral("%1 Artikel werden im Zeitraum %2 knapp:").arg(articles.size()).arg(span),
-        parent);
+    ArticleListDialog dialog(
+        ShortagesLook(),
+        QStringLiteral("%1 Artikel werden im Zeitraum %2 knapp:").arg(articles.size()).arg(span),
+        ShortagesModel(articles), kShortagesSortColumn, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.chosenArticle();
+}
+
+// The list of the free articles; the one taken, or nothing.
+QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QString& span, int minimum,
+                          QWidget* parent)
+{
+    if (articles.empty()) {
+        MsgBox(QStringLiteral("Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei."),
+               {span, QString::number(minimum)}, MsgKind::Information);
+        return {};
+    }
+    ArticleListDialog dialog(
+        FreeArticlesLook(),
+        QStringLiteral("%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:")
+            .arg(articles.size())
+            .arg(span)
+            .arg(minimum),
+        FreeArticlesModel(articles), kFreeArticlesSortColumn, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.chosenArticle();
@@ -44,23 +68,67 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
 
 } // namespace
 
-void TFrmMain::showShortages()
+// The scan's request for the period a refresh would show (the period choice applies as it does there);
+// a period too long is refused with its message.
+ShortageScanRequest TFrmMain::scanRequest(Period& period, QString& branch)
 {
-    if (!m_session.bDatabaseConnected)
-        return;
-    // The period a refresh would show: the period choice applies as it does there.
     CheckDispoPeriod();
-    const Period period = readPeriod();
+    period = readPeriod();
     const QString tooLong = PeriodTooLongMessage(period.from, period.to);
     if (!tooLong.isEmpty()) {
         MsgBox(tooLong, {}, MsgKind::Error);
         throw SilentAbort();
     }
-    const QString branch = m_dateBar->branchCombo()->currentText();
+    branch = m_dateBar->branchCombo()->currentText();
     ShortageScanRequest request;
     request.context = movementContext(branch);
     request.today = m_environment.today;
+    return request;
+}
 
+void TFrmMain::showShortages()
+{
+    if (!m_session.bDatabaseConnected)
+        return;
+    Period period;
+    QString branch;
+    ShortageScanRequest request = scanRequest(period, branch);
+    prepareScan(QStringLiteral("Die Suche nach Fehlmengen wurde abgebrochen."), branch,
+                [this, span = SpanText(period, branch)](const BackgroundShortageScan& scan) {
+                    return ChooseShortArticle(scan.shortArticles(), span, this);
+                })
+        ->start(std::move(request));
+}
+
+void TFrmMain::showFreeArticles()
+{
+    if (!m_session.bDatabaseConnected)
+        return;
+    Period period;
+    QString branch;
+    ShortageScanRequest request = scanRequest(period, branch);
+    const QString span = SpanText(period, branch);
+    FreeArticlesChoice choice(m_groupTree, span, this);
+    choice.setGroup(m_freeArticlesGroup);
+    choice.setMinimum(m_freeArticlesMinimum);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    m_freeArticlesGroup = choice.group();
+    m_freeArticlesMinimum = choice.minimum();
+    request.group = m_freeArticlesGroup;
+    prepareScan(QStringLiteral("Die Suche nach freien Artikeln wurde abgebrochen."), branch,
+                [this, span, minimum = m_freeArticlesMinimum](const BackgroundShortageScan& scan) {
+                    return ChooseFreeArticle(scan.freeArticles(), span, minimum, this);
+                })
+        ->startFree(std::move(request), m_freeArticlesMinimum);
+}
+
+// One scan for both lists, its progress in the status bar. When it ends: its messages, then the list
+// `choose` offers; the article taken is shown. A scan still running is superseded, so the list that comes
+// is the one asked for last.
+BackgroundShortageScan* TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
+                                              const std::function<QString(const BackgroundShortageScan&)>& choose)
+{
     auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
     if (!scan) {
         scan = new BackgroundShortageScan(&ADOConnection1, this);
@@ -72,21 +140,19 @@ void TFrmMain::showShortages()
                 });
         connect(m_statusBar, &MainStatusBar::cancelRequested, scan, &BackgroundShortageScan::cancel);
     }
-    // A scan still running is superseded: the list that comes is the one asked for last.
     disconnect(scan, &BackgroundShortageScan::finished, this, nullptr);
     connect(scan, &BackgroundShortageScan::finished, this,
-            [this, scan, span = SpanText(period, branch), branch](ScanOutcome outcome) {
+            [this, scan, cancelledText, branch, choose](ScanOutcome outcome) {
                 m_statusBar->setCancellable(false);
                 m_dateBar->locationCombo()->setEnabled(true);
                 runAction([&] {
                     for (const ScanMessage& message : scan->messages())
                         Feedback().showMessage(message.kind, message.text, mbOK);
                     if (outcome == ScanOutcome::Cancelled)
-                        m_statusBar->showMessage(
-                            QStringLiteral("Die Suche nach Fehlmengen wurde abgebrochen."));
+                        m_statusBar->showMessage(cancelledText);
                     if (outcome != ScanOutcome::Done)
                         return;
-                    const QString article = ChooseShortArticle(scan->shortArticles(), span, this);
+                    const QString article = choose(*scan);
                     if (article.isEmpty())
                         return;
                     m_articleBar->setArticleNumber(article);
@@ -98,5 +164,5 @@ void TFrmMain::showShortages()
     m_statusBar->setCancellable(true);
     // Another location would change the database under the running scan.
     m_dateBar->locationCombo()->setEnabled(false);
-    scan->start(std::move(request));
+    return scan;
 }

@@ -70,6 +70,8 @@ void TFrmMain::connectSuiteCommands(const MainMenuActions& menu)
     open(menu.menHelpTALMERAInternet, HomepageUrl);
     open(menu.menHelpEMail, SupportMailUrl);
     connect(menu.shortages, &QAction::triggered, this, [this] { runAction([this] { showShortages(); }); });
+    connect(menu.freeArticles, &QAction::triggered, this, [this] { runAction([this] { showFreeArticles(); }); });
+    connect(menu.orderCheck, &QAction::triggered, this, [this] { runAction([this] { checkOrder(); }); });
     createTrayIcon();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/lists/BackNavigationBar.h"
 #include "ui/lists/ListLayout.h"
 #include "ui/lists/ListTableModel.h"
+#include "ui/lists/OrderCheckMenu.h"
 #include "ui/lists/PlannerView.h"
 
 #include <QEvent>
@@ -167,6 +168,8 @@ QWidget* DayViewPage::createOrdersTab()
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DayViewPage::currentRowChanged);
     connect(m_list, &QTableView::doubleClicked, this, &DayViewPage::requestOpenOrder);
+    AddOrderCheckMenu(m_list, [this] { return m_selectedOrder; },
+                      [this](int auftrNr) { emit orderCheckRequested(auftrNr); });
     for (auto signal : {&QHeaderView::sectionMoved, &QHeaderView::sectionResized})
         connect(m_list->horizontalHeader(), signal, this, &DayViewPage::saveLayout);
 

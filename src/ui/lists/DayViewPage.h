@@ -41,6 +41,8 @@ public:
     // Closes both queries, keeping the list's layout.
     void closeQueries();
 
+    // The order of the selected row or bar; 0 without one.
+    int selectedOrder() const { return m_selectedOrder; }
     PlannerView* timeline() const { return m_timeline; }
     QTableView* list() const { return m_list; }
     ListTableModel* model() const { return m_model; }
@@ -52,6 +54,8 @@ signals:
     // A day button moved the day; the window reloads when it has a day table.
     void dayStepped(const QDate& day);
     void openOrderRequested(int auftrNr, int posNr, int untPosNr);
+    // "Auftrag prüfen ..." in the list's context menu, with the order proposed (0: none).
+    void orderCheckRequested(int auftrNr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

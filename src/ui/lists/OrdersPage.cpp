@@ -7,6 +7,7 @@
 #include "ui/app/Hint.h"
 #include "ui/lists/ListLayout.h"
 #include "ui/lists/ListTableModel.h"
+#include "ui/lists/OrderCheckMenu.h"
 #include "ui/lists/PlannerView.h"
 
 #include <QCheckBox>
@@ -91,6 +92,8 @@ QWidget* OrdersPage::createTablePage()
     connect(header, &QHeaderView::sectionMoved, this, &OrdersPage::columnLayoutChanged);
     connect(header, &QHeaderView::sectionResized, this, &OrdersPage::columnLayoutChanged);
     connect(m_list, &QTableView::doubleClicked, this, &OrdersPage::requestOpenOrder);
+    AddOrderCheckMenu(m_list, [this] { return selectedOrder(); },
+                      [this](int auftrNr) { emit orderCheckRequested(auftrNr); });
     layout->addWidget(m_list, 1);
     return page;
 }
@@ -165,6 +168,14 @@ void OrdersPage::clear()
 bool OrdersPage::timelineShown() const
 {
     return m_tabs->currentIndex() == 1;
+}
+
+int OrdersPage::selectedOrder() const
+{
+    const int row = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
+    if (row < 0 || m_model->intValue(row, QStringLiteral("HERKUNFT")) == 1)
+        return 0;
+    return m_model->intValue(row, QStringLiteral("AUFTRNR"));
 }
 
 void OrdersPage::requestOpenOrder()

@@ -35,6 +35,8 @@ public:
     PlannerView* timeline() const { return m_timeline; }
     QTableView* list() const { return m_list; }
     ListTableModel* model() const { return m_model; }
+    // The order of the current row; 0 without one or on a workshop row.
+    int selectedOrder() const;
     // The timeline tab is the one shown.
     bool timelineShown() const;
     // The printer "Grafik drucken" asks for; kept between prints.
@@ -45,6 +47,8 @@ public:
 signals:
     // Order number, chapter and position of the current row (0, 0, 0 without one).
     void openOrderRequested(int auftrNr, int posNr, int untPosNr);
+    // "Auftrag prüfen ..." in the list's context menu, with the order proposed (0: none).
+    void orderCheckRequested(int auftrNr);
 
 private:
     QWidget* createTablePage();

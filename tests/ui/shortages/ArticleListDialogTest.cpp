@@ -1,4 +1,5 @@
-#include "ui/shortages/ShortagesDialog.h"
+#include "ui/shortages/ArticleListDialog.h"
+#include "ui/shortages/FreeArticlesChoice.h"
 
 #include "core/app/Today.h"
 #include "core/dispo/BackgroundShortageScan.h"
@@ -18,6 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -26,22 +29,22 @@
 
 namespace {
 
-// Runs `act` on every shortages dialog once it is shown (inside its own event loop).
-class OnShortagesDialog : public QObject
+// Runs `act` on every dialog of the type once it is shown (inside its own event loop).
+template <typename Dialog> class OnDialog : public QObject
 {
 public:
-    explicit OnShortagesDialog(std::function<void(ShortagesDialog*)> act) : m_act(std::move(act))
+    explicit OnDialog(std::function<void(Dialog*)> act) : m_act(std::move(act))
     {
         qApp->installEventFilter(this);
     }
-    ~OnShortagesDialog() override { qApp->removeEventFilter(this); }
+    ~OnDialog() override { qApp->removeEventFilter(this); }
     int shown = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto* dialog = qobject_cast<ShortagesDialog*>(watched)) {
+            if (auto* dialog = qobject_cast<Dialog*>(watched)) {
                 ++shown;
                 QTimer::singleShot(0, dialog, [this, dialog] { m_act(dialog); });
             }
@@ -50,7 +53,7 @@ protected:
     }
 
 private:
-    std::function<void(ShortagesDialog*)> m_act;
+    std::function<void(Dialog*)> m_act;
 };
 
 // Counts the paint events a widget gets.
@@ -85,6 +88,16 @@ protected:
         return m_window->findChild<T*>(QLatin1String(name));
     }
     void startScan() { child<QAction>("menFehlmengen")->trigger(); }
+    void startFreeScan() { child<QAction>("menFreieArtikel")->trigger(); }
+    double LowestDispoOf(const QString& article)
+    {
+        child<QLineEdit>("editEinzelnerArtikelArtNr")->setText(article);
+        child<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const TATDispo& day : m_window->FDispo())
+            lowest = std::min(lowest, day.Dispo);
+        return lowest;
+    }
     BackgroundShortageScan* scan() const { return m_window->findChild<BackgroundShortageScan*>(); }
 
     RecordingFeedback m_feedback;
@@ -106,7 +119,7 @@ TEST_F(ShortagesDialogTest, ListsShortArticlesAndShowsTheOneTaken)
     QString taken;
     QStringList firstDays;
     QStringList byNumber;
-    const OnShortagesDialog onDialog([&](ShortagesDialog* dialog) {
+    const OnDialog<ArticleListDialog> onDialog([&](ArticleListDialog* dialog) {
         auto* table = dialog->findChild<QTableView*>(QStringLiteral("grdFehlmengen"));
         const QAbstractItemModel* model = table->model();
         ASSERT_GT(model->rowCount(), 1);
@@ -147,7 +160,7 @@ TEST_F(ShortagesDialogTest, ListsShortArticlesAndShowsTheOneTaken)
 // nothing of it shows up later.
 TEST_F(ShortagesDialogTest, TheWindowGoesOnWhileItScansAndACancelledScanShowsNothing)
 {
-    const OnShortagesDialog onDialog([](ShortagesDialog* dialog) { dialog->reject(); });
+    const OnDialog<ArticleListDialog> onDialog([](ArticleListDialog* dialog) { dialog->reject(); });
     FileLock lock(s_dir->path(QStringLiteral("demo.sqlite")));
     ASSERT_TRUE(lock.held());
     startScan();
@@ -183,7 +196,7 @@ TEST_F(ShortagesDialogTest, TheWindowGoesOnWhileItScansAndACancelledScanShowsNot
 // A period in which nothing runs short says so, naming the period, and opens no list.
 TEST_F(ShortagesDialogTest, NothingShortIsSaidInsteadOfAnEmptyList)
 {
-    const OnShortagesDialog onDialog([](ShortagesDialog* dialog) { dialog->reject(); });
+    const OnDialog<ArticleListDialog> onDialog([](ArticleListDialog* dialog) { dialog->reject(); });
     // The end first, so that the period never runs backwards (which the window would ask about).
     m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumBis"))->setDate(QDate(2090, 9, 5));
     m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumVon"))->setDate(QDate(2090, 3, 1));
@@ -202,7 +215,7 @@ TEST_F(ShortagesDialogTest, NothingShortIsSaidInsteadOfAnEmptyList)
 // Escape closes the window whatever runs: the scan still reading is ended with it, and says nothing.
 TEST_F(ShortagesDialogTest, ClosingTheWindowEndsARunningScan)
 {
-    const OnShortagesDialog onDialog([](ShortagesDialog* dialog) { dialog->reject(); });
+    const OnDialog<ArticleListDialog> onDialog([](ArticleListDialog* dialog) { dialog->reject(); });
     FileLock lock(s_dir->path(QStringLiteral("demo.sqlite")));
     ASSERT_TRUE(lock.held());
     startScan();
@@ -212,6 +225,103 @@ TEST_F(ShortagesDialogTest, ClosingTheWindowEndsARunningScan)
     QCoreApplication::processEvents();
     EXPECT_EQ(onDialog.shown, 0);
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// Picks the group and the minimum in the choice, then runs `act` on the list.
+class FreeArticlesRun
+{
+public:
+    FreeArticlesRun(const QStringList& group, int minimum, std::function<void(ArticleListDialog*)> act)
+        : m_choice([this, group, minimum](FreeArticlesChoice* choice) {
+              auto* groups = choice->findChild<QComboBox*>(QStringLiteral("cboGruppe"));
+              auto* least = choice->findChild<QSpinBox*>(QStringLiteral("edtMindestens"));
+              shownGroup = groups->currentData().toStringList();
+              shownMinimum = least->value();
+              groups->setCurrentIndex(groups->findData(group));
+              least->setValue(minimum);
+              choice->accept();
+          }),
+          m_list(std::move(act))
+    {
+    }
+
+    QStringList shownGroup; // what the choice offered when it opened
+    int shownMinimum = 0;
+    int listsShown() const { return m_list.shown; }
+
+private:
+    OnDialog<FreeArticlesChoice> m_choice;
+    OnDialog<ArticleListDialog> m_list;
+};
+
+using FreeArticlesTest = ShortagesDialogTest;
+
+// The list holds the group's articles whose grid never falls below the minimum in the window's period, in
+// article order; the one taken is shown, and an article of the group left out does fall below it. The
+// choice is offered again the next time.
+TEST_F(FreeArticlesTest, ListsTheArticlesOfTheGroupThatStayAtTheMinimum)
+{
+    const QStringList group{QStringLiteral("Beschallung"), QStringLiteral("Lautsprecher")};
+    QStringList listed;
+    QString taken;
+    FreeArticlesRun run(group, 2, [&](ArticleListDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("DlgFreieArtikel"));
+        auto* table = dialog->findChild<QTableView*>(QStringLiteral("grdFreieArtikel"));
+        listed = Column(table->model(), 0);
+        ASSERT_FALSE(listed.isEmpty());
+        const QModelIndex first = table->model()->index(0, 0);
+        taken = first.data().toString();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+    });
+    startFreeScan();
+    QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty() && !scan()->isRunning(), 60000);
+    EXPECT_EQ(run.shownGroup, QStringList());
+    EXPECT_EQ(run.shownMinimum, 1);
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    EXPECT_EQ(child<QLineEdit>("editEinzelnerArtikelArtNr")->text(), taken);
+    for (const TATDispo& day : m_window->FDispo())
+        EXPECT_GE(day.Dispo, 2) << day.Datum.toString(Qt::ISODate).toStdString();
+
+    const QString database = s_dir->path(QStringLiteral("demo.sqlite"));
+    QStringList leftOut;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("groups"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery articles(db);
+        ASSERT_TRUE(articles.exec(QStringLiteral("SELECT ARTNR FROM MART WHERE OBERGRUPPE='Beschallung' AND "
+                                                 "GRUPPE='Lautsprecher' AND (INAKTIV <> 1 OR INAKTIV IS NULL)")));
+        while (articles.next())
+            leftOut << articles.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("groups"));
+    for (const QString& article : listed)
+        EXPECT_TRUE(leftOut.removeOne(article)) << article.toStdString() << " is of another group";
+    ASSERT_FALSE(leftOut.isEmpty());
+    EXPECT_LT(LowestDispoOf(leftOut.front()), 2) << leftOut.front().toStdString();
+
+    FreeArticlesRun again(group, 2, [](ArticleListDialog* dialog) { dialog->reject(); });
+    startFreeScan();
+    QTRY_VERIFY_WITH_TIMEOUT(again.listsShown() == 1 && scan()->isIdle(), 60000);
+    EXPECT_EQ(again.shownGroup, group);
+    EXPECT_EQ(again.shownMinimum, 2);
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// No article with that many pieces free: said, naming the period and the minimum, and no list opens.
+TEST_F(FreeArticlesTest, NothingFreeIsSaidInsteadOfAnEmptyList)
+{
+    FreeArticlesRun run({}, 999999, [](ArticleListDialog* dialog) { dialog->reject(); });
+    m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumBis"))->setDate(QDate(2090, 9, 5));
+    m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumVon"))->setDate(QDate(2090, 3, 1));
+    startFreeScan();
+    QTRY_VERIFY_WITH_TIMEOUT(scan() && scan()->isIdle() && !m_feedback.messages.empty(), 60000);
+    EXPECT_EQ(run.listsShown(), 0);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].text,
+              QStringLiteral("Im Zeitraum vom 01.03.2090 bis 05.09.2090, Filiale ZENT ist kein Artikel an jedem "
+                             "Tag mit mindestens 999999 Stück frei."));
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+// "Auftrag prüfen": whether every position of an order can be served, with the window's display options,
+// so that the figures are those the article's grid shows. A position taken from the answer is shown as
+// its article's grid for the position's period and branch.
+#include "core/app/UserFeedback.h"
+#include "core/data/MsgBox.h"
+#include "core/dispo/OrderCheck.h"
+#include "ui/app/ArticlePageArea.h"
+#include "ui/app/MainStatusBar.h"
+#include "ui/app/TFrmMain.h"
+#include "ui/dispo/ArticleBar.h"
+#include "ui/dispo/DateBar.h"
+#include "ui/dispo/OptionsPanel.h"
+#include "ui/dispo/PageButtons.h"
+#include "ui/lists/DayViewPage.h"
+#include "ui/lists/OrdersPage.h"
+#include "ui/ordercheck/OrderCheckDialog.h"
+#include "ui/ordercheck/OrderNumberDialog.h"
+
+#include <QComboBox>
+
+// The order of the selected row of the list shown: the day view's or the order list's; 0 for none.
+int TFrmMain::proposedOrder() const
+{
+    QWidget* shown = m_pages->currentWidget();
+    if (shown && shown->isAncestorOf(m_pages->dayView()))
+        return m_pages->dayView()->selectedOrder();
+    if (shown && shown->isAncestorOf(m_pages->orders()))
+        return m_pages->orders()->selectedOrder();
+    return 0;
+}
+
+void TFrmMain::checkOrder(int proposed)
+{
+    if (!m_session.bDatabaseConnected)
+        return;
+    OrderNumberDialog ask(proposed > 0 ? proposed : proposedOrder(), this);
+    if (ask.exec() != QDialog::Accepted || ask.orderNumber() <= 0)
+        return;
+    OrderCheckRequest request;
+    request.today = m_environment.today;
+    request.bMultiLager = m_session.bMultiLager;
+    request.bDispoCheckOhneVergangene = m_session.bDispoCheckOhneVergangene;
+    request.options = m_options->options();
+    request.sRepaZeitVon = m_session.sRepaZeitVon;
+    request.sRepaZeitBis = m_session.sRepaZeitBis;
+    OrderCheckResult result;
+    {
+        BusyCursor busy;
+        result = CheckOrder(ADOConnection1, ask.orderNumber(), request);
+    }
+    switch (result.outcome) {
+    case OrderCheckOutcome::Checked:
+        break;
+    case OrderCheckOutcome::UnknownOrder:
+        MsgBox(UnknownOrderMessage(result.auftrNr), {}, MsgKind::Information);
+        return;
+    case OrderCheckOutcome::NoKindSelected:
+        MsgBox(QStringLiteral("In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, "
+                              "aktive Aufträge oder Mietverkauf); der Auftrag wurde nicht geprüft."),
+               {}, MsgKind::Information);
+        return;
+    case OrderCheckOutcome::StatementFailed:
+    case OrderCheckOutcome::ServerGone:
+        return; // the query layer said why
+    }
+    OrderCheckDialog answer(result, this);
+    if (answer.exec() == QDialog::Accepted && answer.chosenPosition())
+        showCheckedPosition(*answer.chosenPosition());
+}
+
+// As a request from the suite shows an article: its period exactly, then the usual period choice again.
+void TFrmMain::showCheckedPosition(const CheckedPosition& position)
+{
+    if (position.from.isValid() && position.to.isValid() && position.from <= position.to) {
+        m_dateBar->setDateFrom(position.from);
+        m_dateBar->setDateTo(position.to);
+        m_keepHandedOverPeriod = true;
+    }
+    QComboBox* branches = m_dateBar->branchCombo();
+    if (m_session.bMultiLager && branches->currentText().compare(position.branch, Qt::CaseInsensitive) != 0) {
+        const int index = branches->findText(position.branch, Qt::MatchFixedString);
+        if (index >= 0)
+            branches->setCurrentIndex(index);
+        else
+            m_statusBar->showMessage(QStringLiteral("Die Filiale %1 der Position steht nicht zur Wahl; die Dispo "
+                                                    "zeigt die Filiale %2.")
+                                         .arg(position.branch, branches->currentText()));
+    }
+    m_articleBar->setArticleNumber(position.artNr);
+    ShowArticleFigures(position.artNr);
+    LayoutDispoGrid();
+    RunDispo(branches->currentText());
+    m_pageButtons->press(ArticlePage::Dispo);
+    m_pages->showPage(ArticlePage::Dispo);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/dispo/OrderCheck.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+
+// The answer of "Auftrag prüfen": the verdict, one row per position with its figures (the short ones
+// marked), and for the current position the other movements on its worst day. A double click or Enter on
+// a position takes it; the window then shows its article for the position's period and branch.
+class OrderCheckDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    OrderCheckDialog(const OrderCheckResult& result, QWidget* parent = nullptr);
+
+    // The position taken; none when the dialog was closed without one.
+    const std::optional<CheckedPosition>& chosenPosition() const { return m_chosen; }
+
+    // "Auftrag 4711: lieferbar" / "Auftrag 4711: nicht lieferbar"
+    static QString verdictText(const OrderCheckResult& result);
+
+private:
+    void showCompeting(const QModelIndex& current);
+    void take(const QModelIndex& index);
+
+    std::vector<CheckedPosition> m_positions;
+    QTableView* m_table = nullptr;
+    QLabel* m_competingTitle = nullptr;
+    QStandardItemModel* m_competing = nullptr;
+    std::optional<CheckedPosition> m_chosen;
+};

@@ -1,0 +1,122 @@
+#include "ui/shortages/ArticleListDialog.h"
+
+#include "core/lists/TimelineQuantity.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kArtNrColumn = 0;
+constexpr int kTypeColumn = 1;
+
+// Shows `text`, sorts by `value`.
+QStandardItem* Cell(const QString& text, const QVariant& value, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(value, Qt::UserRole);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setEditable(false);
+    return item;
+}
+
+QStandardItem* DateCell(const QDate& day)
+{
+    return Cell(day.toString(QStringLiteral("dd.MM.yyyy")), day);
+}
+
+QStandardItem* NumberCell(double value)
+{
+    return Cell(FormatQuantity(value), value, Qt::AlignRight);
+}
+
+} // namespace
+
+ArticleListDialog::ArticleListDialog(const ArticleListLook& look, const QString& heading,
+                                     QStandardItemModel* model, int sortColumn, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(look.objectName);
+    setWindowTitle(look.title);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(heading, this));
+
+    model->setParent(this);
+    auto* proxy = new QSortFilterProxyModel(this);
+    proxy->setSourceModel(model);
+    proxy->setSortRole(Qt::UserRole);
+    m_table = new QTableView(this);
+    m_table->setObjectName(look.tableName);
+    m_table->setModel(proxy);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(sortColumn, Qt::AscendingOrder);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(kTypeColumn, QHeaderView::Stretch);
+    m_table->resizeColumnsToContents();
+    if (proxy->rowCount() > 0)
+        m_table->setCurrentIndex(proxy->index(0, 0));
+    layout->addWidget(m_table, 1);
+    connect(m_table, &QTableView::activated, this, &ArticleListDialog::take);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Anzeigen"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("btnAnzeigen"));
+    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { take(m_table->currentIndex()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(760, 480);
+}
+
+void ArticleListDialog::take(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    m_chosen = index.sibling(index.row(), kArtNrColumn).data(Qt::UserRole).toString();
+    accept();
+}
+
+ArticleListLook ShortagesLook()
+{
+    return {QStringLiteral("DlgFehlmengen"), QStringLiteral("Fehlmengen"), QStringLiteral("grdFehlmengen")};
+}
+
+QStandardItemModel* ShortagesModel(const std::vector<ArticleShortage>& articles)
+{
+    auto* model = new QStandardItemModel(0, 5);
+    model->setHorizontalHeaderLabels({QStringLiteral("Art.Nr."), QStringLiteral("Typ"),
+                                      QStringLiteral("Erster Fehltag"), QStringLiteral("Fehltage"),
+                                      QStringLiteral("Min. Dispo")});
+    for (const ArticleShortage& a : articles) {
+        model->appendRow({Cell(a.artNr, a.artNr), Cell(a.typeText, a.typeText), DateCell(a.firstShortDay),
+                          Cell(QString::number(a.shortDays), a.shortDays, Qt::AlignRight),
+                          NumberCell(a.lowestDispo)});
+    }
+    return model;
+}
+
+ArticleListLook FreeArticlesLook()
+{
+    return {QStringLiteral("DlgFreieArtikel"), QStringLiteral("Freie Artikel"),
+            QStringLiteral("grdFreieArtikel")};
+}
+
+QStandardItemModel* FreeArticlesModel(const std::vector<FreeArticle>& articles)
+{
+    auto* model = new QStandardItemModel(0, 4);
+    model->setHorizontalHeaderLabels(
+        {QStringLiteral("Art.Nr."), QStringLiteral("Typ"), QStringLiteral("Min. Dispo"), QStringLiteral("Am")});
+    for (const FreeArticle& a : articles) {
+        model->appendRow({Cell(a.artNr, a.artNr), Cell(a.typeText, a.typeText), NumberCell(a.lowestDispo),
+                          DateCell(a.lowestDay)});
+    }
+    return model;
+}

@@ -1,0 +1,77 @@
+#include "ui/shortages/FreeArticlesChoice.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+FreeArticlesChoice::FreeArticlesChoice(const std::vector<GroupNode>& groupTree, const QString& span,
+                                       QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DlgFreieArtikelWahl"));
+    setWindowTitle(QStringLiteral("Freie Artikel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Artikel, die im Zeitraum %1 an jedem Tag frei sind:").arg(span),
+                                 this));
+
+    auto* form = new QFormLayout;
+    m_group = new QComboBox(this);
+    m_group->setObjectName(QStringLiteral("cboGruppe"));
+    m_group->addItem(QStringLiteral("Alle Artikel"), QStringList());
+    for (const GroupNode& node : groupTree) {
+        // The root "*" stands for every article, which the first entry already is.
+        if (node.marker == kTopGroupMarker)
+            addGroups({node}, {});
+    }
+    form->addRow(QStringLiteral("&Gruppe:"), m_group);
+    m_minimum = new QSpinBox(this);
+    m_minimum->setObjectName(QStringLiteral("edtMindestens"));
+    m_minimum->setRange(1, 999999);
+    m_minimum->setSuffix(QStringLiteral(" Stück"));
+    form->addRow(QStringLiteral("&Mindestens frei:"), m_minimum);
+    layout->addLayout(form);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Suchen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+// Each level indented under the one above, as the article search's tree shows them.
+void FreeArticlesChoice::addGroups(const std::vector<GroupNode>& nodes, const QStringList& path)
+{
+    for (const GroupNode& node : nodes) {
+        const QStringList nodePath = path + QStringList{node.text};
+        m_group->addItem(QString(4 * path.size(), QLatin1Char(' ')) + node.text, nodePath);
+        if (nodePath.size() < 3)
+            addGroups(node.children, nodePath);
+    }
+}
+
+QStringList FreeArticlesChoice::group() const
+{
+    return m_group->currentData().toStringList();
+}
+
+int FreeArticlesChoice::minimum() const
+{
+    return m_minimum->value();
+}
+
+void FreeArticlesChoice::setGroup(const QStringList& group)
+{
+    const int index = m_group->findData(group);
+    m_group->setCurrentIndex(std::max(index, 0));
+}
+
+void FreeArticlesChoice::setMinimum(int minimum)
+{
+    m_minimum->setValue(minimum);
+}
