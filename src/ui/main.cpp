@@ -7,6 +7,7 @@
 #include "ui/app/ScreenshotOptions.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
+#include "ui/ordercheck/OrderCheckDialog.h"
 #include "ui/search/TDlgSuchMArt.h"
 
 #include <QApplication>
@@ -72,17 +73,25 @@ int main(int argc, char* argv[])
     if (!screenshot.file.isEmpty())
         window.setExactSize(screenshot.size);
     window.show();
-    // The article search is a dialog of its own: its picture shows the dialog.
-    std::unique_ptr<TDlgSuchMArt> search;
+    // The article search and the order check are dialogs of their own: their pictures show the dialog.
+    std::unique_ptr<QDialog> dialog;
     bool pictureFailed = false;
     if (!screenshot.file.isEmpty() &&
         screenshot.page.compare(QStringLiteral("Suchen"), Qt::CaseInsensitive) == 0) {
-        search = window.createArticleSearch();
-        search->resize(1200, 700);
-        search->show();
-        QTimer::singleShot(800, &window, [&window, &search, &pictureFailed, file = screenshot.file] {
-            pictureFailed = !SavePicture(search->grab(), file);
-            search->close();
+        dialog = window.createArticleSearch();
+        dialog->resize(1200, 700);
+    } else if (!screenshot.file.isEmpty() &&
+               screenshot.page.compare(QStringLiteral("Auftrag prüfen"), Qt::CaseInsensitive) == 0) {
+        dialog = window.createOrderCheck(screenshot.order);
+        // Without an answer (the box went to stderr) there is no picture.
+        if (!dialog)
+            return 1;
+    }
+    if (dialog) {
+        dialog->show();
+        QTimer::singleShot(800, &window, [&window, &dialog, &pictureFailed, file = screenshot.file] {
+            pictureFailed = !SavePicture(dialog->grab(), file);
+            dialog->close();
             window.close();
         });
     } else if (!screenshot.file.isEmpty()) {

@@ -20,6 +20,7 @@ ScreenshotOptions TakeScreenshotOptions(QStringList& arguments)
     ScreenshotOptions o;
     QString size;
     QString day;
+    QString order;
     for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
         if (Take(arguments, i, "--screenshot=", o.file) || Take(arguments, i, "--page=", o.page))
             continue;
@@ -33,6 +34,14 @@ ScreenshotOptions TakeScreenshotOptions(QStringList& arguments)
                                   .arg(size)
                                   .arg(o.size.width())
                                   .arg(o.size.height());
+        } else if (Take(arguments, i, "--order=", order)) {
+            bool ok = false;
+            o.order = order.toInt(&ok);
+            if (!ok || o.order <= 0) {
+                o.order = 0;
+                o.problems << QStringLiteral("\"%1\" ist keine Auftragsnummer (eine ganze Zahl größer 0).")
+                                  .arg(order);
+            }
         } else if (Take(arguments, i, "--day=", day)) {
             o.day = DateFromShortText(day);
             if (!o.day.isValid())

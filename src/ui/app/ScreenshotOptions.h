@@ -5,13 +5,14 @@
 #include <QStringList>
 
 // The desktop program's own options for pictures of the window:
-//   --screenshot=<png> [--size=<width>x<height>] [--page=<page>] [--day=<dd.mm.yyyy>]
+//   --screenshot=<png> [--size=<width>x<height>] [--page=<page>] [--day=<dd.mm.yyyy>] [--order=<n>]
 struct ScreenshotOptions
 {
     QString file;          // empty: no picture, the program runs as usual
     QSize size{1366, 768}; // a common laptop screen
     QString page;
     QDate day;
+    int order = 0; // the order "Auftrag prüfen" checks
     QStringList problems; // German, one line each; the defaults apply for those options
 };
 

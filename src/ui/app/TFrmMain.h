@@ -20,6 +20,7 @@
 class ArticleBar;
 class BackgroundShortageScan;
 struct CheckedPosition;
+class OrderCheckDialog;
 class ArticlePageArea;
 class DateBar;
 class LegendPanel;
@@ -73,6 +74,8 @@ public:
     bool showPageByCaption(const QString& caption, const QDate& day = {});
     // The article search as "Suchen" opens it, not yet shown (also for its picture).
     std::unique_ptr<TDlgSuchMArt> createArticleSearch();
+    // The answer of "Auftrag prüfen" for the order, not yet shown; none when there is no answer (said).
+    std::unique_ptr<OrderCheckDialog> createOrderCheck(int auftrNr);
 
     // Recomputes the day table for the article field, the period fields and `branch`.
     void RunDispo(const QString& branch);

@@ -36,6 +36,15 @@ void TFrmMain::checkOrder(int proposed)
     OrderNumberDialog ask(proposed > 0 ? proposed : proposedOrder(), this);
     if (ask.exec() != QDialog::Accepted || ask.orderNumber() <= 0)
         return;
+    const std::unique_ptr<OrderCheckDialog> answer = createOrderCheck(ask.orderNumber());
+    if (answer && answer->exec() == QDialog::Accepted && answer->chosenPosition())
+        showCheckedPosition(*answer->chosenPosition());
+}
+
+std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
+{
+    if (!m_session.bDatabaseConnected)
+        return nullptr;
     OrderCheckRequest request;
     request.today = m_environment.today;
     request.bMultiLager = m_session.bMultiLager;
@@ -46,26 +55,24 @@ void TFrmMain::checkOrder(int proposed)
     OrderCheckResult result;
     {
         BusyCursor busy;
-        result = CheckOrder(ADOConnection1, ask.orderNumber(), request);
+        result = CheckOrder(ADOConnection1, auftrNr, request);
     }
     switch (result.outcome) {
     case OrderCheckOutcome::Checked:
-        break;
+        return std::make_unique<OrderCheckDialog>(result, this);
     case OrderCheckOutcome::UnknownOrder:
         MsgBox(UnknownOrderMessage(result.auftrNr), {}, MsgKind::Information);
-        return;
+        break;
     case OrderCheckOutcome::NoKindSelected:
         MsgBox(QStringLiteral("In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, "
                               "aktive Aufträge oder Mietverkauf); der Auftrag wurde nicht geprüft."),
                {}, MsgKind::Information);
-        return;
+        break;
     case OrderCheckOutcome::StatementFailed:
     case OrderCheckOutcome::ServerGone:
-        return; // the query layer said why
+        break; // the query layer said why
     }
-    OrderCheckDialog answer(result, this);
-    if (answer.exec() == QDialog::Accepted && answer.chosenPosition())
-        showCheckedPosition(*answer.chosenPosition());
+    return nullptr;
 }
 
 // As a request from the suite shows an article: its period exactly, then the usual period choice again.

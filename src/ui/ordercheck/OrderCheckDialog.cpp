@@ -58,9 +58,13 @@ QList<QStandardItem*> PositionRow(const CheckedPosition& p)
         NumberCell(p.missing),
     };
     if (!p.covered()) {
+        // Bold stays visible when the row is selected.
+        QFont bold;
+        bold.setBold(true);
         for (QStandardItem* item : row) {
             item->setBackground(kShortBackground);
             item->setForeground(kShortText);
+            item->setFont(bold);
         }
     }
     return row;
@@ -110,6 +114,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_table = ReadOnlyTable("grdPositionen", PositionsModel(m_positions, this), splitter);
     m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     splitter->addWidget(m_table);
 
     auto* lower = new QWidget(splitter);
@@ -122,6 +127,8 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     m_competing->setHorizontalHeaderLabels(
         {QStringLiteral("Belegt durch"), QStringLiteral("Von"), QStringLiteral("Bis"), QStringLiteral("Menge")});
     QTableView* competing = ReadOnlyTable("grdBelegtDurch", m_competing, lower);
+    competing->setWordWrap(false);
+    competing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     competing->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lowerLayout->addWidget(competing);
     splitter->addWidget(lower);
@@ -175,7 +182,8 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
         return;
     }
     m_competingTitle->setText(
-        QStringLiteral("Am %1 (%2 frei) belegen %3 außerdem:")
+        (p.competing.empty() ? QStringLiteral("Am %1 (%2 frei) belegt nichts anderes %3.")
+                             : QStringLiteral("Am %1 (%2 frei) belegen %3 außerdem:"))
             .arg(DateText(p.worstDay), FormatQuantity(p.lowestFree), p.artNr));
     for (const TATAuftr& item : p.competing) {
         m_competing->appendRow({Cell(DayItemName(item)),
