@@ -82,6 +82,10 @@ int main(int argc, char* argv[])
         dialog->resize(1200, 700);
     } else if (!screenshot.file.isEmpty() &&
                screenshot.page.compare(QStringLiteral("Auftrag prüfen"), Qt::CaseInsensitive) == 0) {
+        if (screenshot.order <= 0) {
+            std::fprintf(stderr, "Für das Bild der Auftragsprüfung fehlt --order=<Auftragsnummer>.\n");
+            return 1;
+        }
         dialog = window.createOrderCheck(screenshot.order);
         // Without an answer (the box went to stderr) there is no picture.
         if (!dialog)

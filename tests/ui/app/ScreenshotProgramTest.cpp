@@ -15,7 +15,8 @@ struct ProgramRun
 };
 
 // A screenshot run waits for nobody: a box that waited for a click would keep it from ending.
-ProgramRun RunScreenshot(const TempFolder& dir, const QString& picture, const QString& mainIni)
+ProgramRun RunScreenshot(const TempFolder& dir, const QString& picture, const QString& mainIni,
+                         const QStringList& more = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -23,8 +24,9 @@ ProgramRun RunScreenshot(const TempFolder& dir, const QString& picture, const QS
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path(QStringLiteral("config")));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VMDISPO_PROGRAM),
-                  {QStringLiteral("--screenshot=") + picture, QStringLiteral("/K=") + mainIni,
-                   QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")});
+                  QStringList{QStringLiteral("--screenshot=") + picture, QStringLiteral("/K=") + mainIni,
+                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")} +
+                      more);
     ProgramRun run;
     run.ended = program.waitForFinished(60000);
     if (!run.ended) {
@@ -68,6 +70,35 @@ TEST(ScreenshotProgramTest, OnlyAWrittenPictureEndsWithoutError)
         EXPECT_EQ(QFile::exists(c.picture), c.exitCode == 0) << c.picture.toStdString();
         EXPECT_EQ(run.err.contains("konnte nicht gespeichert werden"), c.exitCode != 0)
             << run.err.toStdString();
+    }
+}
+
+// The order check's answer is a picture only for an order that is there; otherwise its message says why.
+TEST(ScreenshotProgramTest, TheOrderCheckPictureNeedsAKnownOrder)
+{
+    TempFolder dir;
+    WriteDemoInstallation(dir);
+    const QString mainIni = dir.path(QStringLiteral("VELMAR"));
+    const struct
+    {
+        const char* order;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"--order=10173", 0, ""},
+        {"--order=4711", 1, "Der Auftrag 4711 wurde nicht gefunden."},
+        {"--order=abc", 1, "\"abc\" ist keine Auftragsnummer"},
+        {"--day=01.01.2027", 1, "fehlt --order=<Auftragsnummer>"},
+    };
+    for (const auto& c : cases) {
+        const QString picture = dir.path(QStringLiteral("auftrag.png"));
+        QFile::remove(picture);
+        const ProgramRun run = RunScreenshot(dir, picture, mainIni,
+                                             {QStringLiteral("--page=Auftrag prüfen"), QLatin1String(c.order)});
+        ASSERT_TRUE(run.ended) << c.order;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.order << run.err.toStdString();
+        EXPECT_EQ(QFile::exists(picture), c.exitCode == 0) << c.order;
+        EXPECT_TRUE(run.err.contains(c.said)) << c.order << run.err.toStdString();
     }
 }
 
