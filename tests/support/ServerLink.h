@@ -5,7 +5,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // A TCP relay between the program and the test server, in a thread of its own. Cutting it is what the
@@ -13,6 +16,9 @@
 // link is restored — without stopping the server the other tests use. Freezing it is a server that
 // hangs (stopped, or a peer that accepts and never answers): connections are accepted and stay open,
 // but nothing passes in either direction.
+// A delay makes it a slow link (a branch office's VPN): every chunk waits half of it on its way in each
+// direction, so each exchange costs the whole delay. The link counts what crosses it: round trips (sends
+// of the program that follow an answer, i.e. that wait for the server) and the MySQL commands sent.
 class ServerLink
 {
 public:
@@ -59,6 +65,31 @@ public:
     void freeze() { m_frozen = true; }
     void thaw() { m_frozen = false; }
 
+    // Milliseconds each round trip takes longer.
+    void setDelay(int milliseconds) { m_delay = milliseconds; }
+    struct Counts
+    {
+        qint64 roundTrips = 0;
+        qint64 queries = 0;  // COM_QUERY: a statement sent as text, answered at once
+        qint64 prepares = 0; // COM_STMT_PREPARE
+        qint64 executes = 0; // COM_STMT_EXECUTE
+        qint64 connections = 0;
+
+        qint64 statements() const { return queries + executes; }
+    };
+    Counts counts() const
+    {
+        return {m_roundTrips.load(), m_commands[kComQuery].load(), m_commands[kComStmtPrepare].load(),
+                m_commands[kComStmtExecute].load(), m_connections.load()};
+    }
+    void resetCounts()
+    {
+        m_roundTrips = 0;
+        m_connections = 0;
+        for (auto& count : m_commands)
+            count = 0;
+    }
+
 private:
     template <typename F> void run(F f)
     {
@@ -66,20 +97,78 @@ private:
                                   Qt::BlockingQueuedConnection);
     }
 
+    static constexpr unsigned char kComQuery = 0x03;
+    static constexpr unsigned char kComStmtPrepare = 0x16;
+    static constexpr unsigned char kComStmtExecute = 0x17;
+
+    // Where the program's byte stream of one connection stands in the MySQL packets.
+    struct Stream
+    {
+        QByteArray header; // of the next packet, while incomplete
+        qint64 left = 0;   // bytes of the current packet's body still to come
+        bool awaitingAnswer = false;
+    };
+
+    // Counts the commands that begin in `data` (the first packet of a command has sequence number 0).
+    void countCommands(Stream& stream, const QByteArray& data)
+    {
+        qsizetype at = 0;
+        while (at < data.size()) {
+            if (stream.left > 0) {
+                const qint64 take = std::min<qint64>(stream.left, data.size() - at);
+                stream.left -= take;
+                at += take;
+                continue;
+            }
+            stream.header += data.at(at++);
+            if (stream.header.size() < 5)
+                continue;
+            const auto byte = [&](int i) { return static_cast<unsigned char>(stream.header.at(i)); };
+            const qint64 length = byte(0) | (byte(1) << 8) | (byte(2) << 16);
+            if (byte(3) == 0 && byte(4) < m_commands.size())
+                ++m_commands[byte(4)];
+            stream.left = length - 1;
+            stream.header.clear();
+        }
+    }
+
+    // Runs `write` after half the delay, in order with the other chunks of the link.
+    void pass(QObject* receiver, std::function<void()> write)
+    {
+        const int delay = m_delay / 2;
+        if (delay <= 0)
+            write();
+        else
+            QTimer::singleShot(delay, Qt::PreciseTimer, receiver, std::move(write));
+    }
+
     void relayPending()
     {
         while (QTcpSocket* client = m_server->nextPendingConnection()) {
+            ++m_connections;
             auto* upstream = new QTcpSocket(client);
+            // Small packets go at once, as between the program and the server without the link.
+            client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            QObject::connect(upstream, &QTcpSocket::connected, upstream,
+                             [upstream] { upstream->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
             upstream->connectToHost(m_host, m_port);
-            QObject::connect(client, &QTcpSocket::readyRead, upstream, [this, client, upstream] {
-                if (!m_frozen)
-                    upstream->write(client->readAll());
+            auto stream = std::make_shared<Stream>();
+            QObject::connect(client, &QTcpSocket::readyRead, upstream, [this, client, upstream, stream] {
+                if (m_frozen)
+                    return;
+                const QByteArray data = client->readAll();
+                if (!stream->awaitingAnswer)
+                    ++m_roundTrips;
+                stream->awaitingAnswer = true;
+                countCommands(*stream, data);
+                pass(upstream, [upstream, data] { upstream->write(data); });
             });
-            QObject::connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream] {
+            QObject::connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream, stream] {
                 if (m_frozen)
                     return;
                 const QByteArray data = upstream->readAll();
-                client->write(data);
+                stream->awaitingAnswer = false;
+                pass(client, [client, data] { client->write(data); });
                 m_fromServer += data.size();
                 const qint64 left = m_cutAfter.load();
                 if (left > 0 && (m_cutAfter -= data.size()) <= 0) {
@@ -91,7 +180,7 @@ private:
             // A hanging server never closes: the real one's own time-outs must not end the wait.
             QObject::connect(upstream, &QTcpSocket::disconnected, client, [this, client] {
                 if (!m_frozen)
-                    client->disconnectFromHost();
+                    pass(client, [client] { client->disconnectFromHost(); });
             });
             QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
             m_clients.push_back(client);
@@ -118,4 +207,8 @@ private:
     std::atomic<qint64> m_cutAfter = 0;
     std::atomic<bool> m_frozen = false;
     std::atomic<qint64> m_fromServer = 0;
+    std::atomic<int> m_delay = 0;
+    std::atomic<qint64> m_roundTrips = 0;
+    std::atomic<qint64> m_connections = 0;
+    std::array<std::atomic<qint64>, 32> m_commands{};
 };
