@@ -17,6 +17,7 @@ DatabaseConnection::~DatabaseConnection()
 bool DatabaseConnection::open(const ConnectionParameters& p)
 {
     closeDatabase();
+    m_programParams.reset();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase db = QSqlDatabase::addDatabase(p.driver, m_name);

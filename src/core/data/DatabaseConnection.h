@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
+#include <vector>
 
 struct ConnectionParameters
 {
@@ -43,6 +45,18 @@ public:
     QSqlDatabase database() const;
     const QString& name() const { return m_name; }
 
+    // The program parameters read on this connection (ProgramParams.h answers from them), kept until
+    // forgotten: a session reads them once, the window again for every refresh. Names and variants are
+    // upper-cased by the server, as the single lookups compare them.
+    struct ParamRow
+    {
+        QString name;
+        QString variant;
+        QString text; // PARAMTEXT1, trimmed
+    };
+    std::optional<std::vector<ParamRow>>& programParams() { return m_programParams; }
+    void forgetProgramParams() { m_programParams.reset(); }
+
 private:
     bool prepareSession();
     void closeDatabase();
@@ -51,4 +65,5 @@ private:
     QString m_lastError;
     TDatabaseType m_type = dbtNone;
     ConnectionParameters m_parameters; // of the last open(), for reconnect()
+    std::optional<std::vector<ParamRow>> m_programParams;
 };

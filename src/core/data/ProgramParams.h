@@ -5,7 +5,10 @@
 class Query;
 
 // The suite's central settings in ~TALPARAM, addressed by name and variant (compared without regard to
-// case). Names and variants are this program's own constants. Each read closes the query, also on error.
+// case). Names and variants are this program's own constants. The rows of every name the program reads
+// come with one statement, on the first lookup on a connection, and stay with the connection until
+// DatabaseConnection::forgetProgramParams(); a failed read is reported and answers with the defaults, and
+// the next lookup reads again. Each read closes the query, also on error.
 
 bool ParamExists(Query& query, const QString& name, const QString& variant);
 bool ParamFlag(Query& query, const QString& name, const QString& variant, bool defaultValue);

@@ -1,6 +1,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
+#include "core/data/SilentAbort.h"
 #include "support/QueryLayerChecks.h"
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
@@ -69,6 +70,30 @@ TEST_F(SqliteSuiteFile, ParameterTextsAndUserLookups)
                         QStringLiteral("SORTKENNZ")),
               QStringLiteral("BEZEICHNUNG"));
     EXPECT_EQ(LookupUserBranch(query, QStringLiteral("ANNA")), QString());
+}
+
+// Parameters that could not be read end the action with one message per attempt, as any failed statement
+// does, and are read again at the next lookup: a table that appears later is found.
+TEST_F(SqliteSuiteFile, UnreadableParametersAnswerWithDefaultsAndAreReadAgain)
+{
+    QSqlDatabase fixture = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+    fixture.setDatabaseName(m_file);
+    ASSERT_TRUE(fixture.open());
+    ASSERT_TRUE(QSqlQuery(fixture).exec(QStringLiteral("alter table TALPARAM rename to TALPARAM_OLD")));
+    RecordingFeedback feedback;
+    Query query(&m_connection, QStringLiteral("qryParam"));
+    EXPECT_THROW(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1")), SilentAbort);
+    EXPECT_THROW(ParamText(query, QStringLiteral("ArtGruppen"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+                 SilentAbort);
+    EXPECT_EQ(feedback.messages.size(), 2u);
+    EXPECT_FALSE(query.isOpen());
+
+    ASSERT_TRUE(QSqlQuery(fixture).exec(QStringLiteral("alter table TALPARAM_OLD rename to TALPARAM")));
+    EXPECT_TRUE(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1")));
+    EXPECT_EQ(feedback.messages.size(), 2u);
+    fixture.close();
+    fixture = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
 }
 
 TEST_F(SqliteSuiteFile, MissingDatabaseFileIsNamedAndNotCreated)

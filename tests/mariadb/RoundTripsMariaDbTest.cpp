@@ -1,0 +1,85 @@
+#include "core/app/CentralOptions.h"
+#include "core/data/ConnectionStrings.h"
+#include "core/data/DatabaseConnection.h"
+#include "core/data/DatabaseType.h"
+#include "core/data/ProgramParams.h"
+#include "core/data/Query.h"
+#include "support/MariaDbEnvironment.h"
+#include "support/RecordingFeedback.h"
+#include "support/ServerLink.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program on the test server through the counting relay: what it sends, not how long it takes.
+class RoundTripsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VMDISPO_REQUIRE_MARIADB(m_env);
+        m_link = std::make_unique<ServerLink>(m_env->host, m_env->port);
+        MariaDbEnvironment relayed = *m_env;
+        relayed.host = QStringLiteral("127.0.0.1");
+        relayed.port = m_link->port();
+        ASSERT_TRUE(OpenMariaDbThroughOdbc(m_connection, relayed)) << m_connection.lastError().toStdString();
+        SetDatabaseTypeAndPrefix(dbtMySQL, QString());
+    }
+    void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
+
+    qint64 statementsSince(const ServerLink::Counts& before) const
+    {
+        return m_link->counts().statements() - before.statements();
+    }
+
+    std::optional<MariaDbEnvironment> m_env = MariaDbFromEnvironment();
+    std::unique_ptr<ServerLink> m_link;
+    DatabaseConnection m_connection{QStringLiteral("roundTrips")};
+    RecordingFeedback m_feedback;
+};
+
+// Every parameter the program reads comes with one statement and answers as its own statement would;
+// forgotten, they are read again.
+TEST_F(RoundTripsTest, ProgramParametersAreReadOnceAndAnswerAsTheSingleLookups)
+{
+    struct Lookup
+    {
+        const char* name;
+        const char* variant;
+    };
+    const Lookup lookups[] = {{"ArtOberGruppen", "Sort"}, {"ArtGruppen", "sort"},     {"ArtUntGruppen", "Sort"},
+                              {"DispoCheck", "OhneVergangene"}, {"MultiLager", "1"}, {"DispoDialog", "PerParam"},
+                              {"DISPODIALOG", "angebote"},     {"DispoDialog", "SummenFert"}};
+    Query query(&m_connection, QStringLiteral("qryParam"));
+    const ServerLink::Counts before = m_link->counts();
+    std::vector<std::pair<bool, QString>> answers;
+    for (const Lookup& l : lookups) {
+        const QString name = QLatin1String(l.name);
+        const QString variant = QLatin1String(l.variant);
+        answers.emplace_back(ParamExists(query, name, variant), ParamText(query, name, variant, QStringLiteral("-")));
+    }
+    ReadInstallationOptions(query, BuiltInDispoOptions());
+    EXPECT_EQ(statementsSince(before), 1);
+
+    for (size_t i = 0; i < std::size(lookups); ++i) {
+        QSqlQuery single(m_connection.database());
+        ASSERT_TRUE(single.exec(QStringLiteral("SELECT PARAMTEXT1 FROM TALPARAM WHERE UPPER(PARAMNAME)=UPPER('%1') "
+                                               "AND UPPER(PARAMVARIANTE)=UPPER('%2')")
+                                    .arg(QLatin1String(lookups[i].name), QLatin1String(lookups[i].variant))));
+        const bool exists = single.next();
+        EXPECT_EQ(answers[i].first, exists) << lookups[i].name << '/' << lookups[i].variant;
+        EXPECT_EQ(answers[i].second, exists ? single.value(0).toString().trimmed() : QStringLiteral("-"))
+            << lookups[i].name << '/' << lookups[i].variant;
+    }
+    EXPECT_TRUE(answers[4].first); // the demo keeps stock per branch
+
+    m_connection.forgetProgramParams();
+    const ServerLink::Counts again = m_link->counts();
+    EXPECT_TRUE(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1")));
+    EXPECT_EQ(statementsSince(again), 1);
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+} // namespace
