@@ -6,6 +6,7 @@
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/dispo/TDM.h"
+#include "core/search/BackgroundGroupTree.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/MainStatusBar.h"

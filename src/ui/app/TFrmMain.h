@@ -18,6 +18,7 @@
 #include <memory>
 
 class ArticleBar;
+class BackgroundGroupTree;
 class BackgroundShortageScan;
 struct CheckedPosition;
 class OrderCheckDialog;
@@ -86,7 +87,8 @@ public:
     const StockFigures& stock() const { return m_stock; }
     double scaleReference() const { return m_scaleReference; }
     const TimelineData& orderTimeline() const { return m_orderTimeline; }
-    const std::vector<GroupNode>& groupTree() const { return m_groupTree; }
+    // The article groups; waits while they are still being read.
+    const std::vector<GroupNode>& groupTree();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -222,6 +224,7 @@ private:
     bool m_keepHandedOverPeriod = false;
     QDate m_DispoTagesanzeiger;         // the day of the day view
     std::vector<GroupNode> m_groupTree; // the article groups, for the article search
+    std::unique_ptr<BackgroundGroupTree> m_groupTreeLoad; // while they are read
     QStringList m_freeArticlesGroup;    // the last choice of "Freie Artikel" in this run
     int m_freeArticlesMinimum = 1;
     Query* qry1 = nullptr;              // the window's query for start-up reads and the header figures

@@ -17,7 +17,7 @@ std::unique_ptr<TDlgSuchMArt> TFrmMain::createArticleSearch()
     context.bMultiLager = m_session.bMultiLager;
     context.bUserDarfLagerWechseln = m_session.user.bUserDarfLagerWechseln;
     context.branch = m_session.sFiliale;
-    context.groupNodes = m_groupTree;
+    context.groupNodes = groupTree();
     context.helpAddress = TalmeraWikiUrl(ReadHelpLinks(m_session.commandLine.strIniFile));
     auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context), this);
     dialog->setWindowTitle(QStringLiteral("Artikel suchen"));

@@ -108,7 +108,7 @@ void TFrmMain::showFreeArticles()
     QString branch;
     ShortageScanRequest request = scanRequest(period, branch);
     const QString span = SpanText(period, branch);
-    FreeArticlesChoice choice(m_groupTree, span, this);
+    FreeArticlesChoice choice(groupTree(), span, this);
     choice.setGroup(m_freeArticlesGroup);
     choice.setMinimum(m_freeArticlesMinimum);
     if (choice.exec() != QDialog::Accepted)

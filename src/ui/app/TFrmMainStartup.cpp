@@ -11,6 +11,7 @@
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "core/search/BackgroundGroupTree.h"
 #include "core/reports/BranchList.h"
 #include "core/search/GroupTree.h"
 #include "ui/app/ArticlePageArea.h"
@@ -263,17 +264,26 @@ void TFrmMain::fillLocationList()
     combo->addItems(ClientLocations(m_session.strIniFileZentrale, cmd.sMandant));
 }
 
-// Built once for the article search, which copies it.
+// Read once for the article search, which copies it, in the background: a statement per group would
+// hold up the first grid over a slow link. Whoever needs it first waits for it.
 void TFrmMain::createGroupTree()
 {
     if (!m_session.bDatabaseConnected)
         return;
-    try {
-        m_groupTree = LoadGroupTree(&ADOConnection1, {m_session.sArtOberGruSort, m_session.sArtGruSort,
-                                                      m_session.sArtUntGruSort})
-                          .nodes;
-    } catch (const SilentAbort&) {
+    m_groupTreeLoad = std::make_unique<BackgroundGroupTree>(
+        ADOConnection1, GroupSortColumns{m_session.sArtOberGruSort, m_session.sArtGruSort, m_session.sArtUntGruSort});
+}
+
+const std::vector<GroupNode>& TFrmMain::groupTree()
+{
+    if (m_groupTreeLoad) {
+        m_groupTreeLoad->waitUntilDone();
+        const std::unique_ptr<BackgroundGroupTree> load = std::move(m_groupTreeLoad);
+        m_groupTree = load->tree().nodes;
+        for (const BackgroundGroupTree::Message& message : load->messages())
+            Feedback().showMessage(message.kind, message.text, mbOK);
     }
+    return m_groupTree;
 }
 
 void TFrmMain::applyCentralDispoOptions()

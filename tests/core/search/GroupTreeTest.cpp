@@ -1,4 +1,5 @@
 #include "core/search/GroupTree.h"
+#include "core/search/BackgroundGroupTree.h"
 
 #include "SearchFixture.h"
 #include "support/QtPrinters.h"
@@ -115,6 +116,25 @@ TEST_F(GroupTreeTest, FailedStatementKeepsTheNodesSoFar)
     EXPECT_FALSE(tree.complete);
     EXPECT_EQ(Render(tree.nodes, QLatin1Char('|')), QStringLiteral("*:2|Kabel:17(Strom:16)"));
     EXPECT_EQ(takeMessages().size(), 1);
+}
+
+// Read in the background, the tree is the one read in the caller's thread; its messages are kept for
+// whoever takes the tree, not shown on the way.
+TEST_F(GroupTreeTest, ReadInTheBackgroundItIsTheSameTree)
+{
+    const GroupTreeData here = LoadGroupTree(&m_connection, {});
+    BackgroundGroupTree background(m_connection, {});
+    background.waitUntilDone();
+    EXPECT_TRUE(background.isDone());
+    EXPECT_EQ(Render(background.tree().nodes, QLatin1Char('|')), Render(here.nodes, QLatin1Char('|')));
+    EXPECT_TRUE(background.messages().empty());
+
+    open(kGroups + QStringList{QStringLiteral("drop table AGRUPP2")});
+    BackgroundGroupTree failing(m_connection, {});
+    failing.waitUntilDone();
+    EXPECT_EQ(Render(failing.tree().nodes, QLatin1Char('|')), QStringLiteral("*:2|Kabel:17(Strom:16)"));
+    ASSERT_EQ(failing.messages().size(), 1u);
+    EXPECT_EQ(takeMessages(), QStringList());
 }
 
 TEST(GroupSelection, FromTheClickedNode)
