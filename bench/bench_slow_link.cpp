@@ -10,6 +10,7 @@
 // (statements the server prepared), connections (opened through the relay), per iteration.
 //
 // Run: source build/mariadb/env && build/default/bench/bench_slow_link
+#include "core/data/BackgroundQuery.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/app/CentralOptions.h"
@@ -119,6 +120,16 @@ std::unique_ptr<TFrmMain> StartWindow()
     return window;
 }
 
+// A window whose start-up reads are all done, the group tree read in the background included.
+std::unique_ptr<TFrmMain> StartedWindow()
+{
+    std::unique_ptr<TFrmMain> window = StartWindow();
+    if (!WaitFor([&] { return !window->FDispo().empty(); }))
+        return nullptr;
+    window->groupTree();
+    return window;
+}
+
 void BM_WindowStart(benchmark::State& state)
 {
     if (!Ready(state))
@@ -141,8 +152,8 @@ void BM_WindowRefresh(benchmark::State& state)
 {
     if (!Ready(state))
         return;
-    std::unique_ptr<TFrmMain> window = StartWindow();
-    if (!WaitFor([&] { return !window->FDispo().empty(); })) {
+    std::unique_ptr<TFrmMain> window = StartedWindow();
+    if (!window) {
         state.SkipWithError("no grid within a minute");
         return;
     }
@@ -160,28 +171,31 @@ void BM_SearchKeystroke(benchmark::State& state)
 {
     if (!Ready(state))
         return;
-    std::unique_ptr<TFrmMain> window = StartWindow();
-    if (!WaitFor([&] { return !window->FDispo().empty(); })) {
+    std::unique_ptr<TFrmMain> window = StartedWindow();
+    if (!window) {
         state.SkipWithError("no grid within a minute");
         return;
     }
     std::unique_ptr<TDlgSuchMArt> search = window->createArticleSearch();
     search->show();
     auto* text = search->findChild<QLineEdit*>(QStringLiteral("EditSearch"));
-    auto* list = search->findChild<QTableView*>();
-    if (!text || !list) {
-        state.SkipWithError("the search dialog has no text field or list");
+    auto* query = search->findChild<BackgroundQuery*>();
+    if (!text || !query) {
+        state.SkipWithError("the search dialog has no text field or query");
         return;
     }
+    // The list keeps the last rows until the new ones come: the first rows of the key's own query count.
+    int answers = 0;
+    QObject::connect(query, &BackgroundQuery::rowsRead, [&] { ++answers; });
     const ServerLink::Counts before = g.link->counts();
     int key = 0;
     for (auto _ : state) {
         state.PauseTiming();
         text->clear();
-        WaitFor([&] { return list->model()->rowCount() == 0; });
+        const int answered = answers;
         state.ResumeTiming();
         QTest::keyClick(text, key++ % 2 ? 'L' : 'S');
-        if (!WaitFor([&] { return list->model()->rowCount() > 0; })) {
+        if (!WaitFor([&] { return answers > answered; })) {
             state.SkipWithError("no rows within a minute");
             return;
         }
