@@ -2,6 +2,7 @@
 #include "ui/ordercheck/OrderNumberDialog.h"
 
 #include "support/DemoWindow.h"
+#include "support/OnDialog.h"
 #include "support/QtPrinters.h"
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/ListTableModel.h"
@@ -20,33 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-// Runs `act` on every dialog of the type once it is shown (inside its own event loop).
-template <typename Dialog> class OnDialog : public QObject
-{
-public:
-    explicit OnDialog(std::function<void(Dialog*)> act) : m_act(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~OnDialog() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* dialog = qobject_cast<Dialog*>(watched)) {
-                ++shown;
-                QTimer::singleShot(0, dialog, [this, dialog] { m_act(dialog); });
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(Dialog*)> m_act;
-};
 
 // Answers the number dialog with `number` (none: closes it), keeping what it proposed.
 class AnswerNumber : public OnDialog<OrderNumberDialog>

@@ -4,6 +4,7 @@
 #include "core/app/Today.h"
 #include "core/dispo/BackgroundShortageScan.h"
 #include "support/DemoWindow.h"
+#include "support/OnDialog.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteFileLock.h"
@@ -28,33 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `act` on every dialog of the type once it is shown (inside its own event loop).
-template <typename Dialog> class OnDialog : public QObject
-{
-public:
-    explicit OnDialog(std::function<void(Dialog*)> act) : m_act(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~OnDialog() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* dialog = qobject_cast<Dialog*>(watched)) {
-                ++shown;
-                QTimer::singleShot(0, dialog, [this, dialog] { m_act(dialog); });
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(Dialog*)> m_act;
-};
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject
