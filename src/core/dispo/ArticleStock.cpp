@@ -37,20 +37,24 @@ std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connecti
         return stock;
     }
     const QString a = SqlStringLiteral(artNr);
+    const bool branchStock = multiWarehouse && HasRealBranch(branch);
     Query query(connection, QStringLiteral("qryBestand"));
     query.sql() = QStringList{
-        multiWarehouse && HasRealBranch(branch)
-            ? QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
-                             "ARTNR=") +
-                  a + QStringLiteral(" and FILIALE=") + SqlStringLiteral(branch)
-            : GroupStockStatement(a)};
+        branchStock ? QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
+                                     "ARTNR=") +
+                          a + QStringLiteral(" and FILIALE=") + SqlStringLiteral(branch)
+                    : GroupStockStatement(a)};
     try {
         if (!OpenQuery(query, true))
             return std::nullopt;
         stock.disposable = FieldFloat(query, QStringLiteral("MENGE"));
         stock.disposableAndNonDisposable =
             FieldFloat(query, QStringLiteral("BESTANDNICHTDISP")) + stock.disposable;
-        if (multiWarehouse) {
+        // Without a branch the group-wide figure is the one just read: the same statement is not sent
+        // twice.
+        if (multiWarehouse && !branchStock)
+            stock.groupWide = stock.disposable;
+        else if (multiWarehouse) {
             query.sql() = QStringList{GroupStockStatement(a)};
             if (OpenQuery(query, true))
                 stock.groupWide = FieldFloat(query, QStringLiteral("MENGE"));
