@@ -44,12 +44,13 @@ FreeArticlesChoice::FreeArticlesChoice(const std::vector<GroupNode>& groupTree, 
     layout->addWidget(buttons);
 }
 
-// Each level indented under the one above, as the article search's tree shows them.
+// In the tree's order, each named with its whole path ("Beschallung / Lautsprecher"), so that the chosen
+// entry says where it is.
 void FreeArticlesChoice::addGroups(const std::vector<GroupNode>& nodes, const QStringList& path)
 {
     for (const GroupNode& node : nodes) {
         const QStringList nodePath = path + QStringList{node.text};
-        m_group->addItem(QString(4 * path.size(), QLatin1Char(' ')) + node.text, nodePath);
+        m_group->addItem(nodePath.join(QStringLiteral(" / ")), nodePath);
         if (nodePath.size() < 3)
             addGroups(node.children, nodePath);
     }
