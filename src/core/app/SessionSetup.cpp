@@ -108,7 +108,9 @@ void ReadMultiWarehouseSetting(Session& session, Query& query)
     try {
         if (ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1"))) {
             session.bMultiLager = true;
-            session.sFiliale = LookupUserBranch(query, session.strKurzname);
+            // The login read the user's row, branch included: it is not read a second time.
+            session.sFiliale = session.bAnmeldungOk ? session.user.sFiliale
+                                                    : LookupUserBranch(query, session.strKurzname);
         }
     } catch (const SilentAbort&) {
         CloseQuery(&query);
