@@ -84,7 +84,8 @@ void TFrmMain::showCheckedPosition(const CheckedPosition& position)
         m_keepHandedOverPeriod = true;
     }
     QComboBox* branches = m_dateBar->branchCombo();
-    if (m_session.bMultiLager && branches->currentText().compare(position.branch, Qt::CaseInsensitive) != 0) {
+    if (m_session.bMultiLager && !position.branch.isEmpty() &&
+        branches->currentText().compare(position.branch, Qt::CaseInsensitive) != 0) {
         const int index = branches->findText(position.branch, Qt::MatchFixedString);
         if (index >= 0)
             branches->setCurrentIndex(index);
