@@ -21,13 +21,15 @@ namespace {
 
 const QString kLost = QStringLiteral("Keine Verbindung zum Server!");
 
-class LostServerTest : public ::testing::Test
+// Directly and over a slow link (25 ms per round trip): the rules hold whatever the waiting.
+class LostServerTest : public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override
     {
         VMDISPO_REQUIRE_MARIADB(m_env);
         m_link = std::make_unique<ServerLink>(m_env->host, m_env->port);
+        m_link->setDelay(GetParam());
         MariaDbEnvironment linked = *m_env;
         linked.host = QStringLiteral("127.0.0.1");
         linked.port = m_link->port();
@@ -60,7 +62,7 @@ protected:
 
 // The server goes while the program is idle: the next action says so once; when the server is back,
 // the action after works on a new connection without any word.
-TEST_F(LostServerTest, NextActionAfterTheServerIsBackWorksAgain)
+TEST_P(LostServerTest, NextActionAfterTheServerIsBackWorksAgain)
 {
     const int articles = countArticles();
     ASSERT_GT(articles, 0);
@@ -77,7 +79,7 @@ TEST_F(LostServerTest, NextActionAfterTheServerIsBackWorksAgain)
 
 // The server goes in the middle of a refresh: the refresh ends with the query layer's message, and the
 // next one, with the server back, computes the same day table as before.
-TEST_F(LostServerTest, RefreshInFlightEndsWithAMessageAndTheNextOneWorks)
+TEST_P(LostServerTest, RefreshInFlightEndsWithAMessageAndTheNextOneWorks)
 {
     const BuildDispoResult before = refresh();
     ASSERT_FALSE(before.FDispo.empty());
@@ -97,7 +99,7 @@ TEST_F(LostServerTest, RefreshInFlightEndsWithAMessageAndTheNextOneWorks)
 
 // The server goes in the middle of a shortage scan: the scan ends with the query layer's one message,
 // not one per remaining statement (each of which would first wait for the server again).
-TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
+TEST_P(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
 {
     ShortageScanRequest request;
     MovementContext& c = request.context;
@@ -123,7 +125,7 @@ TEST_F(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
 }
 
 // The same on the command line: one line and exit 1, no list.
-TEST_F(LostServerTest, CommandsSayOnceThatTheServerWentAway)
+TEST_P(LostServerTest, CommandsSayOnceThatTheServerWentAway)
 {
     TempFolder dir;
     MariaDbEnvironment linked = *m_env;
@@ -157,5 +159,10 @@ TEST_F(LostServerTest, CommandsSayOnceThatTheServerWentAway)
         EXPECT_EQ(QString::fromUtf8(cut.err), QStringLiteral("Warnung: ") + kLost + QLatin1Char('\n'));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, LostServerTest, testing::Values(0, 25),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("Direct") : std::string("SlowLink");
+                         });
 
 } // namespace
