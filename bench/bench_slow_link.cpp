@@ -120,12 +120,17 @@ std::unique_ptr<TFrmMain> StartWindow()
     return window;
 }
 
-// A window whose start-up reads are all done, the group tree read in the background included.
-std::unique_ptr<TFrmMain> StartedWindow()
+// A window whose start-up reads are all done, the group tree read in the background included; none when
+// the run is skipped.
+std::unique_ptr<TFrmMain> StartedWindow(benchmark::State& state)
 {
-    std::unique_ptr<TFrmMain> window = StartWindow();
-    if (!WaitFor([&] { return !window->FDispo().empty(); }))
+    if (!Ready(state))
         return nullptr;
+    std::unique_ptr<TFrmMain> window = StartWindow();
+    if (!WaitFor([&] { return !window->FDispo().empty(); })) {
+        state.SkipWithError("no grid within a minute");
+        return nullptr;
+    }
     window->groupTree();
     return window;
 }
@@ -150,13 +155,9 @@ void BM_WindowStart(benchmark::State& state)
 
 void BM_WindowRefresh(benchmark::State& state)
 {
-    if (!Ready(state))
+    std::unique_ptr<TFrmMain> window = StartedWindow(state);
+    if (!window)
         return;
-    std::unique_ptr<TFrmMain> window = StartedWindow();
-    if (!window) {
-        state.SkipWithError("no grid within a minute");
-        return;
-    }
     auto* refresh = window->findChild<QPushButton*>(QStringLiteral("btnEinzelnerArtikelRefresh"));
     const ServerLink::Counts before = g.link->counts();
     for (auto _ : state) {
@@ -169,13 +170,9 @@ void BM_WindowRefresh(benchmark::State& state)
 
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    if (!Ready(state))
+    std::unique_ptr<TFrmMain> window = StartedWindow(state);
+    if (!window)
         return;
-    std::unique_ptr<TFrmMain> window = StartedWindow();
-    if (!window) {
-        state.SkipWithError("no grid within a minute");
-        return;
-    }
     std::unique_ptr<TDlgSuchMArt> search = window->createArticleSearch();
     search->show();
     auto* text = search->findChild<QLineEdit*>(QStringLiteral("EditSearch"));
