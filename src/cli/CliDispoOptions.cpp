@@ -2,6 +2,7 @@
 
 #include "CliArguments.h"
 #include "core/app/CentralOptions.h"
+#include "core/app/Session.h"
 #include "core/data/Query.h"
 
 namespace {
@@ -25,4 +26,20 @@ DispoOptions CliDispoOptions(const CliArguments& arguments, DatabaseConnection& 
         return NamedOptions(*arguments.show);
     Query query(&connection, QStringLiteral("qryOptions"));
     return ReadInstallationOptions(query, BuiltInDispoOptions()).options;
+}
+
+MovementContext CliMovementContext(const CliArguments& arguments, const Session& session,
+                                   DatabaseConnection& connection)
+{
+    MovementContext context;
+    context.artNr = arguments.article;
+    context.lfdNr = arguments.lfdnr;
+    context.from = arguments.from;
+    context.to = arguments.to;
+    context.branch = session.bMultiLager ? arguments.branch : QString();
+    context.options = CliDispoOptions(arguments, connection);
+    context.mietVerkauf = context.options.isOn(DispoOption::MietVerkauf);
+    context.bMultiLager = session.bMultiLager;
+    context.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
+    return context;
 }

@@ -3,8 +3,6 @@
 #include "CliArguments.h"
 #include "CliDispoOptions.h"
 #include "CliText.h"
-#include "core/app/DispoOptions.h"
-#include "core/app/Session.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/StoredKeys.h"
 
@@ -21,14 +19,9 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CliArguments& 
         return std::nullopt;
     }
     ShortageScanRequest request;
+    // Without an article (scans refuse --article): the scan sets them batch by batch.
+    request.context = CliMovementContext(arguments, session, connection);
     MovementContext& c = request.context;
-    c.from = arguments.from;
-    c.to = arguments.to;
-    c.branch = session.bMultiLager ? arguments.branch : QString();
-    c.options = CliDispoOptions(arguments, connection);
-    c.mietVerkauf = c.options.isOn(DispoOption::MietVerkauf);
-    c.bMultiLager = session.bMultiLager;
-    c.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
     request.today = arguments.today;
     request.group = arguments.group;
     if (c.branch.isEmpty() || c.branch == QLatin1String("*"))

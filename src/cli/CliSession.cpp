@@ -52,16 +52,7 @@ QString TakeArticleAndBranch(DatabaseConnection& connection, MovementContext& co
 
 int ComputeDayTable(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
-    MovementContext context;
-    context.artNr = arguments.article;
-    context.lfdNr = arguments.lfdnr;
-    context.from = arguments.from;
-    context.to = arguments.to;
-    context.branch = session.bMultiLager ? arguments.branch : QString();
-    context.options = CliDispoOptions(arguments, connection);
-    context.mietVerkauf = context.options.isOn(DispoOption::MietVerkauf);
-    context.bMultiLager = session.bMultiLager;
-    context.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
+    MovementContext context = CliMovementContext(arguments, session, connection);
 
     if (context.from > context.to) {
         Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
