@@ -10,10 +10,10 @@
 // (statements the server prepared), connections (opened through the relay), per iteration.
 //
 // Run: source build/mariadb/env && build/default/bench/bench_slow_link
+#include "core/app/CentralOptions.h"
 #include "core/data/BackgroundQuery.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseConnection.h"
-#include "core/app/CentralOptions.h"
 #include "core/dispo/ShortageScan.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/MariaDbSuiteIni.h"
@@ -94,9 +94,10 @@ void BM_CliDayTable(benchmark::State& state)
     if (!Ready(state))
         return;
     const QStringList arguments =
-        Login() + QStringList{QStringLiteral("--article"), QStringLiteral("LS-1000"), QStringLiteral("--from"),
-                              Today().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("--to"),
-                              Today().addDays(30).toString(QStringLiteral("dd.MM.yyyy"))};
+        Login() +
+        QStringList{QStringLiteral("--article"), QStringLiteral("LS-1000"),
+                    QStringLiteral("--from"),    Today().toString(QStringLiteral("dd.MM.yyyy")),
+                    QStringLiteral("--to"),      Today().addDays(30).toString(QStringLiteral("dd.MM.yyyy"))};
     const ServerLink::Counts before = g.link->counts();
     for (auto _ : state) {
         QProcess cli;
@@ -112,10 +113,12 @@ void BM_CliDayTable(benchmark::State& state)
 std::unique_ptr<TFrmMain> StartWindow()
 {
     const QStringList arguments =
-        Login() + QStringList{QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=LS-1000"),
-                              QStringLiteral("/DV=") + Today().toString(QStringLiteral("dd.MM.yyyy")),
-                              QStringLiteral("/DB=") + Today().addDays(30).toString(QStringLiteral("dd.MM.yyyy"))};
-    auto window = std::make_unique<TFrmMain>(StartupEnvironment{arguments, g.dir->path(), g.dir->path(), Today()});
+        Login() +
+        QStringList{QStringLiteral("/AUTOEINZELN"), QStringLiteral("/AN=LS-1000"),
+                    QStringLiteral("/DV=") + Today().toString(QStringLiteral("dd.MM.yyyy")),
+                    QStringLiteral("/DB=") + Today().addDays(30).toString(QStringLiteral("dd.MM.yyyy"))};
+    auto window =
+        std::make_unique<TFrmMain>(StartupEnvironment{arguments, g.dir->path(), g.dir->path(), Today()});
     window->show();
     return window;
 }
@@ -212,7 +215,7 @@ void BM_ShortageScan(benchmark::State& state)
     const ServerLink::Counts before = g.link->counts();
     for (auto _ : state) {
         DatabaseConnection connection(QStringLiteral("scan"));
-        connection.open({QStringLiteral("QODBC"), MySqlDriverOdbcString(settings), {}, {}, -1, {}, {}, dbtMySQL});
+        connection.open(MySqlNativeConnection(settings).parameters);
         ShortageScanRequest request;
         request.context.from = Today();
         request.context.to = Today().addDays(30);
@@ -250,7 +253,8 @@ int main(int argc, char** argv)
         WriteSuiteIni(*g.dir, QStringLiteral("VELMAR.INI"), MariaDbSuiteIni(*g.dir, relayed));
         g.mainIni = g.dir->path(QStringLiteral("VELMAR"));
         // Remembered window settings of this run only.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, g.dir->path(QStringLiteral("config")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           g.dir->path(QStringLiteral("config")));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,6 +13,7 @@
 #include "core/app/MainIni.h"
 #include "core/app/SessionSetup.h"
 #include "core/data/DatabaseConnection.h"
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -32,6 +33,11 @@ enum ExitCode
     kLoginRefused = 2,
 };
 
+bool NamesBranch(const MovementContext& context)
+{
+    return !context.branch.isEmpty() && context.branch != QLatin1String("*");
+}
+
 // The computation reads an unknown article or branch as one without stock and movements: a table of
 // zeros that a script would take for the truth. A known one is taken as the database spells it, since
 // the transport rules compare branch codes exactly. Empty when both are known, else the message.
@@ -41,13 +47,23 @@ QString TakeArticleAndBranch(DatabaseConnection& connection, MovementContext& co
     if (!article)
         return UnknownArticleMessage(context.artNr);
     context.artNr = *article;
-    if (context.branch.isEmpty() || context.branch == QLatin1String("*"))
+    if (!NamesBranch(context))
         return QString();
     const std::optional<QString> branch = StoredBranchCode(connection, context.branch);
     if (!branch)
         return UnknownBranchMessage(context.branch);
     context.branch = *branch;
     return QString();
+}
+
+// Everything the day table reads, for the article and branch as typed: the lookups and the computation.
+std::vector<QStringList> DayTableStatements(const MovementContext& context)
+{
+    std::vector<QStringList> statements =
+        StoredKeyStatements(context.artNr, NamesBranch(context) ? context.branch : QString());
+    for (QStringList& statement : DispoStatements(context))
+        statements.push_back(std::move(statement));
+    return statements;
 }
 
 int ComputeDayTable(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
@@ -58,6 +74,7 @@ int ComputeDayTable(const CliArguments& arguments, const Session& session, Datab
         Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
         return kError;
     }
+    const FetchAhead ahead(&connection, DayTableStatements(context));
     try {
         const QString unknown = TakeArticleAndBranch(connection, context);
         if (!unknown.isEmpty()) {
@@ -112,6 +129,7 @@ int RunCli(const CliArguments& arguments, const QString& programFolder)
     try {
         if (!ConnectDatabase(session, connection, iniFile))
             return kError;
+        const FetchAhead ahead(&connection, StartupStatements(session));
         ReadDatabaseSettings(session, qry1);
         const LoginResult login = CheckCommandLineLogin(session, qry1);
         if (login.databaseError)

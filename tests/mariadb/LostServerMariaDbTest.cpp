@@ -21,19 +21,33 @@ namespace {
 
 const QString kLost = QStringLiteral("Keine Verbindung zum Server!");
 
-// Directly and over a slow link (25 ms per round trip): the rules hold whatever the waiting.
-class LostServerTest : public ::testing::TestWithParam<int>
+struct Link
+{
+    int delayMs;
+    bool native; // the native client, which sends statements ahead in batches; else ODBC
+};
+
+void PrintTo(const Link& link, std::ostream* out)
+{
+    *out << link.delayMs << " ms, " << (link.native ? "native" : "ODBC");
+}
+
+// Directly and over a slow link (25 ms per round trip), through either client: the rules hold whatever
+// the waiting.
+class LostServerTest : public ::testing::TestWithParam<Link>
 {
 protected:
     void SetUp() override
     {
         VMDISPO_REQUIRE_MARIADB(m_env);
         m_link = std::make_unique<ServerLink>(m_env->host, m_env->port);
-        m_link->setDelay(GetParam());
+        m_link->setDelay(GetParam().delayMs);
         MariaDbEnvironment linked = *m_env;
         linked.host = QStringLiteral("127.0.0.1");
         linked.port = m_link->port();
-        ASSERT_TRUE(OpenMariaDbThroughOdbc(m_connection, linked)) << m_connection.lastError().toStdString();
+        const bool opened = GetParam().native ? OpenMariaDbNatively(m_connection, linked)
+                                              : OpenMariaDbThroughOdbc(m_connection, linked);
+        ASSERT_TRUE(opened) << m_connection.lastError().toStdString();
         SetDatabaseTypeAndPrefix(dbtMySQL, QString());
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
@@ -160,9 +174,11 @@ TEST_P(LostServerTest, CommandsSayOnceThatTheServerWentAway)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, LostServerTest, testing::Values(0, 25),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("Direct") : std::string("SlowLink");
+INSTANTIATE_TEST_SUITE_P(Links, LostServerTest,
+                         testing::Values(Link{0, false}, Link{25, false}, Link{0, true}, Link{25, true}),
+                         [](const testing::TestParamInfo<Link>& info) {
+                             return std::string(info.param.delayMs == 0 ? "Direct" : "SlowLink") +
+                                    (info.param.native ? "Native" : "Odbc");
                          });
 
 } // namespace

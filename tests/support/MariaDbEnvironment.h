@@ -54,14 +54,25 @@ inline bool InCi()
         }                                                                                                    \
     } while (false)
 
-// The test server through the program's own ODBC path, as a MySQL installation connects.
-inline bool OpenMariaDbThroughOdbc(DatabaseConnection& connection, const MariaDbEnvironment& env)
+inline ConnectionSettings MariaDbSettings(const MariaDbEnvironment& env)
 {
     ConnectionSettings settings;
     settings.strSQLServerName = env.host + QLatin1Char(',') + QString::number(env.port);
     settings.strDatabaseName = env.database;
     settings.sSQLUser = env.user;
     settings.sSQLPW = env.password;
+    return settings;
+}
+
+// The test server through ODBC, as an installation with a data source connects.
+inline bool OpenMariaDbThroughOdbc(DatabaseConnection& connection, const MariaDbEnvironment& env)
+{
     return connection.open(
-        {QStringLiteral("QODBC"), MySqlDriverOdbcString(settings), {}, {}, -1, {}, {}, dbtMySQL});
+        {QStringLiteral("QODBC"), MySqlDriverOdbcString(MariaDbSettings(env)), {}, {}, -1, {}, {}, dbtMySQL});
+}
+
+// The test server through the native client, as an installation with the driver string connects.
+inline bool OpenMariaDbNatively(DatabaseConnection& connection, const MariaDbEnvironment& env)
+{
+    return connection.open(MySqlNativeConnection(MariaDbSettings(env)).parameters);
 }

@@ -23,12 +23,26 @@ LoginResult Invalid()
     return Refused(10, "Benutzername oder Passwort ist ungültig!");
 }
 
+// The short name as the user row is looked up by.
+QString StoredShortName(const QString& shortName)
+{
+    return shortName.toUpper().left(kMaxShortName);
+}
+
+QStringList LoginRowStatement(const QString& storedShortName)
+{
+    return {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(storedShortName)};
+}
+
+QStringList StaffContactStatement(const QString& shortName)
+{
+    return {QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=") +
+            SqlStringLiteral(shortName)};
+}
+
 void ReadStaffContact(Query& query, UserData& user)
 {
-    if (!OpenQuerySQL(
-            query,
-            {QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=") +
-             SqlStringLiteral(user.strKurzname)}))
+    if (!OpenQuerySQL(query, StaffContactStatement(user.strKurzname)))
         return;
     user.strUserTelefon = FieldStr(query, QStringLiteral("TELEFON"));
     user.strUserFax = FieldStr(query, QStringLiteral("TELEFAX"));
@@ -50,6 +64,14 @@ QString ShortNameRefusal(const QString& shortName)
                           "keine Steuerzeichen enthalten!");
 }
 
+std::vector<QStringList> LoginStatements(const QString& shortName)
+{
+    if (shortName.isEmpty() || !ShortNameRefusal(shortName).isEmpty())
+        return {};
+    const QString name = StoredShortName(shortName);
+    return {LoginRowStatement(name), StaffContactStatement(name.trimmed())};
+}
+
 LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
                        const PasswordSettings& passwordSettings)
 {
@@ -62,9 +84,8 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
         refused.message = refusal;
         return refused;
     }
-    const QString name = shortName.toUpper().left(kMaxShortName);
-    if (!OpenQuerySQL(query,
-                      {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(name)})) {
+    const QString name = StoredShortName(shortName);
+    if (!OpenQuerySQL(query, LoginRowStatement(name))) {
         LoginResult unchecked;
         unchecked.databaseError = true;
         return unchecked;

@@ -67,6 +67,17 @@ void ReadDatabaseSettings(Session& session, Query& query)
     }
 }
 
+std::vector<QStringList> StartupStatements(const Session& session)
+{
+    std::vector<QStringList> statements{ProgramParamsStatement()};
+    if (session.strKurzname.isEmpty())
+        return statements;
+    statements.push_back(UserIdStatement(session.strKurzname));
+    for (QStringList& login : LoginStatements(session.strKurzname))
+        statements.push_back(std::move(login));
+    return statements;
+}
+
 LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName,
                               const QString& password)
 {
@@ -109,8 +120,8 @@ void ReadMultiWarehouseSetting(Session& session, Query& query)
         if (ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1"))) {
             session.bMultiLager = true;
             // The login read the user's row, branch included: it is not read a second time.
-            session.sFiliale = session.bAnmeldungOk ? session.user.sFiliale
-                                                    : LookupUserBranch(query, session.strKurzname);
+            session.sFiliale =
+                session.bAnmeldungOk ? session.user.sFiliale : LookupUserBranch(query, session.strKurzname);
         }
     } catch (const SilentAbort&) {
         CloseQuery(&query);

@@ -3,6 +3,9 @@
 #include "core/app/Session.h"
 #include "core/data/ConnectionStrings.h"
 
+#include <QStringList>
+#include <vector>
+
 class DatabaseConnection;
 class Query;
 
@@ -23,6 +26,10 @@ bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QSt
 // Before the login: sort columns of the article group levels, the user record id of the short name
 // known now and the DispoCheck parameter. A database error ends only this step.
 void ReadDatabaseSettings(Session& session, Query& query);
+
+// What the start-up reads from here to the user's branch, for the short name known now, to be sent ahead
+// (FetchAhead.h): the program parameters, the user's record id, login row and staff contact.
+std::vector<QStringList> StartupStatements(const Session& session);
 
 // The direct login with the command line's short name and password. A database error during the
 // check (its message already shown) gives a result marked as a database error, not a refused login.

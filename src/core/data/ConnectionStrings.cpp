@@ -106,8 +106,9 @@ QString MsSqlOdbcString(const ConnectionSettings& s)
 OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s)
 {
     // Qt reads a name without "DRIVER=" or "SERVER=" as a data source and puts "DSN=" before it.
-    OdbcDataSource source{s.strDataBase.isEmpty() ? QString()
-                                                  : s.strDataBase + QLatin1Char(';') + MySqlTimeoutPairs(s.timeouts),
+    OdbcDataSource source{s.strDataBase.isEmpty()
+                              ? QString()
+                              : s.strDataBase + QLatin1Char(';') + MySqlTimeoutPairs(s.timeouts),
                           {},
                           {}};
     if (s.bUseSQLUser && !s.sSQLUser.isEmpty()) {
@@ -125,6 +126,37 @@ QString MySqlDriverOdbcString(const ConnectionSettings& s)
         parts << OdbcPair("UID", s.sSQLUser) << OdbcPair("PWD", s.sSQLPW);
     parts << QStringLiteral("OPTION=3") << MySqlTimeoutPairs(s.timeouts);
     return parts.join(QLatin1Char(';'));
+}
+
+NativeMySqlConnection MySqlNativeConnection(const ConnectionSettings& s)
+{
+    NativeMySqlConnection c;
+    ConnectionParameters& p = c.parameters;
+    const QStringList server = s.strSQLServerName.split(QLatin1Char(','));
+    p.host = server.value(0).trimmed();
+    if (server.size() > 1) {
+        bool ok = false;
+        p.port = server.value(1).trimmed().toInt(&ok);
+        if (!ok || p.port <= 0 || p.port > 65535) {
+            c.error = QStringLiteral("Der Port \"%1\" in DatabaseServerName ist keine gültige Portnummer.")
+                          .arg(server.value(1).trimmed());
+            return c;
+        }
+    }
+    p.driver = QStringLiteral("QMYSQL");
+    p.databaseName = s.strDatabaseName;
+    if (!s.sSQLUser.isEmpty()) {
+        p.user = s.sSQLUser;
+        p.password = s.sSQLPW;
+    }
+    // Qt's client always allows several statements in one exchange, which FetchAhead relies on.
+    p.connectOptions = QStringList{Seconds("MYSQL_OPT_CONNECT_TIMEOUT", s.timeouts.connect),
+                                   Seconds("MYSQL_OPT_READ_TIMEOUT", s.timeouts.read),
+                                   Seconds("MYSQL_OPT_WRITE_TIMEOUT", s.timeouts.write)}
+                           .join(QLatin1Char(';'));
+    p.type = dbtMySQL;
+    p.batches = true;
+    return c;
 }
 
 QString OdbcTimeoutOptions(const ServerTimeouts& timeouts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/DatabaseConnection.h"
+
 #include <QString>
 
 // How long a database server may keep the program waiting, in seconds: to connect and log in, and for
@@ -47,6 +49,16 @@ OdbcDataSource MySqlOdbcDataSource(const ConnectionSettings& s);
 // ODBC reads a value up to the next ";" unless it is braced.
 QString OdbcValue(const QString& value);
 QString MySqlDriverOdbcString(const ConnectionSettings& s);
+
+// The driver-string connection through the native MariaDB/MySQL client (Qt's QMYSQL): each statement
+// goes out as text in one exchange, and several at once where the caller batches them. Empty `driver`
+// with the reason in `error` when DatabaseServerName's port is no number.
+struct NativeMySqlConnection
+{
+    ConnectionParameters parameters;
+    QString error;
+};
+NativeMySqlConnection MySqlNativeConnection(const ConnectionSettings& s);
 
 // Qt's connect options that hand the time-outs to any ODBC driver.
 QString OdbcTimeoutOptions(const ServerTimeouts& timeouts);

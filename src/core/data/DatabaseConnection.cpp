@@ -111,8 +111,21 @@ void DatabaseConnection::close()
     closeDatabase();
 }
 
+std::optional<FetchedResult> DatabaseConnection::takeFetchedAhead(const QString& text)
+{
+    if (m_ahead.isEmpty())
+        return std::nullopt;
+    const auto found = m_ahead.find(text);
+    if (found == m_ahead.end())
+        return std::nullopt;
+    FetchedResult result = std::move(found.value());
+    m_ahead.erase(found);
+    return result;
+}
+
 void DatabaseConnection::closeDatabase()
 {
+    m_ahead.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())

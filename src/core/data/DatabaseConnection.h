@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/data/DatabaseType.h"
+#include "core/data/FetchedResult.h"
 
+#include <QMultiHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -17,6 +19,7 @@ struct ConnectionParameters
     QString user;
     QString password;             // never logged or shown
     TDatabaseType type = dbtNone; // decides how the session is made read-only
+    bool batches = false;         // the server runs several statements sent in one exchange
 };
 
 // The one connection every query of the program runs on (the suite calls it ADOConnection1).
@@ -57,6 +60,18 @@ public:
     std::optional<std::vector<ParamRow>>& programParams() { return m_programParams; }
     void forgetProgramParams() { m_programParams.reset(); }
 
+    // Whether statements can be sent ahead in one exchange (FetchAhead.h).
+    bool takesBatches() const { return m_parameters.batches && isConnected(); }
+    // Results sent ahead, kept by their statement text until a query sending the same text takes one,
+    // or until dropped. A new connection starts without any.
+    void keepFetchedAhead(const QString& text, FetchedResult result)
+    {
+        m_ahead.insert(text, std::move(result));
+    }
+    std::optional<FetchedResult> takeFetchedAhead(const QString& text);
+    bool holdsFetchedAhead(const QString& text) const { return m_ahead.contains(text); }
+    void dropFetchedAhead(const QString& text) { m_ahead.remove(text); }
+
 private:
     bool prepareSession();
     void closeDatabase();
@@ -66,4 +81,5 @@ private:
     TDatabaseType m_type = dbtNone;
     ConnectionParameters m_parameters; // of the last open(), for reconnect()
     std::optional<std::vector<ParamRow>> m_programParams;
+    QMultiHash<QString, FetchedResult> m_ahead;
 };

@@ -54,24 +54,18 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
     return true;
 }
 
-bool OpenMySql(DatabaseConnection& connection, const ServerTimeouts& timeouts, const QString& odbcString,
-               const QString& user = {}, const QString& password = {})
-{
-    return connection.open({QStringLiteral("QODBC"),
-                            odbcString,
-                            OdbcTimeoutOptions(timeouts),
-                            {},
-                            -1,
-                            user,
-                            password,
-                            dbtMySQL});
-}
-
 bool OpenMySqlDataSource(DatabaseConnection& connection, const ConnectionSettings& s)
 {
     const OdbcDataSource source = MySqlOdbcDataSource(s);
     // An empty name would make the driver fall back to a default data source.
-    return !source.name.isEmpty() && OpenMySql(connection, s.timeouts, source.name, source.user, source.password);
+    return !source.name.isEmpty() && connection.open({QStringLiteral("QODBC"),
+                                                      source.name,
+                                                      OdbcTimeoutOptions(s.timeouts),
+                                                      {},
+                                                      -1,
+                                                      source.user,
+                                                      source.password,
+                                                      dbtMySQL});
 }
 
 bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, int& variant)
@@ -83,11 +77,12 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         fellBack = true;
     }
     if (variant == 1) {
-        if (!OpenMySql(connection, s.timeouts, MySqlDriverOdbcString(s))) {
+        const NativeMySqlConnection native = MySqlNativeConnection(s);
+        if (!native.error.isEmpty() || !connection.open(native.parameters)) {
             Feedback().beep();
             MsgBox(QStringLiteral(
                        "Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
-                   {connection.lastError()}, MsgKind::Warning);
+                   {native.error.isEmpty() ? connection.lastError() : native.error}, MsgKind::Warning);
             return false;
         }
         if (fellBack)

@@ -15,7 +15,9 @@ using ParamRow = DatabaseConnection::ParamRow;
 const char* const kProgramParamNames[] = {"ARTOBERGRUPPEN", "ARTGRUPPEN", "ARTUNTGRUPPEN",
                                           "DISPOCHECK",     "MULTILAGER", "DISPODIALOG"};
 
-QStringList ParamsStatement()
+} // namespace
+
+QStringList ProgramParamsStatement()
 {
     QStringList names;
     for (const char* name : kProgramParamNames)
@@ -24,6 +26,14 @@ QStringList ParamsStatement()
                            "PARAMTEXT1 FROM ~TALPARAM"),
             QStringLiteral("where UPPER(PARAMNAME) IN (") + names.join(QLatin1Char(',')) + QLatin1Char(')')};
 }
+
+QStringList UserIdStatement(const QString& shortName)
+{
+    return {QStringLiteral("SELECT ID FROM ~taluser "),
+            QStringLiteral("WHERE UPPER(KURZNAME) = ") + SqlStringLiteral(shortName.toUpper())};
+}
+
+namespace {
 
 // The connection's rows, read now when they are not there yet; none when the read failed.
 const std::vector<ParamRow>* ParamRows(Query& query)
@@ -36,7 +46,7 @@ const std::vector<ParamRow>* ParamRows(Query& query)
         return &*cached;
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     std::vector<ParamRow> rows;
-    if (!OpenQuerySQL(query, ParamsStatement(), [&] {
+    if (!OpenQuerySQL(query, ProgramParamsStatement(), [&] {
             rows.push_back({FieldStr(query, QStringLiteral("PARAMNAME")),
                             FieldStr(query, QStringLiteral("PARAMVARIANTE")),
                             FieldStr(query, QStringLiteral("PARAMTEXT1"))});
@@ -56,9 +66,10 @@ bool IsProgramParamName(const QString& upperName)
 std::optional<ParamRow> ReadSingleParam(Query& query, const QString& upperName, const QString& upperVariant)
 {
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
-    if (!OpenQuerySQL(query, {QStringLiteral("SELECT PARAMNAME,PARAMVARIANTE,PARAMTEXT1 FROM ~TALPARAM"),
-                              QStringLiteral("where UPPER(PARAMNAME)=") + SqlStringLiteral(upperName),
-                              QStringLiteral("and UPPER(PARAMVARIANTE)=") + SqlStringLiteral(upperVariant)}) ||
+    if (!OpenQuerySQL(query,
+                      {QStringLiteral("SELECT PARAMNAME,PARAMVARIANTE,PARAMTEXT1 FROM ~TALPARAM"),
+                       QStringLiteral("where UPPER(PARAMNAME)=") + SqlStringLiteral(upperName),
+                       QStringLiteral("and UPPER(PARAMVARIANTE)=") + SqlStringLiteral(upperVariant)}) ||
         query.eof())
         return std::nullopt;
     return ParamRow{upperName, upperVariant, FieldStr(query, QStringLiteral("PARAMTEXT1"))};
@@ -104,9 +115,7 @@ int LookupUserId(Query& query, const QString& shortName)
 {
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     int id = 0;
-    if (OpenQuerySQL(query,
-                     {QStringLiteral("SELECT ID FROM ~taluser "),
-                      QStringLiteral("WHERE UPPER(KURZNAME) = ") + SqlStringLiteral(shortName.toUpper())}))
+    if (OpenQuerySQL(query, UserIdStatement(shortName)))
         FieldIntVar(query, QStringLiteral("ID"), id, true);
     return id;
 }

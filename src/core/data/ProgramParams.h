@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class Query;
 
@@ -17,5 +17,9 @@ QString ParamText(Query& query, const QString& name, const QString& variant, con
 
 // ~TALUSER lookups for the start-up: the record id of a short name (0 when there is none) and the
 // branch of the logged-in user.
+// The statements of the two reads above that the start-up sends ahead (FetchAhead.h).
+QStringList ProgramParamsStatement();
+QStringList UserIdStatement(const QString& shortName);
+
 int LookupUserId(Query& query, const QString& shortName);
 QString LookupUserBranch(Query& query, const QString& shortName);

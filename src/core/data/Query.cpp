@@ -1,6 +1,7 @@
 #include "core/data/Query.h"
 
 #include "core/data/DatabaseConnection.h"
+#include "core/data/FetchedResult.h"
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/TablePrefix.h"
@@ -228,21 +229,24 @@ QVariant Query::value(int index) const
 void Query::execute(const std::function<void()>& eachRow)
 {
     close();
+    if (std::optional<FetchedResult> ahead = m_connection->takeFetchedAhead(sqlText())) {
+        openFetched(std::move(*ahead), eachRow);
+        return;
+    }
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
     if (!q.exec(sqlText()))
         throw QueryError(q.lastError().text());
-    const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i) {
-        // A name that comes again (two tables' STATUSTEXT) is told apart as NAME_1, NAME_2, …; the
-        // first keeps its name.
-        QString name = record.fieldName(i);
-        for (int n = 1; m_fieldIndex.contains(name.toUpper()); ++n)
-            name = record.fieldName(i) + QLatin1Char('_') + QString::number(n);
-        m_fieldNames << name;
-        m_fieldIndex.insert(name.toUpper(), i);
+    if (!eachRow) {
+        openFetched(FetchAll(q), {});
+        return;
     }
-    if (eachRow) {
+    const QSqlRecord record = q.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    setColumns(columns);
+    {
         // The row being fetched is the current row; closed however the reading ends.
         const auto closed = qScopeGuard([this] {
             m_fetching = nullptr;
@@ -253,19 +257,38 @@ void Query::execute(const std::function<void()>& eachRow)
         m_open = true;
         while (q.next())
             eachRow();
-    } else {
-        while (q.next()) {
-            for (int i = 0; i < record.count(); ++i)
-                m_values.push_back(q.value(i));
-            ++m_rowCount;
-        }
     }
     if (q.lastError().isValid())
         throw QueryError(q.lastError().text());
-    if (eachRow)
-        return;
-    m_open = true;
+}
+
+void Query::openFetched(FetchedResult&& result, const std::function<void()>& eachRow)
+{
+    if (result.error)
+        throw QueryError(*result.error);
+    setColumns(result.columns);
+    m_values = std::move(result.values);
+    m_rowCount = result.rows;
     m_current = 0;
+    m_open = true;
+    if (!eachRow)
+        return;
+    const auto closed = qScopeGuard([this] { close(); });
+    for (; m_current < m_rowCount; ++m_current)
+        eachRow();
+}
+
+void Query::setColumns(const QStringList& columns)
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        // A name that comes again (two tables' STATUSTEXT) is told apart as NAME_1, NAME_2, …; the
+        // first keeps its name.
+        QString name = columns[i];
+        for (int n = 1; m_fieldIndex.contains(name.toUpper()); ++n)
+            name = columns[i] + QLatin1Char('_') + QString::number(n);
+        m_fieldNames << name;
+        m_fieldIndex.insert(name.toUpper(), i);
+    }
 }
 
 void Query::close()

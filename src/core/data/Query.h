@@ -8,6 +8,7 @@
 
 class DatabaseConnection;
 class QSqlQuery;
+struct FetchedResult;
 
 // A read-only query as the program uses it: its SQL as a list of lines, a component name for messages,
 // open/closed, and the result rows with a current row whose fields are addressed by name. The whole
@@ -39,11 +40,16 @@ public:
     QStringList fieldNames() const { return m_fieldNames; }
 
     // Sends the SQL text as it is and fetches the result; throws QueryError. With `eachRow` no rows are
-    // kept: each row is the current row while eachRow runs, and the query is closed at the end.
+    // kept: each row is the current row while eachRow runs, and the query is closed at the end. A result
+    // the connection fetched ahead for the same text (FetchAhead.h) is taken instead of sending it.
     void execute(const std::function<void()>& eachRow = {});
     void close();
 
 private:
+    // Opens on a result read in full (by this query or ahead of it); hands each row to eachRow if given.
+    void openFetched(FetchedResult&& result, const std::function<void()>& eachRow);
+    void setColumns(const QStringList& columns);
+
     DatabaseConnection* m_connection;
     QStringList m_sql;
     bool m_open = false;

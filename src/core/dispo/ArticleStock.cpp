@@ -1,5 +1,6 @@
 #include "core/dispo/ArticleStock.h"
 
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -15,9 +16,20 @@ QString GroupStockStatement(const QString& a)
     return QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MART WHERE ARTNR=") + a;
 }
 
+QString BranchStockStatement(const QString& a, const QString& branch)
+{
+    return QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE ARTNR=") +
+           a + QStringLiteral(" and FILIALE=") + SqlStringLiteral(branch);
+}
+
 bool HasRealBranch(const QString& branch)
 {
     return !branch.isEmpty() && branch != QLatin1String("*");
+}
+
+bool ReadsBranchStock(const QString& branch, bool multiWarehouse)
+{
+    return multiWarehouse && HasRealBranch(branch);
 }
 
 } // namespace
@@ -37,13 +49,9 @@ std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connecti
         return stock;
     }
     const QString a = SqlStringLiteral(artNr);
-    const bool branchStock = multiWarehouse && HasRealBranch(branch);
+    const bool branchStock = ReadsBranchStock(branch, multiWarehouse);
     Query query(connection, QStringLiteral("qryBestand"));
-    query.sql() = QStringList{
-        branchStock ? QStringLiteral("SELECT BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
-                                     "ARTNR=") +
-                          a + QStringLiteral(" and FILIALE=") + SqlStringLiteral(branch)
-                    : GroupStockStatement(a)};
+    query.sql() = QStringList{branchStock ? BranchStockStatement(a, branch) : GroupStockStatement(a)};
     try {
         if (!OpenQuery(query, true))
             return std::nullopt;
@@ -68,12 +76,35 @@ std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connecti
     return stock;
 }
 
-void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFiliale, bool multiWarehouse,
-                        bool productionSums, ArticleFigures& f)
+std::vector<QStringList> StockStatements(const QString& artNr, int lfdNr, const QString& branch,
+                                         bool multiWarehouse)
 {
-    const auto close = qScopeGuard([&qry1] { CloseQuery(&qry1); });
+    if (lfdNr != 0)
+        return {};
     const QString a = SqlStringLiteral(artNr);
-    const QStringList head =
+    if (!ReadsBranchStock(branch, multiWarehouse))
+        return {{GroupStockStatement(a)}};
+    return {{BranchStockStatement(a, branch)}, {GroupStockStatement(a)}};
+}
+
+namespace {
+
+// The statements of the figures, in the order they are read.
+struct FiguresStatements
+{
+    QStringList head;
+    QStringList groupWide; // multi-warehouse installations only
+    QStringList workshop;
+    QStringList issued;
+    QStringList production; // with production sums only
+};
+
+FiguresStatements FiguresStatementsFor(const QString& artNr, const QString& sFiliale, bool multiWarehouse,
+                                       bool productionSums)
+{
+    const QString a = SqlStringLiteral(artNr);
+    FiguresStatements s;
+    s.head =
         multiWarehouse
             ? QStringList{QStringLiteral(
                               "SELECT MART.TYP, MARTFILBESTAND.BESTANDSOLL,MARTFILBESTAND.BESTANDAKT,"
@@ -84,33 +115,51 @@ void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFilia
             : QStringList{
                   QStringLiteral("select TYP,BESTANDSOLL,BESTANDAKT,BESTANDAKTVERK from ~MART where ARTNR=") +
                   a};
-    if (OpenQuerySQL(qry1, head)) {
+    if (multiWarehouse)
+        s.groupWide = {QStringLiteral("select BESTANDSOLL,BESTANDAKT from ~MART where ARTNR=") + a};
+    s.workshop = {QStringLiteral("select count(*) as M from ~REPAUF where ARTNR=") + a,
+                  QStringLiteral("and ( STATUSNR = 1 )")};
+    s.issued = {QStringLiteral("select sum(AKTAUSGMENGE - BISHRUECKMENGE) as M from ~MAUFPO where ARTNR=") +
+                    a,
+                QStringLiteral("and STATUSNR = 1 and  KENNZMIETEVERKAUF < 3")};
+    if (productionSums)
+        s.production = {QStringLiteral("select sum( (MENGESOLL - MENGEFERTIG ) * VERP_EINHEIT ) as F from "
+                                       "~FERAGKOP where FERTIGARTNR=") +
+                        a + QStringLiteral(" and ( STATUSNR = 1 or STATUSNR = 2 )")};
+    return s;
+}
+
+} // namespace
+
+void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFiliale, bool multiWarehouse,
+                        bool productionSums, ArticleFigures& f)
+{
+    const auto close = qScopeGuard([&qry1] { CloseQuery(&qry1); });
+    const FiguresStatements s = FiguresStatementsFor(artNr, sFiliale, multiWarehouse, productionSums);
+    std::vector<QStringList> all;
+    for (const QStringList& statement : {s.head, s.groupWide, s.workshop, s.issued, s.production})
+        if (!statement.isEmpty())
+            all.push_back(statement);
+    const FetchAhead ahead(qry1.connection(), all);
+    if (OpenQuerySQL(qry1, s.head)) {
         f.typeText = FieldStr(qry1, QStringLiteral("TYP"));
         f.gesBestand = FieldStr(qry1, QStringLiteral("BESTANDSOLL"));
         f.aktBestand = FieldStr(qry1, QStringLiteral("BESTANDAKT"));
         f.aktBestandVerk = FieldStr(qry1, QStringLiteral("BESTANDAKTVERK"));
     }
-    if (multiWarehouse &&
-        OpenQuerySQL(qry1, {QStringLiteral("select BESTANDSOLL,BESTANDAKT from ~MART where ARTNR=") + a})) {
+    if (multiWarehouse && OpenQuerySQL(qry1, s.groupWide)) {
         f.gesBestandKonzern = FieldStr(qry1, QStringLiteral("BESTANDSOLL"));
         f.aktBestandKonzern = FieldStr(qry1, QStringLiteral("BESTANDAKT"));
     }
-    if (OpenQuerySQL(qry1, {QStringLiteral("select count(*) as M from ~REPAUF where ARTNR=") + a,
-                            QStringLiteral("and ( STATUSNR = 1 )")}))
+    if (OpenQuerySQL(qry1, s.workshop))
         f.werkstattMenge = ShortestNumberText(FieldFloat(qry1, QStringLiteral("M")));
-    if (OpenQuerySQL(
-            qry1,
-            {QStringLiteral("select sum(AKTAUSGMENGE - BISHRUECKMENGE) as M from ~MAUFPO where ARTNR=") + a,
-             QStringLiteral("and STATUSNR = 1 and  KENNZMIETEVERKAUF < 3")}))
+    if (OpenQuerySQL(qry1, s.issued))
         f.ausgMenge = ShortestNumberText(FieldFloat(qry1, QStringLiteral("M")));
     if (!productionSums) {
         f.productionVisible = false;
         return;
     }
-    if (OpenQuerySQL(qry1, {QStringLiteral(
-                                "select sum( (MENGESOLL - MENGEFERTIG ) * VERP_EINHEIT ) as F from ~FERAGKOP "
-                                "where FERTIGARTNR=") +
-                            a + QStringLiteral(" and ( STATUSNR = 1 or STATUSNR = 2 )")})) {
+    if (OpenQuerySQL(qry1, s.production)) {
         const double production = FieldFloat(qry1, QStringLiteral("F"));
         f.productionVisible = production > 0;
         if (f.productionVisible)

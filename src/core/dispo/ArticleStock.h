@@ -3,7 +3,9 @@
 #include "core/dispo/DayTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 class DatabaseConnection;
 class Query;
@@ -13,6 +15,10 @@ class Query;
 // multi-warehouse installations. Nothing when the stock query failed (it was reported).
 std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connection, const QString& artNr,
                                                     int lfdNr, const QString& branch, bool multiWarehouse);
+
+// The statements ReadStockForComputation sends for the same arguments, to be sent ahead.
+std::vector<QStringList> StockStatements(const QString& artNr, int lfdNr, const QString& branch,
+                                         bool multiWarehouse);
 
 // The article's figures beside the grid, as texts.
 struct ArticleFigures
@@ -29,8 +35,8 @@ struct ArticleFigures
     bool productionVisible = false;
 };
 
-// Fills `figures` statement by statement; a database error ends it (SilentAbort): the figures read so far
-// are new, the others keep what `figures` held before. The query is closed in every case.
+// Fills `figures` statement by statement (sent ahead together); a database error ends it (SilentAbort): the
+// figures read so far are new, the others keep what `figures` held before. The query is closed in every case.
 void ShowArticleFigures(Query& qry1, const QString& artNr, const QString& sFiliale, bool multiWarehouse,
                         bool productionSums, ArticleFigures& figures);
 

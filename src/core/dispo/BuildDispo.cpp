@@ -1,5 +1,6 @@
 #include "core/dispo/BuildDispo.h"
 
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
@@ -70,6 +71,21 @@ DispoRequest EngineRequest(const MovementContext& c, const QDate& today, int tim
     return r;
 }
 
+std::vector<QStringList> DispoStatements(const MovementContext& c)
+{
+    std::vector<QStringList> statements = StockStatements(c.artNr, c.lfdNr, c.branch, c.bMultiLager);
+    statements.push_back(PositionStatement(c));
+    statements.push_back(RepairStatement(c));
+    if (c.options.isOn(DispoOption::SummenBestellungen)) {
+        statements.push_back(PurchaseStatement(c));
+        // Needed only when there are purchases; cheaper to read for nothing than to wait for.
+        statements.push_back(PurchaseProductionStatement(c));
+    }
+    if (c.options.isOn(DispoOption::SummenFertigung))
+        statements.push_back(ProductionStatement(c));
+    return statements;
+}
+
 BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& c, const QDate& today,
                             int timeFromMs, int timeToMs)
 {
@@ -87,6 +103,7 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
         return result;
     }
 
+    const FetchAhead ahead(dm.connection(), DispoStatements(c));
     const std::optional<StockFigures> stock =
         ReadStockForComputation(dm.connection(), c.artNr, c.lfdNr, c.branch, c.bMultiLager);
     if (!stock) {

@@ -28,6 +28,9 @@ struct BuildDispoResult
 BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementContext& context,
                             const QDate& today, int timeFromMs = 0, int timeToMs = kPeriodEndTimeMs);
 
+// Every statement BuildDispo may send for the context (stock and movement sets), to be sent ahead.
+std::vector<QStringList> DispoStatements(const MovementContext& context);
+
 // The request the engine gets for a movement context.
 // Whether any kind of order is shown (offers, orders, internal, active orders or rental sale): without
 // one there is nothing to compute.

@@ -6,12 +6,16 @@
 
 namespace {
 
+QStringList SpellingStatement(const QString& table, const QString& column, const QString& value)
+{
+    return {QStringLiteral("SELECT %1 FROM ~%2 WHERE %1=").arg(column, table) + SqlStringLiteral(value)};
+}
+
 std::optional<QString> StoredSpelling(DatabaseConnection& connection, const QString& table,
                                       const QString& column, const QString& value)
 {
     Query query(&connection, QStringLiteral("qryCheck"));
-    const QString statement = QStringLiteral("SELECT %1 FROM ~%2 WHERE %1=").arg(column, table);
-    if (!OpenQuerySQL(query, {statement + SqlStringLiteral(value)}))
+    if (!OpenQuerySQL(query, SpellingStatement(table, column, value)))
         throw SilentAbort(); // no connection: said so already
     std::optional<QString> stored;
     for (; !query.eof() && stored != value; query.next())
@@ -35,6 +39,16 @@ std::optional<QString> StoredArticleNumber(DatabaseConnection& connection, const
 std::optional<QString> StoredBranchCode(DatabaseConnection& connection, const QString& branch)
 {
     return StoredSpelling(connection, QStringLiteral("FILIALEN"), QStringLiteral("FILIALE"), branch);
+}
+
+std::vector<QStringList> StoredKeyStatements(const QString& artNr, const QString& branch)
+{
+    std::vector<QStringList> statements{
+        SpellingStatement(QStringLiteral("MART"), QStringLiteral("ARTNR"), artNr)};
+    if (!branch.isEmpty())
+        statements.push_back(
+            SpellingStatement(QStringLiteral("FILIALEN"), QStringLiteral("FILIALE"), branch));
+    return statements;
 }
 
 QString UnknownArticleMessage(const QString& artNr)

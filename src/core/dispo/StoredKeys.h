@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 class DatabaseConnection;
 
@@ -11,6 +13,8 @@ class DatabaseConnection;
 // (SilentAbort).
 std::optional<QString> StoredArticleNumber(DatabaseConnection& connection, const QString& artNr);
 std::optional<QString> StoredBranchCode(DatabaseConnection& connection, const QString& branch);
+// The statements of the two lookups above (the branch's when one is given), to be sent ahead.
+std::vector<QStringList> StoredKeyStatements(const QString& artNr, const QString& branch);
 
 // "Der Artikel "<artNr>" wurde nicht gefunden." (the number cut to 60 characters)
 QString UnknownArticleMessage(const QString& artNr);

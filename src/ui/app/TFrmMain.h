@@ -82,6 +82,7 @@ public:
     void RunDispo(const QString& branch);
     // The article's stock figures beside the grid; returns the type text.
     QString ShowArticleFigures(const QString& artNr);
+    std::vector<QStringList> refreshStatements(const MovementContext& context) const;
 
     const std::vector<TATDispo>& FDispo() const { return m_FDispo; }
     const StockFigures& stock() const { return m_stock; }

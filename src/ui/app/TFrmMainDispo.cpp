@@ -4,13 +4,16 @@
 #include "core/app/SessionSetup.h"
 #include "core/app/StartupPeriod.h"
 #include "core/app/Today.h"
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
+#include "core/dispo/BuildDispo.h"
 #include "core/dispo/LoadDispoMovements.h"
 #include "core/dispo/PeriodRules.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
+#include "core/lists/Transports.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
@@ -129,6 +132,7 @@ void TFrmMain::RunDispo(const QString& branch)
         CheckDispoPeriod();
         context = movementContext(m_session.bMultiLager ? branch : QString());
     }
+    const FetchAhead ahead(&ADOConnection1, refreshStatements(context));
     if (!takeKnownArticle(context)) {
         SetProgress(0);
         throw SilentAbort();
@@ -163,6 +167,17 @@ void TFrmMain::RunDispo(const QString& branch)
         const bool shown = todayColumn >= 0 && todayColumn < static_cast<qint64>(m_FDispo.size());
         m_pages->grid()->setCurrentColumn(shown ? static_cast<int>(todayColumn) : 0);
     }
+}
+
+// What a refresh reads for the article as typed: its spelling, the computation and the transport list.
+std::vector<QStringList> TFrmMain::refreshStatements(const MovementContext& context) const
+{
+    std::vector<QStringList> statements = StoredKeyStatements(context.artNr, QString());
+    for (QStringList& statement : DispoStatements(context))
+        statements.push_back(std::move(statement));
+    if (context.options.isOn(DispoOption::Transporte))
+        statements.push_back(TransportListStatement(context.artNr, context.branch, context.from, context.to));
+    return statements;
 }
 
 // A grid of zeros for an article the database does not have would read as "fully booked": such an

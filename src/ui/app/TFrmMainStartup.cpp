@@ -7,12 +7,13 @@
 #include "core/app/Language.h"
 #include "core/app/SessionSetup.h"
 #include "core/app/StartupPeriod.h"
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
-#include "core/search/BackgroundGroupTree.h"
 #include "core/reports/BranchList.h"
+#include "core/search/BackgroundGroupTree.h"
 #include "core/search/GroupTree.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/Hint.h"
@@ -66,7 +67,11 @@ void TFrmMain::runCreationBlock()
         return;
     }
     MakeADOConnectionString();
+    std::optional<FetchAhead> ahead(std::in_place, &ADOConnection1, StartupStatements(m_session));
     ReadDatabaseSettings();
+    // The login dialog may wait long: what it checks is read when it asks.
+    if (!m_session.commandLine.passwordGiven())
+        ahead.reset();
     SetProgress(20);
     m_session.bAnmeldungOk = true;
     if (!ShowDlgAnmeldung()) {
@@ -271,7 +276,8 @@ void TFrmMain::createGroupTree()
     if (!m_session.bDatabaseConnected)
         return;
     m_groupTreeLoad = std::make_unique<BackgroundGroupTree>(
-        ADOConnection1, GroupSortColumns{m_session.sArtOberGruSort, m_session.sArtGruSort, m_session.sArtUntGruSort});
+        ADOConnection1,
+        GroupSortColumns{m_session.sArtOberGruSort, m_session.sArtGruSort, m_session.sArtUntGruSort});
 }
 
 const std::vector<GroupNode>& TFrmMain::groupTree()
