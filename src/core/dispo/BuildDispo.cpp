@@ -74,15 +74,8 @@ DispoRequest EngineRequest(const MovementContext& c, const QDate& today, int tim
 std::vector<QStringList> DispoStatements(const MovementContext& c)
 {
     std::vector<QStringList> statements = StockStatements(c.artNr, c.lfdNr, c.branch, c.bMultiLager);
-    statements.push_back(PositionStatement(c));
-    statements.push_back(RepairStatement(c));
-    if (c.options.isOn(DispoOption::SummenBestellungen)) {
-        statements.push_back(PurchaseStatement(c));
-        // Needed only when there are purchases; cheaper to read for nothing than to wait for.
-        statements.push_back(PurchaseProductionStatement(c));
-    }
-    if (c.options.isOn(DispoOption::SummenFertigung))
-        statements.push_back(ProductionStatement(c));
+    for (QStringList& statement : MovementSetStatements(c))
+        statements.push_back(std::move(statement));
     return statements;
 }
 

@@ -272,6 +272,19 @@ std::function<void()> EachProductionRow(const Query& query, std::function<void(P
     return EachRow(query, std::move(take), ReadProduction);
 }
 
+std::vector<QStringList> MovementSetStatements(const MovementContext& c)
+{
+    std::vector<QStringList> statements{PositionStatement(c), RepairStatement(c)};
+    if (c.options.isOn(DispoOption::SummenBestellungen)) {
+        statements.push_back(PurchaseStatement(c));
+        // Needed only when there are purchases; cheaper to read for nothing than to wait for.
+        statements.push_back(PurchaseProductionStatement(c));
+    }
+    if (c.options.isOn(DispoOption::SummenFertigung))
+        statements.push_back(ProductionStatement(c));
+    return statements;
+}
+
 void LoadDispoMovements(TDM& dm, const MovementContext& c, DispoMovements& m)
 {
     m = {};

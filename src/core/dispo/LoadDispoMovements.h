@@ -4,6 +4,7 @@
 #include "core/dispo/MovementStatements.h"
 
 #include <functional>
+#include <vector>
 
 class Query;
 class TDM;
@@ -15,6 +16,10 @@ class TDM;
 // error of the purchase or production set ends the loading (SilentAbort) with the rows read so far.
 // Unreadable dates are reported once per row and replaced (start 01.01.1990, end 31.12.2099).
 void LoadDispoMovements(TDM& dm, const MovementContext& context, DispoMovements& movements);
+
+// The statements LoadDispoMovements may send for the context (also for a batch of articles), to be sent
+// ahead (FetchAhead.h).
+std::vector<QStringList> MovementSetStatements(const MovementContext& context);
 
 // Opens the order list SQLAuftr for the context; `afterOrderList` runs once it is open (the order
 // timeline is built from it). Only the order list page shows it, so the window opens it when that page

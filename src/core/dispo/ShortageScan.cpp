@@ -2,6 +2,7 @@
 
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
@@ -212,6 +213,10 @@ void ReadStock(Query& query, const MovementContext& c, Batch& batch)
 
 void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
 {
+    std::vector<QStringList> statements{StockStatement(c)};
+    for (QStringList& statement : MovementSetStatements(c))
+        statements.push_back(std::move(statement));
+    const FetchAhead ahead(dm.connection(), statements);
     ReadStock(*dm.QryHelp, c, batch);
     if (!OpenStep(*dm.qryDAuftr, PositionStatement(c), "MAufPo-Abfragefehler:",
                   Split(*dm.qryDAuftr, "ARTNR", batch, &DispoMovements::positions, EachPositionRow)))
