@@ -23,7 +23,7 @@ struct DemoOnBothDatabases
         GenerateDemoData(demo);
         if (!OpenSuiteFile(sqlite, demo.sqliteFile))
             return QStringLiteral("SQLite: ") + sqlite.lastError();
-        if (!OpenMariaDbThroughOdbc(maria, env))
+        if (!OpenMariaDbNatively(maria, env))
             return QStringLiteral("MariaDB: ") + maria.lastError();
         return QString();
     }
