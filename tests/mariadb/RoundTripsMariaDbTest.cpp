@@ -1,12 +1,20 @@
+#include "DemoData.h"
+#include "cli/HostileCliCases.h"
 #include "core/app/CentralOptions.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
+#include "core/dispo/ArticleStock.h"
+#include "core/dispo/BuildDispo.h"
+#include "core/dispo/TDM.h"
 #include "support/MariaDbEnvironment.h"
+#include "support/MariaDbSuiteIni.h"
 #include "support/RecordingFeedback.h"
 #include "support/ServerLink.h"
+#include "support/SuiteIni.h"
+#include "support/TempFiles.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -21,10 +29,10 @@ protected:
     {
         VMDISPO_REQUIRE_MARIADB(m_env);
         m_link = std::make_unique<ServerLink>(m_env->host, m_env->port);
-        MariaDbEnvironment relayed = *m_env;
-        relayed.host = QStringLiteral("127.0.0.1");
-        relayed.port = m_link->port();
-        ASSERT_TRUE(OpenMariaDbThroughOdbc(m_connection, relayed)) << m_connection.lastError().toStdString();
+        m_relayed = *m_env;
+        m_relayed.host = QStringLiteral("127.0.0.1");
+        m_relayed.port = m_link->port();
+        ASSERT_TRUE(OpenMariaDbThroughOdbc(m_connection, m_relayed)) << m_connection.lastError().toStdString();
         SetDatabaseTypeAndPrefix(dbtMySQL, QString());
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
@@ -35,6 +43,7 @@ protected:
     }
 
     std::optional<MariaDbEnvironment> m_env = MariaDbFromEnvironment();
+    MariaDbEnvironment m_relayed;
     std::unique_ptr<ServerLink> m_link;
     DatabaseConnection m_connection{QStringLiteral("roundTrips")};
     RecordingFeedback m_feedback;
@@ -79,6 +88,45 @@ TEST_F(RoundTripsTest, ProgramParametersAreReadOnceAndAnswerAsTheSingleLookups)
     const ServerLink::Counts again = m_link->counts();
     EXPECT_TRUE(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1")));
     EXPECT_EQ(statementsSince(again), 1);
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// Through the native client each step's reads go out in one exchange: a refresh's computation (stock and
+// every movement set), the figures beside the grid, and a whole CLI day table after the connection. A
+// statement whose text drifted from the one sent ahead would cost an exchange of its own and show here.
+TEST_F(RoundTripsTest, EachStepsReadsGoOutInOneExchangeThroughTheNativeClient)
+{
+    DatabaseConnection native(QStringLiteral("roundTripsNative"));
+    ASSERT_TRUE(OpenMariaDbNatively(native, m_relayed)) << native.lastError().toStdString();
+    MovementContext c;
+    c.artNr = QLatin1String(kShowcaseArticle);
+    c.from = m_env->today.addDays(-40);
+    c.to = m_env->today.addDays(70);
+    c.branch = QStringLiteral("ZENT");
+    c.bMultiLager = true;
+    for (const DispoOptionInfo& info : DispoOptionTable())
+        c.options.set(info.option, true);
+    TDM dm(&native);
+    ServerLink::Counts before = m_link->counts();
+    const BuildDispoResult result = BuildDispo(dm, *MakeProductionEngine(), c, m_env->today);
+    EXPECT_FALSE(result.FDispo.empty());
+    EXPECT_FALSE(result.movements.positions.empty());
+    EXPECT_EQ(statementsSince(before), 1);
+
+    Query qry1(&native, QStringLiteral("qry1"));
+    ArticleFigures figures;
+    before = m_link->counts();
+    ShowArticleFigures(qry1, c.artNr, c.branch, true, true, figures);
+    EXPECT_FALSE(figures.typeText.isEmpty());
+    EXPECT_EQ(statementsSince(before), 1);
+
+    TempFolder dir;
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"), MariaDbSuiteIni(dir, m_relayed));
+    before = m_link->counts();
+    const hostile::Run cli = hostile::RunCli(hostile::Arguments(dir.path(QStringLiteral("VELMAR")), {}, {}));
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+    // SET NAMES and the read-only session, then the start-up's batch and the day table's.
+    EXPECT_EQ(statementsSince(before), 4);
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
