@@ -32,7 +32,8 @@ protected:
         m_relayed = *m_env;
         m_relayed.host = QStringLiteral("127.0.0.1");
         m_relayed.port = m_link->port();
-        ASSERT_TRUE(OpenMariaDbThroughOdbc(m_connection, m_relayed)) << m_connection.lastError().toStdString();
+        ASSERT_TRUE(OpenMariaDbThroughOdbc(m_connection, m_relayed))
+            << m_connection.lastError().toStdString();
         SetDatabaseTypeAndPrefix(dbtMySQL, QString());
     }
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
@@ -58,25 +59,28 @@ TEST_F(RoundTripsTest, ProgramParametersAreReadOnceAndAnswerAsTheSingleLookups)
         const char* name;
         const char* variant;
     };
-    const Lookup lookups[] = {{"ArtOberGruppen", "Sort"}, {"ArtGruppen", "sort"},     {"ArtUntGruppen", "Sort"},
-                              {"DispoCheck", "OhneVergangene"}, {"MultiLager", "1"}, {"DispoDialog", "PerParam"},
-                              {"DISPODIALOG", "angebote"},     {"DispoDialog", "SummenFert"}};
+    const Lookup lookups[] = {{"ArtOberGruppen", "Sort"},  {"ArtGruppen", "sort"},
+                              {"ArtUntGruppen", "Sort"},   {"DispoCheck", "OhneVergangene"},
+                              {"MultiLager", "1"},         {"DispoDialog", "PerParam"},
+                              {"DISPODIALOG", "angebote"}, {"DispoDialog", "SummenFert"}};
     Query query(&m_connection, QStringLiteral("qryParam"));
     const ServerLink::Counts before = m_link->counts();
     std::vector<std::pair<bool, QString>> answers;
     for (const Lookup& l : lookups) {
         const QString name = QLatin1String(l.name);
         const QString variant = QLatin1String(l.variant);
-        answers.emplace_back(ParamExists(query, name, variant), ParamText(query, name, variant, QStringLiteral("-")));
+        answers.emplace_back(ParamExists(query, name, variant),
+                             ParamText(query, name, variant, QStringLiteral("-")));
     }
     ReadInstallationOptions(query, BuiltInDispoOptions());
     EXPECT_EQ(statementsSince(before), 1);
 
     for (size_t i = 0; i < std::size(lookups); ++i) {
         QSqlQuery single(m_connection.database());
-        ASSERT_TRUE(single.exec(QStringLiteral("SELECT PARAMTEXT1 FROM TALPARAM WHERE UPPER(PARAMNAME)=UPPER('%1') "
-                                               "AND UPPER(PARAMVARIANTE)=UPPER('%2')")
-                                    .arg(QLatin1String(lookups[i].name), QLatin1String(lookups[i].variant))));
+        ASSERT_TRUE(
+            single.exec(QStringLiteral("SELECT PARAMTEXT1 FROM TALPARAM WHERE UPPER(PARAMNAME)=UPPER('%1') "
+                                       "AND UPPER(PARAMVARIANTE)=UPPER('%2')")
+                            .arg(QLatin1String(lookups[i].name), QLatin1String(lookups[i].variant))));
         const bool exists = single.next();
         EXPECT_EQ(answers[i].first, exists) << lookups[i].name << '/' << lookups[i].variant;
         EXPECT_EQ(answers[i].second, exists ? single.value(0).toString().trimmed() : QStringLiteral("-"))

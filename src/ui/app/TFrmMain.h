@@ -82,7 +82,6 @@ public:
     void RunDispo(const QString& branch);
     // The article's stock figures beside the grid; returns the type text.
     QString ShowArticleFigures(const QString& artNr);
-    std::vector<QStringList> refreshStatements(const MovementContext& context) const;
 
     const std::vector<TATDispo>& FDispo() const { return m_FDispo; }
     const StockFigures& stock() const { return m_stock; }
@@ -136,6 +135,7 @@ private:
     Period readPeriod();
     static QString chooseArticleHint();
     bool takeKnownArticle(MovementContext& context);
+    std::vector<QStringList> refreshStatements(const MovementContext& context) const;
     void showNoArticle(const QString& gridText);
     void CheckDispoPeriod();
     bool askPeriodExtension();
