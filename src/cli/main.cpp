@@ -1,8 +1,8 @@
-#include "CliArguments.h"
-#include "CliBranchStock.h"
-#include "CliOutput.h"
 #include "CliSession.h"
 #include "core/app/ProgramVersion.h"
+#include "core/commands/BranchStockCommand.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandOutput.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -88,8 +88,8 @@ int main(int argc, char* argv[])
     KeepQtRemarksOffStandardError();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QString error;
-    const std::optional<CliArguments> args =
-        ParseCliArguments(app->arguments().mid(1), QDate::currentDate(), error);
+    const std::optional<CommandArguments> args =
+        ParseCommandArguments(app->arguments().mid(1), QDate::currentDate(), error);
     if (!args) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

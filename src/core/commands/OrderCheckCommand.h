@@ -1,11 +1,11 @@
 #pragma once
 
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 class DatabaseConnection;
 
 // `vmdispo-cli order-check`: whether every position of an order can be served, with each position's
 // figures against its article's day table. Returns the exit code: 0 when the check was computed (the
 // verdict is in the output), 1 for an unknown order, no order kind shown or a failed statement.
-int RunOrderCheckCommand(const CliArguments& arguments, const Session& session,
+int RunOrderCheckCommand(const CommandArguments& arguments, const Session& session,
                          DatabaseConnection& connection);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 class DatabaseConnection;
 
@@ -8,4 +8,5 @@ class DatabaseConnection;
 // fields, or the single-field search of --field), narrowed by --group and --inactive, every article kind.
 // The articles are printed as they are fetched. Returns the exit code: 0, or 1 when the query failed or
 // was refused (the table printed until then is incomplete).
-int RunSearchCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection);
+int RunSearchCommand(const CommandArguments& arguments, const Session& session,
+                     DatabaseConnection& connection);

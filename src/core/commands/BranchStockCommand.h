@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 class DatabaseConnection;
 
@@ -11,7 +11,7 @@ class DatabaseConnection;
 // shows (or its PDF). Returns the exit code: 0, or 1 for an article that does not exist, a target that is
 // not a regular file, a file that cannot be written whole or a statement that failed (the old file stays
 // as it was then).
-int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
+int RunBranchStockCommand(const CommandArguments& arguments, const Session& session,
                           DatabaseConnection& connection);
 
 // Prints an HTML page to a PDF file with the print preview's pages (the user's .CFG holds the margins);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 class DatabaseConnection;
 
@@ -8,4 +8,4 @@ class DatabaseConnection;
 // least --min, with that figure and the first day it occurs, by article number. Returns the exit code:
 // 0, or 1 for a branch that does not exist, no order kind shown, or a statement that failed (the list
 // printed is then incomplete).
-int RunFreeCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection);
+int RunFreeCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection);

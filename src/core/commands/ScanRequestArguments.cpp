@@ -1,12 +1,12 @@
-#include "CliScanRequest.h"
+#include "core/commands/ScanRequestArguments.h"
 
-#include "CliArguments.h"
-#include "CliDispoOptions.h"
-#include "CliText.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandDispoOptions.h"
+#include "core/commands/CommandText.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/StoredKeys.h"
 
-std::optional<ShortageScanRequest> ScanRequestFromArguments(const CliArguments& arguments,
+std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArguments& arguments,
                                                             const Session& session,
                                                             DatabaseConnection& connection)
 {
@@ -20,7 +20,7 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CliArguments& 
     }
     ShortageScanRequest request;
     // Without an article (scans refuse --article): the scan sets them batch by batch.
-    request.context = CliMovementContext(arguments, session, connection);
+    request.context = CommandMovementContext(arguments, session, connection);
     MovementContext& c = request.context;
     request.today = arguments.today;
     request.group = arguments.group;
@@ -29,7 +29,7 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CliArguments& 
     try {
         const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
         if (!stored) {
-            Fail(UnknownBranchMessage(c.branch));
+            Fail(UnknownBranchMessage(c.branch), FailKind::NotFound);
             return std::nullopt;
         }
         c.branch = *stored;

@@ -1,13 +1,13 @@
-#include "CliShortages.h"
+#include "core/commands/ShortagesCommand.h"
 
-#include "CliArguments.h"
-#include "CliDispoOptions.h"
-#include "CliFeedback.h"
-#include "CliOutput.h"
-#include "CliScanRequest.h"
-#include "CliText.h"
 #include "core/app/DispoOptions.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandDispoOptions.h"
+#include "core/commands/CommandFeedback.h"
+#include "core/commands/CommandOutput.h"
+#include "core/commands/CommandText.h"
+#include "core/commands/ScanRequestArguments.h"
 #include "core/data/Query.h"
 #include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
@@ -78,7 +78,8 @@ bool WriteList(const QString& format, const ShortageScanRequest& request,
 
 } // namespace
 
-int RunShortagesCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
+int RunShortagesCommand(const CommandArguments& arguments, const Session& session,
+                        DatabaseConnection& connection)
 {
     const std::optional<ShortageScanRequest> request =
         ScanRequestFromArguments(arguments, session, connection);
@@ -88,13 +89,14 @@ int RunShortagesCommand(const CliArguments& arguments, const Session& session, D
     std::vector<ArticleShortage> list;
     if (!ScanDone(ShortArticles(connection, *request, list)))
         return 1;
-    if (!WriteList(arguments.format, *request, list) || !OutputComplete(stdout)) {
-        Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."));
+    if (!WriteList(arguments.format, *request, list) || !OutputComplete(CommandOut())) {
+        Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     if (feedback.faults() > 0) {
         Fail(QStringLiteral(
-            "Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."));
+                 "Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
+             FailKind::Incomplete);
         return 1;
     }
     return 0;

@@ -5,7 +5,7 @@
 #include <optional>
 
 // The command-line front end's own options beside the program's "/K=", "/U=", "/P=".
-struct CliArguments
+struct CommandArguments
 {
     QStringList programOptions; // every "/…" argument, read like the program's command line
     QString article;
@@ -34,5 +34,5 @@ struct CliArguments
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets
 // `error` to a one-line German message.
-std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today,
-                                              QString& error);
+std::optional<CommandArguments> ParseCommandArguments(const QStringList& arguments, const QDate& today,
+                                                      QString& error);

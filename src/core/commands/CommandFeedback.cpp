@@ -1,4 +1,4 @@
-#include "CliFeedback.h"
+#include "core/commands/CommandFeedback.h"
 
 FaultCountingFeedback::FaultCountingFeedback() : m_inner(Feedback())
 {

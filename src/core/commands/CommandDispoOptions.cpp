@@ -1,8 +1,8 @@
-#include "CliDispoOptions.h"
+#include "core/commands/CommandDispoOptions.h"
 
-#include "CliArguments.h"
 #include "core/app/CentralOptions.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
 #include "core/data/Query.h"
 
 namespace {
@@ -20,7 +20,7 @@ DispoOptions NamedOptions(const QStringList& show)
 
 } // namespace
 
-DispoOptions CliDispoOptions(const CliArguments& arguments, DatabaseConnection& connection)
+DispoOptions CommandDispoOptions(const CommandArguments& arguments, DatabaseConnection& connection)
 {
     if (arguments.show)
         return NamedOptions(*arguments.show);
@@ -28,8 +28,8 @@ DispoOptions CliDispoOptions(const CliArguments& arguments, DatabaseConnection& 
     return ReadInstallationOptions(query, BuiltInDispoOptions()).options;
 }
 
-MovementContext CliMovementContext(const CliArguments& arguments, const Session& session,
-                                   DatabaseConnection& connection)
+MovementContext CommandMovementContext(const CommandArguments& arguments, const Session& session,
+                                       DatabaseConnection& connection)
 {
     MovementContext context;
     context.artNr = arguments.article;
@@ -37,7 +37,7 @@ MovementContext CliMovementContext(const CliArguments& arguments, const Session&
     context.from = arguments.from;
     context.to = arguments.to;
     context.branch = session.bMultiLager ? arguments.branch : QString();
-    context.options = CliDispoOptions(arguments, connection);
+    context.options = CommandDispoOptions(arguments, connection);
     context.mietVerkauf = context.options.isOn(DispoOption::MietVerkauf);
     context.bMultiLager = session.bMultiLager;
     context.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;

@@ -1,9 +1,9 @@
-#include "CliBranchStock.h"
+#include "core/commands/BranchStockCommand.h"
 
-#include "CliArguments.h"
-#include "CliOutput.h"
-#include "CliText.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandOutput.h"
+#include "core/commands/CommandText.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
@@ -86,7 +86,7 @@ void SetPdfPrinter(PdfPrinter printer)
     Printer() = std::move(printer);
 }
 
-int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
+int RunBranchStockCommand(const CommandArguments& arguments, const Session& session,
                           DatabaseConnection& connection)
 {
     if (!arguments.pdf.isEmpty() && !arguments.html.isEmpty()) {
@@ -107,7 +107,7 @@ int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
     if (!article) {
         const QString shown = arguments.article.size() > 60 ? arguments.article.left(60) + QStringLiteral("…")
                                                             : arguments.article;
-        Fail(QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown));
+        Fail(QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown), FailKind::NotFound);
         return 1;
     }
     if (!arguments.pdf.isEmpty() && !Printer()) {
@@ -127,7 +127,7 @@ int RunBranchStockCommand(const CliArguments& arguments, const Session& session,
         return 1;
     QString error;
     if (!PrintPdfThenRename(Printer(), page, arguments.pdf, session.ini.strUserFile, error)) {
-        Fail(error);
+        Fail(error, FailKind::Incomplete);
         return 1;
     }
     return 0;

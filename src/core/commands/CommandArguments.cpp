@@ -1,4 +1,4 @@
-#include "CliArguments.h"
+#include "core/commands/CommandArguments.h"
 
 #include "core/app/DispoOptions.h"
 #include "core/data/ShortDate.h"
@@ -205,10 +205,10 @@ bool TakeGroup(const QString& value, QStringList& group, QString& error)
 
 } // namespace
 
-std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, const QDate& today,
-                                              QString& error)
+std::optional<CommandArguments> ParseCommandArguments(const QStringList& arguments, const QDate& today,
+                                                      QString& error)
 {
-    CliArguments a;
+    CommandArguments a;
     a.today = today;
     const qsizetype commandIndex = CommandIndex(arguments);
     if (commandIndex >= 0)

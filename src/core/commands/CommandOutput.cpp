@@ -1,4 +1,4 @@
-#include "CliOutput.h"
+#include "core/commands/CommandOutput.h"
 
 #include <QFile>
 #include <QFileInfo>

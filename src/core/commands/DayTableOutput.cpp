@@ -1,6 +1,6 @@
-#include "DayTableOutput.h"
+#include "core/commands/DayTableOutput.h"
 
-#include "CliOutput.h"
+#include "core/commands/CommandOutput.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/DayFields.h"
 

@@ -1,4 +1,4 @@
-#include "cli/CliArguments.h"
+#include "core/commands/CommandArguments.h"
 
 #include "FuzzInput.h"
 
@@ -7,7 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList arguments = FuzzFields(data, size);
     QString error;
-    const std::optional<CliArguments> parsed = ParseCliArguments(arguments, QDate(2026, 12, 1), error);
+    const std::optional<CommandArguments> parsed =
+        ParseCommandArguments(arguments, QDate(2026, 12, 1), error);
     if (!parsed) {
         // The front end's contract: a one-line message.
         FUZZ_CHECK(!error.isEmpty() && !error.contains(QLatin1Char('\n')) &&

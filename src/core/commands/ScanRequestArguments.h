@@ -4,13 +4,13 @@
 
 #include <optional>
 
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 class DatabaseConnection;
 
 // The scan of `shortages` and `free`: period, branch (as the database spells it), group and display
 // options from the arguments. Nothing when they are refused; the one line was written to stderr.
-std::optional<ShortageScanRequest> ScanRequestFromArguments(const CliArguments& arguments,
+std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArguments& arguments,
                                                             const Session& session,
                                                             DatabaseConnection& connection);
 

@@ -1,10 +1,10 @@
-#include "CliSearch.h"
+#include "core/commands/SearchCommand.h"
 
-#include "CliArguments.h"
-#include "CliFeedback.h"
-#include "CliOutput.h"
-#include "CliText.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandFeedback.h"
+#include "core/commands/CommandOutput.h"
+#include "core/commands/CommandText.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
@@ -100,7 +100,7 @@ private:
 class Writer
 {
 public:
-    Writer(const QString& format, const CliArguments& arguments, const QString& searchedIn)
+    Writer(const QString& format, const CommandArguments& arguments, const QString& searchedIn)
         : m_format(format), m_arguments(arguments), m_searchedIn(searchedIn)
     {
     }
@@ -162,7 +162,7 @@ public:
     {
         if (m_format == QLatin1String("json"))
             Print(m_rows == 0 ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n"));
-        return OutputComplete(stdout);
+        return OutputComplete(CommandOut());
     }
 
 private:
@@ -173,12 +173,12 @@ private:
     }
 
     QString m_format;
-    const CliArguments& m_arguments;
+    const CommandArguments& m_arguments;
     QString m_searchedIn;
     int m_rows = 0;
 };
 
-ArticleSearchSettings SettingsOf(const CliArguments& arguments, const Session& session)
+ArticleSearchSettings SettingsOf(const CommandArguments& arguments, const Session& session)
 {
     ArticleSearchSettings s;
     s.searchText = *arguments.text;
@@ -203,7 +203,8 @@ ArticleSearchSettings SettingsOf(const CliArguments& arguments, const Session& s
 
 } // namespace
 
-int RunSearchCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
+int RunSearchCommand(const CommandArguments& arguments, const Session& session,
+                     DatabaseConnection& connection)
 {
     const ArticleQuery built = BuildArticleQuery(SettingsOf(arguments, session));
     if (!built.mayRun())
@@ -227,11 +228,13 @@ int RunSearchCommand(const CliArguments& arguments, const Session& session, Data
     }
     const bool written = writer.end();
     if (failed || feedback.faults() > 0) {
-        Fail(QStringLiteral("Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich."));
+        Fail(QStringLiteral("Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich."),
+             FailKind::Incomplete);
         return 1;
     }
     if (!written) {
-        Fail(QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden."));
+        Fail(QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden."),
+             FailKind::Incomplete);
         return 1;
     }
     return 0;

@@ -4,14 +4,14 @@
 #include "core/dispo/MovementStatements.h"
 
 class DatabaseConnection;
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 
 // The display options of a computation: those named by --show, else those the window starts with on a
 // first run: the installation's central options when they are in force, else the built-in defaults.
-DispoOptions CliDispoOptions(const CliArguments& arguments, DatabaseConnection& connection);
+DispoOptions CommandDispoOptions(const CommandArguments& arguments, DatabaseConnection& connection);
 
 // Article, period, branch (only in multi-warehouse installations) and display options as the arguments
 // name them, with the session's settings; the article and branch still as typed.
-MovementContext CliMovementContext(const CliArguments& arguments, const Session& session,
-                                   DatabaseConnection& connection);
+MovementContext CommandMovementContext(const CommandArguments& arguments, const Session& session,
+                                       DatabaseConnection& connection);

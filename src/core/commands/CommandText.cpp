@@ -1,4 +1,4 @@
-#include "CliText.h"
+#include "core/commands/CommandText.h"
 
 #include "core/dispo/ArticleStock.h"
 
@@ -6,16 +6,43 @@
 #include <QJsonDocument>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
-void Fail(const QString& message)
+namespace {
+
+thread_local std::FILE* t_out = nullptr;
+thread_local CommandStreamsScope::FailSink t_fail;
+
+} // namespace
+
+std::FILE* CommandOut()
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return t_out ? t_out : stdout;
+}
+
+CommandStreamsScope::CommandStreamsScope(std::FILE* out, FailSink fail)
+    : m_previousOut(std::exchange(t_out, out)), m_previousFail(std::exchange(t_fail, std::move(fail)))
+{
+}
+
+CommandStreamsScope::~CommandStreamsScope()
+{
+    t_out = m_previousOut;
+    t_fail = std::move(m_previousFail);
+}
+
+void Fail(const QString& message, FailKind kind)
+{
+    if (t_fail)
+        t_fail(kind, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 bool Print(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), CommandOut()) ==
            static_cast<size_t>(bytes.size());
 }
 

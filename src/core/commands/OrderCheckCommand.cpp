@@ -1,11 +1,11 @@
-#include "CliOrderCheck.h"
+#include "core/commands/OrderCheckCommand.h"
 
-#include "CliArguments.h"
-#include "CliDispoOptions.h"
-#include "CliOutput.h"
-#include "CliText.h"
-#include "DayTableOutput.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandDispoOptions.h"
+#include "core/commands/CommandOutput.h"
+#include "core/commands/CommandText.h"
+#include "core/commands/DayTableOutput.h"
 #include "core/data/ShortDate.h"
 #include "core/dispo/OrderCheck.h"
 
@@ -112,20 +112,20 @@ bool WriteResult(const QString& format, const OrderCheckResult& result, const QD
 
 } // namespace
 
-int RunOrderCheckCommand(const CliArguments& arguments, const Session& session,
+int RunOrderCheckCommand(const CommandArguments& arguments, const Session& session,
                          DatabaseConnection& connection)
 {
     OrderCheckRequest request;
     request.today = arguments.today;
     request.bMultiLager = session.bMultiLager;
     request.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
-    request.options = CliDispoOptions(arguments, connection);
+    request.options = CommandDispoOptions(arguments, connection);
     const OrderCheckResult result = CheckOrder(connection, arguments.order, request);
     switch (result.outcome) {
     case OrderCheckOutcome::Checked:
         break;
     case OrderCheckOutcome::UnknownOrder:
-        Fail(UnknownOrderMessage(arguments.order));
+        Fail(UnknownOrderMessage(arguments.order), FailKind::NotFound);
         return 1;
     case OrderCheckOutcome::NoKindSelected:
         Fail(QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
@@ -135,8 +135,8 @@ int RunOrderCheckCommand(const CliArguments& arguments, const Session& session,
     case OrderCheckOutcome::ServerGone:
         return 1; // the query layer's message went to stderr
     }
-    if (!WriteResult(arguments.format, result, arguments.today) || !OutputComplete(stdout)) {
-        Fail(QStringLiteral("Die Prüfung konnte nicht vollständig ausgegeben werden."));
+    if (!WriteResult(arguments.format, result, arguments.today) || !OutputComplete(CommandOut())) {
+        Fail(QStringLiteral("Die Prüfung konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     return 0;

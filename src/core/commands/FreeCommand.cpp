@@ -1,13 +1,13 @@
-#include "CliFree.h"
+#include "core/commands/FreeCommand.h"
 
-#include "CliArguments.h"
-#include "CliDispoOptions.h"
-#include "CliFeedback.h"
-#include "CliOutput.h"
-#include "CliScanRequest.h"
-#include "CliText.h"
 #include "core/app/DispoOptions.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandDispoOptions.h"
+#include "core/commands/CommandFeedback.h"
+#include "core/commands/CommandOutput.h"
+#include "core/commands/CommandText.h"
+#include "core/commands/ScanRequestArguments.h"
 #include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
@@ -86,7 +86,7 @@ bool WriteList(const QString& format, const ShortageScanRequest& request, int mi
 
 } // namespace
 
-int RunFreeCommand(const CliArguments& arguments, const Session& session, DatabaseConnection& connection)
+int RunFreeCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
     const std::optional<ShortageScanRequest> request =
         ScanRequestFromArguments(arguments, session, connection);
@@ -96,13 +96,14 @@ int RunFreeCommand(const CliArguments& arguments, const Session& session, Databa
     std::vector<FreeArticle> list;
     if (!ScanDone(FreeArticles(connection, *request, arguments.min, list)))
         return 1;
-    if (!WriteList(arguments.format, *request, arguments.min, list) || !OutputComplete(stdout)) {
-        Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."));
+    if (!WriteList(arguments.format, *request, arguments.min, list) || !OutputComplete(CommandOut())) {
+        Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     if (feedback.faults() > 0) {
         Fail(QStringLiteral("Die Liste der freien Artikel ist unvollständig: beim Lesen der Daten ist ein "
-                            "Fehler aufgetreten."));
+                            "Fehler aufgetreten."),
+             FailKind::Incomplete);
         return 1;
     }
     return 0;

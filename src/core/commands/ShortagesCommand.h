@@ -1,6 +1,6 @@
 #pragma once
 
-struct CliArguments;
+struct CommandArguments;
 struct Session;
 class DatabaseConnection;
 
@@ -8,5 +8,5 @@ class DatabaseConnection;
 // short day, the number of short days and its lowest Dispo, by first short day and then article number.
 // Returns the exit code: 0, or 1 for a branch that does not exist, no order kind shown, or a statement
 // that failed (the list printed is then incomplete).
-int RunShortagesCommand(const CliArguments& arguments, const Session& session,
+int RunShortagesCommand(const CommandArguments& arguments, const Session& session,
                         DatabaseConnection& connection);

@@ -1,0 +1,98 @@
+#include "core/commands/DayTableCommand.h"
+
+#include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
+#include "core/commands/CommandDispoOptions.h"
+#include "core/commands/CommandFeedback.h"
+#include "core/commands/CommandText.h"
+#include "core/commands/DayTableOutput.h"
+#include "core/commands/RunCommand.h"
+#include "core/data/DatabaseConnection.h"
+#include "core/data/FetchAhead.h"
+#include "core/data/SilentAbort.h"
+#include "core/dispo/StoredKeys.h"
+#include "core/dispo/TDM.h"
+
+#include <cstdio>
+
+namespace {
+
+bool NamesBranch(const MovementContext& context)
+{
+    return !context.branch.isEmpty() && context.branch != QLatin1String("*");
+}
+
+// The computation reads an unknown article or branch as one without stock and movements: a table of
+// zeros that a script would take for the truth. A known one is taken as the database spells it, since
+// the transport rules compare branch codes exactly. Empty when both are known, else the message.
+QString TakeArticleAndBranch(DatabaseConnection& connection, MovementContext& context)
+{
+    const std::optional<QString> article = StoredArticleNumber(connection, context.artNr);
+    if (!article)
+        return UnknownArticleMessage(context.artNr);
+    context.artNr = *article;
+    if (!NamesBranch(context))
+        return QString();
+    const std::optional<QString> branch = StoredBranchCode(connection, context.branch);
+    if (!branch)
+        return UnknownBranchMessage(context.branch);
+    context.branch = *branch;
+    return QString();
+}
+
+// Everything the day table reads, for the article and branch as typed: the lookups and the computation.
+std::vector<QStringList> DayTableStatements(const MovementContext& context)
+{
+    std::vector<QStringList> statements =
+        StoredKeyStatements(context.artNr, NamesBranch(context) ? context.branch : QString());
+    for (QStringList& statement : DispoStatements(context))
+        statements.push_back(std::move(statement));
+    return statements;
+}
+
+} // namespace
+
+int RunDayTableCommand(const CommandArguments& arguments, const Session& session,
+                       DatabaseConnection& connection)
+{
+    MovementContext context = CommandMovementContext(arguments, session, connection);
+
+    if (context.from > context.to) {
+        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        return kCommandFailed;
+    }
+    const FetchAhead ahead(&connection, DayTableStatements(context));
+    try {
+        const QString unknown = TakeArticleAndBranch(connection, context);
+        if (!unknown.isEmpty()) {
+            Fail(unknown, FailKind::NotFound);
+            return kCommandFailed;
+        }
+    } catch (const SilentAbort&) {
+        return kCommandFailed; // the query layer's message went to stderr
+    }
+    TDM dm(&connection);
+    const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
+    // The window goes on after a failed statement with what it could read; a script must not take such
+    // a table for the truth.
+    const FaultCountingFeedback feedback;
+    BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
+    if (result.outcome != BuildOutcome::Built)
+        return kCommandFailed; // the hint that no kind is selected went to stderr
+    // The output needs the days only.
+    result.movements = {};
+
+    const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
+                                context.from,  context.to,    arguments.today};
+    if (!WriteDayTable(CommandOut(), arguments.format, header, result)) {
+        Fail(QStringLiteral("Die Tabelle konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
+        return kCommandFailed;
+    }
+    if (feedback.faults() > 0) {
+        Fail(
+            QStringLiteral("Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
+            FailKind::Incomplete);
+        return kCommandFailed;
+    }
+    return kCommandDone;
+}
