@@ -1,14 +1,6 @@
 #include "core/commands/CommandFeedback.h"
 
-FaultCountingFeedback::FaultCountingFeedback() : m_inner(Feedback())
-{
-    SetFeedback(this);
-}
-
-FaultCountingFeedback::~FaultCountingFeedback()
-{
-    SetFeedback(&m_inner);
-}
+FaultCountingFeedback::FaultCountingFeedback() : m_inner(Feedback()), m_scope(this) {}
 
 MsgButton FaultCountingFeedback::showMessage(MsgKind kind, const QString& text, MsgButtons buttons)
 {

@@ -2,14 +2,13 @@
 
 #include "core/app/UserFeedback.h"
 
-// Stands in for the feedback in force while it lives and counts the warnings and errors shown. In a
+// Stands in for the calling thread's feedback while it lives and counts the warnings and errors shown. In a
 // computation each of them means that a statement failed or a value could not be read, so that the
 // table printed afterwards is not the whole truth.
 class FaultCountingFeedback : public UserFeedback
 {
 public:
     FaultCountingFeedback();
-    ~FaultCountingFeedback() override;
     FaultCountingFeedback(const FaultCountingFeedback&) = delete;
     FaultCountingFeedback& operator=(const FaultCountingFeedback&) = delete;
 
@@ -23,5 +22,6 @@ public:
 
 private:
     UserFeedback& m_inner;
+    ThreadFeedbackScope m_scope;
     int m_faults = 0;
 };

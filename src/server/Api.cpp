@@ -1,0 +1,153 @@
+#include "server/Api.h"
+
+#include "server/LoginTokens.h"
+#include "server/Worker.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <httplib.h>
+
+namespace {
+
+const char* const kJson = "application/json; charset=utf-8";
+
+void Send(httplib::Response& response, const Answer& answer)
+{
+    response.status = answer.status;
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(answer.body.constData(), static_cast<size_t>(answer.body.size()), kJson);
+}
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The bearer token's user; nothing (and the 401 sent) without a valid one.
+std::optional<UserData> Authorized(const ApiContext& context, const httplib::Request& request,
+                                   httplib::Response& response)
+{
+    const std::string header = request.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    std::optional<UserData> user;
+    if (header.size() > prefix.size() && header.compare(0, prefix.size(), prefix) == 0)
+        user = context.tokens->user(QByteArray::fromStdString(header.substr(prefix.size())));
+    if (!user) {
+        response.set_header("WWW-Authenticate", "Bearer");
+        Send(response, ErrorAnswer(401, QStringLiteral("Anmeldung erforderlich (POST /api/v1/login).")));
+    }
+    return user;
+}
+
+// The request's query parameters as the CLI's options, each allowed name once; nothing (and the 400 sent)
+// for another name or a repeated one.
+std::optional<QStringList> Options(const httplib::Request& request, const QStringList& allowed,
+                                   httplib::Response& response)
+{
+    QStringList options;
+    QStringList seen;
+    for (const auto& [name, value] : request.params) {
+        const QString key = Text(name);
+        if (!allowed.contains(key) || seen.contains(key)) {
+            Send(response,
+                 ErrorAnswer(400, seen.contains(key)
+                                      ? QStringLiteral("Der Parameter \"%1\" ist doppelt.").arg(key)
+                                      : QStringLiteral("Unbekannter Parameter \"%1\".").arg(key.left(60))));
+            return std::nullopt;
+        }
+        seen << key;
+        options << QStringLiteral("--") + key << Text(value);
+    }
+    return options;
+}
+
+// A command endpoint: the token's user, the parameters as options, the command's JSON.
+void AddCommand(httplib::Server& server, const ApiContext& context, const char* path, const QString& command,
+                const QStringList& allowed)
+{
+    server.Get(path,
+               [&context, command, allowed](const httplib::Request& request, httplib::Response& response) {
+                   const std::optional<UserData> user = Authorized(context, request, response);
+                   if (!user)
+                       return;
+                   std::optional<QStringList> options = Options(request, allowed, response);
+                   if (!options)
+                       return;
+                   if (!command.isEmpty())
+                       options->prepend(command);
+                   if (request.matches.size() > 1)
+                       *options << QStringLiteral("--order") << Text(request.matches[1]);
+                   *options << QStringLiteral("--format") << QStringLiteral("json");
+                   Send(response, ThisThreadsWorker(context.base).run(*user, *options));
+               });
+}
+
+void Login(const ApiContext& context, const httplib::Request& request, httplib::Response& response)
+{
+    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+    const QJsonValue user = body.value(QStringLiteral("user"));
+    const QJsonValue password = body.value(QStringLiteral("password"));
+    if (!user.isString() || !password.isString()) {
+        Send(response,
+             ErrorAnswer(400, QStringLiteral("Erwartet wird {\"user\": \"...\", \"password\": \"...\"}.")));
+        return;
+    }
+    const QString address = Text(request.remote_addr);
+    if (const auto wait = context.throttle->wait(user.toString(), address); wait.count() > 0) {
+        response.set_header("Retry-After", std::to_string(wait.count()));
+        Send(response, ErrorAnswer(429, QStringLiteral("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 "
+                                                       "Sekunden wieder versuchen.")
+                                            .arg(wait.count())));
+        return;
+    }
+    const LoginResult result =
+        ThisThreadsWorker(context.base).checkLogin(user.toString(), password.toString());
+    if (result.databaseError) {
+        Send(response, ErrorAnswer(503, QStringLiteral("Keine Verbindung zum Server!")));
+        return;
+    }
+    if (!result.ok) {
+        context.throttle->failed(user.toString(), address);
+        Send(response, ErrorAnswer(403, result.message));
+        return;
+    }
+    context.throttle->succeeded(user.toString(), address);
+    const QByteArray token = context.tokens->issue(result.user);
+    Send(response, {200, QJsonDocument(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)}})
+                             .toJson(QJsonDocument::Compact)});
+}
+
+} // namespace
+
+void AddApiRoutes(httplib::Server& server, const ApiContext& context)
+{
+    server.Get("/api/v1/health", [&context](const httplib::Request&, httplib::Response& response) {
+        const bool answers = ThisThreadsWorker(context.base).databaseAnswers();
+        Send(response, {answers ? 200 : 503, QJsonDocument(QJsonObject{{QStringLiteral("database"), answers}})
+                                                 .toJson(QJsonDocument::Compact)});
+    });
+    server.Post("/api/v1/login", [&context](const httplib::Request& request, httplib::Response& response) {
+        Login(context, request, response);
+    });
+    server.Post("/api/v1/logout", [&context](const httplib::Request& request, httplib::Response& response) {
+        if (!Authorized(context, request, response))
+            return;
+        const std::string header = request.get_header_value("Authorization");
+        context.tokens->revoke(QByteArray::fromStdString(header.substr(std::string("Bearer ").size())));
+        Send(response, {200, "{}"});
+    });
+    const QStringList period{QStringLiteral("from"),  QStringLiteral("to"),    QStringLiteral("branch"),
+                             QStringLiteral("group"), QStringLiteral("today"), QStringLiteral("show")};
+    AddCommand(server, context, "/api/v1/availability", {},
+               {QStringLiteral("article"), QStringLiteral("from"), QStringLiteral("to"),
+                QStringLiteral("branch"), QStringLiteral("lfdnr"), QStringLiteral("today"),
+                QStringLiteral("show")});
+    AddCommand(server, context, "/api/v1/articles", QStringLiteral("search"),
+               {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group")});
+    AddCommand(server, context, "/api/v1/shortages", QStringLiteral("shortages"), period);
+    AddCommand(server, context, "/api/v1/free", QStringLiteral("free"),
+               period + QStringList{QStringLiteral("min")});
+    AddCommand(server, context, R"(/api/v1/orders/(\d{1,9})/check)", QStringLiteral("order-check"),
+               {QStringLiteral("today"), QStringLiteral("show")});
+}

@@ -1,0 +1,108 @@
+#include "server/ServerOptions.h"
+
+#include <QHostAddress>
+
+namespace {
+
+constexpr int kMostWorkers = 256;
+constexpr int kLongestIdleMinutes = 7 * 24 * 60;
+
+bool TakeListen(const QString& value, ServerOptions& o, QString& error)
+{
+    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+    bool ok = colon > 0;
+    const int port = ok ? value.mid(colon + 1).toInt(&ok) : 0;
+    QString host = ok ? value.left(colon) : QString();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (!ok || port < 0 || port > 65535 || host.isEmpty()) {
+        error = QStringLiteral("Ungültige Adresse \"%1\" bei --listen (erwartet Adresse:Port, z.B. "
+                               "127.0.0.1:8480).")
+                    .arg(value.left(60));
+        return false;
+    }
+    o.host = host;
+    o.port = port;
+    return true;
+}
+
+bool TakeNumber(const QString& option, const QString& value, int lowest, int highest, int& number,
+                QString& error)
+{
+    bool ok = false;
+    number = value.toInt(&ok);
+    if (!ok || number < lowest || number > highest) {
+        error = QStringLiteral("Ungültiger Wert \"%1\" bei %2 (erwartet %3 bis %4).")
+                    .arg(value.left(60), option, QString::number(lowest), QString::number(highest));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsLoopback(const QString& host)
+{
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QString& error)
+{
+    ServerOptions o;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg.startsWith(QLatin1String("/K="), Qt::CaseInsensitive)) {
+            o.mainIni = arg.mid(3);
+            continue;
+        }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("--version")) {
+            (arg == QLatin1String("--help") ? o.help : o.version) = true;
+            continue;
+        }
+        if (arg == QLatin1String("--behind-proxy")) {
+            o.behindProxy = true;
+            continue;
+        }
+        const QStringList withValue{QStringLiteral("--listen"), QStringLiteral("--workers"),
+                                    QStringLiteral("--idle-minutes"), QStringLiteral("--certificate"),
+                                    QStringLiteral("--key")};
+        if (!withValue.contains(arg)) {
+            error = QStringLiteral("Unbekanntes Argument \"%1\".").arg(arg.left(60));
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = QStringLiteral("Bei %1 fehlt der Wert.").arg(arg);
+            return std::nullopt;
+        }
+        const QString value = arguments[++i];
+        bool ok = true;
+        if (arg == QLatin1String("--listen"))
+            ok = TakeListen(value, o, error);
+        else if (arg == QLatin1String("--workers"))
+            ok = TakeNumber(arg, value, 1, kMostWorkers, o.workers, error);
+        else if (arg == QLatin1String("--idle-minutes"))
+            ok = TakeNumber(arg, value, 1, kLongestIdleMinutes, o.idleMinutes, error);
+        else
+            (arg == QLatin1String("--certificate") ? o.certificate : o.key) = value;
+        if (!ok)
+            return std::nullopt;
+    }
+    if (o.help || o.version)
+        return o;
+    if (o.mainIni.isEmpty()) {
+        error = QStringLiteral("Die Haupt-INI-Datei fehlt: /K=<Haupt-INI ohne .INI>.");
+        return std::nullopt;
+    }
+    if (o.certificate.isEmpty() != o.key.isEmpty()) {
+        error = QStringLiteral("Für TLS müssen --certificate und --key beide angegeben werden.");
+        return std::nullopt;
+    }
+    // Passwords and tokens travel in every request: in the clear only on this machine or to a proxy.
+    if (!IsLoopback(o.host) && o.certificate.isEmpty() && !o.behindProxy) {
+        error = QStringLiteral("Auf der Adresse %1 wird nur mit TLS (--certificate und --key) oder hinter "
+                               "einem Proxy (--behind-proxy) gelauscht.")
+                    .arg(o.host);
+        return std::nullopt;
+    }
+    return o;
+}

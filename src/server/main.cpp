@@ -1,0 +1,114 @@
+// vmdispo-server: the availability of the suite's articles as a read-only HTTP/JSON service.
+#include "core/app/CommandLine.h"
+#include "core/app/MainIni.h"
+#include "core/app/ProgramVersion.h"
+#include "core/app/SessionSetup.h"
+#include "core/data/DatabaseConnection.h"
+#include "server/Api.h"
+#include "server/LoginTokens.h"
+#include "server/ServerOptions.h"
+
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <httplib.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+const char* const kUsage =
+    "Aufruf: vmdispo-server /K=<Haupt-INI ohne .INI> [--listen <Adresse:Port>] [--workers <n>]\n"
+    "                      [--idle-minutes <n>] [--certificate <Datei> --key <Datei>] [--behind-proxy]\n"
+    "Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.\n";
+
+void Say(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// SIGINT and SIGTERM end the service after the requests in flight: they are waited for on a thread of
+// their own, since a signal handler may not stop the server itself.
+std::thread StopOnSignal(httplib::Server& server)
+{
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    return std::thread([&server, stopSignals] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        server.stop();
+    });
+}
+
+std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& o)
+{
+    if (o.certificate.isEmpty())
+        return std::make_unique<httplib::Server>();
+    return std::make_unique<httplib::SSLServer>(o.certificate.toLocal8Bit().constData(),
+                                                o.key.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString error;
+    const std::optional<ServerOptions> options = ParseServerOptions(app.arguments().mid(1), error);
+    if (!options) {
+        Say(error);
+        return 1;
+    }
+    if (options->help || options->version) {
+        std::fputs(options->help ? kUsage : qPrintable(ProgramVersion() + QLatin1Char('\n')), stdout);
+        return 0;
+    }
+
+    Session base;
+    base.commandLine = ParseCommandLine({QStringLiteral("/K=") + options->mainIni}, DefaultMainIniFile());
+    const QString iniFile = base.commandLine.strIniFile;
+    if (!ReadMainConfiguration(base, iniFile, QCoreApplication::applicationDirPath()))
+        return 1;
+    {
+        // Once here: a wrong configuration is said at start, and a MySQL installation's fallback is settled
+        // (and written into the INI file) before the workers connect alike.
+        DatabaseConnection first(QStringLiteral("startup"));
+        if (!ConnectDatabase(base, first, iniFile)) {
+            Say(QStringLiteral("Keine Verbindung zur Datenbank."));
+            return 1;
+        }
+    }
+
+    LoginTokens tokens(std::chrono::minutes(options->idleMinutes));
+    LoginThrottle throttle;
+    const ApiContext context{base, &tokens, &throttle};
+    const std::unique_ptr<httplib::Server> server = MakeServer(*options);
+    if (!server->is_valid()) {
+        Say(QStringLiteral("Zertifikat oder Schlüssel kann nicht gelesen werden."));
+        return 1;
+    }
+    const int workers = options->workers;
+    server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
+    AddApiRoutes(*server, context);
+
+    const std::string host = options->host.toStdString();
+    const int port = options->port == 0 ? server->bind_to_any_port(host) : options->port;
+    if (port <= 0 || (options->port != 0 && !server->bind_to_port(host, port))) {
+        Say(QStringLiteral("Auf %1:%2 kann nicht gelauscht werden.").arg(options->host).arg(options->port));
+        return 1;
+    }
+    std::thread stopper = StopOnSignal(*server);
+    std::printf("vmdispo-server: %s://%s:%d/\n", options->certificate.isEmpty() ? "http" : "https",
+                host.c_str(), port);
+    std::fflush(stdout);
+    const bool listened = server->listen_after_bind();
+    if (stopper.joinable()) {
+        // Ended by something else than a signal: the waiting thread gets one.
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+    }
+    return listened ? 0 : 1;
+}
