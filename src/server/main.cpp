@@ -9,10 +9,12 @@
 #include "server/ServerOptions.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <httplib.h>
 #include <memory>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -90,6 +92,13 @@ int main(int argc, char* argv[])
         Say(QStringLiteral("Zertifikat oder Schlüssel kann nicht gelesen werden."));
         return 1;
     }
+    // The library listens with a backlog of 5: a burst of clients would wait for their connects to be
+    // retried, seconds later. Listening again on the bound socket raises it.
+    std::atomic<int> listeningSocket{-1};
+    server->set_socket_options([&listeningSocket](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listeningSocket = socket;
+    });
     const int workers = options->workers;
     server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     AddApiRoutes(*server, context);
@@ -100,6 +109,8 @@ int main(int argc, char* argv[])
         Say(QStringLiteral("Auf %1:%2 kann nicht gelauscht werden.").arg(options->host).arg(options->port));
         return 1;
     }
+    if (listeningSocket >= 0)
+        ::listen(listeningSocket, SOMAXCONN);
     std::thread stopper = StopOnSignal(*server);
     std::printf("vmdispo-server: %s://%s:%d/\n", options->certificate.isEmpty() ? "http" : "https",
                 host.c_str(), port);

@@ -1,0 +1,202 @@
+#include "cli/CliDemo.h"
+#include "server/ServerProcess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const char* const kPeriod = "from=10.12.2026&to=20.12.2026&today=12.12.2026";
+
+// The service on the demo installation the CLI tests use, logged in as DEMO.
+class ServerApi : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempFolder;
+        WriteCliDemoInstallation(*s_dir);
+        s_server = new ServerProcess({QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR"))});
+        s_token = login("DEMO", "DEMO");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        delete s_dir;
+    }
+
+    static std::string login(const char* user, const char* password, int* status = nullptr)
+    {
+        const QByteArray body =
+            QJsonDocument(QJsonObject{{QStringLiteral("user"), QLatin1String(user)},
+                                      {QStringLiteral("password"), QLatin1String(password)}})
+                .toJson(QJsonDocument::Compact);
+        const httplib::Result r =
+            s_server->client()->Post("/api/v1/login", body.toStdString(), "application/json");
+        if (status)
+            *status = r ? r->status : -1;
+        if (!r || r->status != 200)
+            return {};
+        return QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
+            .object()
+            .value(QStringLiteral("token"))
+            .toString()
+            .toStdString();
+    }
+
+    static httplib::Result get(const std::string& path, const std::string& token = s_token)
+    {
+        httplib::Headers headers;
+        if (!token.empty())
+            headers.emplace("Authorization", "Bearer " + token);
+        return s_server->client()->Get(path, headers);
+    }
+
+    static CliRun cli(QStringList arguments)
+    {
+        return RunCli(QStringList{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                                  QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")} +
+                      arguments);
+    }
+
+    static inline TempFolder* s_dir = nullptr;
+    static inline ServerProcess* s_server = nullptr;
+    static inline std::string s_token;
+};
+
+QStringList Words(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Each endpoint answers with exactly what vmdispo-cli writes with --format json for the same arguments.
+TEST_F(ServerApi, EveryEndpointAnswersAsTheCli)
+{
+    ASSERT_FALSE(s_token.empty());
+    struct Case
+    {
+        std::string path;
+        const char* cli;
+    };
+    const std::string period = kPeriod;
+    const Case cases[] = {
+        {"/api/v1/availability?article=LS-1000&" + period,
+         "--article LS-1000 --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
+        {"/api/v1/availability?article=ls-1000&branch=ZENT&lfdnr=0&show=Auftr,Transporte&" + period,
+         "--article ls-1000 --branch ZENT --lfdnr 0 --show Auftr,Transporte --from 10.12.2026 --to "
+         "20.12.2026 "
+         "--today 12.12.2026"},
+        {"/api/v1/articles?text=LS-1", "search --text LS-1"},
+        {"/api/v1/articles?text=%25&group=Beschallung/Lautsprecher",
+         "search --text % --group Beschallung/Lautsprecher"},
+        {"/api/v1/shortages?" + period, "shortages --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
+        {"/api/v1/free?min=5&group=Beschallung&" + period,
+         "free --min 5 --group Beschallung --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
+        {"/api/v1/orders/10173/check?today=12.12.2026", "order-check --order 10173 --today 12.12.2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const CliRun expected =
+            cli(Words(c.cli) + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_EQ(expected.exitCode, 0) << expected.errText().toStdString();
+        const httplib::Result r = get(c.path);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200) << r->body;
+        EXPECT_EQ(QByteArray::fromStdString(r->body), expected.out);
+        EXPECT_EQ(r->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    }
+}
+
+// Refusals: the CLI's own line as {"error": ...} with the status that says why.
+TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
+{
+    struct Case
+    {
+        std::string path;
+        std::string token;
+        int status;
+        const char* error;
+    };
+    const std::string t = s_token;
+    const Case cases[] = {
+        {"/api/v1/availability?article=LS-1000&" + std::string(kPeriod), "", 401,
+         "Anmeldung erforderlich (POST /api/v1/login)."},
+        {"/api/v1/availability?article=LS-1000&" + std::string(kPeriod), t.substr(1) + "x", 401,
+         "Anmeldung erforderlich (POST /api/v1/login)."},
+        {"/api/v1/availability?article=LS-1000&from=32.12.2026&to=20.12.2026", t, 400,
+         "Ungültiges Datum \"32.12.2026\" bei --from (erwartet TT.MM.JJJJ)."},
+        {"/api/v1/availability?article=LS-1000", t, 400,
+         "--article, --from und --to müssen angegeben werden."},
+        {"/api/v1/availability?article=LS-1000&format=csv&" + std::string(kPeriod), t, 400,
+         "Unbekannter Parameter \"format\"."},
+        {"/api/v1/availability?article=LS-1000&article=X&" + std::string(kPeriod), t, 400,
+         "Der Parameter \"article\" ist doppelt."},
+        {"/api/v1/availability?article=GIBT-ES-NICHT&" + std::string(kPeriod), t, 404,
+         "Der Artikel \"GIBT-ES-NICHT\" wurde nicht gefunden."},
+        {"/api/v1/availability?article=LS-1000&branch=NIRGENDS&" + std::string(kPeriod), t, 404,
+         "Die Filiale \"NIRGENDS\" wurde nicht gefunden."},
+        {"/api/v1/orders/99999/check", t, 404, "Der Auftrag 99999 wurde nicht gefunden."},
+        {"/api/v1/shortages?from=20.12.2026&to=10.12.2026", t, 400,
+         "Der Zeitraum ist ungültig: --from liegt nach --to."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const httplib::Result r = get(c.path, c.token);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, c.status);
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
+                      .object()
+                      .value(QStringLiteral("error")),
+                  QString::fromUtf8(c.error));
+    }
+}
+
+// Health needs no login; a refused login is 403, a body without the two texts 400; logging out ends the
+// token.
+TEST_F(ServerApi, HealthLoginAndLogout)
+{
+    const httplib::Result health = get("/api/v1/health", "");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(health->body, R"({"database":true})");
+
+    int status = 0;
+    EXPECT_TRUE(login("DEMO", "FALSCH", &status).empty());
+    EXPECT_EQ(status, 403);
+    const httplib::Result malformed =
+        s_server->client()->Post("/api/v1/login", "{\"user\": 1}", "application/json");
+    ASSERT_TRUE(malformed);
+    EXPECT_EQ(malformed->status, 400);
+
+    const std::string token = login("demo", "demo");
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(get("/api/v1/articles?text=LS-1", token)->status, 200);
+    httplib::Headers headers{{"Authorization", "Bearer " + token}};
+    EXPECT_EQ(s_server->client()->Post("/api/v1/logout", headers, "", "application/json")->status, 200);
+    EXPECT_EQ(get("/api/v1/articles?text=LS-1", token)->status, 401);
+}
+
+// Many requests at once are all answered, each with the whole day table.
+TEST_F(ServerApi, TwoHundredParallelRequestsAreAllAnswered)
+{
+    const std::string path = "/api/v1/availability?article=LS-1000&" + std::string(kPeriod);
+    const httplib::Result first = get(path);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->status, 200);
+    std::atomic<int> same{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 200; ++i) {
+        threads.emplace_back([&] {
+            const httplib::Result r = get(path);
+            if (r && r->status == 200 && r->body == first->body)
+                ++same;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(same.load(), 200);
+}
+
+} // namespace
