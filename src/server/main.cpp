@@ -6,6 +6,7 @@
 #include "core/data/DatabaseConnection.h"
 #include "server/Api.h"
 #include "server/LoginTokens.h"
+#include "server/Page.h"
 #include "server/ServerOptions.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
     const int workers = options->workers;
     server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     AddApiRoutes(*server, context);
+    AddPageRoutes(*server);
 
     const std::string host = options->host.toStdString();
     const int port = options->port == 0 ? server->bind_to_any_port(host) : options->port;
