@@ -24,7 +24,7 @@ const char* const kUsage =
     "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
     "                    [--show <Schlüssel,...>] [--format json|csv|table]\n"
     "       vmdispo-cli search /K=... /U=... /P=... --text <Suchtext> [--field <Spalte>]\n"
-    "                    [--group <Obergruppe[/Gruppe[/Untergruppe]]>] [--inactive]\n"
+    "                    [--group <Obergruppe[/Gruppe[/Untergruppe]]>] [--inactive] [--limit <n>]\n"
     "                    [--format json|csv|table]\n"
     "       vmdispo-cli shortages /K=... /U=... /P=... --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
     "                    [--branch <Filiale>] [--group <Obergruppe[/Gruppe[/Untergruppe]]>]\n"

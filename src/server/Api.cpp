@@ -3,14 +3,17 @@
 #include "server/LoginTokens.h"
 #include "server/Worker.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <httplib.h>
 
 namespace {
 
 const char* const kJson = "application/json; charset=utf-8";
+constexpr int kFirstPage = 200;
 
 void Send(httplib::Response& response, const Answer& answer)
 {
@@ -62,25 +65,75 @@ std::optional<QStringList> Options(const httplib::Request& request, const QStrin
     return options;
 }
 
-// A command endpoint: the token's user, the parameters as options, the command's JSON.
-void AddCommand(httplib::Server& server, const ApiContext& context, const char* path, const QString& command,
-                const QStringList& allowed)
+// A parameter's value when the request does not give it.
+struct Default
 {
-    server.Get(path,
-               [&context, command, allowed](const httplib::Request& request, httplib::Response& response) {
-                   const std::optional<UserData> user = Authorized(context, request, response);
-                   if (!user)
-                       return;
-                   std::optional<QStringList> options = Options(request, allowed, response);
-                   if (!options)
-                       return;
-                   if (!command.isEmpty())
-                       options->prepend(command);
-                   if (request.matches.size() > 1)
-                       *options << QStringLiteral("--order") << Text(request.matches[1]);
-                   *options << QStringLiteral("--format") << QStringLiteral("json");
-                   Send(response, ThisThreadsWorker(context.base).run(*user, *options));
-               });
+    QString name;
+    QString value;
+};
+
+// A command's request: the token's user, the parameters as options, the command's JSON.
+void RunCommandRequest(const ApiContext& context, const httplib::Request& request,
+                       httplib::Response& response, const QString& command, const QStringList& allowed,
+                       const QList<Default>& defaults)
+{
+    const std::optional<UserData> user = Authorized(context, request, response);
+    if (!user)
+        return;
+    std::optional<QStringList> options = Options(request, allowed, response);
+    if (!options)
+        return;
+    for (const Default& d : defaults) {
+        if (!request.has_param(d.name.toStdString()))
+            *options << QStringLiteral("--") + d.name << d.value;
+    }
+    if (!command.isEmpty())
+        options->prepend(command);
+    if (request.matches.size() > 1)
+        *options << QStringLiteral("--order") << Text(request.matches[1]);
+    *options << QStringLiteral("--format") << QStringLiteral("json");
+    Send(response, ThisThreadsWorker(context.base).run(*user, *options));
+}
+
+void AddCommand(httplib::Server& server, const ApiContext& context, const char* path, const QString& command,
+                const QStringList& allowed, const QList<Default>& defaults = {})
+{
+    server.Get(path, [&context, command, allowed, defaults](const httplib::Request& request,
+                                                            httplib::Response& response) {
+        RunCommandRequest(context, request, response, command, allowed, defaults);
+    });
+}
+
+// The branch stock list as the window's page shows it (HTML), written by the command into a file of its own.
+void BranchStock(const ApiContext& context, const httplib::Request& request, httplib::Response& response)
+{
+    const std::optional<UserData> user = Authorized(context, request, response);
+    if (!user)
+        return;
+    std::optional<QStringList> options = Options(request, {QStringLiteral("article")}, response);
+    if (!options)
+        return;
+    const QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("Filialbestand.htm"));
+    if (!folder.isValid()) {
+        Send(response,
+             ErrorAnswer(500, QStringLiteral("Die Anfrage konnte nicht vollständig beantwortet werden.")));
+        return;
+    }
+    options->prepend(QStringLiteral("branch-stock"));
+    *options << QStringLiteral("--html") << page;
+    const Answer answer = ThisThreadsWorker(context.base).run(*user, *options);
+    if (answer.status != 200) {
+        Send(response, answer);
+        return;
+    }
+    QFile file(page);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray html = file.readAll();
+    // Database values are escaped in the page; a script in it still never runs.
+    response.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(html.constData(), static_cast<size_t>(html.size()), "text/html; charset=utf-8");
 }
 
 void Login(const ApiContext& context, const httplib::Request& request, httplib::Response& response)
@@ -143,11 +196,18 @@ void AddApiRoutes(httplib::Server& server, const ApiContext& context)
                {QStringLiteral("article"), QStringLiteral("from"), QStringLiteral("to"),
                 QStringLiteral("branch"), QStringLiteral("lfdnr"), QStringLiteral("today"),
                 QStringLiteral("show")});
-    AddCommand(server, context, "/api/v1/articles", QStringLiteral("search"),
-               {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group")});
+    // The first page, as the search dialog shows it.
+    AddCommand(
+        server, context, "/api/v1/articles", QStringLiteral("search"),
+        {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group"), QStringLiteral("limit")},
+        {{QStringLiteral("limit"), QString::number(kFirstPage)}});
     AddCommand(server, context, "/api/v1/shortages", QStringLiteral("shortages"), period);
     AddCommand(server, context, "/api/v1/free", QStringLiteral("free"),
                period + QStringList{QStringLiteral("min")});
+    server.Get("/api/v1/branch-stock",
+               [&context](const httplib::Request& request, httplib::Response& response) {
+                   BranchStock(context, request, response);
+               });
     AddCommand(server, context, R"(/api/v1/orders/(\d{1,9})/check)", QStringLiteral("order-check"),
                {QStringLiteral("today"), QStringLiteral("show")});
 }

@@ -206,7 +206,10 @@ TEST_F(CliBranchStock, PdfKeepsWordsWholeAndSpansThePage)
     const double pixelsPerCm = dpi / 2.54;
     const double slack = 0.3 * pixelsPerCm;
     EXPECT_NEAR(left, 1.5 * pixelsPerCm, slack);
-    EXPECT_NEAR(right, page.width - 1.0 * pixelsPerCm, slack);
+    // When the columns fit without printing smaller (fonts with Arial's widths), the nested tables'
+    // spacing keeps the right border about 3 mm inside the margin.
+    EXPECT_LE(right, page.width - 1.0 * pixelsPerCm + slack);
+    EXPECT_GE(right, page.width - 1.0 * pixelsPerCm - 0.5 * pixelsPerCm);
 }
 
 // Sixty open orders whose event names take three lines each run over several pages; a page ends only

@@ -186,6 +186,22 @@ TEST_F(CliSearch, FieldGroupAndStatusNarrowTheList)
     }
 }
 
+// --limit keeps the first articles of the list, in its order.
+TEST_F(CliSearch, LimitKeepsTheFirstArticles)
+{
+    const QStringList all = QStringList{QStringLiteral("--text"), QStringLiteral("%"),
+                                        QStringLiteral("--format"), QStringLiteral("csv")};
+    const Run whole = run(all);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    const QStringList numbers = CsvNumbers(whole);
+    ASSERT_GT(numbers.size(), 5);
+    for (const int limit : {1, 5, 100000}) {
+        const Run r = run(all + QStringList{QStringLiteral("--limit"), QString::number(limit)});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(CsvNumbers(r), numbers.mid(0, limit)) << limit;
+    }
+}
+
 TEST_F(CliSearch, TableHasATitleAndOneLinePerArticle)
 {
     const Run r = run({QStringLiteral("--text"), QStringLiteral("LS-100"), QStringLiteral("--field"),

@@ -109,6 +109,24 @@ TEST_F(ServerApi, EveryEndpointAnswersAsTheCli)
     }
 }
 
+// The branch stock list is the page the CLI writes, as HTML that runs no script.
+TEST_F(ServerApi, BranchStockIsTheCliPage)
+{
+    const QString file = s_dir->path(QStringLiteral("Filialbestand-cli.htm"));
+    const CliRun expected = cli({QStringLiteral("branch-stock"), QStringLiteral("--article"),
+                                 QStringLiteral("LS-1000"), QStringLiteral("--html"), file});
+    ASSERT_EQ(expected.exitCode, 0) << expected.errText().toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const httplib::Result r = get("/api/v1/branch-stock?article=LS-1000");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(QByteArray::fromStdString(r->body), written.readAll());
+    EXPECT_EQ(r->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(r->get_header_value("Content-Security-Policy"),
+              "default-src 'none'; style-src 'unsafe-inline'");
+}
+
 // Refusals: the CLI's own line as {"error": ...} with the status that says why.
 TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
 {
@@ -138,6 +156,10 @@ TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
         {"/api/v1/availability?article=LS-1000&branch=NIRGENDS&" + std::string(kPeriod), t, 404,
          "Die Filiale \"NIRGENDS\" wurde nicht gefunden."},
         {"/api/v1/orders/99999/check", t, 404, "Der Auftrag 99999 wurde nicht gefunden."},
+        {"/api/v1/articles?text=a&limit=0", t, 400,
+         "Ungültige Anzahl \"0\" bei --limit (erwartet 1 bis 100000)."},
+        {"/api/v1/branch-stock?article=GIBT-ES-NICHT", t, 404,
+         "Der Artikel \"GIBT-ES-NICHT\" wurde nicht gefunden."},
         {"/api/v1/shortages?from=20.12.2026&to=10.12.2026", t, 400,
          "Der Zeitraum ist ungültig: --from liegt nach --to."},
     };

@@ -106,6 +106,19 @@ bool TakeOrder(const QString& value, int& order, QString& error)
     return true;
 }
 
+bool TakeLimit(const QString& value, int& limit, QString& error)
+{
+    constexpr int kMostRows = 100000;
+    bool ok = false;
+    limit = value.toInt(&ok);
+    if (!ok || limit < 1 || limit > kMostRows) {
+        error = QStringLiteral("Ungültige Anzahl \"%1\" bei --limit (erwartet 1 bis %2).")
+                    .arg(Shown(value), QString::number(kMostRows));
+        return false;
+    }
+    return true;
+}
+
 // The central keys of the display options, and "Abgeschl", which has none.
 QStringList ShowKeys()
 {
@@ -145,7 +158,8 @@ const QStringList kDayTableOptions{QStringLiteral("--article"), QStringLiteral("
                                    QStringLiteral("--branch"),  QStringLiteral("--lfdnr"),
                                    QStringLiteral("--show")};
 const QStringList kSearchOptions{QStringLiteral("--text"), QStringLiteral("--field"),
-                                 QStringLiteral("--group"), QStringLiteral("--inactive")};
+                                 QStringLiteral("--group"), QStringLiteral("--inactive"),
+                                 QStringLiteral("--limit")};
 const QString kShortages = QStringLiteral("shortages");
 const QString kFree = QStringLiteral("free");
 const QString kBranchStock = QStringLiteral("branch-stock");
@@ -154,9 +168,9 @@ const QStringList kOrderCheckOptions{QStringLiteral("--order"), QStringLiteral("
                                      QStringLiteral("--show"), QStringLiteral("--format")};
 const QStringList kBranchStockOptions{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
                                       QStringLiteral("--html"), QStringLiteral("--pdf")};
-const QStringList kNotForScans{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
-                               QStringLiteral("--text"), QStringLiteral("--field"),
-                               QStringLiteral("--inactive")};
+const QStringList kNotForScans{QStringLiteral("--article"),  QStringLiteral("--lfdnr"),
+                               QStringLiteral("--text"),     QStringLiteral("--field"),
+                               QStringLiteral("--inactive"), QStringLiteral("--limit")};
 
 // Where the command word stands: the first argument that is not a "/" option.
 qsizetype CommandIndex(const QStringList& arguments)
@@ -292,6 +306,8 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             ok = TakeMin(value, a.min, error);
         else if (arg == QLatin1String("--order"))
             ok = TakeOrder(value, a.order, error);
+        else if (arg == QLatin1String("--limit"))
+            ok = TakeLimit(value, a.limit, error);
         else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
             (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
             ok = !value.isEmpty();

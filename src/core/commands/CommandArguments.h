@@ -30,6 +30,7 @@ struct CommandArguments
     QString pdf;                 // branch-stock --pdf: the printed list's file
     int min = 1;                 // free --min: the pieces an article must have free on every day
     int order = 0;               // order-check --order: the order number (0: not given)
+    int limit = 0;               // search --limit: at most this many articles (0: all)
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

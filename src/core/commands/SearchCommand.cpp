@@ -157,6 +157,8 @@ public:
         ++m_rows;
     }
 
+    int rows() const { return m_rows; }
+
     // False when the output did not arrive whole (a full disk, a closed stream).
     bool end()
     {
@@ -219,6 +221,8 @@ int RunSearchCommand(const CommandArguments& arguments, const Session& session,
     try {
         std::optional<ArticleRow> row;
         OpenQuery(qryMArt, true, [&] {
+            if (arguments.limit > 0 && writer.rows() >= arguments.limit)
+                return;
             if (!row)
                 row.emplace(qryMArt);
             writer.row(*row);
