@@ -1,5 +1,7 @@
 #include "cli/CliDemo.h"
 #include "server/ServerProcess.h"
+#include "support/MariaDbEnvironment.h"
+#include "support/MariaDbSuiteIni.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,11 @@
 namespace {
 
 const char* const kPeriod = "from=10.12.2026&to=20.12.2026&today=12.12.2026";
+
+QStringList Words(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 // The service on the demo installation the CLI tests use, logged in as DEMO.
 class ServerApi : public testing::Test
@@ -23,8 +30,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete s_server;
-        delete s_dir;
+        delete std::exchange(s_server, nullptr);
+        delete std::exchange(s_dir, nullptr);
+        s_token.clear();
     }
 
     static std::string login(const char* user, const char* password, int* status = nullptr)
@@ -54,6 +62,65 @@ protected:
         return s_server->client()->Get(path, headers);
     }
 
+    // Each endpoint answers with exactly what vmdispo-cli writes with --format json for the same arguments.
+    static void checkEveryEndpointAnswersAsTheCli()
+    {
+        ASSERT_FALSE(s_token.empty());
+        struct Case
+        {
+            std::string path;
+            const char* cli;
+        };
+        const std::string period = kPeriod;
+        const Case cases[] = {
+            {"/api/v1/availability?article=LS-1000&" + period,
+             "--article LS-1000 --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
+            {"/api/v1/availability?article=ls-1000&branch=ZENT&lfdnr=0&show=Auftr,Transporte&" + period,
+             "--article ls-1000 --branch ZENT --lfdnr 0 --show Auftr,Transporte --from 10.12.2026 --to "
+             "20.12.2026 "
+             "--today 12.12.2026"},
+            {"/api/v1/articles?text=LS-1", "search --text LS-1 --limit 200"},
+            {"/api/v1/articles?text=%25&group=Beschallung/Lautsprecher&limit=3",
+             "search --text % --group Beschallung/Lautsprecher --limit 3"},
+            {"/api/v1/shortages?" + period, "shortages --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
+            {"/api/v1/free?min=5&group=Beschallung&" + period,
+             "free --min 5 --group Beschallung --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
+            {"/api/v1/orders/10173/check?today=12.12.2026", "order-check --order 10173 --today 12.12.2026"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            const CliRun expected =
+                cli(Words(c.cli) + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+            ASSERT_EQ(expected.exitCode, 0) << expected.errText().toStdString();
+            const httplib::Result r = get(c.path);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->status, 200) << r->body;
+            EXPECT_EQ(QByteArray::fromStdString(r->body), expected.out);
+            EXPECT_EQ(r->get_header_value("Content-Type"), "application/json; charset=utf-8");
+        }
+    }
+
+    // Many requests at once are all answered, each with the whole day table.
+    static void checkParallelRequestsAreAllAnswered(int count)
+    {
+        const std::string path = "/api/v1/availability?article=LS-1000&" + std::string(kPeriod);
+        const httplib::Result first = get(path);
+        ASSERT_TRUE(first);
+        ASSERT_EQ(first->status, 200);
+        std::atomic<int> same{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back([&] {
+                const httplib::Result r = get(path);
+                if (r && r->status == 200 && r->body == first->body)
+                    ++same;
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(same.load(), count);
+    }
+
     static CliRun cli(QStringList arguments)
     {
         return RunCli(QStringList{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
@@ -66,47 +133,9 @@ protected:
     static inline std::string s_token;
 };
 
-QStringList Words(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// Each endpoint answers with exactly what vmdispo-cli writes with --format json for the same arguments.
 TEST_F(ServerApi, EveryEndpointAnswersAsTheCli)
 {
-    ASSERT_FALSE(s_token.empty());
-    struct Case
-    {
-        std::string path;
-        const char* cli;
-    };
-    const std::string period = kPeriod;
-    const Case cases[] = {
-        {"/api/v1/availability?article=LS-1000&" + period,
-         "--article LS-1000 --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
-        {"/api/v1/availability?article=ls-1000&branch=ZENT&lfdnr=0&show=Auftr,Transporte&" + period,
-         "--article ls-1000 --branch ZENT --lfdnr 0 --show Auftr,Transporte --from 10.12.2026 --to "
-         "20.12.2026 "
-         "--today 12.12.2026"},
-        {"/api/v1/articles?text=LS-1", "search --text LS-1"},
-        {"/api/v1/articles?text=%25&group=Beschallung/Lautsprecher",
-         "search --text % --group Beschallung/Lautsprecher"},
-        {"/api/v1/shortages?" + period, "shortages --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
-        {"/api/v1/free?min=5&group=Beschallung&" + period,
-         "free --min 5 --group Beschallung --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
-        {"/api/v1/orders/10173/check?today=12.12.2026", "order-check --order 10173 --today 12.12.2026"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        const CliRun expected =
-            cli(Words(c.cli) + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
-        ASSERT_EQ(expected.exitCode, 0) << expected.errText().toStdString();
-        const httplib::Result r = get(c.path);
-        ASSERT_TRUE(r);
-        EXPECT_EQ(r->status, 200) << r->body;
-        EXPECT_EQ(QByteArray::fromStdString(r->body), expected.out);
-        EXPECT_EQ(r->get_header_value("Content-Type"), "application/json; charset=utf-8");
-    }
+    checkEveryEndpointAnswersAsTheCli();
 }
 
 // The branch stock list is the page the CLI writes, as HTML that runs no script.
@@ -200,25 +229,36 @@ TEST_F(ServerApi, HealthLoginAndLogout)
     EXPECT_EQ(get("/api/v1/articles?text=LS-1", token)->status, 401);
 }
 
-// Many requests at once are all answered, each with the whole day table.
 TEST_F(ServerApi, TwoHundredParallelRequestsAreAllAnswered)
 {
-    const std::string path = "/api/v1/availability?article=LS-1000&" + std::string(kPeriod);
-    const httplib::Result first = get(path);
-    ASSERT_TRUE(first);
-    ASSERT_EQ(first->status, 200);
-    std::atomic<int> same{0};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 200; ++i) {
-        threads.emplace_back([&] {
-            const httplib::Result r = get(path);
-            if (r && r->status == 200 && r->body == first->body)
-                ++same;
-        });
+    checkParallelRequestsAreAllAnswered(200);
+}
+
+// The same on the MariaDB test server, reached as a MySQL installation without a data source is.
+class ServerApiOnMariaDb : public ServerApi
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+        if (!env)
+            return;
+        s_dir = new TempFolder;
+        WriteSuiteIni(*s_dir, QStringLiteral("VELMAR.INI"), MariaDbSuiteIni(*s_dir, *env));
+        s_server = new ServerProcess({QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR"))});
+        s_token = login("DEMO", "DEMO");
     }
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(same.load(), 200);
+    void SetUp() override { VMDISPO_REQUIRE_MARIADB(MariaDbFromEnvironment()); }
+};
+
+TEST_F(ServerApiOnMariaDb, EveryEndpointAnswersAsTheCli)
+{
+    checkEveryEndpointAnswersAsTheCli();
+}
+
+TEST_F(ServerApiOnMariaDb, TwoHundredParallelRequestsAreAllAnswered)
+{
+    checkParallelRequestsAreAllAnswered(200);
 }
 
 } // namespace
