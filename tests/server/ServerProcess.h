@@ -18,7 +18,7 @@ public:
                         arguments + QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")});
         QElapsedTimer clock;
         clock.start();
-        const QRegularExpression said(QStringLiteral("^vmdispo-server: http://127\\.0\\.0\\.1:(\\d+)/"));
+        const QRegularExpression said(QStringLiteral("^vmdispo-server: https?://127\\.0\\.0\\.1:(\\d+)/"));
         while (clock.elapsed() < 60000 && m_process.state() != QProcess::NotRunning) {
             m_process.waitForReadyRead(200);
             m_out += m_process.readAllStandardOutput();
