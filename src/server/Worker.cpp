@@ -19,6 +19,7 @@
 namespace {
 
 const QString kNoServer = QStringLiteral("Keine Verbindung zum Server!");
+constexpr qint64 kParamsMaxAgeMs = 60 * 1000;
 
 // Collects what the query layer would show in a box: the admin reads it in the service's log (it may
 // name a statement, which an answer never does); a lost server decides the status.
@@ -143,8 +144,12 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     const ThreadFeedbackScope scope(&feedback);
     if (!connected())
         return ErrorAnswer(503, kNoServer);
-    // Parameters changed in the suite count from the next request on, as in the window's next refresh.
-    m_connection.forgetProgramParams();
+    // Parameters changed in the suite count within a minute; read for every request they would cost a
+    // statement each time.
+    if (!m_paramsRead.isValid() || m_paramsRead.hasExpired(kParamsMaxAgeMs)) {
+        m_connection.forgetProgramParams();
+        m_paramsRead.start();
+    }
     Session session = m_base;
     session.user = user;
     session.strKurzname = user.strKurzname;

@@ -5,6 +5,7 @@
 #include "core/data/DatabaseConnection.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
 
@@ -38,6 +39,7 @@ private:
 
     Session m_base;
     DatabaseConnection m_connection;
+    QElapsedTimer m_paramsRead; // since the program parameters were last forgotten
 };
 
 // The calling thread's worker, made on first use.

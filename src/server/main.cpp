@@ -100,6 +100,12 @@ int main(int argc, char* argv[])
         httplib::default_socket_options(socket);
         listeningSocket = socket;
     });
+    // Headers and body leave in separate writes: without this the body waits for the client's delayed
+    // acknowledgement of the headers, 40 ms on Linux, on every kept-alive connection.
+    server->set_tcp_nodelay(true);
+    // A worker serves a connection until it closes: one request per connection lets each worker take the
+    // next waiting request at once, so an idle or slow client never keeps a worker from the others.
+    server->set_keep_alive_max_count(1);
     const int workers = options->workers;
     server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     AddApiRoutes(*server, context);
