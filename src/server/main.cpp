@@ -106,6 +106,8 @@ int main(int argc, char* argv[])
     // A worker serves a connection until it closes: one request per connection lets each worker take the
     // next waiting request at once, so an idle or slow client never keeps a worker from the others.
     server->set_keep_alive_max_count(1);
+    // The largest body is a login; nothing bigger is read into memory.
+    server->set_payload_max_length(64 * 1024);
     const int workers = options->workers;
     server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     AddApiRoutes(*server, context);
