@@ -116,14 +116,8 @@ TEST(FreeArticlesOnMariaDb, ALostServerIsSaidOnceAndGivesNoList)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     ServerLink link(env->host, env->port);
-    MariaDbEnvironment linked = *env;
-    linked.host = QStringLiteral("127.0.0.1");
-    linked.port = link.port();
     TempFolder dir;
-    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
-                  MariaDbSuiteIni(dir, linked,
-                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
-                                    QStringLiteral("2")}}));
+    WriteRelayedMariaDbIni(dir, *env, link.port());
     const QStringList arguments = hostile::Arguments(
         dir.path(QStringLiteral("VELMAR")),
         {{QStringLiteral("--from"), env->today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},

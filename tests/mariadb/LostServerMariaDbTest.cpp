@@ -142,13 +142,7 @@ TEST_P(LostServerTest, ScanEndsWithOneMessageWhenTheServerGoes)
 TEST_P(LostServerTest, CommandsSayOnceThatTheServerWentAway)
 {
     TempFolder dir;
-    MariaDbEnvironment linked = *m_env;
-    linked.host = QStringLiteral("127.0.0.1");
-    linked.port = m_link->port();
-    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
-                  MariaDbSuiteIni(dir, linked,
-                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
-                                    QStringLiteral("2")}}));
+    WriteRelayedMariaDbIni(dir, *m_env, m_link->port());
     const hostile::Options period{
         {QStringLiteral("--from"), m_today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"))},
         {QStringLiteral("--to"), m_today.addDays(70).toString(QStringLiteral("dd.MM.yyyy"))}};

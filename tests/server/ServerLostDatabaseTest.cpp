@@ -25,14 +25,8 @@ TEST(ServerLostDatabase, AnswersUnavailableAndRecovers)
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
     VMDISPO_REQUIRE_MARIADB(env);
     ServerLink link(env->host, env->port);
-    MariaDbEnvironment linked = *env;
-    linked.host = QStringLiteral("127.0.0.1");
-    linked.port = link.port();
     TempFolder dir;
-    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
-                  MariaDbSuiteIni(dir, linked,
-                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
-                                    QStringLiteral("2")}}));
+    WriteRelayedMariaDbIni(dir, *env, link.port());
     ServerProcess server({QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
                           QStringLiteral("--workers"), QStringLiteral("2")});
     ASSERT_GT(server.port(), 0);

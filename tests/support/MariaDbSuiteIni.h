@@ -22,3 +22,16 @@ inline SuiteIniKeys MariaDbSuiteIni(const TempFolder& dir, const MariaDbEnvironm
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
 }
+
+// VELMAR.INI in `dir` for the test server reached through a relay on `relayPort` of this machine, with a
+// connect time-out of 2 s, so that a cut relay is said soon.
+inline void WriteRelayedMariaDbIni(const TempFolder& dir, const MariaDbEnvironment& env, int relayPort)
+{
+    MariaDbEnvironment relayed = env;
+    relayed.host = QStringLiteral("127.0.0.1");
+    relayed.port = relayPort;
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
+                  MariaDbSuiteIni(dir, relayed,
+                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
+                                    QStringLiteral("2")}}));
+}
