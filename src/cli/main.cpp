@@ -1,4 +1,5 @@
 #include "CliSession.h"
+#include "core/app/Language.h"
 #include "core/app/ProgramVersion.h"
 #include "core/commands/BranchStockCommand.h"
 #include "core/commands/CommandArguments.h"
@@ -6,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -87,6 +89,11 @@ int main(int argc, char* argv[])
     ReserveStandardStreams();
     KeepQtRemarksOffStandardError();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    // Before anything is said, a refused argument included.
+    QTranslator translator;
+    const QString language = RequestedLanguage(app->arguments());
+    if (!SwitchLanguage(translator, language, LanguageFolder(QCoreApplication::applicationDirPath())))
+        std::fprintf(stderr, "%s\n", qPrintable(MissingLanguageMessage(language)));
     QString error;
     const std::optional<CommandArguments> args =
         ParseCommandArguments(app->arguments().mid(1), QDate::currentDate(), error);

@@ -1,3 +1,4 @@
+#include "core/app/Language.h"
 #include "core/app/ProgramVersion.h"
 #include "core/app/Today.h"
 #include "core/suite/DispoRequest.h"
@@ -64,8 +65,7 @@ int main(int argc, char* argv[])
     feedback.setMessagesToStderr(!screenshot.file.isEmpty());
     SetFeedback(&feedback);
     const QString programFolder = QApplication::applicationDirPath();
-    TFrmMain window(
-        {arguments, programFolder, QDir(programFolder).filePath(QStringLiteral("translations")), Today()});
+    TFrmMain window({arguments, programFolder, LanguageFolder(programFolder), Today()});
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
     // Without a window there is no picture either.
     if (window.startupEnded())

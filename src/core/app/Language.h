@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -8,6 +9,16 @@ class QTranslator;
 inline constexpr const char* kBuiltInLanguage = "NTV";
 
 QString LanguageCode(const QString& requested);
+
+// Where the language files are: "translations" beside the program, else the build tree's folder
+// (two levels up) or the installed package's (../share/vmdispo/translations); the first that exists.
+QString LanguageFolder(const QString& programFolder);
+
+// The language a command line asks for with "/LNG=" (the built-in German without one).
+QString RequestedLanguage(const QStringList& arguments);
+
+// "Die Sprache "<code>" ist nicht vorhanden; die Texte bleiben deutsch."
+QString MissingLanguageMessage(const QString& code);
 
 // Installs the translation of `code` from `folder`, removing any earlier one; "NTV" only removes.
 // False when the file is missing or unreadable: the built-in texts stay.

@@ -5,9 +5,15 @@
 #include "core/dispo/PeriodRules.h"
 #include "core/search/ArticleQuery.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandArguments)
+};
 
 const QStringList kFormats{QStringLiteral("json"), QStringLiteral("csv"), QStringLiteral("table")};
 
@@ -38,17 +44,17 @@ bool TakeDate(const QString& option, const QString& value, QDate& date, QString&
 {
     date = DateFromShortText(value);
     if (!date.isValid())
-        error =
-            QStringLiteral("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ).").arg(Shown(value), option);
+        error = Text::tr("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ).").arg(Shown(value), option);
     return date.isValid();
 }
 
 // Values that reach the table's title line: a line break or an escape sequence would break it.
-bool RefuseControl(const QString& what, const QString& option, const QString& value, QString& error)
+// `refusal` names the value and quotes it as %1.
+bool RefuseControl(const QString& refusal, const QString& value, QString& error)
 {
     if (std::none_of(value.begin(), value.end(), IsControl))
         return false;
-    error = QStringLiteral("%1 bei %2 enthält ein Steuerzeichen: \"%3\".").arg(what, option, Shown(value));
+    error = refusal.arg(Shown(value));
     return true;
 }
 
@@ -56,13 +62,17 @@ bool RefuseControl(const QString& what, const QString& option, const QString& va
 // layer refuses any statement that holds "DROP DATA", which leaves no way to look the value up.
 bool TakeCode(const QString& option, const QString& value, QString& code, QString& error)
 {
-    const QString what = option == QLatin1String("--article") ? QStringLiteral("Die Artikelnummer")
-                                                              : QStringLiteral("Die Filiale");
-    if (RefuseControl(what, option, value, error))
+    const bool article = option == QLatin1String("--article");
+    const QString control =
+        article ? Text::tr("Die Artikelnummer bei --article enthält ein Steuerzeichen: \"%1\".")
+                : Text::tr("Die Filiale bei --branch enthält ein Steuerzeichen: \"%1\".");
+    if (RefuseControl(control, value, error))
         return false;
     if (value.contains(QLatin1String("DROP DATA"))) {
-        error = QStringLiteral("%1 bei %2 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.")
-                    .arg(what, option);
+        error = article ? Text::tr("Die Artikelnummer bei --article enthält \"DROP DATA\", das in keiner "
+                                   "Abfrage stehen darf.")
+                        : Text::tr("Die Filiale bei --branch enthält \"DROP DATA\", das in keiner Abfrage "
+                                   "stehen darf.");
         return false;
     }
     code = value;
@@ -74,10 +84,9 @@ bool TakeLfdNr(const QString& value, int& lfdnr, QString& error)
     bool ok = false;
     lfdnr = value.toInt(&ok);
     if (!ok || lfdnr < 0 || lfdnr > kLargestLfdNr) {
-        error =
-            QStringLiteral("Ungültige laufende Nummer \"%1\" bei --lfdnr (erwartet 0 für den ganzen Artikel "
-                           "oder die Nummer eines Einzelstücks bis %2).")
-                .arg(Shown(value), QString::number(kLargestLfdNr));
+        error = Text::tr("Ungültige laufende Nummer \"%1\" bei --lfdnr (erwartet 0 für den ganzen Artikel "
+                         "oder die Nummer eines Einzelstücks bis %2).")
+                    .arg(Shown(value), QString::number(kLargestLfdNr));
         return false;
     }
     return true;
@@ -88,8 +97,8 @@ bool TakeMin(const QString& value, int& min, QString& error)
     bool ok = false;
     min = value.toInt(&ok);
     if (!ok)
-        error = QStringLiteral("Ungültige Mindestmenge \"%1\" bei --min (erwartet eine ganze Zahl).")
-                    .arg(Shown(value));
+        error =
+            Text::tr("Ungültige Mindestmenge \"%1\" bei --min (erwartet eine ganze Zahl).").arg(Shown(value));
     return ok;
 }
 
@@ -98,9 +107,8 @@ bool TakeOrder(const QString& value, int& order, QString& error)
     bool ok = false;
     order = value.toInt(&ok);
     if (!ok || order <= 0) {
-        error =
-            QStringLiteral("Ungültige Auftragsnummer \"%1\" bei --order (erwartet eine ganze Zahl größer 0).")
-                .arg(Shown(value));
+        error = Text::tr("Ungültige Auftragsnummer \"%1\" bei --order (erwartet eine ganze Zahl größer 0).")
+                    .arg(Shown(value));
         return false;
     }
     return true;
@@ -112,7 +120,7 @@ bool TakeLimit(const QString& value, int& limit, QString& error)
     bool ok = false;
     limit = value.toInt(&ok);
     if (!ok || limit < 1 || limit > kMostRows) {
-        error = QStringLiteral("Ungültige Anzahl \"%1\" bei --limit (erwartet 1 bis %2).")
+        error = Text::tr("Ungültige Anzahl \"%1\" bei --limit (erwartet 1 bis %2).")
                     .arg(Shown(value), QString::number(kMostRows));
         return false;
     }
@@ -143,7 +151,7 @@ bool TakeShow(const QString& value, QStringList& show, QString& error)
         if (key.isEmpty())
             continue;
         if (!known.contains(key, Qt::CaseInsensitive)) {
-            error = QStringLiteral("Unbekannter Schlüssel \"%1\" bei --show (bekannt: %2).")
+            error = Text::tr("Unbekannter Schlüssel \"%1\" bei --show (bekannt: %2).")
                         .arg(Shown(key), known.join(QStringLiteral(", ")));
             return false;
         }
@@ -190,8 +198,8 @@ qsizetype CommandIndex(const QStringList& arguments)
 bool TakeField(const QString& value, QString& field, QString& error)
 {
     if (!ArticleSearchField(value)) {
-        error = QStringLiteral("Unbekanntes Feld \"%1\" bei --field (erwartet eine Spalte der Artikelliste, "
-                               "z.B. ARTNR, TYP, BEZEICHNUNG).")
+        error = Text::tr("Unbekanntes Feld \"%1\" bei --field (erwartet eine Spalte der Artikelliste, "
+                         "z.B. ARTNR, TYP, BEZEICHNUNG).")
                     .arg(Shown(value));
         return false;
     }
@@ -202,14 +210,14 @@ bool TakeField(const QString& value, QString& field, QString& error)
 // "TOP", "TOP/GRP" or "TOP/GRP/SUB"; "*" alone is the whole tree.
 bool TakeGroup(const QString& value, QStringList& group, QString& error)
 {
-    if (RefuseControl(QStringLiteral("Die Gruppe"), QStringLiteral("--group"), value, error))
+    if (RefuseControl(Text::tr("Die Gruppe bei --group enthält ein Steuerzeichen: \"%1\"."), value, error))
         return false;
     const QStringList parts = value.split(QLatin1Char('/'));
     const bool blank =
         std::any_of(parts.begin(), parts.end(), [](const QString& part) { return part.trimmed().isEmpty(); });
     if (parts.size() > 3 || blank) {
-        error = QStringLiteral("Ungültige Gruppe \"%1\" bei --group (erwartet OBERGRUPPE, "
-                               "OBERGRUPPE/GRUPPE oder OBERGRUPPE/GRUPPE/UNTERGRUPPE).")
+        error = Text::tr("Ungültige Gruppe \"%1\" bei --group (erwartet OBERGRUPPE, "
+                         "OBERGRUPPE/GRUPPE oder OBERGRUPPE/GRUPPE/UNTERGRUPPE).")
                     .arg(Shown(value));
         return false;
     }
@@ -245,37 +253,35 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             continue;
         }
         if (!arg.startsWith(QLatin1String("--"))) {
-            error = QStringLiteral("Unbekanntes Argument \"%1\".").arg(Shown(arg));
+            error = Text::tr("Unbekanntes Argument \"%1\".").arg(Shown(arg));
             return std::nullopt;
         }
         if (branchStock && !kBranchStockOptions.contains(arg)) {
-            error = QStringLiteral("Die Option %1 gibt es bei branch-stock nicht.").arg(Shown(arg));
+            error = Text::tr("Die Option %1 gibt es bei branch-stock nicht.").arg(Shown(arg));
             return std::nullopt;
         }
         if (orderCheck && !kOrderCheckOptions.contains(arg)) {
-            error = QStringLiteral("Die Option %1 gibt es bei order-check nicht.").arg(Shown(arg));
+            error = Text::tr("Die Option %1 gibt es bei order-check nicht.").arg(Shown(arg));
             return std::nullopt;
         }
         if (!orderCheck && arg == QLatin1String("--order")) {
-            error = a.command.isEmpty()
-                        ? QStringLiteral("Unbekannte Option \"--order\".")
-                        : QStringLiteral("Die Option --order gibt es bei %1 nicht.").arg(a.command);
+            error = a.command.isEmpty() ? Text::tr("Unbekannte Option \"--order\".")
+                                        : Text::tr("Die Option --order gibt es bei %1 nicht.").arg(a.command);
             return std::nullopt;
         }
         if ((shortages || free) && kNotForScans.contains(arg)) {
-            error = QStringLiteral("Die Option %1 gibt es bei %2 nicht.").arg(Shown(arg), a.command);
+            error = Text::tr("Die Option %1 gibt es bei %2 nicht.").arg(Shown(arg), a.command);
             return std::nullopt;
         }
         if (!free && arg == QLatin1String("--min")) {
-            error = a.command.isEmpty()
-                        ? QStringLiteral("Unbekannte Option \"--min\".")
-                        : QStringLiteral("Die Option --min gibt es bei %1 nicht.").arg(a.command);
+            error = a.command.isEmpty() ? Text::tr("Unbekannte Option \"--min\".")
+                                        : Text::tr("Die Option --min gibt es bei %1 nicht.").arg(a.command);
             return std::nullopt;
         }
         if ((search && kDayTableOptions.contains(arg)) ||
             (!search && !shortages && !free && kSearchOptions.contains(arg))) {
-            error = search ? QStringLiteral("Die Option %1 gibt es bei search nicht.").arg(Shown(arg))
-                           : QStringLiteral("Unbekannte Option \"%1\".").arg(Shown(arg));
+            error = search ? Text::tr("Die Option %1 gibt es bei search nicht.").arg(Shown(arg))
+                           : Text::tr("Unbekannte Option \"%1\".").arg(Shown(arg));
             return std::nullopt;
         }
         if (arg == QLatin1String("--inactive")) {
@@ -283,7 +289,7 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             continue;
         }
         if (i + 1 >= arguments.size()) {
-            error = QStringLiteral("Bei %1 fehlt der Wert.").arg(Shown(arg));
+            error = Text::tr("Bei %1 fehlt der Wert.").arg(Shown(arg));
             return std::nullopt;
         }
         const QString value = arguments[++i];
@@ -312,9 +318,10 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
             ok = !value.isEmpty();
             if (!ok)
-                error = QStringLiteral("Bei %1 fehlt der Dateiname.").arg(arg);
+                error = Text::tr("Bei %1 fehlt der Dateiname.").arg(arg);
         } else if (arg == QLatin1String("--text")) {
-            ok = !RefuseControl(QStringLiteral("Der Suchtext"), arg, value, error);
+            ok = !RefuseControl(Text::tr("Der Suchtext bei --text enthält ein Steuerzeichen: \"%1\"."), value,
+                                error);
             if (ok)
                 a.text = value;
         } else if (arg == QLatin1String("--field"))
@@ -325,33 +332,32 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             a.format = value.toLower();
             ok = kFormats.contains(a.format);
             if (!ok)
-                error = QStringLiteral("Unbekanntes Ausgabeformat \"%1\" (json, csv oder table).")
-                            .arg(Shown(value));
+                error =
+                    Text::tr("Unbekanntes Ausgabeformat \"%1\" (json, csv oder table).").arg(Shown(value));
         } else {
-            error = QStringLiteral("Unbekannte Option \"%1\".").arg(Shown(arg));
+            error = Text::tr("Unbekannte Option \"%1\".").arg(Shown(arg));
             ok = false;
         }
         if (!ok)
             return std::nullopt;
     }
     if (orderCheck && !a.help && !a.version && a.order == 0) {
-        error = QStringLiteral("Bei order-check fehlt --order <Auftragsnummer>.");
+        error = Text::tr("Bei order-check fehlt --order <Auftragsnummer>.");
         return std::nullopt;
     }
     if (branchStock && !a.help && !a.version) {
         // The list is one per article: its stock rows, orders and repairs are not those of a piece.
         if (a.lfdnr != 0)
-            error =
-                QStringLiteral("Die Filialbestandsliste gilt für den ganzen Artikel: --lfdnr muss 0 sein.");
+            error = Text::tr("Die Filialbestandsliste gilt für den ganzen Artikel: --lfdnr muss 0 sein.");
         else if (a.article.isEmpty())
-            error = QStringLiteral("Bei branch-stock fehlt --article.");
+            error = Text::tr("Bei branch-stock fehlt --article.");
         else if (a.html.isEmpty() && a.pdf.isEmpty())
-            error = QStringLiteral("Bei branch-stock fehlt --html <Datei> oder --pdf <Datei>.");
+            error = Text::tr("Bei branch-stock fehlt --html <Datei> oder --pdf <Datei>.");
         if (!error.isEmpty())
             return std::nullopt;
     }
     if (search && !a.text && !a.help && !a.version) {
-        error = QStringLiteral("Bei search fehlt --text (\"%\" findet alle Artikel).");
+        error = Text::tr("Bei search fehlt --text (\"%\" findet alle Artikel).");
         return std::nullopt;
     }
     if (!search && a.from.isValid() && a.to.isValid()) {

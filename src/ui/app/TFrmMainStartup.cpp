@@ -105,8 +105,9 @@ void TFrmMain::switchLanguage()
 {
     const QString code = LanguageCode(m_session.commandLine.sSprache);
     SetProgress(10);
-    // A language that cannot be loaded leaves the built-in German texts.
-    SwitchLanguage(m_translator, code, m_environment.translationsFolder);
+    // A language that cannot be loaded leaves the built-in German texts, and says so.
+    if (!SwitchLanguage(m_translator, code, m_environment.translationsFolder))
+        MsgBox(MissingLanguageMessage(code), {}, MsgKind::Warning);
 }
 
 bool TFrmMain::readConfiguration()
