@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BranchStockCommand</name>
+    <message>
+        <source>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</source>
+        <translation>The PDF file '%1' cannot be written.</translation>
+    </message>
+    <message>
+        <source>Bei branch-stock geht nur eine Ausgabe: --html &lt;Datei&gt; oder --pdf &lt;Datei&gt;.</source>
+        <translation>branch-stock writes one output only: --html &lt;file&gt; or --pdf &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Der Artikel &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>The article &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.</source>
+        <translation>PDF output is not available in this program.</translation>
+    </message>
+</context>
+<context>
+    <name>CliSession</name>
+    <message>
+        <source>Benutzername oder Passwort ist nicht angegeben!</source>
+        <translation>User name or password is missing!</translation>
+    </message>
+</context>
+<context>
     <name>CommandArguments</name>
     <message>
         <source>Ungültiges Datum &quot;%1&quot; bei %2 (erwartet TT.MM.JJJJ).</source>
@@ -130,6 +156,305 @@
     <message>
         <source>Bei search fehlt --text (&quot;%&quot; findet alle Artikel).</source>
         <translation>search needs --text (&quot;%&quot; finds every article).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandOutput</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine gewöhnliche Datei und wird nicht überschrieben.</source>
+        <translation>The file &quot;%1&quot; is not a regular file and is not overwritten.</translation>
+    </message>
+</context>
+<context>
+    <name>DayTableCommand</name>
+    <message>
+        <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
+        <translation>The period is invalid: --from is after --to.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht vollständig ausgegeben werden.</source>
+        <translation>The table could not be written completely.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
+        <translation>The table is incomplete: an error occurred while reading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>DayTableOutput</name>
+    <message>
+        <source>Artikel %1 (lfd. Nr. %2), Filiale &quot;%3&quot;, %4 bis %5, heute %6
+</source>
+        <translation>Article %1 (serial no. %2), branch &quot;%3&quot;, %4 to %5, today %6
+</translation>
+    </message>
+    <message>
+        <source>Bestand disponierbar %1, mit nicht disponierbarem %2, Konzern %3
+</source>
+        <translation>Stock available %1, with unavailable %2, group-wide %3
+</translation>
+    </message>
+</context>
+<context>
+    <name>FreeCommand</name>
+    <message>
+        <source>Freie Artikel vom %1 bis %2%3%4, mindestens %5 frei: %6 Artikel
+</source>
+        <translation>Free articles from %1 to %2%3%4, at least %5 free: %6 articles
+</translation>
+    </message>
+    <message>
+        <source>, Filiale %1</source>
+        <translation>, branch %1</translation>
+    </message>
+    <message>
+        <source>, Gruppe %1</source>
+        <translation>, group %1</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Min. Dispo</source>
+        <translation>Min. free</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Die Liste konnte nicht vollständig ausgegeben werden.</source>
+        <translation>The list could not be written completely.</translation>
+    </message>
+    <message>
+        <source>Die Liste der freien Artikel ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
+        <translation>The list of free articles is incomplete: an error occurred while reading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Benutzername oder Passwort ist ungültig!</source>
+        <translation>User name or password is invalid!</translation>
+    </message>
+    <message>
+        <source>Der Benutzername ist ungültig: er darf kein &quot;/&quot;, kein &quot;\&quot;, kein &quot;..&quot; und keine Steuerzeichen enthalten!</source>
+        <translation>The user name is invalid: it may not contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters!</translation>
+    </message>
+    <message>
+        <source>Benutzername oder Passwort ist nicht angegeben!</source>
+        <translation>User name or password is missing!</translation>
+    </message>
+</context>
+<context>
+    <name>OrderCheckCommand</name>
+    <message>
+        <source>Auftrag %1: lieferbar
+</source>
+        <translation>Order %1: deliverable
+</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: nicht lieferbar
+</source>
+        <translation>Order %1: not deliverable
+</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Filiale</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Min. frei</source>
+        <translation>Min. free</translation>
+    </message>
+    <message>
+        <source>Erster Fehltag</source>
+        <translation>First short day</translation>
+    </message>
+    <message>
+        <source>Fehlt</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
+        <translation>--show names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
+    </message>
+    <message>
+        <source>Die Prüfung konnte nicht vollständig ausgegeben werden.</source>
+        <translation>The check could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodRules</name>
+    <message>
+        <source>Der Zeitraum vom %1 bis %2 ist zu lang: er umfasst %3 Tage, berechnet werden höchstens %4 Tage (100 Jahre).</source>
+        <translation>The period from %1 to %2 is too long: it spans %3 days, at most %4 days (100 years) are computed.</translation>
+    </message>
+    <message>
+        <source>Der angegebene Zeitraum von &quot;%1&quot; bis &quot;%2&quot; ist ungültig!<byte value="xd"/>
+Wollen Sie, dass das Programm den Zeitraum automatisch um 6 Wochen bis zum &quot;%3&quot; erweitert?</source>
+        <translation>The period from &quot;%1&quot; to &quot;%2&quot; is invalid!<byte value="xd"/>
+Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Query</name>
+    <message>
+        <source>Unzulässige Anweisung &quot;[S]&quot; in einer Abfrage![LF][LF]Bitte diese Meldung an den Support schicken![LF][LF]Diese Anweisung wird ignoriert!</source>
+        <translation>Forbidden statement &quot;[S]&quot; in a query![LF][LF]Please send this message to support![LF][LF]The statement is ignored!</translation>
+    </message>
+    <message>
+        <source>Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe Programparammetern[LF]Datei -&gt; Admin-Optionen -&gt; Programm-Parameter und Einstellungen[LF]-&gt;Admin-Funktionen-&gt;TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um 60 Sekunden erhöhen.</source>
+        <translation>Error: [S][LF][LF]NOTE for the admin:[LF]for time-out handling see the program parameters[LF]File -&gt; Admin options -&gt; Program parameters and settings[LF]-&gt; Admin functions -&gt; Time-out handling[LF][LF]Raise the time-out, e.g. by 60 seconds.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server!</source>
+        <translation>No connection to the server!</translation>
+    </message>
+    <message>
+        <source>Das Feld &quot;[S]&quot; ist im Ergebnis nicht enthalten.[LF][LF]Tabelle: [S]</source>
+        <translation>The field &quot;[S]&quot; is not in the result.[LF][LF]Table: [S]</translation>
+    </message>
+    <message>
+        <source>Feld nicht gefunden: %1</source>
+        <translation>Field not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanRequestArguments</name>
+    <message>
+        <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
+        <translation>The period is invalid: --from is after --to.</translation>
+    </message>
+    <message>
+        <source>Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
+        <translation>--show names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
+    </message>
+</context>
+<context>
+    <name>SearchCommand</name>
+    <message>
+        <source>Suche &quot;%1&quot; in %2%3%4
+</source>
+        <translation>Search &quot;%1&quot; in %2%3%4
+</translation>
+    </message>
+    <message>
+        <source>, Gruppe %1</source>
+        <translation>, group %1</translation>
+    </message>
+    <message>
+        <source>, nur inaktive</source>
+        <translation>, inactive only</translation>
+    </message>
+    <message>
+        <source>Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich.</source>
+        <translation>The article list is incomplete: the query did not succeed.</translation>
+    </message>
+    <message>
+        <source>Die Artikelliste konnte nicht vollständig ausgegeben werden.</source>
+        <translation>The article list could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortagesCommand</name>
+    <message>
+        <source>Fehlmengen vom %1 bis %2%3%4: %5 Artikel
+</source>
+        <translation>Shortages from %1 to %2%3%4: %5 articles
+</translation>
+    </message>
+    <message>
+        <source>, Filiale %1</source>
+        <translation>, branch %1</translation>
+    </message>
+    <message>
+        <source>, Gruppe %1</source>
+        <translation>, group %1</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Erster Fehltag</source>
+        <translation>First short day</translation>
+    </message>
+    <message>
+        <source>Fehltage</source>
+        <translation>Short days</translation>
+    </message>
+    <message>
+        <source>Min. Dispo</source>
+        <translation>Min. free</translation>
+    </message>
+    <message>
+        <source>Die Liste konnte nicht vollständig ausgegeben werden.</source>
+        <translation>The list could not be written completely.</translation>
+    </message>
+    <message>
+        <source>Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
+        <translation>The shortage list is incomplete: an error occurred while reading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredKeys</name>
+    <message>
+        <source>Der Artikel &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>The article &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Die Filiale &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>The branch &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFeedback</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
     </message>
 </context>
 </TS>

@@ -10,13 +10,24 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CliSession)
+};
+
+} // namespace
+
 int RunCli(const CommandArguments& arguments, const QString& programFolder)
 {
     Session session;
     session.commandLine = ParseCommandLine(arguments.programOptions, DefaultMainIniFile());
     session.strKurzname = session.commandLine.strKurzname;
     if (!session.commandLine.passwordGiven()) {
-        Fail(QStringLiteral("Benutzername oder Passwort ist nicht angegeben!"));
+        Fail(Text::tr("Benutzername oder Passwort ist nicht angegeben!"));
         return kCommandLoginRefused;
     }
     const QString iniFile = session.commandLine.strIniFile;

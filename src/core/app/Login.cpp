@@ -3,10 +3,16 @@
 #include "core/data/Query.h"
 #include "core/data/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Login)
+};
 
 constexpr int kMaxShortName = 10;
 
@@ -14,13 +20,13 @@ LoginResult Refused(int code, const char* message)
 {
     LoginResult result;
     result.code = code;
-    result.message = QString::fromUtf8(message);
+    result.message = QCoreApplication::translate("Login", message);
     return result;
 }
 
 LoginResult Invalid()
 {
-    return Refused(10, "Benutzername oder Passwort ist ungültig!");
+    return Refused(10, QT_TRANSLATE_NOOP("Login", "Benutzername oder Passwort ist ungültig!"));
 }
 
 // The short name as the user row is looked up by.
@@ -60,8 +66,8 @@ QString ShortNameRefusal(const QString& shortName)
     if (!control && !shortName.contains(QLatin1Char('/')) && !shortName.contains(QLatin1Char('\\')) &&
         !shortName.contains(QLatin1String("..")))
         return {};
-    return QStringLiteral("Der Benutzername ist ungültig: er darf kein \"/\", kein \"\\\", kein \"..\" und "
-                          "keine Steuerzeichen enthalten!");
+    return Text::tr("Der Benutzername ist ungültig: er darf kein \"/\", kein \"\\\", kein \"..\" und "
+                    "keine Steuerzeichen enthalten!");
 }
 
 std::vector<QStringList> LoginStatements(const QString& shortName)
@@ -76,7 +82,7 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
                        const PasswordSettings& passwordSettings)
 {
     if (password.isEmpty())
-        return Refused(11, "Benutzername oder Passwort ist nicht angegeben!");
+        return Refused(11, QT_TRANSLATE_NOOP("Login", "Benutzername oder Passwort ist nicht angegeben!"));
 
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     if (const QString refusal = ShortNameRefusal(shortName); !refusal.isEmpty()) {

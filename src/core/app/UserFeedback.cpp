@@ -1,5 +1,6 @@
 #include "core/app/UserFeedback.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -11,13 +12,13 @@ const char* KindLabel(MsgKind kind)
 {
     switch (kind) {
     case MsgKind::Warning:
-        return "Warnung";
+        return QT_TRANSLATE_NOOP("UserFeedback", "Warnung");
     case MsgKind::Error:
-        return "Fehler";
+        return QT_TRANSLATE_NOOP("UserFeedback", "Fehler");
     case MsgKind::Information:
-        return "Information";
+        return QT_TRANSLATE_NOOP("UserFeedback", "Information");
     case MsgKind::Confirmation:
-        return "Bestätigung";
+        return QT_TRANSLATE_NOOP("UserFeedback", "Bestätigung");
     }
     return "";
 }
@@ -37,7 +38,8 @@ MsgButton StderrFeedback::showMessage(MsgKind kind, const QString& text, MsgButt
 {
     QString oneLine = text;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "%s: %s\n", KindLabel(kind), oneLine.simplified().toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::translate("UserFeedback", KindLabel(kind))),
+                 oneLine.simplified().toLocal8Bit().constData());
     return RefusingButton(buttons);
 }
 

@@ -9,6 +9,7 @@
 #include "core/data/SqlLiterals.h"
 #include "core/reports/BranchStockPage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +19,11 @@
 #include <optional>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BranchStockCommand)
+};
 
 struct Article
 {
@@ -47,7 +53,7 @@ std::optional<Article> FindArticle(DatabaseConnection& connection, const QString
 bool PrintPdfThenRename(const PdfPrinter& printer, const QString& page, const QString& pdf,
                         const QString& cfg, QString& error)
 {
-    error = QStringLiteral("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdf);
+    error = Text::tr("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdf);
     const QFileInfo named(pdf);
     const QString target = named.isSymLink() ? named.canonicalFilePath() : pdf;
     QTemporaryFile written(QFileInfo(target).absolutePath() + QStringLiteral("/.vmdispo-XXXXXX.pdf"));
@@ -90,7 +96,7 @@ int RunBranchStockCommand(const CommandArguments& arguments, const Session& sess
                           DatabaseConnection& connection)
 {
     if (!arguments.pdf.isEmpty() && !arguments.html.isEmpty()) {
-        Fail(QStringLiteral("Bei branch-stock geht nur eine Ausgabe: --html <Datei> oder --pdf <Datei>."));
+        Fail(Text::tr("Bei branch-stock geht nur eine Ausgabe: --html <Datei> oder --pdf <Datei>."));
         return 1;
     }
     const QString refusal = TargetRefusal(arguments.pdf.isEmpty() ? arguments.html : arguments.pdf);
@@ -107,11 +113,11 @@ int RunBranchStockCommand(const CommandArguments& arguments, const Session& sess
     if (!article) {
         const QString shown = arguments.article.size() > 60 ? arguments.article.left(60) + QStringLiteral("…")
                                                             : arguments.article;
-        Fail(QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown), FailKind::NotFound);
+        Fail(Text::tr("Der Artikel \"%1\" wurde nicht gefunden.").arg(shown), FailKind::NotFound);
         return 1;
     }
     if (!arguments.pdf.isEmpty() && !Printer()) {
-        Fail(QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar."));
+        Fail(Text::tr("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar."));
         return 1;
     }
     const BranchStockPageInput input{article->artNr, article->typ, session.bMultiLager,

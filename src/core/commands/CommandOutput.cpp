@@ -1,9 +1,19 @@
 #include "core/commands/CommandOutput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandOutput)
+};
+
+} // namespace
 
 void ReserveStandardStreams()
 {
@@ -27,7 +37,7 @@ QString TargetRefusal(const QString& fileName)
         return QString();
     if (target.isFile())
         return QString();
-    return QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht überschrieben.")
+    return Text::tr("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht überschrieben.")
         .arg(fileName);
 }
 

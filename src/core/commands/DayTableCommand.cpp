@@ -13,9 +13,15 @@
 #include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DayTableCommand)
+};
 
 bool NamesBranch(const MovementContext& context)
 {
@@ -58,7 +64,7 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     MovementContext context = CommandMovementContext(arguments, session, connection);
 
     if (context.from > context.to) {
-        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        Fail(Text::tr("Der Zeitraum ist ungültig: --from liegt nach --to."));
         return kCommandFailed;
     }
     const FetchAhead ahead(&connection, DayTableStatements(context));
@@ -85,13 +91,12 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
                                 context.from,  context.to,    arguments.today};
     if (!WriteDayTable(CommandOut(), arguments.format, header, result)) {
-        Fail(QStringLiteral("Die Tabelle konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
+        Fail(Text::tr("Die Tabelle konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return kCommandFailed;
     }
     if (feedback.faults() > 0) {
-        Fail(
-            QStringLiteral("Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
-            FailKind::Incomplete);
+        Fail(Text::tr("Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
+             FailKind::Incomplete);
         return kCommandFailed;
     }
     return kCommandDone;

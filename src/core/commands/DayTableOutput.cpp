@@ -4,6 +4,7 @@
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/DayFields.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
@@ -11,6 +12,11 @@
 #include <cmath>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DayTableOutput)
+};
 
 // Dates and times are written millions of times in a long JSON table: digits by hand, QDate's own
 // formatting only for what falls outside four-digit years.
@@ -242,11 +248,11 @@ void WriteText(Output& output, const DayTableHeader& h, const BuildDispoResult& 
     QByteArray& out = output.buffer();
     const QString shortDate = QStringLiteral("dd.MM.yyyy");
     // One pass over the placeholders: an article number may itself hold "%1".
-    out += QStringLiteral("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
+    out += Text::tr("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
                .arg(h.article, QString::number(h.lfdnr), h.branch, h.from.toString(shortDate),
                     h.to.toString(shortDate), h.today.toString(shortDate))
                .toUtf8();
-    out += QStringLiteral("Bestand disponierbar %1, mit nicht disponierbarem %2, Konzern %3\n")
+    out += Text::tr("Bestand disponierbar %1, mit nicht disponierbarem %2, Konzern %3\n")
                .arg(ShortestNumberText(r.stock.disposable),
                     ShortestNumberText(r.stock.disposableAndNonDisposable),
                     ShortestNumberText(r.stock.groupWide))

@@ -14,12 +14,18 @@
 #include "core/dispo/FreeArticles.h"
 #include "core/dispo/StoredKeys.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
 #include <cstdio>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FreeCommand)
+};
 
 bool WriteJson(const ShortageScanRequest& request, int min, const std::vector<FreeArticle>& list)
 {
@@ -56,15 +62,14 @@ bool WriteTable(const ShortageScanRequest& request, int min, const std::vector<F
 {
     const MovementContext& c = request.context;
     const QString group = request.group.join(QLatin1Char('/'));
-    bool ok = Print(QStringLiteral("Freie Artikel vom %1 bis %2%3%4, mindestens %5 frei: %6 Artikel\n")
+    bool ok = Print(Text::tr("Freie Artikel vom %1 bis %2%3%4, mindestens %5 frei: %6 Artikel\n")
                         .arg(ShortDateText(c.from), ShortDateText(c.to),
-                             c.branch.isEmpty() ? QString() : QStringLiteral(", Filiale ") + c.branch,
-                             group.isEmpty() ? QString() : QStringLiteral(", Gruppe ") + group,
+                             c.branch.isEmpty() ? QString() : Text::tr(", Filiale %1").arg(c.branch),
+                             group.isEmpty() ? QString() : Text::tr(", Gruppe %1").arg(group),
                              QString::number(min), QString::number(list.size())));
-    ok = ok &&
-         Print(QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(QStringLiteral("Art.Nr.").leftJustified(20), QStringLiteral("Typ").leftJustified(40),
-                        QStringLiteral("Min. Dispo"), QStringLiteral("Tag")));
+    ok = ok && Print(QStringLiteral("%1 %2 %3 %4\n")
+                         .arg(Text::tr("Art.Nr.").leftJustified(20), Text::tr("Typ").leftJustified(40),
+                              Text::tr("Min. Dispo"), Text::tr("Tag")));
     for (size_t i = 0; i < list.size() && ok; ++i) {
         const FreeArticle& a = list[i];
         ok = Print(QStringLiteral("%1 %2 %3 %4\n")
@@ -97,12 +102,12 @@ int RunFreeCommand(const CommandArguments& arguments, const Session& session, Da
     if (!ScanDone(FreeArticles(connection, *request, arguments.min, list)))
         return 1;
     if (!WriteList(arguments.format, *request, arguments.min, list) || !OutputComplete(CommandOut())) {
-        Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
+        Fail(Text::tr("Die Liste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     if (feedback.faults() > 0) {
-        Fail(QStringLiteral("Die Liste der freien Artikel ist unvollständig: beim Lesen der Daten ist ein "
-                            "Fehler aufgetreten."),
+        Fail(Text::tr("Die Liste der freien Artikel ist unvollständig: beim Lesen der Daten ist ein "
+                      "Fehler aufgetreten."),
              FailKind::Incomplete);
         return 1;
     }

@@ -9,7 +9,14 @@
 #include "core/data/ShortDate.h"
 #include "core/dispo/OrderCheck.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OrderCheckCommand)
+};
 
 QString JsonDate(const QDate& date)
 {
@@ -77,17 +84,15 @@ bool WriteCsv(const OrderCheckResult& result)
 
 bool WriteTable(const OrderCheckResult& result)
 {
-    bool ok =
-        Print(QStringLiteral("Auftrag %1: %2\n")
-                  .arg(QString::number(result.auftrNr),
-                       result.covered() ? QStringLiteral("lieferbar") : QStringLiteral("nicht lieferbar")));
-    ok = ok &&
-         Print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
-                   .arg(QStringLiteral("Pos.").leftJustified(9), QStringLiteral("Art.Nr.").leftJustified(20),
-                        QStringLiteral("Filiale").leftJustified(7), QStringLiteral("Von").leftJustified(10),
-                        QStringLiteral("Bis").leftJustified(10), QStringLiteral("Menge").rightJustified(8),
-                        QStringLiteral("Min. frei").rightJustified(10),
-                        QStringLiteral("Erster Fehltag").leftJustified(14), QStringLiteral("Fehlt")));
+    bool ok = Print(
+        (result.covered() ? Text::tr("Auftrag %1: lieferbar\n") : Text::tr("Auftrag %1: nicht lieferbar\n"))
+            .arg(QString::number(result.auftrNr)));
+    ok = ok && Print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                         .arg(Text::tr("Pos.").leftJustified(9), Text::tr("Art.Nr.").leftJustified(20),
+                              Text::tr("Filiale").leftJustified(7), Text::tr("Von").leftJustified(10),
+                              Text::tr("Bis").leftJustified(10), Text::tr("Menge").rightJustified(8),
+                              Text::tr("Min. frei").rightJustified(10),
+                              Text::tr("Erster Fehltag").leftJustified(14), Text::tr("Fehlt")));
     for (size_t i = 0; i < result.positions.size() && ok; ++i) {
         const CheckedPosition& p = result.positions[i];
         ok = Print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
@@ -128,15 +133,15 @@ int RunOrderCheckCommand(const CommandArguments& arguments, const Session& sessi
         Fail(UnknownOrderMessage(arguments.order), FailKind::NotFound);
         return 1;
     case OrderCheckOutcome::NoKindSelected:
-        Fail(QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
-                            "MietVerkauf)."));
+        Fail(Text::tr("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
+                      "MietVerkauf)."));
         return 1;
     case OrderCheckOutcome::StatementFailed:
     case OrderCheckOutcome::ServerGone:
         return 1; // the query layer's message went to stderr
     }
     if (!WriteResult(arguments.format, result, arguments.today) || !OutputComplete(CommandOut())) {
-        Fail(QStringLiteral("Die Prüfung konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
+        Fail(Text::tr("Die Prüfung konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     return 0;

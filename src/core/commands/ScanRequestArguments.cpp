@@ -6,6 +6,17 @@
 #include "core/data/SilentAbort.h"
 #include "core/dispo/StoredKeys.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ScanRequestArguments)
+};
+
+} // namespace
+
 std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArguments& arguments,
                                                             const Session& session,
                                                             DatabaseConnection& connection)
@@ -15,7 +26,7 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArgumen
         return std::nullopt;
     }
     if (arguments.from > arguments.to) {
-        Fail(QStringLiteral("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        Fail(Text::tr("Der Zeitraum ist ungültig: --from liegt nach --to."));
         return std::nullopt;
     }
     ShortageScanRequest request;
@@ -45,8 +56,8 @@ bool ScanDone(ScanOutcome outcome)
     case ScanOutcome::Done:
         return true;
     case ScanOutcome::NoKindSelected:
-        Fail(QStringLiteral("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
-                            "MietVerkauf)."));
+        Fail(Text::tr("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
+                      "MietVerkauf)."));
         return false;
     case ScanOutcome::PeriodInvalid:
     case ScanOutcome::ArticleListFailed:

@@ -10,12 +10,18 @@
 #include "core/dispo/ArticleStock.h"
 #include "core/search/ArticleQuery.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SearchCommand)
+};
 
 enum class Kind
 {
@@ -123,12 +129,12 @@ public:
             Print(titles.join(QLatin1Char(';')) + QLatin1Char('\n'));
             return;
         }
-        Print(QStringLiteral("Suche \"%1\" in %2%3%4\n")
+        Print(Text::tr("Suche \"%1\" in %2%3%4\n")
                   .arg(*m_arguments.text, m_searchedIn,
                        m_arguments.group.isEmpty()
                            ? QString()
-                           : QStringLiteral(", Gruppe ") + m_arguments.group.join(QLatin1Char('/')),
-                       m_arguments.inactive ? QStringLiteral(", nur inaktive") : QString()));
+                           : Text::tr(", Gruppe %1").arg(m_arguments.group.join(QLatin1Char('/'))),
+                       m_arguments.inactive ? Text::tr(", nur inaktive") : QString()));
         QStringList cells;
         for (qsizetype i = 0; i < titles.size(); ++i)
             cells << cell(titles[i], static_cast<int>(i));
@@ -232,13 +238,12 @@ int RunSearchCommand(const CommandArguments& arguments, const Session& session,
     }
     const bool written = writer.end();
     if (failed || feedback.faults() > 0) {
-        Fail(QStringLiteral("Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich."),
+        Fail(Text::tr("Die Artikelliste ist unvollständig: die Abfrage war nicht erfolgreich."),
              FailKind::Incomplete);
         return 1;
     }
     if (!written) {
-        Fail(QStringLiteral("Die Artikelliste konnte nicht vollständig ausgegeben werden."),
-             FailKind::Incomplete);
+        Fail(Text::tr("Die Artikelliste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     return 0;

@@ -16,12 +16,18 @@
 #include "core/dispo/ShortageScan.h"
 #include "core/dispo/StoredKeys.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
 #include <cstdio>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ShortagesCommand)
+};
 
 bool WriteList(const QString& format, const ShortageScanRequest& request,
                const std::vector<ArticleShortage>& list)
@@ -56,15 +62,14 @@ bool WriteList(const QString& format, const ShortageScanRequest& request,
         }
         return ok;
     }
-    ok = Print(QStringLiteral("Fehlmengen vom %1 bis %2%3%4: %5 Artikel\n")
+    ok = Print(Text::tr("Fehlmengen vom %1 bis %2%3%4: %5 Artikel\n")
                    .arg(ShortDateText(c.from), ShortDateText(c.to),
-                        c.branch.isEmpty() ? QString() : QStringLiteral(", Filiale ") + c.branch,
-                        group.isEmpty() ? QString() : QStringLiteral(", Gruppe ") + group,
+                        c.branch.isEmpty() ? QString() : Text::tr(", Filiale %1").arg(c.branch),
+                        group.isEmpty() ? QString() : Text::tr(", Gruppe %1").arg(group),
                         QString::number(list.size())));
     ok = ok && Print(QStringLiteral("%1 %2 %3 %4 %5\n")
-                         .arg(QStringLiteral("Art.Nr.").leftJustified(20),
-                              QStringLiteral("Typ").leftJustified(40), QStringLiteral("Erster Fehltag"),
-                              QStringLiteral("Fehltage"), QStringLiteral("Min. Dispo")));
+                         .arg(Text::tr("Art.Nr.").leftJustified(20), Text::tr("Typ").leftJustified(40),
+                              Text::tr("Erster Fehltag"), Text::tr("Fehltage"), Text::tr("Min. Dispo")));
     for (size_t i = 0; i < list.size() && ok; ++i) {
         const ArticleShortage& s = list[i];
         ok = Print(QStringLiteral("%1 %2 %3 %4 %5\n")
@@ -90,11 +95,11 @@ int RunShortagesCommand(const CommandArguments& arguments, const Session& sessio
     if (!ScanDone(ShortArticles(connection, *request, list)))
         return 1;
     if (!WriteList(arguments.format, *request, list) || !OutputComplete(CommandOut())) {
-        Fail(QStringLiteral("Die Liste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
+        Fail(Text::tr("Die Liste konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }
     if (feedback.faults() > 0) {
-        Fail(QStringLiteral(
+        Fail(Text::tr(
                  "Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
              FailKind::Incomplete);
         return 1;

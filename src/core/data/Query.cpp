@@ -7,6 +7,7 @@
 #include "core/data/TablePrefix.h"
 #include "core/data/ValueHelpers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QScopeGuard>
 #include <QSqlError>
@@ -16,23 +17,27 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Query)
+};
+
 const QString kForbidden = QStringLiteral("DROP DATA");
 
 void WarnForbidden(const QString& statement)
 {
-    MsgBox(QStringLiteral("Unzulässige Anweisung \"[S]\" in einer Abfrage![LF][LF]Bitte diese Meldung an den "
-                          "Support schicken![LF][LF]Diese Anweisung wird ignoriert!"),
+    MsgBox(Text::tr("Unzulässige Anweisung \"[S]\" in einer Abfrage![LF][LF]Bitte diese Meldung an den "
+                    "Support schicken![LF][LF]Diese Anweisung wird ignoriert!"),
            {statement}, MsgKind::Warning);
 }
 
 void ShowTimeOutHint(const QString& error)
 {
-    MsgBox(
-        QStringLiteral("Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe "
-                       "Programparammetern[LF]Datei -> Admin-Optionen -> Programm-Parameter und "
-                       "Einstellungen[LF]->Admin-Funktionen->TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um "
-                       "60 Sekunden erhöhen."),
-        {error}, MsgKind::Information);
+    MsgBox(Text::tr("Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe "
+                    "Programparammetern[LF]Datei -> Admin-Optionen -> Programm-Parameter und "
+                    "Einstellungen[LF]->Admin-Funktionen->TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um "
+                    "60 Sekunden erhöhen."),
+           {error}, MsgKind::Information);
 }
 
 // Runs the query's SQL text with the table prefix applied; the query keeps the substituted text.
@@ -83,8 +88,8 @@ bool HasConnection(const Query& query)
 
 void ReportConnectionLost()
 {
-    MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
-    throw SilentAbort(QStringLiteral("Keine Verbindung zum Server!"));
+    MsgBox(Text::tr("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+    throw SilentAbort(Text::tr("Keine Verbindung zum Server!"));
 }
 
 int FieldOrAbort(const Query& query, const QString& field)
@@ -92,9 +97,9 @@ int FieldOrAbort(const Query& query, const QString& field)
     const int index = query.fieldIndex(field);
     if (index < 0 && query.isOpen()) {
         Feedback().beep();
-        MsgBox(QStringLiteral("Das Feld \"[S]\" ist im Ergebnis nicht enthalten.[LF][LF]Tabelle: [S]"),
+        MsgBox(Text::tr("Das Feld \"[S]\" ist im Ergebnis nicht enthalten.[LF][LF]Tabelle: [S]"),
                {field, query.objectName()}, MsgKind::Warning);
-        throw SilentAbort(QStringLiteral("Feld nicht gefunden: ") + field);
+        throw SilentAbort(Text::tr("Feld nicht gefunden: %1").arg(field));
     }
     return index;
 }
@@ -312,7 +317,7 @@ bool RefuseForbiddenStatement(const QString& sqlText)
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow)
 {
     if (!HasConnection(query)) {
-        MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+        MsgBox(Text::tr("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
         return false;
     }
     query.close();
@@ -337,7 +342,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
 bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eachRow)
 {
     if (!HasConnection(query)) {
-        MsgBox(QStringLiteral("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+        MsgBox(Text::tr("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
         return false;
     }
     query.close();

@@ -1,9 +1,15 @@
 #include "core/dispo/PeriodRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PeriodRules)
+};
 
 // "2 Monate" are ten weeks, not 62 days.
 constexpr std::array<int, 10> kPeriodDays{7, 14, 31, 42, 70, 93, 189, 279, 372, 558};
@@ -34,16 +40,16 @@ QString PeriodTooLongMessage(const QDate& start, const QDate& end)
     const qint64 days = start.daysTo(end) + 1;
     if (days <= kMaxPeriodDays)
         return QString();
-    return QStringLiteral("Der Zeitraum vom %1 bis %2 ist zu lang: er umfasst %3 Tage, berechnet werden "
-                          "höchstens %4 Tage (100 Jahre).")
+    return Text::tr("Der Zeitraum vom %1 bis %2 ist zu lang: er umfasst %3 Tage, berechnet werden "
+                    "höchstens %4 Tage (100 Jahre).")
         .arg(Short(start), Short(end), QString::number(days), QString::number(kMaxPeriodDays));
 }
 
 QString PeriodExtensionQuestion(const QDate& start, const QDate& end)
 {
-    return QStringLiteral("Der angegebene Zeitraum von \"%1\" bis \"%2\" ist ungültig!\r\nWollen Sie, dass "
-                          "das Programm den "
-                          "Zeitraum automatisch um 6 Wochen bis zum \"%3\" erweitert?")
+    return Text::tr("Der angegebene Zeitraum von \"%1\" bis \"%2\" ist ungültig!\r\nWollen Sie, dass "
+                    "das Programm den "
+                    "Zeitraum automatisch um 6 Wochen bis zum \"%3\" erweitert?")
         .arg(Short(start), Short(end), Short(start.addDays(42)));
 }
 

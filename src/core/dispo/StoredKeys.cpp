@@ -4,7 +4,14 @@
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StoredKeys)
+};
 
 QStringList SpellingStatement(const QString& table, const QString& column, const QString& value)
 {
@@ -53,10 +60,10 @@ std::vector<QStringList> StoredKeyStatements(const QString& artNr, const QString
 
 QString UnknownArticleMessage(const QString& artNr)
 {
-    return QStringLiteral("Der Artikel \"%1\" wurde nicht gefunden.").arg(Shown(artNr));
+    return Text::tr("Der Artikel \"%1\" wurde nicht gefunden.").arg(Shown(artNr));
 }
 
 QString UnknownBranchMessage(const QString& branch)
 {
-    return QStringLiteral("Die Filiale \"%1\" wurde nicht gefunden.").arg(Shown(branch));
+    return Text::tr("Die Filiale \"%1\" wurde nicht gefunden.").arg(Shown(branch));
 }
