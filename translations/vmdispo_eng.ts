@@ -5,7 +5,7 @@
     <name>BranchStockCommand</name>
     <message>
         <source>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</source>
-        <translation>The PDF file '%1' cannot be written.</translation>
+        <translation>The PDF file &apos;%1&apos; cannot be written.</translation>
     </message>
     <message>
         <source>Bei branch-stock geht nur eine Ausgabe: --html &lt;Datei&gt; oder --pdf &lt;Datei&gt;.</source>
@@ -18,6 +18,57 @@
     <message>
         <source>Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.</source>
         <translation>PDF output is not available in this program.</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Aufruf: vmdispo-cli /K=&lt;Haupt-INI ohne .INI&gt; /U=&lt;Benutzer&gt; /P=&lt;Passwort&gt;
+                    --article &lt;ARTNR&gt; --from &lt;TT.MM.JJJJ&gt; --to &lt;TT.MM.JJJJ&gt;
+                    [--branch &lt;Filiale&gt;] [--lfdnr &lt;n&gt;] [--today &lt;TT.MM.JJJJ&gt;]
+                    [--show &lt;Schlüssel,...&gt;] [--format json|csv|table]
+       vmdispo-cli search /K=... /U=... /P=... --text &lt;Suchtext&gt; [--field &lt;Spalte&gt;]
+                    [--group &lt;Obergruppe[/Gruppe[/Untergruppe]]&gt;] [--inactive] [--limit &lt;n&gt;]
+                    [--format json|csv|table]
+       vmdispo-cli shortages /K=... /U=... /P=... --from &lt;TT.MM.JJJJ&gt; --to &lt;TT.MM.JJJJ&gt;
+                    [--branch &lt;Filiale&gt;] [--group &lt;Obergruppe[/Gruppe[/Untergruppe]]&gt;]
+                    [--today &lt;TT.MM.JJJJ&gt;] [--show &lt;Schlüssel,...&gt;] [--format json|csv|table]
+       vmdispo-cli free /K=... /U=... /P=... --from &lt;TT.MM.JJJJ&gt; --to &lt;TT.MM.JJJJ&gt;
+                    [--branch &lt;Filiale&gt;] [--group &lt;Obergruppe[/Gruppe[/Untergruppe]]&gt;]
+                    [--min &lt;n&gt;] [--today &lt;TT.MM.JJJJ&gt;] [--show &lt;Schlüssel,...&gt;]
+                    [--format json|csv|table]
+       vmdispo-cli order-check /K=... /U=... /P=... --order &lt;Auftragsnummer&gt;
+                    [--today &lt;TT.MM.JJJJ&gt;] [--show &lt;Schlüssel,...&gt;] [--format json|csv|table]
+       vmdispo-cli branch-stock /K=... /U=... /P=... --article &lt;ARTNR&gt; [--lfdnr 0]
+                    --html &lt;Datei&gt; | --pdf &lt;Datei&gt;
+       vmdispo-cli --version
+Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.
+</source>
+        <translation>Usage: vmdispo-cli /K=&lt;main INI without .INI&gt; /U=&lt;user&gt; /P=&lt;password&gt;
+                    --article &lt;ARTNR&gt; --from &lt;DD.MM.YYYY&gt; --to &lt;DD.MM.YYYY&gt;
+                    [--branch &lt;branch&gt;] [--lfdnr &lt;n&gt;] [--today &lt;DD.MM.YYYY&gt;]
+                    [--show &lt;key,...&gt;] [--format json|csv|table]
+       vmdispo-cli search /K=... /U=... /P=... --text &lt;search text&gt; [--field &lt;column&gt;]
+                    [--group &lt;topgroup[/group[/subgroup]]&gt;] [--inactive] [--limit &lt;n&gt;]
+                    [--format json|csv|table]
+       vmdispo-cli shortages /K=... /U=... /P=... --from &lt;DD.MM.YYYY&gt; --to &lt;DD.MM.YYYY&gt;
+                    [--branch &lt;branch&gt;] [--group &lt;topgroup[/group[/subgroup]]&gt;]
+                    [--today &lt;DD.MM.YYYY&gt;] [--show &lt;key,...&gt;] [--format json|csv|table]
+       vmdispo-cli free /K=... /U=... /P=... --from &lt;DD.MM.YYYY&gt; --to &lt;DD.MM.YYYY&gt;
+                    [--branch &lt;branch&gt;] [--group &lt;topgroup[/group[/subgroup]]&gt;]
+                    [--min &lt;n&gt;] [--today &lt;DD.MM.YYYY&gt;] [--show &lt;key,...&gt;]
+                    [--format json|csv|table]
+       vmdispo-cli order-check /K=... /U=... /P=... --order &lt;order number&gt;
+                    [--today &lt;DD.MM.YYYY&gt;] [--show &lt;key,...&gt;] [--format json|csv|table]
+       vmdispo-cli branch-stock /K=... /U=... /P=... --article &lt;ARTNR&gt; [--lfdnr 0]
+                    --html &lt;file&gt; | --pdf &lt;file&gt;
+       vmdispo-cli --version
+Exit codes: 0 done, 1 error, 2 login refused.
+</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>The output could not be written completely.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,8 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "CliMain",
     "Aufruf: vmdispo-cli /K=<Haupt-INI ohne .INI> /U=<Benutzer> /P=<Passwort>\n"
     "                    --article <ARTNR> --from <TT.MM.JJJJ> --to <TT.MM.JJJJ>\n"
     "                    [--branch <Filiale>] [--lfdnr <n>] [--today <TT.MM.JJJJ>]\n"
@@ -40,7 +41,7 @@ const char* const kUsage =
     "       vmdispo-cli branch-stock /K=... /U=... /P=... --article <ARTNR> [--lfdnr 0]\n"
     "                    --html <Datei> | --pdf <Datei>\n"
     "       vmdispo-cli --version\n"
-    "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n";
+    "Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.\n");
 
 } // namespace
 
@@ -78,7 +79,9 @@ int Finished()
 {
     if (OutputComplete(stdout))
         return 0;
-    std::fprintf(stderr, "Die Ausgabe konnte nicht vollständig geschrieben werden.\n");
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate(
+                     "CliMain", "Die Ausgabe konnte nicht vollständig geschrieben werden.")));
     return 1;
 }
 
@@ -106,7 +109,7 @@ int main(int argc, char* argv[])
         return Finished();
     }
     if (args->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("CliMain", kUsage)), stdout);
         return Finished();
     }
     return RunCli(*args, QCoreApplication::applicationDirPath());
