@@ -210,6 +210,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>CommandDispoOptions</name>
+    <message>
+        <source>Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
+        <translation>--show names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
+    </message>
+</context>
+<context>
     <name>CommandOutput</name>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine gewöhnliche Datei und wird nicht überschrieben.</source>
@@ -353,10 +360,6 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <translation>Missing</translation>
     </message>
     <message>
-        <source>Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
-        <translation>--show names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
-    </message>
-    <message>
         <source>Die Prüfung konnte nicht vollständig ausgegeben werden.</source>
         <translation>The check could not be written completely.</translation>
     </message>
@@ -402,10 +405,6 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
         <translation>The period is invalid: --from is after --to.</translation>
-    </message>
-    <message>
-        <source>Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
-        <translation>--show names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "core/commands/CommandArguments.h"
 #include "core/data/Query.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 DispoOptions NamedOptions(const QStringList& show)
@@ -26,6 +28,13 @@ DispoOptions CommandDispoOptions(const CommandArguments& arguments, DatabaseConn
         return NamedOptions(*arguments.show);
     Query query(&connection, QStringLiteral("qryOptions"));
     return ReadInstallationOptions(query, BuiltInDispoOptions()).options;
+}
+
+QString NoKindShownMessage()
+{
+    return QCoreApplication::translate("CommandDispoOptions",
+                                       "Bei --show ist keine Auftragsart angegeben (Angebote, "
+                                       "Auftr, Intern, Aktiv oder MietVerkauf).");
 }
 
 MovementContext CommandMovementContext(const CommandArguments& arguments, const Session& session,

@@ -133,8 +133,7 @@ int RunOrderCheckCommand(const CommandArguments& arguments, const Session& sessi
         Fail(UnknownOrderMessage(arguments.order), FailKind::NotFound);
         return 1;
     case OrderCheckOutcome::NoKindSelected:
-        Fail(Text::tr("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
-                      "MietVerkauf)."));
+        Fail(NoKindShownMessage());
         return 1;
     case OrderCheckOutcome::StatementFailed:
     case OrderCheckOutcome::ServerGone:

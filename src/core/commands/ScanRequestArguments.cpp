@@ -56,8 +56,7 @@ bool ScanDone(ScanOutcome outcome)
     case ScanOutcome::Done:
         return true;
     case ScanOutcome::NoKindSelected:
-        Fail(Text::tr("Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder "
-                      "MietVerkauf)."));
+        Fail(NoKindShownMessage());
         return false;
     case ScanOutcome::PeriodInvalid:
     case ScanOutcome::ArticleListFailed:
