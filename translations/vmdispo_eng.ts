@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArticleStock</name>
+    <message>
+        <source>Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]</source>
+        <translation>Article stock (target) - query error:[LF][LF][S]</translation>
+    </message>
+</context>
+<context>
     <name>BranchStockCommand</name>
     <message>
         <source>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</source>
@@ -18,6 +25,25 @@
     <message>
         <source>Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.</source>
         <translation>PDF output is not available in this program.</translation>
+    </message>
+</context>
+<context>
+    <name>BuildDispo</name>
+    <message>
+        <source>Dispo [%1/%2]: %3% fertig</source>
+        <translation>Availability [%1/%2]: %3% done</translation>
+    </message>
+    <message>
+        <source>Hinweis: In den Optionen wurde keine Auftragsart (&quot;Anzeigen...&quot;) angewählt.[LF][LF]Es werden nun die Standard-Optionen eingestellt!</source>
+        <translation>Note: no kind of order (&quot;Show...&quot;) is selected in the options.[LF][LF]The standard options are set now!</translation>
+    </message>
+    <message>
+        <source>Beim Eintragen in die Dispo-Liste ist ein Fehler aufgetreten:[LF][LF][S]</source>
+        <translation>An error occurred while filling in the availability list:[LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Der Artikelbestand konnte nicht gelesen werden.</source>
+        <translation>The article's stock could not be read.</translation>
     </message>
 </context>
 <context>
@@ -224,6 +250,27 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>ConnectionStrings</name>
+    <message>
+        <source>Der Port &quot;%1&quot; in DatabaseServerName ist keine gültige Portnummer.</source>
+        <translation>The port &quot;%1&quot; in DatabaseServerName is no valid port number.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseConnection</name>
+    <message>
+        <source>Der Datenbank-Treiber %1 ist nicht installiert.</source>
+        <translation>The database driver %1 is not installed.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseType</name>
+    <message>
+        <source>Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp &quot;%1&quot; ist unzulässig. Bitte INI-Datei ändern .</source>
+        <translation>Error while setting up the database type. The database type &quot;%1&quot; is not allowed. Please change the INI file.</translation>
+    </message>
+</context>
+<context>
     <name>DayTableCommand</name>
     <message>
         <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
@@ -295,6 +342,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>LoadDispoMovements</name>
+    <message>
+        <source>Bei der Bestell-Berechnung ist ein Fehler aufgetreten:[LF][LF][S]</source>
+        <translation>An error occurred while computing the purchases:[LF][LF][S]</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Benutzername oder Passwort ist ungültig!</source>
@@ -307,6 +361,48 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Benutzername oder Passwort ist nicht angegeben!</source>
         <translation>User name or password is missing!</translation>
+    </message>
+</context>
+<context>
+    <name>MakeConnection</name>
+    <message>
+        <source>Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!</source>
+        <translation>The database name is missing! It must be entered in the database configuration!</translation>
+    </message>
+    <message>
+        <source>Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!</source>
+        <translation>The server name is missing! It must be entered in the database configuration!</translation>
+    </message>
+    <message>
+        <source>Problem beim Verbinden mit dem SQL-Server!</source>
+        <translation>Problem connecting to the SQL server!</translation>
+    </message>
+    <message>
+        <source>Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten falsch gelesen werden.[LF][LF][S]</source>
+        <translation>The SQL server does not read dates as day.month.year (SET LANGUAGE German is not possible). The connection is not used, so that no data is read wrongly.[LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]</source>
+        <translation>An error occurred while connecting to the database server.[LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Datei &quot;[S]&quot; wurde nicht gefunden!</source>
+        <translation>The database file &quot;[S]&quot; was not found!</translation>
+    </message>
+    <message>
+        <source>Problem beim Verbinden mit der Datenbank &quot;[S]&quot;![LF][LF][S]</source>
+        <translation>Problem connecting to the database &quot;[S]&quot;![LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Der Datenbanktyp &quot;[S]&quot; wird von diesem Programm nicht unterstützt. Bitte INI-Datei ändern (MSSQL, MYSQL oder SQLITE).</source>
+        <translation>The database type &quot;[S]&quot; is not supported by this program. Please change the INI file (MSSQL, MYSQL or SQLITE).</translation>
+    </message>
+</context>
+<context>
+    <name>OrderCheck</name>
+    <message>
+        <source>Der Auftrag [S] wurde nicht gefunden.</source>
+        <translation>The order [S] was not found.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +529,17 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>ShortageScan</name>
+    <message>
+        <source>Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]</source>
+        <translation>Article stock (target) - query error:[LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Fehlmengen: %1 von %2 Artikeln</source>
+        <translation>Shortages: %1 of %2 articles</translation>
+    </message>
+</context>
+<context>
     <name>ShortagesCommand</name>
     <message>
         <source>Fehlmengen vom %1 bis %2%3%4: %5 Artikel
@@ -475,6 +582,32 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Die Fehlmengenliste ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
         <translation>The shortage list is incomplete: an error occurred while reading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteSideFiles</name>
+    <message>
+        <source>Die Datenbank-Datei &quot;[S]&quot; ist keine gewöhnliche Datei!</source>
+        <translation>The database file &quot;[S]&quot; is not a regular file!</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;[S]&quot; wird im WAL-Modus geführt, und ihre Dateien &quot;-wal&quot; und &quot;-shm&quot; fehlen gerade. Beim Lesen würde dieses Programm sie als Benutzer &quot;[S]&quot; anlegen, nicht als Eigentümer &quot;[S]&quot; der Datenbank, und die Programme der Suite könnten danach nicht mehr in die Datenbank schreiben. Sie wird deshalb nicht geöffnet. Abhilfe: die Datenbank im Journal-Modus DELETE führen (PRAGMA journal_mode=DELETE).</source>
+        <translation>The database &quot;[S]&quot; runs in WAL mode, and its files &quot;-wal&quot; and &quot;-shm&quot; are missing just now. Reading it, this program would create them as user &quot;[S]&quot;, not as the database's owner &quot;[S]&quot;, and the suite's programs could no longer write to the database. It is therefore not opened. Remedy: run the database in journal mode DELETE (PRAGMA journal_mode=DELETE).</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;[S]&quot; wird im WAL-Modus geführt; zum Lesen braucht SQLite ihre Dateien &quot;-wal&quot; und &quot;-shm&quot;, und dieser Benutzer kann sie im Ordner &quot;[S]&quot; weder lesen noch anlegen.</source>
+        <translation>The database &quot;[S]&quot; runs in WAL mode; to read it SQLite needs its files &quot;-wal&quot; and &quot;-shm&quot;, and this user can neither read nor create them in the folder &quot;[S]&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;[S]&quot; kann nicht gelesen werden: ein abgebrochener Schreibvorgang hat das Journal &quot;[S]&quot; hinterlassen. Erst ein Programm der Suite, das in die Datenbank schreiben darf, stellt ihren letzten vollständigen Stand wieder her; dieses Programm liest nur.</source>
+        <translation>The database &quot;[S]&quot; cannot be read: an interrupted write left the journal &quot;[S]&quot;. Only a program of the suite that may write to the database restores its last complete state; this program only reads.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteTextComparison</name>
+    <message>
+        <source>Die Textvergleiche der SQLite-Datenbank konnten nicht eingerichtet werden: %1</source>
+        <translation>The text comparisons of the SQLite database could not be set up: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/data/ConnectionStrings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,6 +17,11 @@ QString OdbcValue(const QString& value)
 }
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ConnectionStrings)
+};
 
 QString OdbcPair(const char* key, const QString& value)
 {
@@ -138,7 +144,7 @@ NativeMySqlConnection MySqlNativeConnection(const ConnectionSettings& s)
         bool ok = false;
         p.port = server.value(1).trimmed().toInt(&ok);
         if (!ok || p.port <= 0 || p.port > 65535) {
-            c.error = QStringLiteral("Der Port \"%1\" in DatabaseServerName ist keine gültige Portnummer.")
+            c.error = Text::tr("Der Port \"%1\" in DatabaseServerName ist keine gültige Portnummer.")
                           .arg(server.value(1).trimmed());
             return c;
         }

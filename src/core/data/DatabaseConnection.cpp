@@ -2,8 +2,18 @@
 
 #include "core/data/SqliteTextComparison.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DatabaseConnection)
+};
+
+} // namespace
 
 DatabaseConnection::DatabaseConnection(QString connectionName) : m_name(std::move(connectionName)) {}
 
@@ -22,7 +32,7 @@ bool DatabaseConnection::open(const ConnectionParameters& p)
         QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase db = QSqlDatabase::addDatabase(p.driver, m_name);
     if (!db.isValid()) {
-        m_lastError = QStringLiteral("Der Datenbank-Treiber %1 ist nicht installiert.").arg(p.driver);
+        m_lastError = Text::tr("Der Datenbank-Treiber %1 ist nicht installiert.").arg(p.driver);
         return false;
     }
     db.setDatabaseName(p.databaseName);

@@ -2,7 +2,14 @@
 
 #include "core/data/MsgBox.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DatabaseType)
+};
 
 TDatabaseType g_databaseType = dbtNone;
 QString g_tablePrefix;
@@ -35,8 +42,8 @@ TDatabaseType SetDatabaseType(const QString& driverName)
         g_databaseType = dbtSQLite;
 
     if (g_databaseType == dbtNone) {
-        MsgBox(QStringLiteral("Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp \"%1\" ist "
-                              "unzulässig. Bitte INI-Datei ändern .")
+        MsgBox(Text::tr("Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp \"%1\" ist "
+                        "unzulässig. Bitte INI-Datei ändern .")
                    .arg(driverName),
                {}, MsgKind::Error);
     }

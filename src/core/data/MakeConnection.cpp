@@ -6,21 +6,26 @@
 #include "core/data/MsgBox.h"
 #include "core/data/SqliteSideFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MakeConnection)
+};
+
 bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
 {
     if (s.strDatabaseName.isEmpty())
-        MsgBox(QStringLiteral(
-                   "Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
-               {}, MsgKind::Warning);
+        MsgBox(
+            Text::tr("Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
+            {}, MsgKind::Warning);
     if (s.strSQLServerName.isEmpty())
-        MsgBox(QStringLiteral(
-                   "Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
+        MsgBox(Text::tr("Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!"),
                {}, MsgKind::Warning);
     connection.close();
     if (!connection.open({QStringLiteral("QODBC"),
@@ -31,7 +36,7 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
                           {},
                           {},
                           dbtMSSQL})) {
-        MsgBox(QStringLiteral("Problem beim Verbinden mit dem SQL-Server!"), {}, MsgKind::Warning);
+        MsgBox(Text::tr("Problem beim Verbinden mit dem SQL-Server!"), {}, MsgKind::Warning);
         return false;
     }
     // Date literals are written day.month.year, which the server reads so only in German. Without
@@ -44,11 +49,10 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
     if (!german) {
         const QString error = session.lastError().text();
         connection.close();
-        MsgBox(
-            QStringLiteral("Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German "
-                           "ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten "
-                           "falsch gelesen werden.[LF][LF][S]"),
-            {error}, MsgKind::Warning);
+        MsgBox(Text::tr("Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German "
+                        "ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten "
+                        "falsch gelesen werden.[LF][LF][S]"),
+               {error}, MsgKind::Warning);
         return false;
     }
     return true;
@@ -80,8 +84,7 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         const NativeMySqlConnection native = MySqlNativeConnection(s);
         if (!native.error.isEmpty() || !connection.open(native.parameters)) {
             Feedback().beep();
-            MsgBox(QStringLiteral(
-                       "Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
+            MsgBox(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
                    {native.error.isEmpty() ? connection.lastError() : native.error}, MsgKind::Warning);
             return false;
         }
@@ -104,7 +107,7 @@ bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
     const QString file = SqliteDatabaseFile(s);
     // Opening a missing file would create an empty database; refuse instead.
     if (file.isEmpty() || !QFileInfo::exists(file)) {
-        MsgBox(QStringLiteral("Die Datenbank-Datei \"[S]\" wurde nicht gefunden!"), {file}, MsgKind::Warning);
+        MsgBox(Text::tr("Die Datenbank-Datei \"[S]\" wurde nicht gefunden!"), {file}, MsgKind::Warning);
         return false;
     }
     if (const SqliteOpenProblem problem = SqliteProblemBeforeOpen(file); problem != SqliteOpenProblem::None) {
@@ -119,7 +122,7 @@ bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
                           {},
                           {},
                           dbtSQLite})) {
-        MsgBox(QStringLiteral("Problem beim Verbinden mit der Datenbank \"[S]\"![LF][LF][S]"),
+        MsgBox(Text::tr("Problem beim Verbinden mit der Datenbank \"[S]\"![LF][LF][S]"),
                {file, connection.lastError()}, MsgKind::Warning);
         return false;
     }
@@ -154,8 +157,8 @@ bool MakeADOConnectionString(DatabaseConnection& connection, const ConnectionSet
     case dbtOracle:
     case dbtInterbase:
         // Known to the suite, but this program has no connection for them.
-        MsgBox(QStringLiteral("Der Datenbanktyp \"[S]\" wird von diesem Programm nicht unterstützt. Bitte "
-                              "INI-Datei ändern (MSSQL, MYSQL oder SQLITE)."),
+        MsgBox(Text::tr("Der Datenbanktyp \"[S]\" wird von diesem Programm nicht unterstützt. Bitte "
+                        "INI-Datei ändern (MSSQL, MYSQL oder SQLITE)."),
                {DatabaseType() == dbtOracle ? QStringLiteral("ORACLE") : QStringLiteral("INTERBASE")},
                MsgKind::Warning);
         break;

@@ -2,6 +2,7 @@
 
 #include "core/app/PlainFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <pwd.h>
@@ -9,6 +10,11 @@
 #include <unistd.h>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SqliteSideFiles)
+};
 
 // SQLite's primary result codes, as the driver reports them (extended codes keep them in the low byte).
 constexpr int kSqliteBusy = 5;
@@ -90,10 +96,10 @@ SqliteProblemMessage SqliteProblemText(SqliteOpenProblem problem, const QString&
     case SqliteOpenProblem::None:
         break;
     case SqliteOpenProblem::NotAPlainFile:
-        return {QStringLiteral("Die Datenbank-Datei \"[S]\" ist keine gewöhnliche Datei!"), {file}};
+        return {Text::tr("Die Datenbank-Datei \"[S]\" ist keine gewöhnliche Datei!"), {file}};
     case SqliteOpenProblem::WalFilesForeign:
         return {
-            QStringLiteral(
+            Text::tr(
                 "Die Datenbank \"[S]\" wird im WAL-Modus geführt, und ihre Dateien \"-wal\" und \"-shm\" "
                 "fehlen gerade. Beim Lesen würde dieses Programm sie als Benutzer \"[S]\" anlegen, nicht "
                 "als Eigentümer \"[S]\" der Datenbank, und die Programme der Suite könnten danach nicht "
@@ -101,16 +107,16 @@ SqliteProblemMessage SqliteProblemText(SqliteOpenProblem problem, const QString&
                 "im Journal-Modus DELETE führen (PRAGMA journal_mode=DELETE)."),
             {file, UserName(::geteuid()), UserName(OwnerOf(file))}};
     case SqliteOpenProblem::WalFilesCannotBeMade:
-        return {QStringLiteral("Die Datenbank \"[S]\" wird im WAL-Modus geführt; zum Lesen braucht SQLite "
-                               "ihre Dateien \"-wal\" und \"-shm\", und dieser Benutzer kann sie im Ordner "
-                               "\"[S]\" weder lesen noch anlegen.") +
+        return {Text::tr("Die Datenbank \"[S]\" wird im WAL-Modus geführt; zum Lesen braucht SQLite "
+                         "ihre Dateien \"-wal\" und \"-shm\", und dieser Benutzer kann sie im Ordner "
+                         "\"[S]\" weder lesen noch anlegen.") +
                     (driverError.isEmpty() ? QString() : QStringLiteral("[LF][LF][S]")),
                 {file, QFileInfo(file).absolutePath(), driverError}};
     case SqliteOpenProblem::HotJournal:
-        return {QStringLiteral("Die Datenbank \"[S]\" kann nicht gelesen werden: ein abgebrochener "
-                               "Schreibvorgang hat das Journal \"[S]\" hinterlassen. Erst ein Programm der "
-                               "Suite, das in die Datenbank schreiben darf, stellt ihren letzten "
-                               "vollständigen Stand wieder her; dieses Programm liest nur."),
+        return {Text::tr("Die Datenbank \"[S]\" kann nicht gelesen werden: ein abgebrochener "
+                         "Schreibvorgang hat das Journal \"[S]\" hinterlassen. Erst ein Programm der "
+                         "Suite, das in die Datenbank schreiben darf, stellt ihren letzten "
+                         "vollständigen Stand wieder her; dieses Programm liest nur."),
                 {file, file + QLatin1String("-journal")}};
     }
     return {};

@@ -1,5 +1,6 @@
 #include "core/data/SqliteTextComparison.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
@@ -7,6 +8,11 @@
 #include <string_view>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SqliteTextComparison)
+};
 
 // Above every character, so that a broken byte never equals one.
 constexpr char32_t kBrokenByte = 0x110000;
@@ -248,9 +254,8 @@ bool UseSuiteTextComparison(const QSqlDatabase& db, QString* error)
     sqlite3* handle = HandleOf(db);
     const auto fail = [error](const QString& reason) {
         if (error)
-            *error = QStringLiteral("Die Textvergleiche der SQLite-Datenbank konnten nicht eingerichtet "
-                                    "werden: ") +
-                     reason;
+            *error = Text::tr("Die Textvergleiche der SQLite-Datenbank konnten nicht eingerichtet werden: %1")
+                         .arg(reason);
         return false;
     };
     if (!handle)

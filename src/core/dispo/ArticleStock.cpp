@@ -6,10 +6,16 @@
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScopeGuard>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ArticleStock)
+};
 
 QString GroupStockStatement(const QString& a)
 {
@@ -69,7 +75,7 @@ std::optional<StockFigures> ReadStockForComputation(DatabaseConnection* connecti
         }
     } catch (const SilentAbort& abort) {
         Feedback().beep();
-        MsgBox(QStringLiteral("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
+        MsgBox(Text::tr("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
                MsgKind::Error);
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include "core/dispo/LoadDispoMovements.h"
 #include "core/dispo/TDM.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 bool AnyKindSelected(const MovementContext& c)
@@ -17,6 +18,11 @@ bool AnyKindSelected(const MovementContext& c)
 }
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BuildDispo)
+};
 
 // The progress bar moves one percent every n div 100 days, the status text every tenth of the period.
 class DayReporter
@@ -35,7 +41,7 @@ public:
             m_counter = 0;
         }
         if (k % m_statusStep == 0) {
-            Feedback().setStatusText(QStringLiteral("Dispo [%1/%2]: %3% fertig")
+            Feedback().setStatusText(Text::tr("Dispo [%1/%2]: %3% fertig")
                                          .arg(m_context.artNr)
                                          .arg(m_context.lfdNr)
                                          .arg(static_cast<qint64>(k) * 100 / n));
@@ -88,7 +94,7 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
         return result;
     }
     if (!AnyKindSelected(c)) {
-        MsgBox(QStringLiteral(
+        MsgBox(Text::tr(
                    "Hinweis: In den Optionen wurde keine Auftragsart (\"Anzeigen...\") angewählt.[LF][LF]Es "
                    "werden nun die Standard-Optionen eingestellt!"),
                {}, MsgKind::Warning);
@@ -102,8 +108,8 @@ BuildDispoResult BuildDispo(TDM& dm, const DispoEngine& engine, const MovementCo
     if (!stock) {
         // Without the stock no day can be computed; the table stays empty.
         Feedback().beep();
-        MsgBox(QStringLiteral("Beim Eintragen in die Dispo-Liste ist ein Fehler aufgetreten:[LF][LF][S]"),
-               {QStringLiteral("Der Artikelbestand konnte nicht gelesen werden.")}, MsgKind::Error);
+        MsgBox(Text::tr("Beim Eintragen in die Dispo-Liste ist ein Fehler aufgetreten:[LF][LF][S]"),
+               {Text::tr("Der Artikelbestand konnte nicht gelesen werden.")}, MsgKind::Error);
         return result;
     }
     result.stock = *stock;

@@ -7,10 +7,16 @@
 #include "core/data/SilentAbort.h"
 #include "core/dispo/TDM.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LoadDispoMovements)
+};
 
 void ReportStepError(const char* prefix, const SilentAbort& abort)
 {
@@ -227,7 +233,7 @@ void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector
     } catch (const SilentAbort& abort) {
         CloseQuery(dm.QryHelp);
         Feedback().beep();
-        MsgBox(QStringLiteral("Bei der Bestell-Berechnung ist ein Fehler aufgetreten:[LF][LF][S]"),
+        MsgBox(Text::tr("Bei der Bestell-Berechnung ist ein Fehler aufgetreten:[LF][LF][S]"),
                {abort.message()}, MsgKind::Error);
         // Without knowing which purchases production takes over, none is counted.
         purchases.clear();

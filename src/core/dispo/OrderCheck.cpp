@@ -11,12 +11,18 @@
 #include "core/dispo/ShortageScan.h"
 #include "core/dispo/TDM.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OrderCheck)
+};
 
 // The order's own fields of a position.
 struct OrderPosition
@@ -339,5 +345,5 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
 
 QString UnknownOrderMessage(int auftrNr)
 {
-    return FormatMsgText(QStringLiteral("Der Auftrag [S] wurde nicht gefunden."), {QString::number(auftrNr)});
+    return FormatMsgText(Text::tr("Der Auftrag [S] wurde nicht gefunden."), {QString::number(auftrNr)});
 }

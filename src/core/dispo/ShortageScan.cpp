@@ -12,11 +12,17 @@
 #include "core/dispo/TDM.h"
 #include "core/search/SearchClauses.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ShortageScan)
+};
 
 struct ListedArticle
 {
@@ -200,7 +206,7 @@ void ReadStock(Query& query, const MovementContext& c, Batch& batch)
     } catch (const SilentAbort& abort) {
         EndScanIfServerGone(query);
         Feedback().beep();
-        MsgBox(QStringLiteral("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
+        MsgBox(Text::tr("Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]"), {abort.message()},
                MsgKind::Error);
         return;
     }
@@ -354,8 +360,7 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
         c.articles.clear();
         for (const ListedArticle& article : batch.articles())
             c.articles << article.artNr;
-        Feedback().setStatusText(
-            QStringLiteral("Fehlmengen: %1 von %2 Artikeln").arg(start).arg(list.size()));
+        Feedback().setStatusText(Text::tr("Fehlmengen: %1 von %2 Artikeln").arg(start).arg(list.size()));
         try {
             LoadBatch(dm, c, batch);
         } catch (const ServerGone&) {
