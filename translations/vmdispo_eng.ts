@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Der Artikelbestand konnte nicht gelesen werden.</source>
-        <translation>The article's stock could not be read.</translation>
+        <translation>The article&apos;s stock could not be read.</translation>
     </message>
 </context>
 <context>
@@ -301,6 +301,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>EnsureFolder</name>
+    <message>
+        <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF] konnte nicht angelegt werden!</source>
+        <translation>The folder [LF][LF]&quot;[S]&quot;[LF][LF] could not be created!</translation>
+    </message>
+</context>
+<context>
     <name>FreeCommand</name>
     <message>
         <source>Freie Artikel vom %1 bis %2%3%4, mindestens %5 frei: %6 Artikel
@@ -361,6 +368,21 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Benutzername oder Passwort ist nicht angegeben!</source>
         <translation>User name or password is missing!</translation>
+    </message>
+</context>
+<context>
+    <name>MainIni</name>
+    <message>
+        <source>Die Konfigurationsdatei &quot;[S]&quot; wurde nicht gefunden. Es gelten die Standard-Einstellungen.</source>
+        <translation>The configuration file &quot;[S]&quot; was not found. The standard settings apply.</translation>
+    </message>
+    <message>
+        <source>Die Konfigurationsdatei &quot;[S]&quot; kann nicht gelesen werden ([S]). Es gelten die Standard-Einstellungen.</source>
+        <translation>The configuration file &quot;[S]&quot; cannot be read ([S]). The standard settings apply.</translation>
+    </message>
+    <message>
+        <source>Die Konfigurationsdatei &quot;[S]&quot; kann nicht geschrieben werden.[LF]Der Eintrag [S] [S]=[S] wurde nicht gespeichert.</source>
+        <translation>The configuration file &quot;[S]&quot; cannot be written.[LF]The entry [S] [S]=[S] was not saved.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +493,33 @@ Exit codes: 0 done, 1 error, 2 login refused.
 Wollen Sie, dass das Programm den Zeitraum automatisch um 6 Wochen bis zum &quot;%3&quot; erweitert?</source>
         <translation>The period from &quot;%1&quot; to &quot;%2&quot; is invalid!<byte value="xd"/>
 Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>sie ist größer als %1 MiB</source>
+        <translation>it is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>sie ist größer als %1 Bytes</source>
+        <translation>it is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>not there</translation>
+    </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>no permission to read</translation>
+    </message>
+    <message>
+        <source>an ihrer Stelle liegt ein Ordner</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>Lesefehler</source>
+        <translation>read error</translation>
     </message>
 </context>
 <context>
@@ -592,7 +641,7 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;[S]&quot; wird im WAL-Modus geführt, und ihre Dateien &quot;-wal&quot; und &quot;-shm&quot; fehlen gerade. Beim Lesen würde dieses Programm sie als Benutzer &quot;[S]&quot; anlegen, nicht als Eigentümer &quot;[S]&quot; der Datenbank, und die Programme der Suite könnten danach nicht mehr in die Datenbank schreiben. Sie wird deshalb nicht geöffnet. Abhilfe: die Datenbank im Journal-Modus DELETE führen (PRAGMA journal_mode=DELETE).</source>
-        <translation>The database &quot;[S]&quot; runs in WAL mode, and its files &quot;-wal&quot; and &quot;-shm&quot; are missing just now. Reading it, this program would create them as user &quot;[S]&quot;, not as the database's owner &quot;[S]&quot;, and the suite's programs could no longer write to the database. It is therefore not opened. Remedy: run the database in journal mode DELETE (PRAGMA journal_mode=DELETE).</translation>
+        <translation>The database &quot;[S]&quot; runs in WAL mode, and its files &quot;-wal&quot; and &quot;-shm&quot; are missing just now. Reading it, this program would create them as user &quot;[S]&quot;, not as the database&apos;s owner &quot;[S]&quot;, and the suite&apos;s programs could no longer write to the database. It is therefore not opened. Remedy: run the database in journal mode DELETE (PRAGMA journal_mode=DELETE).</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;[S]&quot; wird im WAL-Modus geführt; zum Lesen braucht SQLite ihre Dateien &quot;-wal&quot; und &quot;-shm&quot;, und dieser Benutzer kann sie im Ordner &quot;[S]&quot; weder lesen noch anlegen.</source>
@@ -619,6 +668,13 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Die Filiale &quot;%1&quot; wurde nicht gefunden.</source>
         <translation>The branch &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Es gibt eine neuere Programmversion! Wollen Sie nun ein Update durchführen?</source>
+        <translation>There is a newer version of the program! Do you want to update now?</translation>
     </message>
 </context>
 <context>

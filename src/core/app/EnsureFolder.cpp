@@ -2,8 +2,18 @@
 
 #include "core/data/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(EnsureFolder)
+};
+
+} // namespace
 
 bool EnsureFolder(const QString& path)
 {
@@ -19,7 +29,7 @@ bool EnsureFolder(const QString& path)
     if (!folder.isEmpty() && QDir().mkpath(folder))
         return true;
     Feedback().beep();
-    MsgBox(QStringLiteral("Der Ordner [LF][LF]\"[S]\"[LF][LF] konnte nicht angelegt werden!"), {folder},
+    MsgBox(Text::tr("Der Ordner [LF][LF]\"[S]\"[LF][LF] konnte nicht angelegt werden!"), {folder},
            MsgKind::Warning);
     return false;
 }

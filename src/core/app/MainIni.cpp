@@ -5,7 +5,14 @@
 #include "core/app/SuiteFileName.h"
 #include "core/data/MsgBox.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainIni)
+};
 
 QString WithTrailingSeparator(QString folder)
 {
@@ -18,12 +25,12 @@ QString WithTrailingSeparator(QString folder)
 void ReportUnreadFile(const IniFile& ini)
 {
     if (ini.readState() == IniFile::ReadState::Missing)
-        MsgBox(QStringLiteral("Die Konfigurationsdatei \"[S]\" wurde nicht gefunden. "
-                              "Es gelten die Standard-Einstellungen."),
+        MsgBox(Text::tr("Die Konfigurationsdatei \"[S]\" wurde nicht gefunden. "
+                        "Es gelten die Standard-Einstellungen."),
                {ini.path()}, MsgKind::Warning);
     else if (ini.readState() == IniFile::ReadState::Unreadable)
-        MsgBox(QStringLiteral("Die Konfigurationsdatei \"[S]\" kann nicht gelesen werden ([S]). "
-                              "Es gelten die Standard-Einstellungen."),
+        MsgBox(Text::tr("Die Konfigurationsdatei \"[S]\" kann nicht gelesen werden ([S]). "
+                        "Es gelten die Standard-Einstellungen."),
                {ini.path(), ini.readError()}, MsgKind::Warning);
 }
 
@@ -126,8 +133,8 @@ bool WriteMainIniValue(const QString& iniFile, const QString& section, const QSt
     IniFile ini(iniFile);
     if (ini.writeString(section, key, value))
         return true;
-    MsgBox(QStringLiteral("Die Konfigurationsdatei \"[S]\" kann nicht geschrieben werden.[LF]"
-                          "Der Eintrag [S] [S]=[S] wurde nicht gespeichert."),
+    MsgBox(Text::tr("Die Konfigurationsdatei \"[S]\" kann nicht geschrieben werden.[LF]"
+                    "Der Eintrag [S] [S]=[S] wurde nicht gespeichert."),
            {ini.path(), QLatin1Char('[') + section + QLatin1Char(']'), key, value}, MsgKind::Warning);
     return false;
 }

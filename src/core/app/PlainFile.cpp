@@ -1,5 +1,6 @@
 #include "core/app/PlainFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -9,25 +10,30 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PlainFile)
+};
+
 QString TooLarge(qint64 maxSize)
 {
     constexpr qint64 kMiB = 1024 * 1024;
-    return maxSize % kMiB == 0 ? QStringLiteral("sie ist größer als %1 MiB").arg(maxSize / kMiB)
-                               : QStringLiteral("sie ist größer als %1 Bytes").arg(maxSize);
+    return maxSize % kMiB == 0 ? Text::tr("sie ist größer als %1 MiB").arg(maxSize / kMiB)
+                               : Text::tr("sie ist größer als %1 Bytes").arg(maxSize);
 }
 
 QString OpenError(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("nicht vorhanden");
+        return Text::tr("nicht vorhanden");
     case EACCES:
     case EPERM:
-        return QStringLiteral("keine Leseberechtigung");
+        return Text::tr("keine Leseberechtigung");
     case EISDIR:
-        return QStringLiteral("an ihrer Stelle liegt ein Ordner");
+        return Text::tr("an ihrer Stelle liegt ein Ordner");
     default:
-        return QStringLiteral("Lesefehler");
+        return Text::tr("Lesefehler");
     }
 }
 
@@ -35,7 +41,7 @@ QString OpenError(int error)
 QString TypeError(const struct stat& st)
 {
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("an ihrer Stelle liegt ein Ordner");
+        return Text::tr("an ihrer Stelle liegt ein Ordner");
     if (!S_ISREG(st.st_mode))
         return QStringLiteral("sie ist keine gewöhnliche Datei");
     return {};
@@ -55,7 +61,7 @@ int Open(const QString& path, int flags, QString& error, bool& notPlain)
     struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        error = QStringLiteral("Lesefehler");
+        error = Text::tr("Lesefehler");
         return -1;
     }
     error = TypeError(st);
@@ -102,7 +108,7 @@ PlainFileContent Read(const QString& path, qint64 limit, bool whole)
             continue;
         if (n <= 0) {
             if (n < 0)
-                content.error = QStringLiteral("Lesefehler");
+                content.error = Text::tr("Lesefehler");
             break;
         }
         got += n;

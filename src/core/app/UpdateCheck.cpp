@@ -5,12 +5,18 @@
 #include "core/app/MainIni.h"
 #include "core/app/UserFeedback.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
 
 const QString kOptions = QStringLiteral("Options");
 const QString kBookkeeping = QStringLiteral("UpdateAgeDispoExport");
@@ -64,7 +70,7 @@ bool CheckForUpdate(const UpdateCheckInput& input)
         return false;
     if (Feedback().showMessage(
             MsgKind::Confirmation,
-            QStringLiteral("Es gibt eine neuere Programmversion! Wollen Sie nun ein Update durchführen?"),
+            Text::tr("Es gibt eine neuere Programmversion! Wollen Sie nun ein Update durchführen?"),
             mbYes | mbNo) != mbYes)
         return false;
     WriteMainIniValue(input.mainIniFile, kOptions, kBookkeeping, QStringLiteral("-1"));
