@@ -386,6 +386,113 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Programm beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Auftrag</source>
+        <translation>&amp;Order</translation>
+    </message>
+    <message>
+        <source>&amp;Dispo-Service</source>
+        <translation>&amp;Availability service</translation>
+    </message>
+    <message>
+        <source>Auftrag &amp;prüfen ...</source>
+        <translation>&amp;Check order ...</translation>
+    </message>
+    <message>
+        <source>Ob jede Position eines Auftrags lieferbar ist</source>
+        <translation>Whether every position of an order can be delivered</translation>
+    </message>
+    <message>
+        <source>&amp;Fehlmengen ...</source>
+        <translation>&amp;Shortages ...</translation>
+    </message>
+    <message>
+        <source>Alle Artikel, die im Zeitraum knapp werden</source>
+        <translation>All articles that run short in the period</translation>
+    </message>
+    <message>
+        <source>Freie &amp;Artikel ...</source>
+        <translation>Free &amp;articles ...</translation>
+    </message>
+    <message>
+        <source>Alle Artikel, die im ganzen Zeitraum frei sind</source>
+        <translation>All articles that are free over the whole period</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berlappend</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Nebeneinander</source>
+        <translation>Tile &amp;vertically</translation>
+    </message>
+    <message>
+        <source>&amp;Untereinander</source>
+        <translation>Tile &amp;horizontally</translation>
+    </message>
+    <message>
+        <source>&amp;Symbole anordnen</source>
+        <translation>&amp;Arrange icons</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hilfethemen</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Online-Hilfe</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>&amp;TALMERA im Internet</source>
+        <translation>&amp;TALMERA on the internet</translation>
+    </message>
+    <message>
+        <source>TALMERA-Internet Homepage öffnen</source>
+        <translation>Open the TALMERA homepage</translation>
+    </message>
+    <message>
+        <source>TALMERA-Wiki</source>
+        <translation>TALMERA wiki</translation>
+    </message>
+    <message>
+        <source>TALMERA-Wiki im Internet öffnen</source>
+        <translation>Open the TALMERA wiki</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail an den Support</source>
+        <translation>&amp;E-mail to support</translation>
+    </message>
+    <message>
+        <source>EMail an den Support schreiben</source>
+        <translation>Write an e-mail to support</translation>
+    </message>
+</context>
+<context>
     <name>MakeConnection</name>
     <message>
         <source>Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!</source>
@@ -668,6 +775,51 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Die Filiale &quot;%1&quot; wurde nicht gefunden.</source>
         <translation>The branch &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAnmeldung</name>
+    <message>
+        <source>VELMAR-Dispo - Anmelden...</source>
+        <translation>VELMAR-Dispo - Log in...</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier Ihr Namenskürzel ein. Mit der TAB-Taste weiter.</source>
+        <translation>Enter your short name here. Go on with the TAB key.</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier Ihr Passwort ein. Mit [Ok] weiter.
+(Erst NACH der Passwort-Eingabe wird OK bzw. ENTER möglich!)</source>
+        <translation>Enter your password here. Go on with [OK].
+(OK or ENTER only works AFTER the password is entered!)</translation>
+    </message>
+    <message>
+        <source>Mit dieser Datenbank arbeiten Sie.</source>
+        <translation>You work with this database.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Kennwort:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Datenbank:</source>
+        <translation>Database:</translation>
     </message>
 </context>
 <context>

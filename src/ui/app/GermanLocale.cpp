@@ -24,3 +24,9 @@ bool UseGermanLocale(QCoreApplication& app)
     }
     return QCoreApplication::installTranslator(translator);
 }
+
+void UseEnglishLocale(QCoreApplication& app)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    delete app.findChild<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly);
+}

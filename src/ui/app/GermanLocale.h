@@ -6,3 +6,6 @@ class QCoreApplication;
 // texts (buttons, context menus, dialogs). Returns whether Qt's German translation was found; without
 // it only Qt's own texts stay English.
 bool UseGermanLocale(QCoreApplication& app);
+
+// For "/LNG=ENG": English dates and names, and Qt's own texts in English (its German translation removed).
+void UseEnglishLocale(QCoreApplication& app);

@@ -1,10 +1,16 @@
 #include "ui/app/MainMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+};
 
 QAction* AddEntry(QMenu* menu, const char* objectName, const QString& text, const QString& hint = {})
 {
@@ -29,35 +35,34 @@ MainMenuActions BuildMainMenu(QMenuBar* bar)
 {
     MainMenuActions actions;
 
-    QMenu* file = AddMenu(bar, "menDatei", QStringLiteral("&Datei"));
-    AddEntry(file, "menProgrammBeenden", QStringLiteral("&Programm beenden"));
+    QMenu* file = AddMenu(bar, "menDatei", Text::tr("&Datei"));
+    AddEntry(file, "menProgrammBeenden", Text::tr("&Programm beenden"));
 
-    QMenu* order = AddMenu(bar, "menAuftrag", QStringLiteral("&Auftrag"));
-    AddEntry(order, "menDispoService", QStringLiteral("&Dispo-Service"));
-    actions.orderCheck = AddEntry(order, "menAuftragPruefen", QStringLiteral("Auftrag &prüfen ..."),
-                                  QStringLiteral("Ob jede Position eines Auftrags lieferbar ist"));
-    actions.shortages = AddEntry(order, "menFehlmengen", QStringLiteral("&Fehlmengen ..."),
-                                 QStringLiteral("Alle Artikel, die im Zeitraum knapp werden"));
-    actions.freeArticles = AddEntry(order, "menFreieArtikel", QStringLiteral("Freie &Artikel ..."),
-                                    QStringLiteral("Alle Artikel, die im ganzen Zeitraum frei sind"));
-    actions.test = AddEntry(order, "menTest", QStringLiteral("Test"));
+    QMenu* order = AddMenu(bar, "menAuftrag", Text::tr("&Auftrag"));
+    AddEntry(order, "menDispoService", Text::tr("&Dispo-Service"));
+    actions.orderCheck = AddEntry(order, "menAuftragPruefen", Text::tr("Auftrag &prüfen ..."),
+                                  Text::tr("Ob jede Position eines Auftrags lieferbar ist"));
+    actions.shortages = AddEntry(order, "menFehlmengen", Text::tr("&Fehlmengen ..."),
+                                 Text::tr("Alle Artikel, die im Zeitraum knapp werden"));
+    actions.freeArticles = AddEntry(order, "menFreieArtikel", Text::tr("Freie &Artikel ..."),
+                                    Text::tr("Alle Artikel, die im ganzen Zeitraum frei sind"));
+    actions.test = AddEntry(order, "menTest", Text::tr("Test"));
 
-    QMenu* window = AddMenu(bar, "menFenster", QStringLiteral("&Fenster"));
-    AddEntry(window, "menFensterUeberlappend", QStringLiteral("Ü&berlappend"));
-    AddEntry(window, "menFensterNebeneinander", QStringLiteral("&Nebeneinander"));
-    AddEntry(window, "menFensterUntereinander", QStringLiteral("&Untereinander"));
-    AddEntry(window, "menFensterSymbole", QStringLiteral("&Symbole anordnen"));
+    QMenu* window = AddMenu(bar, "menFenster", Text::tr("&Fenster"));
+    AddEntry(window, "menFensterUeberlappend", Text::tr("Ü&berlappend"));
+    AddEntry(window, "menFensterNebeneinander", Text::tr("&Nebeneinander"));
+    AddEntry(window, "menFensterUntereinander", Text::tr("&Untereinander"));
+    AddEntry(window, "menFensterSymbole", Text::tr("&Symbole anordnen"));
 
-    QMenu* help = AddMenu(bar, "menHilfe", QStringLiteral("&Hilfe"), QStringLiteral("Hilfethemen"));
-    actions.menHilfeHTML =
-        AddEntry(help, "menHilfeHTML", QStringLiteral("Hilfe"), QStringLiteral("Online-Hilfe"));
+    QMenu* help = AddMenu(bar, "menHilfe", Text::tr("&Hilfe"), Text::tr("Hilfethemen"));
+    actions.menHilfeHTML = AddEntry(help, "menHilfeHTML", Text::tr("Hilfe"), Text::tr("Online-Hilfe"));
     help->setDefaultAction(actions.menHilfeHTML);
     actions.menHelpTALMERAInternet =
-        AddEntry(help, "menHelpTALMERAInternet", QStringLiteral("&TALMERA im Internet"),
-                 QStringLiteral("TALMERA-Internet Homepage öffnen"));
-    actions.menHelpTalmeraWiki = AddEntry(help, "menHelpTalmeraWiki", QStringLiteral("TALMERA-Wiki"),
-                                          QStringLiteral("TALMERA-Wiki im Internet öffnen"));
-    actions.menHelpEMail = AddEntry(help, "menHelpEMail", QStringLiteral("&E-Mail an den Support"),
-                                    QStringLiteral("EMail an den Support schreiben"));
+        AddEntry(help, "menHelpTALMERAInternet", Text::tr("&TALMERA im Internet"),
+                 Text::tr("TALMERA-Internet Homepage öffnen"));
+    actions.menHelpTalmeraWiki = AddEntry(help, "menHelpTalmeraWiki", Text::tr("TALMERA-Wiki"),
+                                          Text::tr("TALMERA-Wiki im Internet öffnen"));
+    actions.menHelpEMail = AddEntry(help, "menHelpEMail", Text::tr("&E-Mail an den Support"),
+                                    Text::tr("EMail an den Support schreiben"));
     return actions;
 }

@@ -3,6 +3,7 @@
 #include "core/data/MsgBox.h"
 #include "ui/app/Hint.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,12 +12,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TDlgAnmeldung)
+};
+
+} // namespace
+
 TDlgAnmeldung::TDlgAnmeldung(const QString& version, const QString& database, const QString& shortName,
                              LoginCheck check, QWidget* parent)
     : QDialog(parent), m_commandLineName(shortName), m_check(std::move(check))
 {
     setObjectName(QStringLiteral("DlgAnmeldung"));
-    setWindowTitle(QStringLiteral("VELMAR-Dispo - Anmelden..."));
+    setWindowTitle(Text::tr("VELMAR-Dispo - Anmelden..."));
     buildControls(version, database);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -35,7 +45,7 @@ void TDlgAnmeldung::buildControls(const QString& version, const QString& databas
 
     fldKurzname = new QLineEdit(this);
     fldKurzname->setObjectName(QStringLiteral("fldKurzname"));
-    SetHint(fldKurzname, QStringLiteral("Geben Sie hier Ihr Namenskürzel ein. Mit der TAB-Taste weiter."));
+    SetHint(fldKurzname, Text::tr("Geben Sie hier Ihr Namenskürzel ein. Mit der TAB-Taste weiter."));
     connect(fldKurzname, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int cursor = fldKurzname->cursorPosition();
         fldKurzname->setText(text.toUpper());
@@ -45,19 +55,19 @@ void TDlgAnmeldung::buildControls(const QString& version, const QString& databas
     fldPasswort = new QLineEdit(this);
     fldPasswort->setObjectName(QStringLiteral("fldPasswort"));
     fldPasswort->setEchoMode(QLineEdit::Password);
-    SetHint(fldPasswort, QStringLiteral("Geben Sie hier Ihr Passwort ein. Mit [Ok] weiter.\n"
-                                        "(Erst NACH der Passwort-Eingabe wird OK bzw. ENTER möglich!)"));
+    SetHint(fldPasswort, Text::tr("Geben Sie hier Ihr Passwort ein. Mit [Ok] weiter.\n"
+                                  "(Erst NACH der Passwort-Eingabe wird OK bzw. ENTER möglich!)"));
 
     EditDatabase = new QLineEdit(database.toUpper(), this);
     EditDatabase->setObjectName(QStringLiteral("EditDatabase"));
     EditDatabase->setReadOnly(true);
     EditDatabase->setFocusPolicy(Qt::NoFocus);
     EditDatabase->setStyleSheet(QStringLiteral("QLineEdit { background: #d4d4d4; color: #404040; }"));
-    SetHint(EditDatabase, QStringLiteral("Mit dieser Datenbank arbeiten Sie."));
+    SetHint(EditDatabase, Text::tr("Mit dieser Datenbank arbeiten Sie."));
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk = new QPushButton(Text::tr("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnCancel = new QPushButton(Text::tr("Abbrechen"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOk, &QPushButton::clicked, this, &TDlgAnmeldung::tryLogin);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -68,10 +78,10 @@ void TDlgAnmeldung::buildControls(const QString& version, const QString& databas
             [this](const QString& text) { btnOk->setEnabled(!text.isEmpty()); });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Version:"), labVersion);
-    form->addRow(QStringLiteral("Name:"), fldKurzname);
-    form->addRow(QStringLiteral("Kennwort:"), fldPasswort);
-    form->addRow(QStringLiteral("Datenbank:"), EditDatabase);
+    form->addRow(Text::tr("Version:"), labVersion);
+    form->addRow(Text::tr("Name:"), fldKurzname);
+    form->addRow(Text::tr("Kennwort:"), fldPasswort);
+    form->addRow(Text::tr("Datenbank:"), EditDatabase);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOk);

@@ -1,5 +1,4 @@
 #include "ui/app/TFrmMain.h"
-#include "ui/app/FirstWindowPlacement.h"
 
 #include "core/app/IniFile.h"
 #include "core/app/ProgramVersion.h"
@@ -8,6 +7,7 @@
 #include "core/dispo/TDM.h"
 #include "core/search/BackgroundGroupTree.h"
 #include "ui/app/ArticlePageArea.h"
+#include "ui/app/FirstWindowPlacement.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/PendingPaints.h"
@@ -20,10 +20,10 @@
 #include "ui/dispo/PageButtons.h"
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/lists/PlannerView.h"
 #include "ui/lists/ProductionPage.h"
 #include "ui/lists/PurchaseOrdersPage.h"
 #include "ui/lists/VehicleTripsPage.h"
-#include "ui/lists/PlannerView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +40,8 @@
 TFrmMain::TFrmMain(const StartupEnvironment& environment, QWidget* parent)
     : QMainWindow(parent), m_environment(environment)
 {
+    // Before the first widget is made, so that every text is made in the language asked for.
+    switchLanguage();
     qry1 = new Query(&ADOConnection1, QStringLiteral("qry1"), this);
     DM = new TDM(&ADOConnection1, this);
     m_engine = MakeProductionEngine();
@@ -97,7 +99,8 @@ void TFrmMain::buildWindow()
 
     // A first start fills at most the screen it opens on, its frame included.
     if (screen())
-        setGeometry(FirstWindowGeometry(QSize(1400, 860), screen()->availableGeometry(), kAssumedWindowFrame));
+        setGeometry(
+            FirstWindowGeometry(QSize(1400, 860), screen()->availableGeometry(), kAssumedWindowFrame));
     else
         resize(1400, 860);
 }

@@ -16,6 +16,7 @@
 #include "core/search/BackgroundGroupTree.h"
 #include "core/search/GroupTree.h"
 #include "ui/app/ArticlePageArea.h"
+#include "ui/app/GermanLocale.h"
 #include "ui/app/Hint.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/ProfileKeys.h"
@@ -32,6 +33,7 @@
 #include "ui/lists/PlannerView.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QScopeGuard>
@@ -60,7 +62,6 @@ void TFrmMain::runCreationBlock()
     // Whatever ends this block, the progress bar is hidden afterwards.
     const auto hideProgress = qScopeGuard([this] { SetProgress(0); });
     readCommandLine();
-    switchLanguage();
     SetProgress(20);
     if (!readConfiguration()) {
         m_startupEnded = true;
@@ -103,11 +104,12 @@ void TFrmMain::readCommandLine()
 
 void TFrmMain::switchLanguage()
 {
-    const QString code = LanguageCode(m_session.commandLine.sSprache);
-    SetProgress(10);
+    const QString code = RequestedLanguage(m_environment.arguments);
     // A language that cannot be loaded leaves the built-in German texts, and says so.
     if (!SwitchLanguage(m_translator, code, m_environment.translationsFolder))
         MsgBox(MissingLanguageMessage(code), {}, MsgKind::Warning);
+    else if (code.compare(QLatin1String("ENG"), Qt::CaseInsensitive) == 0)
+        UseEnglishLocale(*QCoreApplication::instance());
 }
 
 bool TFrmMain::readConfiguration()
