@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArticleBar</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Angezeigte Zeilen bestimmen</source>
+        <translation>Choose the rows shown</translation>
+    </message>
+    <message>
+        <source>Artikel:</source>
+        <translation>Article:</translation>
+    </message>
+    <message>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <source>Artikelnummer eingeben und Enter drücken</source>
+        <translation>Type the article number and press Enter</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Artikel suchen</source>
+        <translation>Search articles</translation>
+    </message>
+    <message>
+        <source>Heute!</source>
+        <translation>Today!</translation>
+    </message>
+    <message>
+        <source>Datum auf HEUTE stellen</source>
+        <translation>Set the date to TODAY</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Aktualisiert die Anzeige der Dispografik dieser angezeigten Seite (F5)</source>
+        <translation>Refreshes the availability chart of this page (F5)</translation>
+    </message>
+    <message>
+        <source>Ges.Bestand:</source>
+        <translation>Total stock:</translation>
+    </message>
+    <message>
+        <source>Akt.Bestand:</source>
+        <translation>In stock:</translation>
+    </message>
+    <message>
+        <source>VK.Bestand:</source>
+        <translation>Sales stock:</translation>
+    </message>
+    <message>
+        <source>Bestand je Filiale anzeigen</source>
+        <translation>Show the stock per branch</translation>
+    </message>
+    <message>
+        <source>Konzern gesamt:</source>
+        <translation>Group-wide total:</translation>
+    </message>
+    <message>
+        <source>Konzern aktuell:</source>
+        <translation>Group-wide in stock:</translation>
+    </message>
+    <message>
+        <source>Akt. in Werkst.:</source>
+        <translation>In workshop:</translation>
+    </message>
+    <message>
+        <source>Akt. ausg.:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>In Fertigung:</source>
+        <translation>In production:</translation>
+    </message>
+</context>
+<context>
     <name>ArticleStock</name>
     <message>
         <source>Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]</source>
@@ -268,6 +351,57 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp &quot;%1&quot; ist unzulässig. Bitte INI-Datei ändern .</source>
         <translation>Error while setting up the database type. The database type &quot;%1&quot; is not allowed. Please change the INI file.</translation>
+    </message>
+</context>
+<context>
+    <name>DateBar</name>
+    <message>
+        <source>Datum &amp;von:</source>
+        <translation>Date &amp;from:</translation>
+    </message>
+    <message>
+        <source>Datumsbeginn der Dispoanzeige festlegen</source>
+        <translation>Set the first day shown</translation>
+    </message>
+    <message>
+        <source>&amp;bis:</source>
+        <translation>&amp;to:</translation>
+    </message>
+    <message>
+        <source>Datumsende der Dispoanzeige festlegen</source>
+        <translation>Set the last day shown</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Anzeige mit Bestandszahlen aktualisieren</source>
+        <translation>Refresh the display with the stock figures</translation>
+    </message>
+    <message>
+        <source>Lag/Fil:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Locations:</source>
+        <translation>Locations:</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Farblegende anzeigen</source>
+        <translation>Show the colour legend</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Exit the program</translation>
     </message>
 </context>
 <context>
@@ -587,6 +721,49 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Die Prüfung konnte nicht vollständig ausgegeben werden.</source>
         <translation>The check could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodChoiceBox</name>
+    <message>
+        <source>Eine Woche</source>
+        <translation>One week</translation>
+    </message>
+    <message>
+        <source>Zwei Wochen</source>
+        <translation>Two weeks</translation>
+    </message>
+    <message>
+        <source>Ganzer Monat</source>
+        <translation>Whole month</translation>
+    </message>
+    <message>
+        <source>6 Wochen</source>
+        <translation>6 weeks</translation>
+    </message>
+    <message>
+        <source>2 Monate</source>
+        <translation>2 months</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>6 Monate</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>9 Monate</source>
+        <translation>9 months</translation>
+    </message>
+    <message>
+        <source>12 Monate</source>
+        <translation>12 months</translation>
+    </message>
+    <message>
+        <source>18 Monate</source>
+        <translation>18 months</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/dispo/ArticleStock.h"
 #include "ui/app/Hint.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,11 @@
 #include <array>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ArticleBar)
+};
 
 constexpr int kArticleNumberLength = 20;
 
@@ -64,17 +70,16 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
 
-    m_options =
-        addButton("btnOptionen", QStringLiteral("Optionen"), QStringLiteral("Angezeigte Zeilen bestimmen"));
+    m_options = addButton("btnOptionen", Text::tr("Optionen"), Text::tr("Angezeigte Zeilen bestimmen"));
     connect(m_options, &QPushButton::clicked, this, &ArticleBar::optionsToggleRequested);
     row->addWidget(m_options);
 
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("editEinzelnerArtikelArtNr"));
-    auto* numberCaption = new QLabel(QStringLiteral("Artikel:"), this);
+    auto* numberCaption = new QLabel(Text::tr("Artikel:"), this);
     numberCaption->setObjectName(QStringLiteral("labEinzelnerArtikelArtNr"));
-    m_number->setPlaceholderText(QStringLiteral("Artikelnummer"));
-    m_number->setToolTip(QStringLiteral("Artikelnummer eingeben und Enter drücken"));
+    m_number->setPlaceholderText(Text::tr("Artikelnummer"));
+    m_number->setToolTip(Text::tr("Artikelnummer eingeben und Enter drücken"));
     row->addWidget(numberCaption);
     m_number->setMaxLength(kArticleNumberLength);
     // Room for a usual article number when the window is narrow; the type text gives way first.
@@ -82,8 +87,8 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     connect(m_number, &QLineEdit::returnPressed, this, &ArticleBar::articleConfirmed);
     row->addWidget(m_number);
 
-    QPushButton* search = addButton("btnEinzelnerArtikelArtikelSuchen", QStringLiteral("Suchen"),
-                                    QStringLiteral("Artikel suchen"));
+    QPushButton* search =
+        addButton("btnEinzelnerArtikelArtikelSuchen", Text::tr("Suchen"), Text::tr("Artikel suchen"));
     connect(search, &QPushButton::clicked, this, &ArticleBar::searchRequested);
     row->addWidget(search);
 
@@ -93,14 +98,14 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     m_type->setMinimumWidth(m_type->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 12);
     row->addWidget(m_type, 1);
 
-    QPushButton* today = addButton("btnEinzelnerArtikelHeute", QStringLiteral("Heute!"),
-                                   QStringLiteral("Datum auf HEUTE stellen"));
+    QPushButton* today =
+        addButton("btnEinzelnerArtikelHeute", Text::tr("Heute!"), Text::tr("Datum auf HEUTE stellen"));
     connect(today, &QPushButton::clicked, this, &ArticleBar::todayRequested);
     row->addWidget(today);
 
     QPushButton* refresh =
-        addButton("btnEinzelnerArtikelRefresh", QStringLiteral("Aktualisieren"),
-                  QStringLiteral("Aktualisiert die Anzeige der Dispografik dieser angezeigten Seite (F5)"));
+        addButton("btnEinzelnerArtikelRefresh", Text::tr("Aktualisieren"),
+                  Text::tr("Aktualisiert die Anzeige der Dispografik dieser angezeigten Seite (F5)"));
     connect(refresh, &QPushButton::clicked, this, &ArticleBar::refreshRequested);
     row->addWidget(refresh);
 
@@ -134,14 +139,14 @@ QWidget* ArticleBar::createStockPanel()
 {
     QGridLayout* grid = nullptr;
     QWidget* panel = FigurePanel(this, "panArtikelBestand", &grid);
-    AddFigure(grid, 0, QStringLiteral("Ges.Bestand:"), "labGesBestand");
-    AddFigure(grid, 1, QStringLiteral("Akt.Bestand:"), "labAktBestand");
-    AddFigure(grid, 2, QStringLiteral("VK.Bestand:"), "labAktBestandVerk");
+    AddFigure(grid, 0, Text::tr("Ges.Bestand:"), "labGesBestand");
+    AddFigure(grid, 1, Text::tr("Akt.Bestand:"), "labAktBestand");
+    AddFigure(grid, 2, Text::tr("VK.Bestand:"), "labAktBestandVerk");
 
     m_branchStock = new QToolButton(panel);
     m_branchStock->setObjectName(QStringLiteral("btnShowFilBestand"));
     m_branchStock->setText(QStringLiteral("..."));
-    SetHint(m_branchStock, QStringLiteral("Bestand je Filiale anzeigen"));
+    SetHint(m_branchStock, Text::tr("Bestand je Filiale anzeigen"));
     connect(m_branchStock, &QToolButton::clicked, this, &ArticleBar::branchStockRequested);
     grid->addWidget(m_branchStock, 0, 2);
     return panel;
@@ -151,8 +156,8 @@ QWidget* ArticleBar::createGroupStockPanel()
 {
     QGridLayout* grid = nullptr;
     m_groupStock = FigurePanel(this, "panArtikelBestandKonzern", &grid);
-    AddFigure(grid, 0, QStringLiteral("Konzern gesamt:"), "labGesBestandKonzern");
-    AddFigure(grid, 1, QStringLiteral("Konzern aktuell:"), "labAktBestandKonzern");
+    AddFigure(grid, 0, Text::tr("Konzern gesamt:"), "labGesBestandKonzern");
+    AddFigure(grid, 1, Text::tr("Konzern aktuell:"), "labAktBestandKonzern");
     return m_groupStock;
 }
 
@@ -160,9 +165,9 @@ QWidget* ArticleBar::createMovementsPanel()
 {
     QGridLayout* grid = nullptr;
     QWidget* panel = FigurePanel(this, nullptr, &grid);
-    AddFigure(grid, 0, QStringLiteral("Akt. in Werkst.:"), "labWerkstattMenge");
-    AddFigure(grid, 1, QStringLiteral("Akt. ausg.:"), "labAusgMenge");
-    const Figure production = AddFigure(grid, 2, QStringLiteral("In Fertigung:"), "labFertigungsMenge");
+    AddFigure(grid, 0, Text::tr("Akt. in Werkst.:"), "labWerkstattMenge");
+    AddFigure(grid, 1, Text::tr("Akt. ausg.:"), "labAusgMenge");
+    const Figure production = AddFigure(grid, 2, Text::tr("In Fertigung:"), "labFertigungsMenge");
     m_productionCaption = production.caption;
     m_productionCaption->setObjectName(QStringLiteral("labFertigungsMengeCaption"));
     m_production = production.value;

@@ -6,6 +6,7 @@
 #include "ui/dispo/PeriodChoiceBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DateBar)
+};
 
 QWidget* LabelledComboPanel(QWidget* parent, const char* panelName, const QString& caption,
                             const char* comboName, QComboBox** combo)
@@ -74,12 +80,12 @@ QWidget* DateBar::createPeriodFields()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(2);
-    m_dateFrom = addDateField(grid, 0, QStringLiteral("Datum &von:"), "ddateDispoDatumVon",
-                              QStringLiteral("Datumsbeginn der Dispoanzeige festlegen"));
+    m_dateFrom = addDateField(grid, 0, Text::tr("Datum &von:"), "ddateDispoDatumVon",
+                              Text::tr("Datumsbeginn der Dispoanzeige festlegen"));
     addDayButton(grid, 0, 2, "btnDatumVonMinus", QStringLiteral("-"), m_dateFrom, -1);
     addDayButton(grid, 0, 3, "btnDatumVonPlus", QStringLiteral("+"), m_dateFrom, 1);
-    m_dateTo = addDateField(grid, 1, QStringLiteral("&bis:"), "ddateDispoDatumBis",
-                            QStringLiteral("Datumsende der Dispoanzeige festlegen"));
+    m_dateTo = addDateField(grid, 1, Text::tr("&bis:"), "ddateDispoDatumBis",
+                            Text::tr("Datumsende der Dispoanzeige festlegen"));
     addDayButton(grid, 1, 2, "btnDatumBisMinus", QStringLiteral("-"), m_dateTo, -1);
     addDayButton(grid, 1, 3, "btnDatumBisPlus", QStringLiteral("+"), m_dateTo, 1);
     connect(m_dateFrom, &DateEdit::dateEdited, this, &DateBar::dateFromEdited);
@@ -88,8 +94,8 @@ QWidget* DateBar::createPeriodFields()
     refresh->setObjectName(QStringLiteral("btnRefresh"));
     refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh->setIconSize(QSize(24, 24));
-    refresh->setAccessibleName(QStringLiteral("Aktualisieren"));
-    SetHint(refresh, QStringLiteral("Anzeige mit Bestandszahlen aktualisieren"));
+    refresh->setAccessibleName(Text::tr("Aktualisieren"));
+    SetHint(refresh, Text::tr("Anzeige mit Bestandszahlen aktualisieren"));
     connect(refresh, &QToolButton::clicked, this, &DateBar::refreshRequested);
     grid->addWidget(refresh, 0, 4, 2, 1);
     return panel;
@@ -134,7 +140,7 @@ void DateBar::addDayButton(QGridLayout* grid, int line, int column, const char* 
 QWidget* DateBar::createBranchPanel()
 {
     QWidget* panel =
-        LabelledComboPanel(this, "panEinzelArtFiliale", QStringLiteral("Lag/Fil:"), "cboFiliale", &m_branch);
+        LabelledComboPanel(this, "panEinzelArtFiliale", Text::tr("Lag/Fil:"), "cboFiliale", &m_branch);
     connect(m_branch, &QComboBox::activated, this,
             [this](int index) { emit branchChosen(m_branch->itemText(index)); });
     return panel;
@@ -142,7 +148,7 @@ QWidget* DateBar::createBranchPanel()
 
 QWidget* DateBar::createLocationPanel()
 {
-    QWidget* panel = LabelledComboPanel(this, "panMandantenLocations", QStringLiteral("Locations:"),
+    QWidget* panel = LabelledComboPanel(this, "panMandantenLocations", Text::tr("Locations:"),
                                         "cboMandantenLocations", &m_location);
     connect(m_location, &QComboBox::activated, this,
             [this](int index) { emit locationChosen(index, m_location->itemText(index)); });
@@ -151,14 +157,14 @@ QWidget* DateBar::createLocationPanel()
 
 QWidget* DateBar::createTopRightPanel()
 {
-    auto* colours = new QPushButton(QStringLiteral("Farben"));
+    auto* colours = new QPushButton(Text::tr("Farben"));
     colours->setObjectName(QStringLiteral("btnFarben"));
-    SetHint(colours, QStringLiteral("Farblegende anzeigen"));
+    SetHint(colours, Text::tr("Farblegende anzeigen"));
     connect(colours, &QPushButton::clicked, this, &DateBar::legendToggleRequested);
 
-    auto* close = new QPushButton(QStringLiteral("Schließen"));
+    auto* close = new QPushButton(Text::tr("Schließen"));
     close->setObjectName(QStringLiteral("btnClose"));
-    SetHint(close, QStringLiteral("Programm beenden"));
+    SetHint(close, Text::tr("Programm beenden"));
     connect(close, &QPushButton::clicked, this, &DateBar::closeRequested);
 
     m_topRight = Stacked(this, {colours, close});

@@ -1,6 +1,7 @@
 #include "ui/dispo/PeriodChoiceBox.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -11,8 +12,12 @@ namespace {
 constexpr int kWideColumns = 6;
 constexpr int kNarrowColumns = 5;
 
-const char* const kTexts[] = {"Eine Woche", "Zwei Wochen", "Ganzer Monat", "6 Wochen",  "2 Monate",
-                              "3 Monate",   "6 Monate",    "9 Monate",     "12 Monate", "18 Monate"};
+const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("PeriodChoiceBox", "Eine Woche"),   QT_TRANSLATE_NOOP("PeriodChoiceBox", "Zwei Wochen"),
+    QT_TRANSLATE_NOOP("PeriodChoiceBox", "Ganzer Monat"), QT_TRANSLATE_NOOP("PeriodChoiceBox", "6 Wochen"),
+    QT_TRANSLATE_NOOP("PeriodChoiceBox", "2 Monate"),     QT_TRANSLATE_NOOP("PeriodChoiceBox", "3 Monate"),
+    QT_TRANSLATE_NOOP("PeriodChoiceBox", "6 Monate"),     QT_TRANSLATE_NOOP("PeriodChoiceBox", "9 Monate"),
+    QT_TRANSLATE_NOOP("PeriodChoiceBox", "12 Monate"),    QT_TRANSLATE_NOOP("PeriodChoiceBox", "18 Monate")};
 
 } // namespace
 
@@ -26,7 +31,7 @@ PeriodChoiceBox::PeriodChoiceBox(QWidget* parent) : QGroupBox(parent)
     m_group->setExclusive(true);
     int id = 0;
     for (const char* text : kTexts) {
-        auto* radio = new QRadioButton(QString::fromUtf8(text), this);
+        auto* radio = new QRadioButton(QCoreApplication::translate("PeriodChoiceBox", text), this);
         radio->setObjectName(QStringLiteral("cbBereich_%1").arg(id));
         m_group->addButton(radio, id++);
         m_buttons << radio;
