@@ -435,6 +435,57 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>DispoOptions</name>
+    <message>
+        <source>Angebote</source>
+        <translation>Quotes</translation>
+    </message>
+    <message>
+        <source>Aufträge</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Interne Auftr.</source>
+        <translation>Internal orders</translation>
+    </message>
+    <message>
+        <source>Aktive Auftr.</source>
+        <translation>Issued orders</translation>
+    </message>
+    <message>
+        <source>Mietverkaufs-Aufträge</source>
+        <translation>Rental-sale orders</translation>
+    </message>
+    <message>
+        <source>Abgeschlossene Aufträge</source>
+        <translation>Closed orders</translation>
+    </message>
+    <message>
+        <source>Transportaufträge MultiLager</source>
+        <translation>Transports between branches</translation>
+    </message>
+    <message>
+        <source>Linie für nicht disponierbare Artikel</source>
+        <translation>Line for unavailable pieces</translation>
+    </message>
+    <message>
+        <source>Bestellungen</source>
+        <translation>Purchases</translation>
+    </message>
+    <message>
+        <source>Fertigung</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Werkstatt-Aufträge anzeigen</source>
+        <translation>Show workshop orders</translation>
+    </message>
+    <message>
+        <source>Werkstatt-Aufträge ohne Vor-Aufträge</source>
+        <translation>Workshop orders without earlier orders</translation>
+    </message>
+</context>
+<context>
     <name>EnsureFolder</name>
     <message>
         <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF] konnte nicht angelegt werden!</source>
@@ -480,6 +531,53 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Die Liste der freien Artikel ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
         <translation>The list of free articles is incomplete: an error occurred while reading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>LegendPanel</name>
+    <message>
+        <source>Angebot</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Werkstatt</source>
+        <translation>Workshop</translation>
+    </message>
+    <message>
+        <source>Aktiv/Ausgegeben</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Fremd</source>
+        <translation>Sub-hired</translation>
+    </message>
+    <message>
+        <source>Fertigung</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Prio in Bear.</source>
+        <translation>Prio in progress</translation>
+    </message>
+    <message>
+        <source>Balken-Farben:</source>
+        <translation>Bar colours:</translation>
+    </message>
+    <message>
+        <source>Zus. Spalten-Farben in Tabellen:</source>
+        <translation>Extra column colours in tables:</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -659,6 +757,37 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Der Datenbanktyp &quot;[S]&quot; wird von diesem Programm nicht unterstützt. Bitte INI-Datei ändern (MSSQL, MYSQL oder SQLITE).</source>
         <translation>The database type &quot;[S]&quot; is not supported by this program. Please change the INI file (MSSQL, MYSQL or SQLITE).</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPanel</name>
+    <message>
+        <source>Summenzeilen:</source>
+        <translation>Sum rows:</translation>
+    </message>
+    <message>
+        <source>Tagesanzeiger:</source>
+        <translation>Day view:</translation>
+    </message>
+    <message>
+        <source>Programm-Fenster:</source>
+        <translation>Program window:</translation>
+    </message>
+    <message>
+        <source>Im Windows-Info-Bereich anzeigen</source>
+        <translation>Show in the system tray</translation>
+    </message>
+    <message>
+        <source>Hinweis: Optionen werden in den zentralen Programm-Parametern eingestellt!</source>
+        <translation>Note: the options are set in the central program parameters!</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Diese Option wird nicht gespeichert und muss bewusst eingeschaltet werden!</source>
+        <translation>This option is not saved and must be switched on on purpose!</translation>
     </message>
 </context>
 <context>

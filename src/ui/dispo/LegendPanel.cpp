@@ -4,11 +4,17 @@
 #include "ui/app/Hint.h"
 #include "ui/dispo/DispoGridPainter.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LegendPanel)
+};
 
 struct LegendEntry
 {
@@ -19,17 +25,17 @@ struct LegendEntry
 };
 
 constexpr LegendEntry kBarEntries[] = {
-    {"labLegendeAngebot", "Angebot", kColorLime, kColorBlack},
-    {"labLegendeAuftrag", "Auftrag", kColorYellow, kColorBlack},
-    {"labLegendeIntern", "Intern", 0xFF7171, kColorBlack},
-    {"labLegendeWerkstatt", "Werkstatt", kColorAqua, kColorBlack},
-    {"labLegendeAktiv", "Aktiv/Ausgegeben", 0x5555FF, kColorBlack},
-    {"labLegendeFremd", "Fremd", 0xA4D1FF, kColorBlack},
-    {"labLegendeFertigung", "Fertigung", kColorGreen, kColorWhite},
+    {"labLegendeAngebot", QT_TRANSLATE_NOOP("LegendPanel", "Angebot"), kColorLime, kColorBlack},
+    {"labLegendeAuftrag", QT_TRANSLATE_NOOP("LegendPanel", "Auftrag"), kColorYellow, kColorBlack},
+    {"labLegendeIntern", QT_TRANSLATE_NOOP("LegendPanel", "Intern"), 0xFF7171, kColorBlack},
+    {"labLegendeWerkstatt", QT_TRANSLATE_NOOP("LegendPanel", "Werkstatt"), kColorAqua, kColorBlack},
+    {"labLegendeAktiv", QT_TRANSLATE_NOOP("LegendPanel", "Aktiv/Ausgegeben"), 0x5555FF, kColorBlack},
+    {"labLegendeFremd", QT_TRANSLATE_NOOP("LegendPanel", "Fremd"), 0xA4D1FF, kColorBlack},
+    {"labLegendeFertigung", QT_TRANSLATE_NOOP("LegendPanel", "Fertigung"), kColorGreen, kColorWhite},
 };
 
 constexpr LegendEntry kColumnEntries[] = {
-    {"labLegendePrioInBearb", "Prio in Bear.", 0x7DBEFF, kColorBlack},
+    {"labLegendePrioInBearb", QT_TRANSLATE_NOOP("LegendPanel", "Prio in Bear."), 0x7DBEFF, kColorBlack},
 };
 
 QLabel* Title(QWidget* parent, const char* objectName, const QString& text)
@@ -44,7 +50,7 @@ QLabel* Title(QWidget* parent, const char* objectName, const QString& text)
 
 QLabel* Entry(QWidget* parent, const LegendEntry& entry)
 {
-    auto* label = new QLabel(QString::fromUtf8(entry.text), parent);
+    auto* label = new QLabel(QCoreApplication::translate("LegendPanel", entry.text), parent);
     label->setObjectName(QLatin1String(entry.objectName));
     label->setAutoFillBackground(true);
     label->setContentsMargins(4, 1, 4, 1);
@@ -64,16 +70,16 @@ LegendPanel::LegendPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
 
-    column->addWidget(Title(this, "labLegendeBalken", QStringLiteral("Balken-Farben:")));
+    column->addWidget(Title(this, "labLegendeBalken", Text::tr("Balken-Farben:")));
     for (const LegendEntry& entry : kBarEntries)
         column->addWidget(Entry(this, entry));
-    column->addWidget(Title(this, "labLegendeSpalten", QStringLiteral("Zus. Spalten-Farben in Tabellen:")));
+    column->addWidget(Title(this, "labLegendeSpalten", Text::tr("Zus. Spalten-Farben in Tabellen:")));
     for (const LegendEntry& entry : kColumnEntries)
         column->addWidget(Entry(this, entry));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnLegendeOK"));
-    SetHint(ok, QStringLiteral("Bestätigen"));
+    SetHint(ok, Text::tr("Bestätigen"));
     connect(ok, &QPushButton::clicked, this, &LegendPanel::hide);
     column->addWidget(ok, 0, Qt::AlignRight);
 

@@ -3,11 +3,21 @@
 #include "ui/app/Hint.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OptionsPanel)
+};
+
+} // namespace
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent)
 {
@@ -16,22 +26,21 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
 
-    m_groups = {
-        createGroup("grpOptionenAnzeigen", QStringLiteral(" Anzeigen: "), DispoOptionGroup::Anzeigen),
-        createGroup("grpOptionenSummen", QStringLiteral("Summenzeilen:"), DispoOptionGroup::Summenzeilen),
-        createGroup("grpTagesanzeiger", QStringLiteral("Tagesanzeiger:"), DispoOptionGroup::Tagesanzeiger)};
+    m_groups = {createGroup("grpOptionenAnzeigen", QStringLiteral(" Anzeigen: "), DispoOptionGroup::Anzeigen),
+                createGroup("grpOptionenSummen", Text::tr("Summenzeilen:"), DispoOptionGroup::Summenzeilen),
+                createGroup("grpTagesanzeiger", Text::tr("Tagesanzeiger:"), DispoOptionGroup::Tagesanzeiger)};
     for (QGroupBox* group : m_groups)
         column->addWidget(group);
 
-    auto* windowCaption = new QLabel(QStringLiteral("Programm-Fenster:"), this);
+    auto* windowCaption = new QLabel(Text::tr("Programm-Fenster:"), this);
     windowCaption->setObjectName(QStringLiteral("labProgrammFenster"));
     column->addWidget(windowCaption);
-    m_tray = new QCheckBox(QStringLiteral("Im Windows-Info-Bereich anzeigen"), this);
+    m_tray = new QCheckBox(Text::tr("Im Windows-Info-Bereich anzeigen"), this);
     m_tray->setObjectName(QStringLiteral("chkTrayInfo"));
     column->addWidget(m_tray);
 
     m_centralNote = new QLabel(
-        QStringLiteral("Hinweis: Optionen werden in den zentralen Programm-Parametern eingestellt!"), this);
+        Text::tr("Hinweis: Optionen werden in den zentralen Programm-Parametern eingestellt!"), this);
     m_centralNote->setObjectName(QStringLiteral("labHinwProgParam"));
     m_centralNote->setWordWrap(true);
     m_centralNote->hide();
@@ -39,7 +48,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent)
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnOptionOK"));
-    SetHint(ok, QStringLiteral("Bestätigen"));
+    SetHint(ok, Text::tr("Bestätigen"));
     connect(ok, &QPushButton::clicked, this, &OptionsPanel::hide);
     column->addWidget(ok, 0, Qt::AlignRight);
 }
@@ -53,11 +62,11 @@ QGroupBox* OptionsPanel::createGroup(const char* name, const QString& title, Dis
     for (const DispoOptionInfo& info : DispoOptionTable()) {
         if (info.group != group)
             continue;
-        auto* check = new QCheckBox(QString::fromUtf8(info.caption), box);
+        auto* check = new QCheckBox(QCoreApplication::translate("DispoOptions", info.caption), box);
         check->setObjectName(QLatin1String(info.controlName));
         if (info.option == DispoOption::Abgeschl)
-            SetHint(check, QStringLiteral(
-                               "Diese Option wird nicht gespeichert und muss bewusst eingeschaltet werden!"));
+            SetHint(check,
+                    Text::tr("Diese Option wird nicht gespeichert und muss bewusst eingeschaltet werden!"));
         if (reloads) {
             const DispoOption option = info.option;
             connect(check, &QCheckBox::clicked, this, [this, option] { emit displayOptionClicked(option); });
