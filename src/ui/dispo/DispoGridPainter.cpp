@@ -3,6 +3,7 @@
 #include "core/data/ValueHelpers.h"
 #include "core/lists/PlannerColors.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,9 +18,18 @@ constexpr int kOutsideColour = 0x88C4FF;
 constexpr int kWeekStartsMonday = 2;
 
 // Plain German names; QLocale's short forms carry dots and "März"/"Sept.".
-const char* const kMonthNames[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                   "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-const char* const kWeekdayNames[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+const char* const kMonthNames[] = {
+    QT_TRANSLATE_NOOP("DispoGrid", "Jan"), QT_TRANSLATE_NOOP("DispoGrid", "Feb"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Mär"), QT_TRANSLATE_NOOP("DispoGrid", "Apr"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Mai"), QT_TRANSLATE_NOOP("DispoGrid", "Jun"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Jul"), QT_TRANSLATE_NOOP("DispoGrid", "Aug"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Sep"), QT_TRANSLATE_NOOP("DispoGrid", "Okt"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Nov"), QT_TRANSLATE_NOOP("DispoGrid", "Dez")};
+const char* const kWeekdayNames[] = {
+    QT_TRANSLATE_NOOP("DispoGrid", "Mo"), QT_TRANSLATE_NOOP("DispoGrid", "Di"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Mi"), QT_TRANSLATE_NOOP("DispoGrid", "Do"),
+    QT_TRANSLATE_NOOP("DispoGrid", "Fr"), QT_TRANSLATE_NOOP("DispoGrid", "Sa"),
+    QT_TRANSLATE_NOOP("DispoGrid", "So")};
 
 struct BarCategory
 {
@@ -139,14 +149,14 @@ void DrawDispoHeaderCell(QPainter& painter, const QRect& cell, int row, int colu
     switch (row) {
     case 0:
         if (column == 0 || day.day() == 1)
-            text = QString::fromUtf8(kMonthNames[day.month() - 1]);
+            text = QCoreApplication::translate("DispoGrid", kMonthNames[day.month() - 1]);
         break;
     case 1:
         if (column == 0 || day.dayOfWeek() == Qt::Monday)
             text = QString::number(WeekOfYear(kWeekStartsMonday, day));
         break;
     case 2:
-        text = QString::fromLatin1(kWeekdayNames[day.dayOfWeek() - 1]);
+        text = QCoreApplication::translate("DispoGrid", kWeekdayNames[day.dayOfWeek() - 1]);
         bold = WithinHandedOverDates(day, context);
         if (day == context.today) {
             background = kColorGreen;
