@@ -83,6 +83,10 @@
         <source>In Fertigung:</source>
         <translation>In production:</translation>
     </message>
+    <message>
+        <source> Auflösung: </source>
+        <translation> Resolution: </translation>
+    </message>
 </context>
 <context>
     <name>ArticleStock</name>
@@ -610,6 +614,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Die Liste der freien Artikel ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
         <translation>The list of free articles is incomplete: an error occurred while reading the data.</translation>
+    </message>
+</context>
+<context>
+    <name>GridResolution</name>
+    <message>
+        <source>%1 Artikel pro Block</source>
+        <translation>%1 article(s) per block</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/dispo/GridResolution.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -146,5 +147,5 @@ QString ResolutionLabel(double piecesPerBlock)
     // Hundreds of digits would push the figures out of the window.
     const QString pieces = std::abs(piecesPerBlock) < 1e15 ? WholeNumberText(piecesPerBlock)
                                                            : QString::number(piecesPerBlock, 'g', 3);
-    return pieces + QStringLiteral(" Artikel pro Block");
+    return QCoreApplication::translate("GridResolution", "%1 Artikel pro Block").arg(pieces);
 }

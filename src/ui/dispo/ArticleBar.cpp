@@ -109,7 +109,7 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     connect(refresh, &QPushButton::clicked, this, &ArticleBar::refreshRequested);
     row->addWidget(refresh);
 
-    m_resolutionCaption = new QLabel(QStringLiteral(" Auflösung: "), this);
+    m_resolutionCaption = new QLabel(Text::tr(" Auflösung: "), this);
     m_resolutionCaption->setObjectName(QStringLiteral("labAufloesungCaption"));
     m_resolution = new QLabel(this);
     m_resolution->setObjectName(QStringLiteral("labAufloesung"));
