@@ -89,6 +89,49 @@
     </message>
 </context>
 <context>
+    <name>ArticleListDialog</name>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Erster Fehltag</source>
+        <translation>First short day</translation>
+    </message>
+    <message>
+        <source>Fehltage</source>
+        <translation>Short days</translation>
+    </message>
+    <message>
+        <source>Min. Dispo</source>
+        <translation>Min. free</translation>
+    </message>
+    <message>
+        <source>Am</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Fehlmengen</source>
+        <translation>Shortages</translation>
+    </message>
+    <message>
+        <source>Freie Artikel</source>
+        <translation>Free articles</translation>
+    </message>
+</context>
+<context>
     <name>ArticleStock</name>
     <message>
         <source>Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]</source>
@@ -576,6 +619,37 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>FreeArticlesChoice</name>
+    <message>
+        <source>Freie Artikel</source>
+        <translation>Free articles</translation>
+    </message>
+    <message>
+        <source>Artikel, die im Zeitraum %1 an jedem Tag frei sind:</source>
+        <translation>Articles that are free on every day of the period %1:</translation>
+    </message>
+    <message>
+        <source>Alle Artikel</source>
+        <translation>All articles</translation>
+    </message>
+    <message>
+        <source>&amp;Gruppe:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Mindestens frei:</source>
+        <translation>At least &amp;free:</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>FreeCommand</name>
     <message>
         <source>Freie Artikel vom %1 bis %2%3%4, mindestens %5 frei: %6 Artikel
@@ -940,6 +1014,124 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Die Prüfung konnte nicht vollständig ausgegeben werden.</source>
         <translation>The check could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>OrderCheckDialog</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Lfd.Nr.</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Filiale</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Gezählt</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <source>Min. frei</source>
+        <translation>Min. free</translation>
+    </message>
+    <message>
+        <source>Erster Fehltag</source>
+        <translation>First short day</translation>
+    </message>
+    <message>
+        <source>Fehltage</source>
+        <translation>Short days</translation>
+    </message>
+    <message>
+        <source>Fehlt</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Auftrag prüfen</source>
+        <translation>Check order</translation>
+    </message>
+    <message>
+        <source>Belegt durch</source>
+        <translation>Booked by</translation>
+    </message>
+    <message>
+        <source>Der Auftrag hat keine Position mit einem Artikel.</source>
+        <translation>The order has no position with an article.</translation>
+    </message>
+    <message>
+        <source>Artikel anzeigen</source>
+        <translation>Show article</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: lieferbar</source>
+        <translation>Order %1: deliverable</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: nicht lieferbar</source>
+        <translation>Order %1: not deliverable</translation>
+    </message>
+    <message>
+        <source>Die Position %1.%2 hat keinen Zeitraum und belegt nichts.</source>
+        <translation>Position %1.%2 has no period and books nothing.</translation>
+    </message>
+    <message>
+        <source>Am %1 (%2 frei) belegt nichts anderes %3.</source>
+        <translation>On %1 (%2 free) nothing else books %3.</translation>
+    </message>
+    <message>
+        <source>Am %1 (%2 frei) belegen %3 außerdem:</source>
+        <translation>On %1 (%2 free) %3 is also booked by:</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>OrderNumberDialog</name>
+    <message>
+        <source>Auftrag prüfen</source>
+        <translation>Check order</translation>
+    </message>
+    <message>
+        <source>&amp;Auftragsnummer:</source>
+        <translation>&amp;Order number:</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/dispo/PeakToolTip.h"
 #include "core/lists/TimelineQuantity.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OrderCheckDialog)
+};
 
 const QColor kShortBackground(255, 214, 214);
 const QColor kShortText(160, 0, 0);
@@ -51,7 +57,7 @@ QList<QStandardItem*> PositionRow(const CheckedPosition& p)
         Cell(DateText(p.from)),
         Cell(DateText(p.to)),
         NumberCell(p.quantity),
-        Cell(p.counted ? QStringLiteral("ja") : QStringLiteral("nein")),
+        Cell(p.counted ? Text::tr("ja") : Text::tr("nein")),
         NumberCell(p.lowestFree),
         Cell(DateText(p.firstShortDay)),
         Cell(QString::number(p.shortDays), Qt::AlignRight),
@@ -73,11 +79,10 @@ QList<QStandardItem*> PositionRow(const CheckedPosition& p)
 QStandardItemModel* PositionsModel(const std::vector<CheckedPosition>& positions, QObject* parent)
 {
     auto* model = new QStandardItemModel(0, 12, parent);
-    model->setHorizontalHeaderLabels(
-        {QStringLiteral("Pos."), QStringLiteral("Art.Nr."), QStringLiteral("Lfd.Nr."), QStringLiteral("Filiale"),
-         QStringLiteral("Von"), QStringLiteral("Bis"), QStringLiteral("Menge"), QStringLiteral("Gezählt"),
-         QStringLiteral("Min. frei"), QStringLiteral("Erster Fehltag"), QStringLiteral("Fehltage"),
-         QStringLiteral("Fehlt")});
+    model->setHorizontalHeaderLabels({Text::tr("Pos."), Text::tr("Art.Nr."), Text::tr("Lfd.Nr."),
+                                      Text::tr("Filiale"), Text::tr("Von"), Text::tr("Bis"),
+                                      Text::tr("Menge"), Text::tr("Gezählt"), Text::tr("Min. frei"),
+                                      Text::tr("Erster Fehltag"), Text::tr("Fehltage"), Text::tr("Fehlt")});
     for (const CheckedPosition& p : positions)
         model->appendRow(PositionRow(p));
     return model;
@@ -100,7 +105,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     : QDialog(parent), m_positions(result.positions)
 {
     setObjectName(QStringLiteral("DlgAuftragPruefen"));
-    setWindowTitle(QStringLiteral("Auftrag prüfen"));
+    setWindowTitle(Text::tr("Auftrag prüfen"));
     auto* layout = new QVBoxLayout(this);
     auto* verdict = new QLabel(verdictText(result), this);
     verdict->setObjectName(QStringLiteral("labErgebnis"));
@@ -125,7 +130,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     lowerLayout->addWidget(m_competingTitle);
     m_competing = new QStandardItemModel(0, 4, this);
     m_competing->setHorizontalHeaderLabels(
-        {QStringLiteral("Belegt durch"), QStringLiteral("Von"), QStringLiteral("Bis"), QStringLiteral("Menge")});
+        {Text::tr("Belegt durch"), Text::tr("Von"), Text::tr("Bis"), Text::tr("Menge")});
     QTableView* competing = ReadOnlyTable("grdBelegtDurch", m_competing, lower);
     competing->setWordWrap(false);
     competing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -150,12 +155,12 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     if (!m_positions.empty())
         m_table->setCurrentIndex(m_table->model()->index(first, 0));
     else
-        m_competingTitle->setText(QStringLiteral("Der Auftrag hat keine Position mit einem Artikel."));
+        m_competingTitle->setText(Text::tr("Der Auftrag hat keine Position mit einem Artikel."));
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Artikel anzeigen"), QDialogButtonBox::AcceptRole)
+    buttons->addButton(Text::tr("Artikel anzeigen"), QDialogButtonBox::AcceptRole)
         ->setObjectName(QStringLiteral("btnAnzeigen"));
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(Text::tr("Schließen"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { take(m_table->currentIndex()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -164,9 +169,8 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
 
 QString OrderCheckDialog::verdictText(const OrderCheckResult& result)
 {
-    return QStringLiteral("Auftrag %1: %2")
-        .arg(QString::number(result.auftrNr),
-             result.covered() ? QStringLiteral("lieferbar") : QStringLiteral("nicht lieferbar"));
+    return (result.covered() ? Text::tr("Auftrag %1: lieferbar") : Text::tr("Auftrag %1: nicht lieferbar"))
+        .arg(QString::number(result.auftrNr));
 }
 
 void OrderCheckDialog::showCompeting(const QModelIndex& current)
@@ -176,15 +180,14 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
         return;
     const CheckedPosition& p = m_positions[static_cast<size_t>(current.row())];
     if (p.days == 0) {
-        m_competingTitle->setText(QStringLiteral("Die Position %1.%2 hat keinen Zeitraum und belegt nichts.")
+        m_competingTitle->setText(Text::tr("Die Position %1.%2 hat keinen Zeitraum und belegt nichts.")
                                       .arg(p.posNr)
                                       .arg(p.untPosNr));
         return;
     }
-    m_competingTitle->setText(
-        (p.competing.empty() ? QStringLiteral("Am %1 (%2 frei) belegt nichts anderes %3.")
-                             : QStringLiteral("Am %1 (%2 frei) belegen %3 außerdem:"))
-            .arg(DateText(p.worstDay), FormatQuantity(p.lowestFree), p.artNr));
+    m_competingTitle->setText((p.competing.empty() ? Text::tr("Am %1 (%2 frei) belegt nichts anderes %3.")
+                                                   : Text::tr("Am %1 (%2 frei) belegen %3 außerdem:"))
+                                  .arg(DateText(p.worstDay), FormatQuantity(p.lowestFree), p.artNr));
     for (const TATAuftr& item : p.competing) {
         m_competing->appendRow({Cell(DayItemName(item)),
                                 Cell(DateTimeText(item.dTClass_DatumVon, item.dTClass_ZeitVon)),

@@ -1,15 +1,25 @@
 #include "ui/ordercheck/OrderNumberDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OrderNumberDialog)
+};
+
+} // namespace
+
 OrderNumberDialog::OrderNumberDialog(int proposed, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgAuftragNr"));
-    setWindowTitle(QStringLiteral("Auftrag prüfen"));
+    setWindowTitle(Text::tr("Auftrag prüfen"));
     auto* form = new QFormLayout(this);
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("edtAuftrNr"));
@@ -19,12 +29,12 @@ OrderNumberDialog::OrderNumberDialog(int proposed, QWidget* parent) : QDialog(pa
     if (proposed > 0)
         m_number->setText(QString::number(proposed));
     m_number->selectAll();
-    form->addRow(QStringLiteral("&Auftragsnummer:"), m_number);
+    form->addRow(Text::tr("&Auftragsnummer:"), m_number);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* check = buttons->button(QDialogButtonBox::Ok);
-    check->setText(QStringLiteral("Prüfen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    check->setText(Text::tr("Prüfen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Text::tr("Abbrechen"));
     const auto enableCheck = [this, check] { check->setEnabled(m_number->hasAcceptableInput()); };
     connect(m_number, &QLineEdit::textChanged, this, enableCheck);
     enableCheck();

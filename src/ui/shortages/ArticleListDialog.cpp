@@ -2,6 +2,7 @@
 
 #include "core/lists/TimelineQuantity.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ArticleListDialog)
+};
 
 constexpr int kArtNrColumn = 0;
 constexpr int kTypeColumn = 1;
@@ -67,9 +73,9 @@ ArticleListDialog::ArticleListDialog(const ArticleListLook& look, const QString&
     connect(m_table, &QTableView::activated, this, &ArticleListDialog::take);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Anzeigen"), QDialogButtonBox::AcceptRole)
+    buttons->addButton(Text::tr("Anzeigen"), QDialogButtonBox::AcceptRole)
         ->setObjectName(QStringLiteral("btnAnzeigen"));
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(Text::tr("Schließen"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { take(m_table->currentIndex()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -86,15 +92,14 @@ void ArticleListDialog::take(const QModelIndex& index)
 
 ArticleListLook ShortagesLook()
 {
-    return {QStringLiteral("DlgFehlmengen"), QStringLiteral("Fehlmengen"), QStringLiteral("grdFehlmengen")};
+    return {QStringLiteral("DlgFehlmengen"), Text::tr("Fehlmengen"), QStringLiteral("grdFehlmengen")};
 }
 
 QStandardItemModel* ShortagesModel(const std::vector<ArticleShortage>& articles)
 {
     auto* model = new QStandardItemModel(0, 5);
-    model->setHorizontalHeaderLabels({QStringLiteral("Art.Nr."), QStringLiteral("Typ"),
-                                      QStringLiteral("Erster Fehltag"), QStringLiteral("Fehltage"),
-                                      QStringLiteral("Min. Dispo")});
+    model->setHorizontalHeaderLabels({Text::tr("Art.Nr."), Text::tr("Typ"), Text::tr("Erster Fehltag"),
+                                      Text::tr("Fehltage"), Text::tr("Min. Dispo")});
     for (const ArticleShortage& a : articles) {
         model->appendRow({Cell(a.artNr, a.artNr), Cell(a.typeText, a.typeText), DateCell(a.firstShortDay),
                           Cell(QString::number(a.shortDays), a.shortDays, Qt::AlignRight),
@@ -105,15 +110,14 @@ QStandardItemModel* ShortagesModel(const std::vector<ArticleShortage>& articles)
 
 ArticleListLook FreeArticlesLook()
 {
-    return {QStringLiteral("DlgFreieArtikel"), QStringLiteral("Freie Artikel"),
-            QStringLiteral("grdFreieArtikel")};
+    return {QStringLiteral("DlgFreieArtikel"), Text::tr("Freie Artikel"), QStringLiteral("grdFreieArtikel")};
 }
 
 QStandardItemModel* FreeArticlesModel(const std::vector<FreeArticle>& articles)
 {
     auto* model = new QStandardItemModel(0, 4);
     model->setHorizontalHeaderLabels(
-        {QStringLiteral("Art.Nr."), QStringLiteral("Typ"), QStringLiteral("Min. Dispo"), QStringLiteral("Am")});
+        {Text::tr("Art.Nr."), Text::tr("Typ"), Text::tr("Min. Dispo"), Text::tr("Am")});
     for (const FreeArticle& a : articles) {
         model->appendRow({Cell(a.artNr, a.artNr), Cell(a.typeText, a.typeText), NumberCell(a.lowestDispo),
                           DateCell(a.lowestDay)});

@@ -1,6 +1,7 @@
 #include "ui/shortages/FreeArticlesChoice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -9,36 +10,45 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FreeArticlesChoice)
+};
+
+} // namespace
+
 FreeArticlesChoice::FreeArticlesChoice(const std::vector<GroupNode>& groupTree, const QString& span,
                                        QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgFreieArtikelWahl"));
-    setWindowTitle(QStringLiteral("Freie Artikel"));
+    setWindowTitle(Text::tr("Freie Artikel"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Artikel, die im Zeitraum %1 an jedem Tag frei sind:").arg(span),
-                                 this));
+    layout->addWidget(
+        new QLabel(Text::tr("Artikel, die im Zeitraum %1 an jedem Tag frei sind:").arg(span), this));
 
     auto* form = new QFormLayout;
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("cboGruppe"));
-    m_group->addItem(QStringLiteral("Alle Artikel"), QStringList());
+    m_group->addItem(Text::tr("Alle Artikel"), QStringList());
     for (const GroupNode& node : groupTree) {
         // The root "*" stands for every article, which the first entry already is.
         if (node.marker == kTopGroupMarker)
             addGroups({node}, {});
     }
-    form->addRow(QStringLiteral("&Gruppe:"), m_group);
+    form->addRow(Text::tr("&Gruppe:"), m_group);
     m_minimum = new QSpinBox(this);
     m_minimum->setObjectName(QStringLiteral("edtMindestens"));
     m_minimum->setRange(1, 999999);
     m_minimum->setSuffix(QStringLiteral(" Stück"));
-    form->addRow(QStringLiteral("&Mindestens frei:"), m_minimum);
+    form->addRow(Text::tr("&Mindestens frei:"), m_minimum);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Suchen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Text::tr("Suchen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Text::tr("Abbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
