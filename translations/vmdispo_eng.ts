@@ -1135,6 +1135,81 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>PeakToolTip</name>
+    <message>
+        <source>Auftrag %1</source>
+        <translation>Order %1</translation>
+    </message>
+    <message>
+        <source>ausgegeben</source>
+        <translation>issued</translation>
+    </message>
+    <message>
+        <source>Angebot %1</source>
+        <translation>Quote %1</translation>
+    </message>
+    <message>
+        <source>Intern. Auftrag %1</source>
+        <translation>Internal order %1</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>Sonderstatus</source>
+        <translation>special status</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Transport %1</source>
+        <translation>Transport %1</translation>
+    </message>
+    <message>
+        <source>Werkstatt %1</source>
+        <translation>Workshop %1</translation>
+    </message>
+    <message>
+        <source>Bestellung %1</source>
+        <translation>Purchase %1</translation>
+    </message>
+    <message>
+        <source>Fertigung %1</source>
+        <translation>Production %1</translation>
+    </message>
+    <message>
+        <source>Spitze %1 Uhr: %2 belegt</source>
+        <translation>Peak %1: %2 booked</translation>
+    </message>
+    <message>
+        <source>Verfügbar: %1</source>
+        <translation>Free: %1</translation>
+    </message>
+    <message>
+        <source>davon aus Fertigung erwartet: %1</source>
+        <translation>of which expected from production: %1</translation>
+    </message>
+    <message>
+        <source>Im Einsatz: %1</source>
+        <translation>In use: %1</translation>
+    </message>
+    <message>
+        <source>Fremd: %1</source>
+        <translation>Sub-hired: %1</translation>
+    </message>
+    <message>
+        <source>Bestellt: %1</source>
+        <translation>Purchased: %1</translation>
+    </message>
+    <message>
+        <source>Fertigung: %1</source>
+        <translation>Production: %1</translation>
+    </message>
+</context>
+<context>
     <name>PeriodChoiceBox</name>
     <message>
         <source>Eine Woche</source>

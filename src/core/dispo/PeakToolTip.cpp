@@ -3,58 +3,65 @@
 #include "core/dispo/DayRules.h"
 #include "core/lists/TimelineQuantity.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTime>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PeakToolTip)
+};
 
 // Order positions by their status (offer, order, internal order, issued); the rest by their kind.
 QString PositionName(const TATAuftr& item)
 {
     QString name;
-    QString note;
+    QStringList notes;
     switch (item.iTClass_StatusNr) {
     case 1:
-        name = QStringLiteral("Auftrag");
-        note = QStringLiteral("ausgegeben");
+        name = Text::tr("Auftrag %1");
+        notes << Text::tr("ausgegeben");
         break;
     case 3:
-        name = QStringLiteral("Angebot");
+        name = Text::tr("Angebot %1");
         break;
     case 4:
-        name = QStringLiteral("Intern. Auftrag");
+        name = Text::tr("Intern. Auftrag %1");
         break;
     case 6:
-        name = QStringLiteral("Auftrag");
-        note = QStringLiteral("abgeschlossen");
+        name = Text::tr("Auftrag %1");
+        notes << Text::tr("abgeschlossen");
         break;
     default:
-        name = QStringLiteral("Auftrag");
+        name = Text::tr("Auftrag %1");
         break;
     }
     if (item.iTClass_fuer_Anzeige_SonderStatus == 1)
-        note = note.isEmpty() ? QStringLiteral("Sonderstatus") : note + QStringLiteral(", Sonderstatus");
-    name += QLatin1Char(' ') + QString::number(item.iTClass_AuftrNr);
-    return note.isEmpty() ? name : name + QStringLiteral(" (") + note + QLatin1Char(')');
+        notes << Text::tr("Sonderstatus");
+    name = name.arg(item.iTClass_AuftrNr);
+    return notes.isEmpty() ? name : Text::tr("%1 (%2)").arg(name, notes.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
 QString DayItemName(const TATAuftr& item)
 {
-    const QString number = QLatin1Char(' ') + QString::number(item.iTClass_AuftrNr);
+    const QString number = QString::number(item.iTClass_AuftrNr);
     switch (item.kind) {
     case DayItemKind::Position:
         return PositionName(item);
     case DayItemKind::Transport:
-        return QStringLiteral("Transport") + number;
+        return Text::tr("Transport %1").arg(number);
     case DayItemKind::Repair:
-        return QStringLiteral("Werkstatt") + number;
+        return Text::tr("Werkstatt %1").arg(number);
     case DayItemKind::Purchase:
-        return QStringLiteral("Bestellung") + number;
+        return Text::tr("Bestellung %1").arg(number);
     case DayItemKind::Production:
-        return QStringLiteral("Fertigung") + number;
+        return Text::tr("Fertigung %1").arg(number);
     }
-    return number.trimmed();
+    return number;
 }
 
 namespace {
@@ -91,11 +98,11 @@ QString PeakToolTip(const TATDispo& day)
     if (peakSlot < 0)
         return QString();
 
-    QStringList lines{QStringLiteral("Spitze ") + SlotText(peakSlot) + QStringLiteral(" Uhr: ") +
-                      Pieces(peak) + QStringLiteral(" belegt")};
+    QStringList lines{Text::tr("Spitze %1 Uhr: %2 belegt").arg(SlotText(peakSlot), Pieces(peak))};
     for (const TATAuftr& item : day.Auftraege) {
         if (item.dbTClass_Verfuegbare_Gesammt_Menge != 0 && ActiveInSlot(item, day.Datum, peakSlot))
-            lines << DayItemName(item) + QStringLiteral(": ") + Pieces(item.dbTClass_Verfuegbare_Gesammt_Menge);
+            lines << DayItemName(item) + QStringLiteral(": ") +
+                         Pieces(item.dbTClass_Verfuegbare_Gesammt_Menge);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -105,23 +112,22 @@ QString DayFigureToolTip(const TATDispo& day, RowKind row)
     const QString date = day.Datum.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n');
     switch (row) {
     case RowKind::Availability: {
-        QString text = date + QStringLiteral("Verfügbar: ") + DispoFigureText(day);
+        QString text = date + Text::tr("Verfügbar: %1").arg(DispoFigureText(day));
         if (day.MengeGefertigtSoll > 0)
-            text +=
-                QStringLiteral("\ndavon aus Fertigung erwartet: ") + WholeNumberText(day.MengeGefertigtSoll);
+            text += QLatin1Char('\n') +
+                    Text::tr("davon aus Fertigung erwartet: %1").arg(WholeNumberText(day.MengeGefertigtSoll));
         return text;
     }
     case RowKind::InUse:
-        return date + QStringLiteral("Im Einsatz: ") + WholeNumberText(day.Menge);
+        return date + Text::tr("Im Einsatz: %1").arg(WholeNumberText(day.Menge));
     case RowKind::Outside:
-        return day.dbFremd != 0 ? date + QStringLiteral("Fremd: ") + WholeNumberText(day.dbFremd) : QString();
+        return day.dbFremd != 0 ? date + Text::tr("Fremd: %1").arg(WholeNumberText(day.dbFremd)) : QString();
     case RowKind::PurchaseSum:
-        return day.MengeBestellt > 0
-                   ? date + QStringLiteral("Bestellt: ") + WholeNumberText(day.MengeBestellt)
-                   : QString();
+        return day.MengeBestellt > 0 ? date + Text::tr("Bestellt: %1").arg(WholeNumberText(day.MengeBestellt))
+                                     : QString();
     case RowKind::ProductionSum:
         return day.MengeAnzeigeFertigung > 0
-                   ? date + QStringLiteral("Fertigung: ") + WholeNumberText(day.MengeAnzeigeFertigung)
+                   ? date + Text::tr("Fertigung: %1").arg(WholeNumberText(day.MengeAnzeigeFertigung))
                    : QString();
     default:
         return QString();
