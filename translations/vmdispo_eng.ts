@@ -1486,6 +1486,123 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>TDlgSuchMArt</name>
+    <message>
+        <source>Der Suchtext gilt für die Spalte, nach der die Liste sortiert ist („Sortiert nach:“).
+„%“ steht für beliebige Zeichen.</source>
+        <translation>The search text applies to the column the list is sorted by (“Sorted by:”).
+“%” stands for any characters.</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt ab so vielen eingegebenen Zeichen.</source>
+        <translation>The search starts after this many typed characters.</translation>
+    </message>
+    <message>
+        <source>&amp;IntelliSuche verwenden</source>
+        <translation>Use &amp;multi-field search</translation>
+    </message>
+    <message>
+        <source>Suchen:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>ab Stelle:</source>
+        <translation>from character:</translation>
+    </message>
+    <message>
+        <source>Sortiert nach:</source>
+        <translation>Sorted by:</translation>
+    </message>
+    <message>
+        <source>Reset Tabellen-Struktur</source>
+        <translation>Reset the table layout</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Online-Hilfe</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>&amp;Dokumente/Bilder des ausgewählten Artikel anzeigen</source>
+        <translation>Show the &amp;documents/pictures of the selected article</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Auswahl verwenden</source>
+        <translation>Use the selection</translation>
+    </message>
+    <message>
+        <source>Felder auswählen:</source>
+        <translation>Choose the fields:</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nur Miete</source>
+        <translation>Rental only</translation>
+    </message>
+    <message>
+        <source>Nur Verkauf</source>
+        <translation>Sale only</translation>
+    </message>
+    <message>
+        <source>Nur Dienstleistungen</source>
+        <translation>Services only</translation>
+    </message>
+    <message>
+        <source>Nur Arbeitszeit</source>
+        <translation>Working time only</translation>
+    </message>
+    <message>
+        <source>Nur aktive</source>
+        <translation>Active only</translation>
+    </message>
+    <message>
+        <source>Nur inaktive</source>
+        <translation>Inactive only</translation>
+    </message>
+    <message>
+        <source>Lager-Artikel</source>
+        <translation>Stock articles</translation>
+    </message>
+    <message>
+        <source>Werkstatt-Artikel</source>
+        <translation>Workshop articles</translation>
+    </message>
+    <message>
+        <source>Inventar-Artikel</source>
+        <translation>Inventory articles</translation>
+    </message>
+    <message>
+        <source>Nur Artikel mit Bestand!</source>
+        <translation>Only articles with stock!</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen</source>
+        <translation>Clear the history</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>Es gibt eine neuere Programmversion! Wollen Sie nun ein Update durchführen?</source>

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TDlgSuchMArt)
+};
 
 template <typename T> T* Named(T* widget, const char* name)
 {
@@ -69,24 +75,23 @@ void TDlgSuchMArt::buildControls()
     layout->addWidget(buildAppBar());
 
     EditSearch = Named(new QLineEdit(this), "EditSearch");
-    SetHint(EditSearch, QStringLiteral("Der Suchtext gilt für die Spalte, nach der die Liste sortiert ist "
-                                       "(„Sortiert nach:“).\n„%“ steht für beliebige Zeichen."));
+    SetHint(EditSearch, Text::tr("Der Suchtext gilt für die Spalte, nach der die Liste sortiert ist "
+                                 "(„Sortiert nach:“).\n„%“ steht für beliebige Zeichen."));
     editSQLAbStelle = Named(new QSpinBox(this), "editSQLAbStelle");
     editSQLAbStelle->setRange(1, 20);
-    SetHint(editSQLAbStelle, QStringLiteral("Die Suche beginnt ab so vielen eingegebenen Zeichen."));
-    chkIntelliSuche =
-        Named(new QCheckBox(QStringLiteral("&IntelliSuche verwenden"), this), "chkIntelliSuche");
+    SetHint(editSQLAbStelle, Text::tr("Die Suche beginnt ab so vielen eingegebenen Zeichen."));
+    chkIntelliSuche = Named(new QCheckBox(Text::tr("&IntelliSuche verwenden"), this), "chkIntelliSuche");
     labOrderBy = Named(new QLabel(this), "labOrderBy");
     QFont bold = labOrderBy->font();
     bold.setBold(true);
     labOrderBy->setFont(bold);
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(QStringLiteral("Suchen:"), this));
+    searchRow->addWidget(new QLabel(Text::tr("Suchen:"), this));
     searchRow->addWidget(EditSearch, 1);
-    searchRow->addWidget(new QLabel(QStringLiteral("ab Stelle:"), this));
+    searchRow->addWidget(new QLabel(Text::tr("ab Stelle:"), this));
     searchRow->addWidget(editSQLAbStelle);
     searchRow->addWidget(chkIntelliSuche);
-    searchRow->addWidget(new QLabel(QStringLiteral("Sortiert nach:"), this));
+    searchRow->addWidget(new QLabel(Text::tr("Sortiert nach:"), this));
     searchRow->addWidget(labOrderBy);
     searchRow->addStretch();
     layout->addLayout(searchRow);
@@ -105,18 +110,16 @@ void TDlgSuchMArt::buildControls()
     dlgSuchMArtGrdMain->horizontalHeader()->setSectionsMovable(true);
     dlgSuchMArtGrdMain->horizontalHeader()->setHighlightSections(false);
     dlgSuchMArtGrdMain->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* reset =
-        Named(new QAction(QStringLiteral("Reset Tabellen-Struktur"), dlgSuchMArtGrdMain), "mnuResetGrid");
+    auto* reset = Named(new QAction(Text::tr("Reset Tabellen-Struktur"), dlgSuchMArtGrdMain), "mnuResetGrid");
     dlgSuchMArtGrdMain->addAction(reset);
     connect(reset, &QAction::triggered, this, &TDlgSuchMArt::resetGridLayout);
-    auto* help = Named(new QAction(QStringLiteral("&Hilfe"), this), "mnuHilfe");
+    auto* help = Named(new QAction(Text::tr("&Hilfe"), this), "mnuHilfe");
     help->setShortcut(Qt::Key_F1);
     connect(help, &QAction::triggered, this, &TDlgSuchMArt::showHelp);
-    auto* onlineHelp = Named(new QAction(QStringLiteral("Online-Hilfe"), this), "mnuOnlineHilfe");
+    auto* onlineHelp = Named(new QAction(Text::tr("Online-Hilfe"), this), "mnuOnlineHilfe");
     onlineHelp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    auto* documents =
-        Named(new QAction(QStringLiteral("&Dokumente/Bilder des ausgewählten Artikel anzeigen"), this),
-              "mnuDokumente");
+    auto* documents = Named(
+        new QAction(Text::tr("&Dokumente/Bilder des ausgewählten Artikel anzeigen"), this), "mnuDokumente");
     for (QAction* action : {help, onlineHelp, documents}) {
         action->setShortcutContext(Qt::WindowShortcut);
         dlgSuchMArtGrdMain->addAction(action);
@@ -133,9 +136,9 @@ void TDlgSuchMArt::buildControls()
     splitter->setSizes({200, 800});
     layout->addWidget(splitter, 1);
 
-    btnAktualisieren = Named(new QPushButton(QStringLiteral("Aktualisieren"), this), "btnAktualisieren");
-    btnOK = Named(new QPushButton(QStringLiteral("OK"), this), "btnOK");
-    btnAbbrechen = Named(new QPushButton(QStringLiteral("A&bbrechen"), this), "btnAbbrechen");
+    btnAktualisieren = Named(new QPushButton(Text::tr("Aktualisieren"), this), "btnAktualisieren");
+    btnOK = Named(new QPushButton(Text::tr("OK"), this), "btnOK");
+    btnAbbrechen = Named(new QPushButton(Text::tr("A&bbrechen"), this), "btnAbbrechen");
     btnOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnAktualisieren);
@@ -179,7 +182,7 @@ QWidget* TDlgSuchMArt::buildGroupPanel()
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     chkBaumAuswahlVerwenden =
-        Named(new QCheckBox(QStringLiteral("Auswahl verwenden"), panel), "chkBaumAuswahlVerwenden");
+        Named(new QCheckBox(Text::tr("Auswahl verwenden"), panel), "chkBaumAuswahlVerwenden");
     chkBaumAuswahlVerwenden->setChecked(true);
     labOberGruppe = Named(new QLabel(panel), "labOberGruppe");
     labGruppe = Named(new QLabel(panel), "labGruppe");
@@ -205,7 +208,7 @@ void TDlgSuchMArt::buildPopups()
 {
     pnlIntelliSuche = PopupFrame(this, "pnlIntelliSuche");
     auto* intelli = new QVBoxLayout(pnlIntelliSuche);
-    intelli->addWidget(new QLabel(QStringLiteral("Felder auswählen:"), pnlIntelliSuche));
+    intelli->addWidget(new QLabel(Text::tr("Felder auswählen:"), pnlIntelliSuche));
     for (const ArticleIntelliField& field : ArticleIntelliFields()) {
         auto* check = new QCheckBox(QString::fromUtf8(field.text), pnlIntelliSuche);
         check->setObjectName(QStringLiteral("chkIntelli_") + QLatin1String(field.field).mid(5));
@@ -213,9 +216,8 @@ void TDlgSuchMArt::buildPopups()
         chkIntelliFields.push_back(check);
         intelli->addWidget(check);
     }
-    auto* intelliOk = Named(new QPushButton(QStringLiteral("OK"), pnlIntelliSuche), "btnIntelliOK");
-    auto* intelliCancel =
-        Named(new QPushButton(QStringLiteral("Abbruch"), pnlIntelliSuche), "btnIntelliAbbruch");
+    auto* intelliOk = Named(new QPushButton(Text::tr("OK"), pnlIntelliSuche), "btnIntelliOK");
+    auto* intelliCancel = Named(new QPushButton(Text::tr("Abbruch"), pnlIntelliSuche), "btnIntelliAbbruch");
     intelliOk->setAutoDefault(false);
     intelliCancel->setAutoDefault(false);
     auto* intelliButtons = new QHBoxLayout;
@@ -231,24 +233,22 @@ void TDlgSuchMArt::buildPopups()
         requeryFromPopup();
     });
 
-    lbxArtikelArt =
-        PopupList(this, "lbxArtikelArt",
-                  {QStringLiteral("Alle"), QStringLiteral("Nur Miete"), QStringLiteral("Nur Verkauf"),
-                   QStringLiteral("Nur Dienstleistungen"), QStringLiteral("Nur Arbeitszeit")});
-    lbxSearchStatus =
-        PopupList(this, "lbxSearchStatus",
-                  {QStringLiteral("Alle"), QStringLiteral("Nur aktive"), QStringLiteral("Nur inaktive")});
+    lbxArtikelArt = PopupList(this, "lbxArtikelArt",
+                              {Text::tr("Alle"), Text::tr("Nur Miete"), Text::tr("Nur Verkauf"),
+                               Text::tr("Nur Dienstleistungen"), Text::tr("Nur Arbeitszeit")});
+    lbxSearchStatus = PopupList(this, "lbxSearchStatus",
+                                {Text::tr("Alle"), Text::tr("Nur aktive"), Text::tr("Nur inaktive")});
 
     pnlOptionen = PopupFrame(this, "pnlOptionen");
     auto* options = new QVBoxLayout(pnlOptionen);
-    rbLagerArtikel = Named(new QRadioButton(QStringLiteral("Lager-Artikel"), pnlOptionen), "rbLagerArtikel");
+    rbLagerArtikel = Named(new QRadioButton(Text::tr("Lager-Artikel"), pnlOptionen), "rbLagerArtikel");
     rbWerkstattArtikel =
-        Named(new QRadioButton(QStringLiteral("Werkstatt-Artikel"), pnlOptionen), "rbWerkstattArtikel");
+        Named(new QRadioButton(Text::tr("Werkstatt-Artikel"), pnlOptionen), "rbWerkstattArtikel");
     rbInventarArtikel =
-        Named(new QRadioButton(QStringLiteral("Inventar-Artikel"), pnlOptionen), "rbInventarArtikel");
-    rbAlleArtikel = Named(new QRadioButton(QStringLiteral("Alle"), pnlOptionen), "rbAlleArtikel");
+        Named(new QRadioButton(Text::tr("Inventar-Artikel"), pnlOptionen), "rbInventarArtikel");
+    rbAlleArtikel = Named(new QRadioButton(Text::tr("Alle"), pnlOptionen), "rbAlleArtikel");
     chkNurMitBestand =
-        Named(new QCheckBox(QStringLiteral("Nur Artikel mit Bestand!"), pnlOptionen), "chkNurMitBestand");
+        Named(new QCheckBox(Text::tr("Nur Artikel mit Bestand!"), pnlOptionen), "chkNurMitBestand");
     for (QWidget* w : {static_cast<QWidget*>(rbLagerArtikel), static_cast<QWidget*>(rbWerkstattArtikel),
                        static_cast<QWidget*>(rbInventarArtikel), static_cast<QWidget*>(rbAlleArtikel),
                        static_cast<QWidget*>(chkNurMitBestand)})
@@ -259,7 +259,7 @@ void TDlgSuchMArt::buildPopups()
     lbxLastArt = Named(new QListWidget(pnlVerlauf), "lbxLastArt");
     lbxLastArt->setMinimumSize(220, 260);
     auto* resetHistory =
-        Named(new QPushButton(QStringLiteral("Verlauf zurücksetzen"), pnlVerlauf), "btnVerlaufReset");
+        Named(new QPushButton(Text::tr("Verlauf zurücksetzen"), pnlVerlauf), "btnVerlaufReset");
     resetHistory->setAutoDefault(false);
     history->addWidget(lbxLastArt);
     history->addWidget(resetHistory);
