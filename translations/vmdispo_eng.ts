@@ -1601,6 +1601,58 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Verlauf zurücksetzen</source>
         <translation>Clear the history</translation>
     </message>
+    <message>
+        <source>IntelliSuche</source>
+        <translation>Multi-field search</translation>
+    </message>
+    <message>
+        <source>Felder der IntelliSuche auswählen</source>
+        <translation>Choose the fields of the multi-field search</translation>
+    </message>
+    <message>
+        <source>Artikel-Art</source>
+        <translation>Article kind</translation>
+    </message>
+    <message>
+        <source>Nur Artikel einer Art anzeigen</source>
+        <translation>Show articles of one kind only</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Aktive oder inaktive Artikel anzeigen</source>
+        <translation>Show active or inactive articles</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Artikel-Sorte und Bestand</source>
+        <translation>Article sort and stock</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Zuletzt gewählte Typen</source>
+        <translation>Types chosen last</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Hilfe anzeigen</source>
+        <translation>Show the help</translation>
+    </message>
+    <message>
+        <source>Online-Hilfe öffnen</source>
+        <translation>Open the online help</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>

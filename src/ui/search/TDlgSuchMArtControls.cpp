@@ -157,22 +157,29 @@ QWidget* TDlgSuchMArt::buildAppBar()
     row->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const char* text, const char* name, const char* hint) {
         auto* b = Named(new QToolButton(appBar), name);
-        b->setText(QString::fromUtf8(text));
+        b->setText(QCoreApplication::translate("TDlgSuchMArt", text));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        SetHint(b, QString::fromUtf8(hint));
+        SetHint(b, QCoreApplication::translate("TDlgSuchMArt", hint));
         row->addWidget(b);
         return b;
     };
-    btnIntelliSuche = button("IntelliSuche", "btnIntelliSuche", "Felder der IntelliSuche auswählen");
-    btnArtikelArt = button("Artikel-Art", "btnArtikelArt", "Nur Artikel einer Art anzeigen");
-    btnStatus = button("Status", "btnStatus", "Aktive oder inaktive Artikel anzeigen");
-    btnOptionen = button("Optionen", "btnOptionen", "Artikel-Sorte und Bestand");
-    btnVerlauf = button("Verlauf", "btnVerlauf", "Zuletzt gewählte Typen");
+    btnIntelliSuche = button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "IntelliSuche"), "btnIntelliSuche",
+                             QT_TRANSLATE_NOOP("TDlgSuchMArt", "Felder der IntelliSuche auswählen"));
+    btnArtikelArt = button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "Artikel-Art"), "btnArtikelArt",
+                           QT_TRANSLATE_NOOP("TDlgSuchMArt", "Nur Artikel einer Art anzeigen"));
+    btnStatus = button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "Status"), "btnStatus",
+                       QT_TRANSLATE_NOOP("TDlgSuchMArt", "Aktive oder inaktive Artikel anzeigen"));
+    btnOptionen = button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "Optionen"), "btnOptionen",
+                         QT_TRANSLATE_NOOP("TDlgSuchMArt", "Artikel-Sorte und Bestand"));
+    btnVerlauf = button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "Verlauf"), "btnVerlauf",
+                        QT_TRANSLATE_NOOP("TDlgSuchMArt", "Zuletzt gewählte Typen"));
     row->addStretch();
     // Only the general help has a page; the article's own help and documents have none yet.
-    connect(button("Hilfe", "btnHilfe", "Hilfe anzeigen"), &QToolButton::clicked, this,
-            &TDlgSuchMArt::showHelp);
-    button("Online-Hilfe", "btnOnlineHilfe", "Online-Hilfe öffnen");
+    connect(button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "Hilfe"), "btnHilfe",
+                   QT_TRANSLATE_NOOP("TDlgSuchMArt", "Hilfe anzeigen")),
+            &QToolButton::clicked, this, &TDlgSuchMArt::showHelp);
+    button(QT_TRANSLATE_NOOP("TDlgSuchMArt", "Online-Hilfe"), "btnOnlineHilfe",
+           QT_TRANSLATE_NOOP("TDlgSuchMArt", "Online-Hilfe öffnen"));
     return appBar;
 }
 
