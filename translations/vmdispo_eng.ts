@@ -1135,6 +1135,41 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>PageButtons</name>
+    <message>
+        <source>Dispo</source>
+        <translation>Availability</translation>
+    </message>
+    <message>
+        <source>Aufträge</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Bestellungen</source>
+        <translation>Purchases</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Zur Seite [Transporte] wechseln...</source>
+        <translation>Go to the page [Transports]...</translation>
+    </message>
+    <message>
+        <source>Fertigung</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>Zur Seite [Fahrzeuge] wechseln. Dort werden Fahraufträge angezeigt, in denen der Artikel enthalten ist.</source>
+        <translation>Go to the page [Vehicles]. It shows the trips that carry the article.</translation>
+    </message>
+</context>
+<context>
     <name>PeakToolTip</name>
     <message>
         <source>Auftrag %1</source>

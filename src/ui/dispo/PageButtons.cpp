@@ -3,8 +3,18 @@
 #include "ui/app/Hint.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PageButtons)
+};
+
+} // namespace
 
 PageButtons::PageButtons(QWidget* parent) : QWidget(parent)
 {
@@ -15,17 +25,17 @@ PageButtons::PageButtons(QWidget* parent) : QWidget(parent)
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
 
-    addButton("btnZuGrafik", QStringLiteral("Dispo"), ArticlePage::Dispo)->setChecked(true);
-    addButton("btnZuAuftr", QStringLiteral("Aufträge"), ArticlePage::Auftraege);
-    addButton("btnZuBest", QStringLiteral("Bestellungen"), ArticlePage::Bestellungen);
-    m_transports = addButton("btnTransporte", QStringLiteral("Transporte"), ArticlePage::Transporte);
-    SetHint(m_transports, QStringLiteral("Zur Seite [Transporte] wechseln..."));
+    addButton("btnZuGrafik", Text::tr("Dispo"), ArticlePage::Dispo)->setChecked(true);
+    addButton("btnZuAuftr", Text::tr("Aufträge"), ArticlePage::Auftraege);
+    addButton("btnZuBest", Text::tr("Bestellungen"), ArticlePage::Bestellungen);
+    m_transports = addButton("btnTransporte", Text::tr("Transporte"), ArticlePage::Transporte);
+    SetHint(m_transports, Text::tr("Zur Seite [Transporte] wechseln..."));
     // Shown once a computation found transports of the article.
     m_transports->hide();
-    addButton("btnZuFertigung", QStringLiteral("Fertigung"), ArticlePage::Fertigung);
-    m_vehicles = addButton("btnFahrauftraege", QStringLiteral("Fahrzeuge"), ArticlePage::Fahrzeuge);
-    SetHint(m_vehicles, QStringLiteral("Zur Seite [Fahrzeuge] wechseln. Dort werden Fahraufträge angezeigt, "
-                                       "in denen der Artikel enthalten ist."));
+    addButton("btnZuFertigung", Text::tr("Fertigung"), ArticlePage::Fertigung);
+    m_vehicles = addButton("btnFahrauftraege", Text::tr("Fahrzeuge"), ArticlePage::Fahrzeuge);
+    SetHint(m_vehicles, Text::tr("Zur Seite [Fahrzeuge] wechseln. Dort werden Fahraufträge angezeigt, "
+                                 "in denen der Artikel enthalten ist."));
     row->addStretch(1);
 
     connect(m_group, &QButtonGroup::idClicked, this,
