@@ -745,6 +745,669 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>ListColumns</name>
+    <message>
+        <source>Auftr.Nr</source>
+        <translation>Order no</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Datum von</source>
+        <translation>Date from</translation>
+    </message>
+    <message>
+        <source>Zeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Datum bis</source>
+        <translation>Date to</translation>
+    </message>
+    <message>
+        <source>Zeit bis</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Auftr.~menge</source>
+        <translation>Order~qty</translation>
+    </message>
+    <message>
+        <source>Fremd-~menge</source>
+        <translation>Sub-hired~qty</translation>
+    </message>
+    <message>
+        <source>Resrve-~menge</source>
+        <translation>Reserve~qty</translation>
+    </message>
+    <message>
+        <source>Akt.~ausgeg-</source>
+        <translation>Now~issued</translation>
+    </message>
+    <message>
+        <source>Ausg.~fremd</source>
+        <translation>Issued~sub-hired</translation>
+    </message>
+    <message>
+        <source>Bish.~zurück</source>
+        <translation>Returned~so far</translation>
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>VA-Ort</source>
+        <translation>Event place</translation>
+    </message>
+    <message>
+        <source>VA-Name</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Kap.</source>
+        <translation>Chap.</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Fertig am</source>
+        <translation>Done on</translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Prio</source>
+        <translation>Prio</translation>
+    </message>
+    <message>
+        <source>Sond.St.</source>
+        <translation>Spec.st.</translation>
+    </message>
+    <message>
+        <source>Versand</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>M/V</source>
+        <translation>R/S</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Sts.~Nr.</source>
+        <translation>Status~no.</translation>
+    </message>
+    <message>
+        <source>MI</source>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>Fil</source>
+        <translation>Br.</translation>
+    </message>
+    <message>
+        <source>Auftr.~Nr.</source>
+        <translation>Order~no.</translation>
+    </message>
+    <message>
+        <source>Stst</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Dat.von</source>
+        <translation>Date from</translation>
+    </message>
+    <message>
+        <source>Dat.bis</source>
+        <translation>Date to</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Ausg.~Menge</source>
+        <translation>Issued~qty</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Returned</translation>
+    </message>
+    <message>
+        <source>Ausg.~Fremd</source>
+        <translation>Issued~sub-hired</translation>
+    </message>
+    <message>
+        <source>Zurück~Fremd</source>
+        <translation>Returned~sub-hired</translation>
+    </message>
+    <message>
+        <source>Altern.</source>
+        <translation>Altern.</translation>
+    </message>
+    <message>
+        <source>Anspr.~Pers.</source>
+        <translation>Contact~person</translation>
+    </message>
+    <message>
+        <source>Bearb.</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Best.Nr.</source>
+        <translation>Purchase no.</translation>
+    </message>
+    <message>
+        <source>Best.~Kap.</source>
+        <translation>Purch.~chap.</translation>
+    </message>
+    <message>
+        <source>Best.~Pos.</source>
+        <translation>Purch.~pos.</translation>
+    </message>
+    <message>
+        <source>Zeit~von</source>
+        <translation>Time~from</translation>
+    </message>
+    <message>
+        <source>Zeit~bis</source>
+        <translation>Time~to</translation>
+    </message>
+    <message>
+        <source>Filiale~Pos.</source>
+        <translation>Branch~pos.</translation>
+    </message>
+    <message>
+        <source>Filiale~Auftr.</source>
+        <translation>Branch~order</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Ko.menge</source>
+        <translation>Comm. qty</translation>
+    </message>
+    <message>
+        <source>Pro.~leiter</source>
+        <translation>Project~lead</translation>
+    </message>
+    <message>
+        <source>Rsrve-~menge</source>
+        <translation>Reserve~qty</translation>
+    </message>
+    <message>
+        <source>Sats.~Auftr</source>
+        <translation>Sat.~order</translation>
+    </message>
+    <message>
+        <source>Tech.~Leiter</source>
+        <translation>Tech.~lead</translation>
+    </message>
+    <message>
+        <source>VA von</source>
+        <translation>Event from</translation>
+    </message>
+    <message>
+        <source>VA bis</source>
+        <translation>Event to</translation>
+    </message>
+    <message>
+        <source>VA von~Zeit</source>
+        <translation>Event from~time</translation>
+    </message>
+    <message>
+        <source>VA bis~zeit</source>
+        <translation>Event to~time</translation>
+    </message>
+    <message>
+        <source>Stand/~Halle</source>
+        <translation>Stand/~hall</translation>
+    </message>
+    <message>
+        <source>Transf.-~Menge</source>
+        <translation>Transfer~qty</translation>
+    </message>
+    <message>
+        <source>Bearb.Status</source>
+        <translation>Work status</translation>
+    </message>
+    <message>
+        <source>Fertig~Soll-Dat.</source>
+        <translation>Due~date</translation>
+    </message>
+    <message>
+        <source>LfdNr.</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Inv.Nr.</source>
+        <translation>Inv. no.</translation>
+    </message>
+    <message>
+        <source>Serien-Nr.</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Fehler-Beschreibung</source>
+        <translation>Fault description</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Werkst.Bemerkung</source>
+        <translation>Workshop remark</translation>
+    </message>
+    <message>
+        <source>Rep.Kurzname</source>
+        <translation>Repair short name</translation>
+    </message>
+    <message>
+        <source>Rep.Ort</source>
+        <translation>Repair place</translation>
+    </message>
+    <message>
+        <source>Int./~Ext.</source>
+        <translation>Int./~ext.</translation>
+    </message>
+    <message>
+        <source>Rep.Nr</source>
+        <translation>Repair no</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>LiefAnschr</source>
+        <translation>Delivery address</translation>
+    </message>
+    <message>
+        <source>Transport-Art</source>
+        <translation>Transport kind</translation>
+    </message>
+    <message>
+        <source>AuftrNr</source>
+        <translation>Order no</translation>
+    </message>
+    <message>
+        <source>Von Filiale</source>
+        <translation>From branch</translation>
+    </message>
+    <message>
+        <source>An Filiale</source>
+        <translation>To branch</translation>
+    </message>
+    <message>
+        <source>Auftrag Status</source>
+        <translation>Order status</translation>
+    </message>
+    <message>
+        <source>Auftrag Status Info</source>
+        <translation>Order status info</translation>
+    </message>
+    <message>
+        <source>PosNr.</source>
+        <translation>Pos. no.</translation>
+    </message>
+    <message>
+        <source>Position Status</source>
+        <translation>Position status</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Ausg. Menge</source>
+        <translation>Issued qty</translation>
+    </message>
+    <message>
+        <source>Position Status Info</source>
+        <translation>Position status info</translation>
+    </message>
+    <message>
+        <source>Erst-Trans-Filiale</source>
+        <translation>First transport branch</translation>
+    </message>
+    <message>
+        <source>Zweit-Transp.-Filiale</source>
+        <translation>Second transport branch</translation>
+    </message>
+    <message>
+        <source>Haupt-TransportNr.</source>
+        <translation>Main transport no.</translation>
+    </message>
+    <message>
+        <source>BEARBEITUNGS_STATUS_NR</source>
+        <translation>BEARBEITUNGS_STATUS_NR</translation>
+    </message>
+    <message>
+        <source>BEARBEITUNGS_STATUS_NR_1</source>
+        <translation>BEARBEITUNGS_STATUS_NR_1</translation>
+    </message>
+    <message>
+        <source>Lieferant</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Lieferdatum</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Bestellte~Menge</source>
+        <translation>Ordered~qty</translation>
+    </message>
+    <message>
+        <source>Bisher~geliefert</source>
+        <translation>Delivered~so far</translation>
+    </message>
+    <message>
+        <source>Bestell-Art</source>
+        <translation>Purchase kind</translation>
+    </message>
+    <message>
+        <source>Zu Auftr.Nr.</source>
+        <translation>For order no.</translation>
+    </message>
+    <message>
+        <source>Dispo von</source>
+        <translation>Booked from</translation>
+    </message>
+    <message>
+        <source>Dispo bis</source>
+        <translation>Booked to</translation>
+    </message>
+    <message>
+        <source>Fert.Auftr.~Nr.</source>
+        <translation>Prod. order~no.</translation>
+    </message>
+    <message>
+        <source>Soll-Beginn~Datum</source>
+        <translation>Planned start~date</translation>
+    </message>
+    <message>
+        <source>Soll-Begin~Uhrzeit</source>
+        <translation>Planned start~time</translation>
+    </message>
+    <message>
+        <source>Fertig-Soll-~Datum</source>
+        <translation>Due~date</translation>
+    </message>
+    <message>
+        <source>Fertig-Soll-~Zeit</source>
+        <translation>Due~time</translation>
+    </message>
+    <message>
+        <source>Verp.~einheit</source>
+        <translation>Pack~unit</translation>
+    </message>
+    <message>
+        <source>Soll-~Menge</source>
+        <translation>Planned~qty</translation>
+    </message>
+    <message>
+        <source>Fertig-~Menge</source>
+        <translation>Done~qty</translation>
+    </message>
+    <message>
+        <source>CH-Nummer</source>
+        <translation>Batch number</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Fzg.-~Name</source>
+        <translation>Vehicle~name</translation>
+    </message>
+    <message>
+        <source>Amtl.~Kennzch</source>
+        <translation>Licence~plate</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Auftr.~Menge</source>
+        <translation>Order~qty</translation>
+    </message>
+    <message>
+        <source>Hin~to</source>
+        <translation>Out~t</translation>
+    </message>
+    <message>
+        <source>Hin~m³</source>
+        <translation>Out~m³</translation>
+    </message>
+    <message>
+        <source>Zurück~to</source>
+        <translation>Back~t</translation>
+    </message>
+    <message>
+        <source>Zurück~m³</source>
+        <translation>Back~m³</translation>
+    </message>
+    <message>
+        <source>Auftr.Nr.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Dat.~von</source>
+        <translation>Date~from</translation>
+    </message>
+    <message>
+        <source>Dat.~bis</source>
+        <translation>Date~to</translation>
+    </message>
+    <message>
+        <source>Fremd</source>
+        <translation>Sub-hired</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Akt.~ausg.</source>
+        <translation>Now~issued</translation>
+    </message>
+    <message>
+        <source>Bearb.~Status</source>
+        <translation>Work~status</translation>
+    </message>
+    <message>
+        <source>Fahrauftr.~von</source>
+        <translation>Trip~from</translation>
+    </message>
+    <message>
+        <source>Fahrauftr.~bis</source>
+        <translation>Trip~to</translation>
+    </message>
+    <message>
+        <source>Ziel~Text</source>
+        <translation>Destination~text</translation>
+    </message>
+    <message>
+        <source>Fahrauftr.~Nr</source>
+        <translation>Trip~no</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ges.-~Best.</source>
+        <translation>Total~stock</translation>
+    </message>
+    <message>
+        <source>Akt.~Best.</source>
+        <translation>In~stock</translation>
+    </message>
+    <message>
+        <source>Nicht~Disp.</source>
+        <translation>Not~avail.</translation>
+    </message>
+    <message>
+        <source>Lager~artikel</source>
+        <translation>Stock~article</translation>
+    </message>
+    <message>
+        <source>Einzel-~Artikel</source>
+        <translation>Single~piece</translation>
+    </message>
+    <message>
+        <source>Mietpreis~Tag</source>
+        <translation>Rent~day</translation>
+    </message>
+    <message>
+        <source>VK 1</source>
+        <translation>Price 1</translation>
+    </message>
+    <message>
+        <source>Obergruppe</source>
+        <translation>Top group</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Unt.Gruppe</source>
+        <translation>Subgroup</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Bestell.Nr.</source>
+        <translation>Order code</translation>
+    </message>
+    <message>
+        <source>Art.~art</source>
+        <translation>Art.~kind</translation>
+    </message>
+    <message>
+        <source>Dispo.~Artikel</source>
+        <translation>Avail.~article</translation>
+    </message>
+    <message>
+        <source>Lager~ort</source>
+        <translation>Storage~place</translation>
+    </message>
+    <message>
+        <source>Mietpreis~Wo</source>
+        <translation>Rent~week</translation>
+    </message>
+    <message>
+        <source>Mietpreis~Mon.</source>
+        <translation>Rent~month</translation>
+    </message>
+    <message>
+        <source>Verk.~Bestand</source>
+        <translation>Sales~stock</translation>
+    </message>
+    <message>
+        <source>Mind.~Best.</source>
+        <translation>Min.~stock</translation>
+    </message>
+    <message>
+        <source>Best.~best.</source>
+        <translation>Stock~ordered</translation>
+    </message>
+    <message>
+        <source>Best.vor.~menge</source>
+        <translation>Suggested~qty</translation>
+    </message>
+    <message>
+        <source>Fil.~Ges.</source>
+        <translation>Branch~total</translation>
+    </message>
+    <message>
+        <source>Fil.~N.Disp</source>
+        <translation>Branch~not avail.</translation>
+    </message>
+    <message>
+        <source>Fil.~Akt.Miete</source>
+        <translation>Branch~rent now</translation>
+    </message>
+    <message>
+        <source>Fil.~Akt.Verk</source>
+        <translation>Branch~sale now</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>BESTANDAKT</source>
+        <translation>BESTANDAKT</translation>
+    </message>
+    <message>
+        <source>EINZELARTIKEL</source>
+        <translation>EINZELARTIKEL</translation>
+    </message>
+    <message>
+        <source>VKPREIS1</source>
+        <translation>VKPREIS1</translation>
+    </message>
+    <message>
+        <source>MIETPREISWO_W</source>
+        <translation>MIETPREISWO_W</translation>
+    </message>
+    <message>
+        <source>FILBESTNICHTDISP</source>
+        <translation>FILBESTNICHTDISP</translation>
+    </message>
+</context>
+<context>
     <name>LoadDispoMovements</name>
     <message>
         <source>Bei der Bestell-Berechnung ist ein Fehler aufgetreten:[LF][LF][S]</source>

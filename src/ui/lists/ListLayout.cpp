@@ -2,6 +2,7 @@
 
 #include "core/app/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
@@ -37,7 +38,8 @@ void ApplyColumnWidths(QTableView& view, std::span<const ListColumn> columns)
     const QFontMetrics metrics(titleFont);
     for (size_t i = 0; i < columns.size(); ++i) {
         int titleWidth = 0;
-        for (const QString& line : QString::fromUtf8(columns[i].title).split(QLatin1Char('~')))
+        for (const QString& line :
+             QCoreApplication::translate("ListColumns", columns[i].title).split(QLatin1Char('~')))
             titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line));
         view.setColumnWidth(static_cast<int>(i),
                             std::max(columns[i].widthChars * charWidth, titleWidth) + kCellPadding);

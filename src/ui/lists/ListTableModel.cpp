@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
 
@@ -200,7 +201,7 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(m_columns[static_cast<size_t>(section)].title)
+        return QCoreApplication::translate("ListColumns", m_columns[static_cast<size_t>(section)].title)
             .replace(QLatin1Char('~'), QLatin1Char('\n'));
     if (role == Qt::TextAlignmentRole)
         return QVariant(m_titleAlignment);

@@ -1,5 +1,6 @@
 #include "ui/search/ArticleColumns.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -7,40 +8,41 @@ namespace {
 using K = ColumnKind;
 
 const std::array<ListColumn, 31> kColumns{{
-    {"ARTNR", "Art.Nr.", 13},
-    {"TYP", "Typ", 21},
-    {"BEZEICHNUNG", "Bezeichnung", 39},
-    {"BESTANDSOLL", "Ges.-~Best.", 8, K::Quantity},
-    {"BESTANDAKT", "Akt.~Best.", 7, K::Quantity},
-    {"BESTANDNICHTDISP", "Nicht~Disp.", 8, K::Quantity},
-    {"LAGERARTIKEL", "Lager~artikel", 6, K::Integer},
-    {"EINZELARTIKEL", "Einzel-~Artikel", 6, K::Integer},
-    {"MIETPREISTAG", "Mietpreis~Tag", 11, K::Quantity},
-    {"VKPREIS1", "VK 1", 10, K::Quantity},
-    {"OBERGRUPPE", "Obergruppe", 9},
-    {"GRUPPE", "Gruppe", 7},
-    {"UNTGRUPPE", "Unt.Gruppe", 10},
-    {"EINHEIT", "Einheit", 10},
-    {"HERSTELLER", "Hersteller", 20},
-    {"KundArtNr", "Bestell.Nr.", 20},
-    {"ARTIKELART", "Art.~art", 7, K::Integer},
-    {"DISPOARTIKEL", "Dispo.~Artikel", 6, K::Integer},
-    {"LAGERORT", "Lager~ort", 14},
-    {"MIETPREISWO", "Mietpreis~Wo", 11, K::Quantity},
-    {"MIETPREISMO", "Mietpreis~Mon.", 12, K::Quantity},
-    {"ARTIKELART2", "Art", 12},
-    {"BESTANDAKTVERK", "Verk.~Bestand", 8, K::Quantity},
-    {"BESTANDMIN", "Mind.~Best.", 5, K::Quantity},
-    {"BESTANDBEST", "Best.~best.", 5, K::Quantity},
-    {"BESELLVORSCHLMENGE", "Best.vor.~menge", 7, K::Quantity},
-    {"FilBestGes", "Fil.~Ges.", 10, K::Quantity},
-    {"FilBestNichtDisp", "Fil.~N.Disp", 10, K::Quantity},
-    {"FilBestGesAktMiete", "Fil.~Akt.Miete", 10, K::Quantity},
-    {"FilBestGesAktVerk", "Fil.~Akt.Verk", 10, K::Quantity},
-    {"SORTIERUNG", "Sortierung", 20},
+    {"ARTNR", QT_TRANSLATE_NOOP("ListColumns", "Art.Nr."), 13},
+    {"TYP", QT_TRANSLATE_NOOP("ListColumns", "Typ"), 21},
+    {"BEZEICHNUNG", QT_TRANSLATE_NOOP("ListColumns", "Bezeichnung"), 39},
+    {"BESTANDSOLL", QT_TRANSLATE_NOOP("ListColumns", "Ges.-~Best."), 8, K::Quantity},
+    {"BESTANDAKT", QT_TRANSLATE_NOOP("ListColumns", "Akt.~Best."), 7, K::Quantity},
+    {"BESTANDNICHTDISP", QT_TRANSLATE_NOOP("ListColumns", "Nicht~Disp."), 8, K::Quantity},
+    {"LAGERARTIKEL", QT_TRANSLATE_NOOP("ListColumns", "Lager~artikel"), 6, K::Integer},
+    {"EINZELARTIKEL", QT_TRANSLATE_NOOP("ListColumns", "Einzel-~Artikel"), 6, K::Integer},
+    {"MIETPREISTAG", QT_TRANSLATE_NOOP("ListColumns", "Mietpreis~Tag"), 11, K::Quantity},
+    {"VKPREIS1", QT_TRANSLATE_NOOP("ListColumns", "VK 1"), 10, K::Quantity},
+    {"OBERGRUPPE", QT_TRANSLATE_NOOP("ListColumns", "Obergruppe"), 9},
+    {"GRUPPE", QT_TRANSLATE_NOOP("ListColumns", "Gruppe"), 7},
+    {"UNTGRUPPE", QT_TRANSLATE_NOOP("ListColumns", "Unt.Gruppe"), 10},
+    {"EINHEIT", QT_TRANSLATE_NOOP("ListColumns", "Einheit"), 10},
+    {"HERSTELLER", QT_TRANSLATE_NOOP("ListColumns", "Hersteller"), 20},
+    {"KundArtNr", QT_TRANSLATE_NOOP("ListColumns", "Bestell.Nr."), 20},
+    {"ARTIKELART", QT_TRANSLATE_NOOP("ListColumns", "Art.~art"), 7, K::Integer},
+    {"DISPOARTIKEL", QT_TRANSLATE_NOOP("ListColumns", "Dispo.~Artikel"), 6, K::Integer},
+    {"LAGERORT", QT_TRANSLATE_NOOP("ListColumns", "Lager~ort"), 14},
+    {"MIETPREISWO", QT_TRANSLATE_NOOP("ListColumns", "Mietpreis~Wo"), 11, K::Quantity},
+    {"MIETPREISMO", QT_TRANSLATE_NOOP("ListColumns", "Mietpreis~Mon."), 12, K::Quantity},
+    {"ARTIKELART2", QT_TRANSLATE_NOOP("ListColumns", "Art"), 12},
+    {"BESTANDAKTVERK", QT_TRANSLATE_NOOP("ListColumns", "Verk.~Bestand"), 8, K::Quantity},
+    {"BESTANDMIN", QT_TRANSLATE_NOOP("ListColumns", "Mind.~Best."), 5, K::Quantity},
+    {"BESTANDBEST", QT_TRANSLATE_NOOP("ListColumns", "Best.~best."), 5, K::Quantity},
+    {"BESELLVORSCHLMENGE", QT_TRANSLATE_NOOP("ListColumns", "Best.vor.~menge"), 7, K::Quantity},
+    {"FilBestGes", QT_TRANSLATE_NOOP("ListColumns", "Fil.~Ges."), 10, K::Quantity},
+    {"FilBestNichtDisp", QT_TRANSLATE_NOOP("ListColumns", "Fil.~N.Disp"), 10, K::Quantity},
+    {"FilBestGesAktMiete", QT_TRANSLATE_NOOP("ListColumns", "Fil.~Akt.Miete"), 10, K::Quantity},
+    {"FilBestGesAktVerk", QT_TRANSLATE_NOOP("ListColumns", "Fil.~Akt.Verk"), 10, K::Quantity},
+    {"SORTIERUNG", QT_TRANSLATE_NOOP("ListColumns", "Sortierung"), 20},
 }};
 
-const std::array<const char*, 4> kOwnStock{"BESTANDSOLL", "BESTANDAKT", "BESTANDAKTVERK", "BESTANDNICHTDISP"};
+const std::array<const char*, 4> kOwnStock{"BESTANDSOLL", QT_TRANSLATE_NOOP("ListColumns", "BESTANDAKT"),
+                                           "BESTANDAKTVERK", "BESTANDNICHTDISP"};
 
 bool IsOneOf(const QString& field, std::initializer_list<const char*> names)
 {
@@ -75,9 +77,10 @@ std::span<const char* const> ArticleOwnStockColumns()
 
 ArticleColumnKind ArticleColumnKindOf(const QString& field)
 {
-    if (IsOneOf(field, {"LAGERARTIKEL", "EINZELARTIKEL", "DISPOARTIKEL"}))
+    if (IsOneOf(field, {"LAGERARTIKEL", QT_TRANSLATE_NOOP("ListColumns", "EINZELARTIKEL"), "DISPOARTIKEL"}))
         return ArticleColumnKind::Check;
-    if (IsOneOf(field, {"MIETPREISTAG", "VKPREIS1", "MIETPREISWO", "MIETPREISMO"}))
+    if (IsOneOf(field,
+                {"MIETPREISTAG", QT_TRANSLATE_NOOP("ListColumns", "VKPREIS1"), "MIETPREISWO", "MIETPREISMO"}))
         return ArticleColumnKind::Money;
     if (Is(field, "ARTIKELART2"))
         return ArticleColumnKind::Calculated;
@@ -101,7 +104,8 @@ ArticleCellLook ArticleCellColours(const ArticleRowFacts& row, const QString& fi
     if (!selected) {
         if (row.artikelArt == 2)
             set(aqua, Qt::black);
-        if (IsOneOf(field, {"MIETPREISTAG_W", "MIETPREISWO_W", "MIETPREISMO_W", "VKPREIS1_W"}))
+        if (IsOneOf(field, {"MIETPREISTAG_W", QT_TRANSLATE_NOOP("ListColumns", "MIETPREISWO_W"),
+                            "MIETPREISMO_W", "VKPREIS1_W"}))
             set(QColor(0xB9, 0xFF, 0xB9), Qt::black);
         if (row.set)
             set(Qt::white, Qt::blue);
@@ -134,7 +138,8 @@ ArticleCellLook ArticleCellColours(const ArticleRowFacts& row, const QString& fi
     if (row.set && Is(field, "BESTANDAKTVERK"))
         set(aqua, Qt::black);
     if (!selected && flags.bMultiLager) {
-        if (IsOneOf(field, {"FILBESTGES", "FILBESTNICHTDISP", "FILBESTGESAKTMIETE", "FILBESTGESAKTVERK"}))
+        if (IsOneOf(field, {"FILBESTGES", QT_TRANSLATE_NOOP("ListColumns", "FILBESTNICHTDISP"),
+                            "FILBESTGESAKTMIETE", "FILBESTGESAKTVERK"}))
             look.bold = true;
         if (IsOwnStock(field))
             look.text = QColor(0x40, 0x40, 0x40);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
@@ -211,7 +212,8 @@ QVariant ArticleTableModel::headerData(int section, Qt::Orientation orientation,
     const bool sorted = m_sortColumn == QLatin1String(column.field);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(column.title).replace(QLatin1Char('~'), QLatin1Char('\n'));
+        return QCoreApplication::translate("ListColumns", column.title)
+            .replace(QLatin1Char('~'), QLatin1Char('\n'));
     case Qt::TextAlignmentRole:
         return Qt::AlignCenter;
     case Qt::BackgroundRole:
