@@ -27,15 +27,24 @@ QString Text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The token of "Authorization: Bearer <token>"; empty without one.
+QByteArray BearerToken(const httplib::Request& request)
+{
+    const std::string header = request.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0)
+        return {};
+    return QByteArray::fromStdString(header.substr(prefix.size()));
+}
+
 // The bearer token's user; nothing (and the 401 sent) without a valid one.
 std::optional<UserData> Authorized(const ApiContext& context, const httplib::Request& request,
                                    httplib::Response& response)
 {
-    const std::string header = request.get_header_value("Authorization");
-    const std::string prefix = "Bearer ";
+    const QByteArray token = BearerToken(request);
     std::optional<UserData> user;
-    if (header.size() > prefix.size() && header.compare(0, prefix.size(), prefix) == 0)
-        user = context.tokens->user(QByteArray::fromStdString(header.substr(prefix.size())));
+    if (!token.isEmpty())
+        user = context.tokens->user(token);
     if (!user) {
         response.set_header("WWW-Authenticate", "Bearer");
         Send(response, ErrorAnswer(401, QStringLiteral("Anmeldung erforderlich (POST /api/v1/login).")));
@@ -186,8 +195,7 @@ void AddApiRoutes(httplib::Server& server, const ApiContext& context)
     server.Post("/api/v1/logout", [&context](const httplib::Request& request, httplib::Response& response) {
         if (!Authorized(context, request, response))
             return;
-        const std::string header = request.get_header_value("Authorization");
-        context.tokens->revoke(QByteArray::fromStdString(header.substr(std::string("Bearer ").size())));
+        context.tokens->revoke(BearerToken(request));
         Send(response, {200, "{}"});
     });
     const QStringList period{QStringLiteral("from"),  QStringLiteral("to"),    QStringLiteral("branch"),

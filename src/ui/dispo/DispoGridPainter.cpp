@@ -25,6 +25,7 @@ const char* const kMonthNames[] = {
     QT_TRANSLATE_NOOP("DispoGrid", "Jul"), QT_TRANSLATE_NOOP("DispoGrid", "Aug"),
     QT_TRANSLATE_NOOP("DispoGrid", "Sep"), QT_TRANSLATE_NOOP("DispoGrid", "Okt"),
     QT_TRANSLATE_NOOP("DispoGrid", "Nov"), QT_TRANSLATE_NOOP("DispoGrid", "Dez")};
+// Plain names; QLocale's short forms carry a dot.
 const char* const kWeekdayNames[] = {
     QT_TRANSLATE_NOOP("DispoGrid", "Mo"), QT_TRANSLATE_NOOP("DispoGrid", "Di"),
     QT_TRANSLATE_NOOP("DispoGrid", "Mi"), QT_TRANSLATE_NOOP("DispoGrid", "Do"),
@@ -131,6 +132,11 @@ QImage WhiteImage(const QSize& size)
 
 } // namespace
 
+QString ShortWeekdayName(const QDate& day)
+{
+    return QCoreApplication::translate("DispoGrid", kWeekdayNames[day.dayOfWeek() - 1]);
+}
+
 QColor DispoColor(int colour)
 {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -156,7 +162,7 @@ void DrawDispoHeaderCell(QPainter& painter, const QRect& cell, int row, int colu
             text = QString::number(WeekOfYear(kWeekStartsMonday, day));
         break;
     case 2:
-        text = QCoreApplication::translate("DispoGrid", kWeekdayNames[day.dayOfWeek() - 1]);
+        text = ShortWeekdayName(day);
         bold = WithinHandedOverDates(day, context);
         if (day == context.today) {
             background = kColorGreen;

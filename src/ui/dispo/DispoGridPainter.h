@@ -17,6 +17,9 @@ class QRect;
 // A 0xBBGGRR colour as QColor.
 QColor DispoColor(int colour);
 
+// "Mo" … "So" (in the language chosen), as the grid and the timeline head their days.
+QString ShortWeekdayName(const QDate& day);
+
 struct HeaderContext
 {
     QDate today;

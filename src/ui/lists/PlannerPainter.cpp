@@ -4,7 +4,6 @@
 #include "ui/dispo/DispoGridPainter.h"
 #include "ui/lists/PlannerGeometry.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -18,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Plain German names; QLocale's short forms carry a dot.
-const char* const kWeekdayNames[] = {
-    QT_TRANSLATE_NOOP("DispoGrid", "Mo"), QT_TRANSLATE_NOOP("DispoGrid", "Di"),
-    QT_TRANSLATE_NOOP("DispoGrid", "Mi"), QT_TRANSLATE_NOOP("DispoGrid", "Do"),
-    QT_TRANSLATE_NOOP("DispoGrid", "Fr"), QT_TRANSLATE_NOOP("DispoGrid", "Sa"),
-    QT_TRANSLATE_NOOP("DispoGrid", "So")};
 
 constexpr int kTextPadding = 3;
 constexpr int kMinPixelsPerDayLabel = 2;
@@ -252,7 +244,7 @@ QStringList DayLabelForms(const QDate& day)
 {
     if (!day.isValid())
         return {};
-    const QString weekday = QCoreApplication::translate("DispoGrid", kWeekdayNames[day.dayOfWeek() - 1]);
+    const QString weekday = ShortWeekdayName(day);
     const QString dayMonth = day.toString(QStringLiteral("dd.MM."));
     return {weekday + QLatin1Char(' ') + dayMonth + QString::number(day.year()),
             weekday + QLatin1Char(' ') + dayMonth, dayMonth, day.toString(QStringLiteral("d."))};
