@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Api</name>
+    <message>
+        <source>Anmeldung erforderlich (POST /api/v1/login).</source>
+        <translation>Login required (POST /api/v1/login).</translation>
+    </message>
+    <message>
+        <source>Der Parameter &quot;%1&quot; ist doppelt.</source>
+        <translation>The parameter &quot;%1&quot; is given twice.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Parameter &quot;%1&quot;.</source>
+        <translation>Unknown parameter &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Anfrage konnte nicht vollständig beantwortet werden.</source>
+        <translation>The request could not be answered in full.</translation>
+    </message>
+    <message>
+        <source>Erwartet wird {&quot;user&quot;: &quot;...&quot;, &quot;password&quot;: &quot;...&quot;}.</source>
+        <translation>Expected: {&quot;user&quot;: &quot;...&quot;, &quot;password&quot;: &quot;...&quot;}.</translation>
+    </message>
+    <message>
+        <source>Zu viele fehlgeschlagene Anmeldungen: bitte in %1 Sekunden wieder versuchen.</source>
+        <translation>Too many failed logins: please try again in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server!</source>
+        <translation>No connection to the server!</translation>
+    </message>
+</context>
+<context>
     <name>ArticleBar</name>
     <message>
         <source>Optionen</source>
@@ -132,10 +163,39 @@
     </message>
 </context>
 <context>
+    <name>ArticleQuery</name>
+    <message>
+        <source>Die Sortierspalte &quot;%1&quot; ist keine Spalte der Artikelliste; sortiert wird nach ARTNR.</source>
+        <translation>The sort column &quot;%1&quot; is not a column of the article list; sorting by ARTNR.</translation>
+    </message>
+</context>
+<context>
     <name>ArticleStock</name>
     <message>
         <source>Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]</source>
         <translation>Article stock (target) - query error:[LF][LF][S]</translation>
+    </message>
+</context>
+<context>
+    <name>BackNavigationBar</name>
+    <message>
+        <source>&lt; Zurück</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Zurück zur Dispo-Grafik</source>
+        <translation>Back to the availability grid</translation>
+    </message>
+</context>
+<context>
+    <name>BranchList</name>
+    <message>
+        <source>Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. * = Alle!</source>
+        <translation>The display refers to this warehouse/branch. Click to choose another warehouse. * = all!</translation>
+    </message>
+    <message>
+        <source>Anzeige bezieht sich auf Lager/Filiale</source>
+        <translation>The display refers to this warehouse/branch</translation>
     </message>
 </context>
 <context>
@@ -155,6 +215,88 @@
     <message>
         <source>Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.</source>
         <translation>PDF output is not available in this program.</translation>
+    </message>
+</context>
+<context>
+    <name>BranchStockGrid</name>
+    <message>
+        <source>Die Abfrage Filialbestand war nicht erfolgreich:</source>
+        <translation>The branch stock query failed:</translation>
+    </message>
+</context>
+<context>
+    <name>BranchStockPage</name>
+    <message>
+        <source>GesBest.</source>
+        <translation>Total stock</translation>
+    </message>
+    <message>
+        <source>Akt.Best.%1:</source>
+        <translation>In stock %1:</translation>
+    </message>
+    <message>
+        <source>Differenz berechnet/gespeichert!</source>
+        <translation>Difference computed/stored!</translation>
+    </message>
+    <message>
+        <source>Diff.</source>
+        <translation>Diff.</translation>
+    </message>
+    <message>
+        <source>Artikel-Nr.:</source>
+        <translation>Article no.:</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>AuftrNr.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>VA-Name</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Dat.von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Dat.bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Auftr-Menge</source>
+        <translation>Order qty</translation>
+    </message>
+    <message>
+        <source>Ausg</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Returned</translation>
+    </message>
+    <message>
+        <source>Bestand/Rest</source>
+        <translation>Stock/rest</translation>
+    </message>
+    <message>
+        <source>Filialbestandsliste</source>
+        <translation>Branch stock list</translation>
+    </message>
+    <message>
+        <source>Stand: %1 %2</source>
+        <translation>As of %1 %2</translation>
+    </message>
+    <message>
+        <source>Die Temporäre HTML-Datei &quot;[S]&quot; konnte nicht geschrieben werden!</source>
+        <translation>The temporary HTML file &quot;[S]&quot; could not be written!</translation>
     </message>
 </context>
 <context>
@@ -452,6 +594,17 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>DateEdit</name>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Kalender öffnen (F4)</source>
+        <translation>Open the calendar (F4)</translation>
+    </message>
+</context>
+<context>
     <name>DayTableCommand</name>
     <message>
         <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
@@ -479,6 +632,240 @@ Exit codes: 0 done, 1 error, 2 login refused.
 </source>
         <translation>Stock available %1, with unavailable %2, group-wide %3
 </translation>
+    </message>
+    <message>
+        <source>Dispo</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Belegt</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Angebot</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Sonder</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Werkst</source>
+        <translation>Worksh</translation>
+    </message>
+    <message>
+        <source>Transp</source>
+        <translation>Transp</translation>
+    </message>
+    <message>
+        <source>Bestellt</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Posten</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <extracomment>Qt date format of the day table&apos;s rows, after the weekday</extracomment>
+        <translation>dd/MM/yy</translation>
+    </message>
+</context>
+<context>
+    <name>DayView</name>
+    <message>
+        <source>Aktiver Auftrag</source>
+        <translation>Issued order</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Angebot</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Interner Auftrag</source>
+        <translation>Internal order</translation>
+    </message>
+    <message>
+        <source>Auftr.Nr.   : %1</source>
+        <translation>Order no.   : %1</translation>
+    </message>
+    <message>
+        <source>Von         : %1 um %2</source>
+        <translation>From        : %1 at %2</translation>
+    </message>
+    <message>
+        <source>Bis         : %1 um %2</source>
+        <translation>To          : %1 at %2</translation>
+    </message>
+    <message>
+        <source>Kunde       : %1</source>
+        <translation>Customer    : %1</translation>
+    </message>
+    <message>
+        <source>VA-Ort      : %1</source>
+        <translation>Event place : %1</translation>
+    </message>
+    <message>
+        <source>VA-Name     : %1</source>
+        <translation>Event       : %1</translation>
+    </message>
+    <message>
+        <source>Filiale     : %1</source>
+        <translation>Branch      : %1</translation>
+    </message>
+    <message>
+        <source>Auftr.menge : %1</source>
+        <translation>Order qty   : %1</translation>
+    </message>
+    <message>
+        <source>Effekt.Menge: %1</source>
+        <translation>Net qty     : %1</translation>
+    </message>
+    <message>
+        <source>Fremd-Menge : %1</source>
+        <translation>Sub-hired   : %1</translation>
+    </message>
+    <message>
+        <source>Rückg.Menge : %1</source>
+        <translation>Returned    : %1</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Bearbeitet von Werkstatt</source>
+        <translation>Handled by the workshop</translation>
+    </message>
+    <message>
+        <source>Ersatzteile bestellt</source>
+        <translation>Spare parts ordered</translation>
+    </message>
+    <message>
+        <source>In Reparatur</source>
+        <translation>In repair</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>DGUV steht aus</source>
+        <translation>DGUV test pending</translation>
+    </message>
+    <message>
+        <source>UVV steht aus</source>
+        <translation>UVV test pending</translation>
+    </message>
+    <message>
+        <source>Menge: %1</source>
+        <translation>Qty: %1</translation>
+    </message>
+    <message>
+        <source>Fremd: %1</source>
+        <translation>Sub-hired: %1</translation>
+    </message>
+    <message>
+        <source>Zurück: %1</source>
+        <translation>Returned: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayViewPage</name>
+    <message>
+        <source>Aufträge</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Reparaturen</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Tagesanzeiger</source>
+        <translation>Day view</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Einen Tag zurück</source>
+        <translation>One day back</translation>
+    </message>
+    <message>
+        <source>Einen Tag vor</source>
+        <translation>One day ahead</translation>
+    </message>
+    <message>
+        <source>Ausgewählter Auftrag:</source>
+        <translation>Selected order:</translation>
+    </message>
+    <message>
+        <source>Öffnen...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Ausgewählten Auftrag öffnen</source>
+        <translation>Open the selected order</translation>
+    </message>
+    <message>
+        <source>Anzahl Aufträge: </source>
+        <translation>Number of orders: </translation>
+    </message>
+    <message>
+        <source>Gesamt-Tagesmenge:</source>
+        <translation>Total for the day:</translation>
+    </message>
+    <message>
+        <source>Ausgegeben:</source>
+        <translation>Issued:</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayFormat</name>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>Qt date format of the date fields, lists and messages</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM.</source>
+        <extracomment>Qt date format of a day without its year (grid heads, timeline)</extracomment>
+        <translation>dd/MM</translation>
+    </message>
+    <message>
+        <source>d.</source>
+        <extracomment>Qt date format of the day of the month alone (narrow grid columns)</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>de_DE</source>
+        <extracomment>Qt locale name whose digits, separators and day names are shown</extracomment>
+        <translation>en_GB</translation>
     </message>
 </context>
 <context>
@@ -612,10 +999,28 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>DispoRequest</name>
+    <message>
+        <source>Es läuft kein VELMAR-Dispo dieses Benutzers.</source>
+        <translation>No VELMAR-Dispo of this user is running.</translation>
+    </message>
+    <message>
+        <source>VELMAR-Dispo hat die Anfrage nicht beantwortet.</source>
+        <translation>VELMAR-Dispo did not answer the request.</translation>
+    </message>
+</context>
+<context>
     <name>EnsureFolder</name>
     <message>
         <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF] konnte nicht angelegt werden!</source>
         <translation>The folder [LF][LF]&quot;[S]&quot;[LF][LF] could not be created!</translation>
+    </message>
+</context>
+<context>
+    <name>FileExistsInFolder</name>
+    <message>
+        <source>Datei [S] in dem Ordner [S] nicht gefunden!</source>
+        <translation>File [S] not found in the folder [S]!</translation>
     </message>
 </context>
 <context>
@@ -695,6 +1100,24 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>%1 Artikel pro Block</source>
         <translation>%1 article(s) per block</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlReport</name>
+    <message>
+        <source>Die Temporäre HTML-Datei &quot;[S]&quot; konnte nicht geöffnet werden![LF]Bitte überprüfen den Namen!</source>
+        <translation>The temporary HTML file &quot;[S]&quot; could not be opened![LF]Please check the name!</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlView</name>
+    <message>
+        <source>Die Seite &apos;%1&apos; kann nicht gelesen werden.</source>
+        <translation>The page &apos;%1&apos; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Seite &apos;%1&apos; ist zu groß für die Anzeige.</source>
+        <translation>The page &apos;%1&apos; is too large to show.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1975,29 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>MainStatusBar</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Verwendete Datenbank</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>Programm-Version</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Benutzer-Name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Filiale</source>
+        <translation>Branch</translation>
+    </message>
+</context>
+<context>
     <name>MakeConnection</name>
     <message>
         <source>Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!</source>
@@ -1779,6 +2225,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>OrderCheckMenu</name>
+    <message>
+        <source>Auftrag prüfen ...</source>
+        <translation>Check order ...</translation>
+    </message>
+</context>
+<context>
     <name>OrderNumberDialog</name>
     <message>
         <source>Auftrag prüfen</source>
@@ -1795,6 +2248,45 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OrdersPage</name>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Für diesen Artikel gibt es die u.a. Aufträge.</source>
+        <translation>This article has the orders below.</translation>
+    </message>
+    <message>
+        <source>Auftrag öffnen</source>
+        <translation>Open order</translation>
+    </message>
+    <message>
+        <source>Auftrag öffnen/bearbeiten</source>
+        <translation>Open/edit the order</translation>
+    </message>
+    <message>
+        <source>Aufträge in dem gewählten Zeitraum mit dem gewählten Artikel</source>
+        <translation>Orders in the chosen period with the chosen article</translation>
+    </message>
+    <message>
+        <source>Rechnen</source>
+        <translation>Add up</translation>
+    </message>
+    <message>
+        <source>Mengen der angeklickten Balken zusammenzählen</source>
+        <translation>Add up the quantities of the clicked bars</translation>
+    </message>
+    <message>
+        <source>Grafik drucken</source>
+        <translation>Print chart</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2322,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Zur Seite [Fahrzeuge] wechseln. Dort werden Fahraufträge angezeigt, in denen der Artikel enthalten ist.</source>
         <translation>Go to the page [Vehicles]. It shows the trips that carry the article.</translation>
+    </message>
+</context>
+<context>
+    <name>PageQueryStep</name>
+    <message>
+        <source>Abfragefehler:[LF][LF][S]</source>
+        <translation>Query error:[LF][LF][S]</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2488,119 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Lesefehler</source>
         <translation>read error</translation>
     </message>
+    <message>
+        <source>sie ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerPrint</name>
+    <message>
+        <source>Kein Drucker gewählt: die Grafik wurde nicht gedruckt.</source>
+        <translation>No printer chosen: the chart was not printed.</translation>
+    </message>
+    <message>
+        <source>Die Grafik ist zu groß zum Drucken (%1 Seiten).</source>
+        <translation>The chart is too large to print (%1 pages).</translation>
+    </message>
+    <message>
+        <source>Der Drucker ist nicht bereit.</source>
+        <translation>The printer is not ready.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden.</source>
+        <translation>The file “%1” cannot be written.</translation>
+    </message>
+    <message>
+        <source>Die Grafik konnte nicht gedruckt werden. </source>
+        <translation>The chart could not be printed. </translation>
+    </message>
+    <message>
+        <source>Die Grafik konnte nicht vollständig gedruckt werden.</source>
+        <translation>The chart could not be printed in full.</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerTimeline</name>
+    <message>
+        <source>Auftr:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>Frmd:</source>
+        <translation>Sub:</translation>
+    </message>
+    <message>
+        <source>Rsrv:</source>
+        <translation>Rsrv:</translation>
+    </message>
+    <message>
+        <source>Ausg:</source>
+        <translation>Iss:</translation>
+    </message>
+    <message>
+        <source>AusgFrmd:</source>
+        <translation>IssSub:</translation>
+    </message>
+    <message>
+        <source>BishZur:</source>
+        <translation>Ret:</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3</source>
+        <translation>%1: %2 in %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHtmlToPdf</name>
+    <message>
+        <source>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</source>
+        <translation>The PDF file &apos;%1&apos; cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrders</name>
+    <message>
+        <source>Menge: %1</source>
+        <translation>Quantity: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionPage</name>
+    <message>
+        <source>Für diesen Artikel gibt es diese offenen Fertigungs-Aufträge:</source>
+        <translation>This article has these open production orders:</translation>
+    </message>
+    <message>
+        <source>Für diesen Artikel gibt es keine offenen Fertigungs-Aufträge.</source>
+        <translation>This article has no open production orders.</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseOrders</name>
+    <message>
+        <source>Einkauf</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Anmietung</source>
+        <translation>Hire-in</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Staff</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseOrdersPage</name>
+    <message>
+        <source>Für diesen Artikel gibt es die u.a. Bestellungen.</source>
+        <translation>This article has the purchases below.</translation>
+    </message>
 </context>
 <context>
     <name>Query</name>
@@ -2014,10 +2626,28 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>RunCommand</name>
+    <message>
+        <source>--article, --from und --to müssen angegeben werden.</source>
+        <translation>--article, --from and --to must be given.</translation>
+    </message>
+</context>
+<context>
     <name>ScanRequestArguments</name>
     <message>
         <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
         <translation>The period is invalid: --from is after --to.</translation>
+    </message>
+    <message>
+        <source>--from und --to müssen angegeben werden.</source>
+        <translation>--from and --to must be given.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchClauses</name>
+    <message>
+        <source>Sie haben in der IntelliSuche keine Felder ausgewählt,[LF]die Suche kann nicht funktionieren![LF]Bitte mindestens EIN Feld auswählen!</source>
+        <translation>You have chosen no fields in the IntelliSearch,[LF]the search cannot work![LF]Please choose at least ONE field!</translation>
     </message>
 </context>
 <context>
@@ -2043,6 +2673,37 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Die Artikelliste konnte nicht vollständig ausgegeben werden.</source>
         <translation>The article list could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerOptions</name>
+    <message>
+        <source>Ungültige Adresse &quot;%1&quot; bei --listen (erwartet Adresse:Port, z.B. 127.0.0.1:8480).</source>
+        <translation>Invalid address &quot;%1&quot; for --listen (expected address:port, e.g. 127.0.0.1:8480).</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; bei %2 (erwartet %3 bis %4).</source>
+        <translation>Invalid value &quot;%1&quot; for %2 (expected %3 to %4).</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument &quot;%1&quot;.</source>
+        <translation>Unknown argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Bei %1 fehlt der Wert.</source>
+        <translation>%1 has no value.</translation>
+    </message>
+    <message>
+        <source>Die Haupt-INI-Datei fehlt: /K=&lt;Haupt-INI ohne .INI&gt;.</source>
+        <translation>The main INI file is missing: /K=&lt;main INI without .INI&gt;.</translation>
+    </message>
+    <message>
+        <source>Für TLS müssen --certificate und --key beide angegeben werden.</source>
+        <translation>For TLS, --certificate and --key must both be given.</translation>
+    </message>
+    <message>
+        <source>Auf der Adresse %1 wird nur mit TLS (--certificate und --key) oder hinter einem Proxy (--behind-proxy) gelauscht.</source>
+        <translation>On the address %1 the service listens only with TLS (--certificate and --key) or behind a proxy (--behind-proxy).</translation>
     </message>
 </context>
 <context>
@@ -2139,6 +2800,21 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>SuiteModules</name>
+    <message>
+        <source>VELMAR-Transporte nicht gefunden!</source>
+        <translation>VELMAR-Transporte not found!</translation>
+    </message>
+    <message>
+        <source>Fehler: &quot;[S]&quot;!</source>
+        <translation>Error: &quot;[S]&quot;!</translation>
+    </message>
+    <message>
+        <source>VELMAR-Transporte läuft, antwortet aber nicht.</source>
+        <translation>VELMAR-Transporte is running but does not answer.</translation>
+    </message>
+</context>
+<context>
     <name>TDlgAnmeldung</name>
     <message>
         <source>VELMAR-Dispo - Anmelden...</source>
@@ -2181,6 +2857,93 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Datenbank:</source>
         <translation>Database:</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgGoPage</name>
+    <message>
+        <source>Zur Seite gehen</source>
+        <translation>Go to page</translation>
+    </message>
+    <message>
+        <source>Seite:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgMArtFilBest</name>
+    <message>
+        <source>Lagerbestände</source>
+        <translation>Stock levels</translation>
+    </message>
+    <message>
+        <source>Für Artikel-Nr.:</source>
+        <translation>For article no.:</translation>
+    </message>
+    <message>
+        <source>Typ :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Anzeige
+aktualisieren!</source>
+        <translation>Refresh
+the display!</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Be&amp;enden</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSeiteEinrichten</name>
+    <message>
+        <source>Seite einrichten</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Ränder (cm)</source>
+        <translation>Margins (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Links:</source>
+        <translation>&amp;Left:</translation>
+    </message>
+    <message>
+        <source>&amp;Rechts:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>&amp;Oben:</source>
+        <translation>&amp;Top:</translation>
+    </message>
+    <message>
+        <source>&amp;Unten:</source>
+        <translation>&amp;Bottom:</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>&amp;Hochformat</source>
+        <translation>&amp;Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Querformat</source>
+        <translation>&amp;Landscape</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +3114,298 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Online-Hilfe öffnen</source>
         <translation>Open the online help</translation>
     </message>
+    <message>
+        <source>Artikel auswählen</source>
+        <translation>Choose an article</translation>
+    </message>
+    <message>
+        <source>Die Artikel-Abfrage war nicht erfolgreich:
+</source>
+        <translation>The article query failed:
+</translation>
+    </message>
+    <message>
+        <source>Die Artikel-Datenbank-Abfrage war nicht erfolgreich:
+</source>
+        <translation>The article database query failed:
+</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server!</source>
+        <translation>No connection to the server!</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>Kein Artikel gewählt: Artikelnummer eingeben und Enter drücken oder über „Suchen“ einen Artikel wählen.</source>
+        <translation>No article chosen: type an article number and press Enter, or choose an article with “Search”.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das Datum ein, ab dem die Dispo angezeigt wird.</source>
+        <translation>Please enter the date from which the availability is shown.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zur Datenbank.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+    <message>
+        <source>In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, aktive Aufträge oder Mietverkauf); der Auftrag wurde nicht geprüft.</source>
+        <translation>No order kind is chosen in the options (quotes, orders, internal, issued orders or rental sale); the order was not checked.</translation>
+    </message>
+    <message>
+        <source>Die Filiale %1 der Position steht nicht zur Wahl; die Dispo zeigt die Filiale %2.</source>
+        <translation>The position&apos;s branch %1 cannot be chosen; the availability shows branch %2.</translation>
+    </message>
+    <message>
+        <source>Artikel suchen</source>
+        <translation>Search articles</translation>
+    </message>
+    <message>
+        <source>vom %1 bis %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>vom %1 bis %2, Filiale %3</source>
+        <translation>from %1 to %2, branch %3</translation>
+    </message>
+    <message>
+        <source>Im Zeitraum [S] wird kein Artikel knapp.</source>
+        <translation>No article runs short in the period [S].</translation>
+    </message>
+    <message>
+        <source>%1 Artikel werden im Zeitraum %2 knapp:</source>
+        <translation>%1 articles run short in the period %2:</translation>
+    </message>
+    <message>
+        <source>Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei.</source>
+        <translation>In the period [S] no article has at least [S] pieces free on every day.</translation>
+    </message>
+    <message>
+        <source>%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:</source>
+        <translation>%1 articles have at least %3 pieces free on every day in the period %2:</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Fehlmengen wurde abgebrochen.</source>
+        <translation>The search for shortages was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Suche nach freien Artikeln wurde abgebrochen.</source>
+        <translation>The search for free articles was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Angabe &quot;[S]&quot; enthält kein gültiges Datum (TT.MM.JJJJ) und wird nicht verwendet.[LF]Der Zeitraum beginnt am [S] und endet am [S].</source>
+        <translation>&quot;[S]&quot; holds no valid date (DD.MM.YYYY) and is not used.[LF]The period begins on [S] and ends on [S].</translation>
+    </message>
+    <message>
+        <source>VELMAR-Dispo wartet gerade auf eine Eingabe; die Anfrage wurde nicht ausgeführt.</source>
+        <translation>VELMAR-Dispo is waiting for an input; the request was not carried out.</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;[S]&quot; konnte nicht geöffnet werden. Sie steht im Abschnitt [Hilfe] der Datei [S].</source>
+        <translation>The address &quot;[S]&quot; could not be opened. It is in the section [Hilfe] of the file [S].</translation>
+    </message>
+    <message>
+        <source>Der Artikel &quot;%1&quot; konnte nicht angezeigt werden.</source>
+        <translation>The article &quot;%1&quot; could not be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewForm</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Seiten drucken (F12)</source>
+        <translation>Print the pages (F12)</translation>
+    </message>
+    <message>
+        <source>Seite einrichten</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Ränder und Ausrichtung ändern</source>
+        <translation>Change margins and orientation</translation>
+    </message>
+    <message>
+        <source>An Seite anpassen</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>An Breite anpassen</source>
+        <translation>Fit to width</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>1 Seite</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>Eine Seite anzeigen</source>
+        <translation>Show one page</translation>
+    </message>
+    <message>
+        <source>2 Seiten</source>
+        <translation>2 pages</translation>
+    </message>
+    <message>
+        <source>Zwei Seiten nebeneinander anzeigen</source>
+        <translation>Show two pages side by side</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Gitter ein/aus</source>
+        <translation>Grid on/off</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Einheit des Gitters</source>
+        <translation>Unit of the grid</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom-Tool ein/aus</source>
+        <translation>Zoom tool on/off</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Verschieben ein/aus</source>
+        <translation>Panning on/off</translation>
+    </message>
+    <message>
+        <source>Zur ersten Seite</source>
+        <translation>To the first page</translation>
+    </message>
+    <message>
+        <source>Zur vorherigen Seite</source>
+        <translation>To the previous page</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Seite</source>
+        <translation>To the next page</translation>
+    </message>
+    <message>
+        <source>Zur letzten Seite</source>
+        <translation>To the last page</translation>
+    </message>
+    <message>
+        <source>Seite N</source>
+        <translation>Page N</translation>
+    </message>
+    <message>
+        <source>Zu Seite N gehen</source>
+        <translation>Go to page N</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alles markieren</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnStatusForm</name>
+    <message>
+        <source>Druck-Status</source>
+        <translation>Print status</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Formating</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>Page Number </source>
+        <translation>Page number </translation>
+    </message>
+</context>
+<context>
+    <name>TransportsPage</name>
+    <message>
+        <source>Transporte im Zeitraum:</source>
+        <translation>Transports in the period:</translation>
+    </message>
+    <message>
+        <source>Transport öffnen</source>
+        <translation>Open transport</translation>
+    </message>
+    <message>
+        <source>Auftrag öffnen/bearbeiten</source>
+        <translation>Open/edit the order</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>h</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -2376,6 +3431,58 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Bestätigung</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTrips</name>
+    <message>
+        <source>Abfahrt Lager</source>
+        <translation>Departure from warehouse</translation>
+    </message>
+    <message>
+        <source>Lieferung</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Abholung</source>
+        <translation>Pick-up</translation>
+    </message>
+    <message>
+        <source>Rückkehr Lager</source>
+        <translation>Return to warehouse</translation>
+    </message>
+    <message>
+        <source>Satzart %1</source>
+        <translation>Record kind %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTripsPage</name>
+    <message>
+        <source>Artikel in Fahrzeugen</source>
+        <translation>Articles in vehicles</translation>
+    </message>
+</context>
+<context>
+    <name>VmdispoServer</name>
+    <message>
+        <source>Keine Verbindung zur Datenbank.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+    <message>
+        <source>Zertifikat oder Schlüssel kann nicht gelesen werden.</source>
+        <translation>The certificate or the key cannot be read.</translation>
+    </message>
+    <message>
+        <source>Auf %1:%2 kann nicht gelauscht werden.</source>
+        <translation>Cannot listen on %1:%2.</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Die Anfrage konnte nicht vollständig beantwortet werden.</source>
+        <translation>The request could not be answered in full.</translation>
     </message>
 </context>
 </TS>

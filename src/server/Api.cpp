@@ -3,6 +3,7 @@
 #include "server/LoginTokens.h"
 #include "server/Worker.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,11 @@
 #include <httplib.h>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Api)
+};
 
 const char* const kJson = "application/json; charset=utf-8";
 constexpr int kFirstPage = 200;
@@ -47,7 +53,7 @@ std::optional<UserData> Authorized(const ApiContext& context, const httplib::Req
         user = context.tokens->user(token);
     if (!user) {
         response.set_header("WWW-Authenticate", "Bearer");
-        Send(response, ErrorAnswer(401, QStringLiteral("Anmeldung erforderlich (POST /api/v1/login).")));
+        Send(response, ErrorAnswer(401, Text::tr("Anmeldung erforderlich (POST /api/v1/login).")));
     }
     return user;
 }
@@ -64,8 +70,8 @@ std::optional<QStringList> Options(const httplib::Request& request, const QStrin
         if (!allowed.contains(key) || seen.contains(key)) {
             Send(response,
                  ErrorAnswer(400, seen.contains(key)
-                                      ? QStringLiteral("Der Parameter \"%1\" ist doppelt.").arg(key)
-                                      : QStringLiteral("Unbekannter Parameter \"%1\".").arg(key.left(60))));
+                                      ? Text::tr("Der Parameter \"%1\" ist doppelt.").arg(key)
+                                      : Text::tr("Unbekannter Parameter \"%1\".").arg(key.left(60))));
             return std::nullopt;
         }
         seen << key;
@@ -126,7 +132,7 @@ void BranchStock(const ApiContext& context, const httplib::Request& request, htt
     const QString page = folder.filePath(QStringLiteral("Filialbestand.htm"));
     if (!folder.isValid()) {
         Send(response,
-             ErrorAnswer(500, QStringLiteral("Die Anfrage konnte nicht vollständig beantwortet werden.")));
+             ErrorAnswer(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden.")));
         return;
     }
     options->prepend(QStringLiteral("branch-stock"));
@@ -152,21 +158,21 @@ void Login(const ApiContext& context, const httplib::Request& request, httplib::
     const QJsonValue password = body.value(QStringLiteral("password"));
     if (!user.isString() || !password.isString()) {
         Send(response,
-             ErrorAnswer(400, QStringLiteral("Erwartet wird {\"user\": \"...\", \"password\": \"...\"}.")));
+             ErrorAnswer(400, Text::tr("Erwartet wird {\"user\": \"...\", \"password\": \"...\"}.")));
         return;
     }
     const QString address = Text(request.remote_addr);
     if (const auto wait = context.throttle->wait(user.toString(), address); wait.count() > 0) {
         response.set_header("Retry-After", std::to_string(wait.count()));
-        Send(response, ErrorAnswer(429, QStringLiteral("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 "
-                                                       "Sekunden wieder versuchen.")
+        Send(response, ErrorAnswer(429, Text::tr("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 "
+                                                 "Sekunden wieder versuchen.")
                                             .arg(wait.count())));
         return;
     }
     const LoginResult result =
         ThisThreadsWorker(context.base).checkLogin(user.toString(), password.toString());
     if (result.databaseError) {
-        Send(response, ErrorAnswer(503, QStringLiteral("Keine Verbindung zum Server!")));
+        Send(response, ErrorAnswer(503, Text::tr("Keine Verbindung zum Server!")));
         return;
     }
     if (!result.ok) {

@@ -1,8 +1,14 @@
 #include "server/ServerOptions.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ServerOptions)
+};
 
 constexpr int kMostWorkers = 256;
 constexpr int kLongestIdleMinutes = 7 * 24 * 60;
@@ -16,8 +22,8 @@ bool TakeListen(const QString& value, ServerOptions& o, QString& error)
     if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
         host = host.mid(1, host.size() - 2);
     if (!ok || port < 0 || port > 65535 || host.isEmpty()) {
-        error = QStringLiteral("Ungültige Adresse \"%1\" bei --listen (erwartet Adresse:Port, z.B. "
-                               "127.0.0.1:8480).")
+        error = Text::tr("Ungültige Adresse \"%1\" bei --listen (erwartet Adresse:Port, z.B. "
+                         "127.0.0.1:8480).")
                     .arg(value.left(60));
         return false;
     }
@@ -32,7 +38,7 @@ bool TakeNumber(const QString& option, const QString& value, int lowest, int hig
     bool ok = false;
     number = value.toInt(&ok);
     if (!ok || number < lowest || number > highest) {
-        error = QStringLiteral("Ungültiger Wert \"%1\" bei %2 (erwartet %3 bis %4).")
+        error = Text::tr("Ungültiger Wert \"%1\" bei %2 (erwartet %3 bis %4).")
                     .arg(value.left(60), option, QString::number(lowest), QString::number(highest));
         return false;
     }
@@ -67,11 +73,11 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
                                     QStringLiteral("--idle-minutes"), QStringLiteral("--certificate"),
                                     QStringLiteral("--key")};
         if (!withValue.contains(arg)) {
-            error = QStringLiteral("Unbekanntes Argument \"%1\".").arg(arg.left(60));
+            error = Text::tr("Unbekanntes Argument \"%1\".").arg(arg.left(60));
             return std::nullopt;
         }
         if (i + 1 >= arguments.size()) {
-            error = QStringLiteral("Bei %1 fehlt der Wert.").arg(arg);
+            error = Text::tr("Bei %1 fehlt der Wert.").arg(arg);
             return std::nullopt;
         }
         const QString value = arguments[++i];
@@ -90,17 +96,17 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
     if (o.help || o.version)
         return o;
     if (o.mainIni.isEmpty()) {
-        error = QStringLiteral("Die Haupt-INI-Datei fehlt: /K=<Haupt-INI ohne .INI>.");
+        error = Text::tr("Die Haupt-INI-Datei fehlt: /K=<Haupt-INI ohne .INI>.");
         return std::nullopt;
     }
     if (o.certificate.isEmpty() != o.key.isEmpty()) {
-        error = QStringLiteral("Für TLS müssen --certificate und --key beide angegeben werden.");
+        error = Text::tr("Für TLS müssen --certificate und --key beide angegeben werden.");
         return std::nullopt;
     }
     // Passwords and tokens travel in every request: in the clear only on this machine or to a proxy.
     if (!IsLoopback(o.host) && o.certificate.isEmpty() && !o.behindProxy) {
-        error = QStringLiteral("Auf der Adresse %1 wird nur mit TLS (--certificate und --key) oder hinter "
-                               "einem Proxy (--behind-proxy) gelauscht.")
+        error = Text::tr("Auf der Adresse %1 wird nur mit TLS (--certificate und --key) oder hinter "
+                         "einem Proxy (--behind-proxy) gelauscht.")
                     .arg(o.host);
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +19,16 @@
 
 namespace {
 
-const QString kNoServer = QStringLiteral("Keine Verbindung zum Server!");
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Worker)
+};
+
+// The query layer's message for a lost server, in the language this request is answered in.
+QString NoServer()
+{
+    return QCoreApplication::translate("Query", "Keine Verbindung zum Server!");
+}
 constexpr qint64 kParamsMaxAgeMs = 60 * 1000;
 
 // Collects what the query layer would show in a box: the admin reads it in the service's log (it may
@@ -28,7 +38,7 @@ class LoggingFeedback : public UserFeedback
 public:
     MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
     {
-        if (text == kNoServer)
+        if (text == NoServer())
             lostServer = true;
         return m_log.showMessage(kind, text, buttons);
     }
@@ -143,7 +153,7 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     LoggingFeedback feedback;
     const ThreadFeedbackScope scope(&feedback);
     if (!connected())
-        return ErrorAnswer(503, kNoServer);
+        return ErrorAnswer(503, NoServer());
     // Parameters changed in the suite count within a minute; read for every request they would cost a
     // statement each time.
     if (!m_paramsRead.isValid() || m_paramsRead.hasExpired(kParamsMaxAgeMs)) {
@@ -172,10 +182,10 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     if (code == kCommandDone)
         return {200, std::move(body)};
     if (feedback.lostServer)
-        return ErrorAnswer(503, kNoServer);
+        return ErrorAnswer(503, NoServer());
     if (failure)
         return ErrorAnswer(StatusOf(failure->first), failure->second);
-    return ErrorAnswer(500, QStringLiteral("Die Anfrage konnte nicht vollständig beantwortet werden."));
+    return ErrorAnswer(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden."));
 }
 
 Worker& ThisThreadsWorker(const Session& base)

@@ -20,6 +20,11 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(VmdispoServer)
+};
+
 const char* const kUsage =
     "Aufruf: vmdispo-server /K=<Haupt-INI ohne .INI> [--listen <Adresse:Port>] [--workers <n>]\n"
     "                      [--idle-minutes <n>] [--certificate <Datei> --key <Datei>] [--behind-proxy]\n"
@@ -80,7 +85,7 @@ int main(int argc, char* argv[])
         // (and written into the INI file) before the workers connect alike.
         DatabaseConnection first(QStringLiteral("startup"));
         if (!ConnectDatabase(base, first, iniFile)) {
-            Say(QStringLiteral("Keine Verbindung zur Datenbank."));
+            Say(Text::tr("Keine Verbindung zur Datenbank."));
             return 1;
         }
     }
@@ -90,7 +95,7 @@ int main(int argc, char* argv[])
     const ApiContext context{base, &tokens, &throttle};
     const std::unique_ptr<httplib::Server> server = MakeServer(*options);
     if (!server->is_valid()) {
-        Say(QStringLiteral("Zertifikat oder Schlüssel kann nicht gelesen werden."));
+        Say(Text::tr("Zertifikat oder Schlüssel kann nicht gelesen werden."));
         return 1;
     }
     // The library listens with a backlog of 5: a burst of clients would wait for their connects to be
@@ -116,7 +121,7 @@ int main(int argc, char* argv[])
     const std::string host = options->host.toStdString();
     const int port = options->port == 0 ? server->bind_to_any_port(host) : options->port;
     if (port <= 0 || (options->port != 0 && !server->bind_to_port(host, port))) {
-        Say(QStringLiteral("Auf %1:%2 kann nicht gelauscht werden.").arg(options->host).arg(options->port));
+        Say(Text::tr("Auf %1:%2 kann nicht gelauscht werden.").arg(options->host).arg(options->port));
         return 1;
     }
     if (listeningSocket >= 0)

@@ -43,7 +43,7 @@ QString TypeError(const struct stat& st)
     if (S_ISDIR(st.st_mode))
         return Text::tr("an ihrer Stelle liegt ein Ordner");
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("sie ist keine gewöhnliche Datei");
+        return Text::tr("sie ist keine gewöhnliche Datei");
     return {};
 }
 

@@ -1,6 +1,8 @@
 #include "core/commands/DayTableOutput.h"
 
+#include "core/app/DisplayFormat.h"
 #include "core/commands/CommandOutput.h"
+#include "core/data/ShortDate.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/DayFields.h"
 
@@ -243,14 +245,36 @@ void WriteCsv(Output& output, const BuildDispoResult& r)
     }
 }
 
+// The text table's column heads and widths, in the order of the figures.
+constexpr std::pair<const char*, int> kTextColumns[] = {
+    {QT_TRANSLATE_NOOP("DayTableOutput", "Dispo"), 8},   {QT_TRANSLATE_NOOP("DayTableOutput", "Belegt"), 8},
+    {QT_TRANSLATE_NOOP("DayTableOutput", "Angebot"), 8}, {QT_TRANSLATE_NOOP("DayTableOutput", "Auftrag"), 8},
+    {QT_TRANSLATE_NOOP("DayTableOutput", "Intern"), 8},  {QT_TRANSLATE_NOOP("DayTableOutput", "Aktiv"), 8},
+    {QT_TRANSLATE_NOOP("DayTableOutput", "Sonder"), 8},  {QT_TRANSLATE_NOOP("DayTableOutput", "Werkst"), 8},
+    {QT_TRANSLATE_NOOP("DayTableOutput", "Transp"), 8},  {QT_TRANSLATE_NOOP("DayTableOutput", "Bestellt"), 9},
+    {QT_TRANSLATE_NOOP("DayTableOutput", "Fertig"), 8},  {QT_TRANSLATE_NOOP("DayTableOutput", "Posten"), 7}};
+
+// "Di. 01.12.26" in German; the fast path writes the digits itself, as a long period has many rows.
+void AppendRowDate(QByteArray& out, const QDate& day, const QString& format)
+{
+    if (format != QLatin1String("dd.MM.yy")) {
+        out += day.toString(format).toUtf8();
+        return;
+    }
+    AppendDigits(out, day.day(), 2);
+    out += '.';
+    AppendDigits(out, day.month(), 2);
+    out += '.';
+    AppendDigits(out, (day.year() % 100 + 100) % 100, 2);
+}
+
 void WriteText(Output& output, const DayTableHeader& h, const BuildDispoResult& r)
 {
     QByteArray& out = output.buffer();
-    const QString shortDate = QStringLiteral("dd.MM.yyyy");
     // One pass over the placeholders: an article number may itself hold "%1".
     out += Text::tr("Artikel %1 (lfd. Nr. %2), Filiale \"%3\", %4 bis %5, heute %6\n")
-               .arg(h.article, QString::number(h.lfdnr), h.branch, h.from.toString(shortDate),
-                    h.to.toString(shortDate), h.today.toString(shortDate))
+               .arg(h.article, QString::number(h.lfdnr), h.branch, ShortDateText(h.from), ShortDateText(h.to),
+                    ShortDateText(h.today))
                .toUtf8();
     out += Text::tr("Bestand disponierbar %1, mit nicht disponierbarem %2, Konzern %3\n")
                .arg(ShortestNumberText(r.stock.disposable),
@@ -261,35 +285,22 @@ void WriteText(Output& output, const DayTableHeader& h, const BuildDispoResult& 
         out += QByteArray(std::max<qsizetype>(0, width - text.size()), ' ');
         out += text;
     };
-    out += "Datum       ";
-    for (const auto& [title, width] : {std::pair{"Dispo", 8},
-                                       {"Belegt", 8},
-                                       {"Angebot", 8},
-                                       {"Auftrag", 8},
-                                       {"Intern", 8},
-                                       {"Aktiv", 8},
-                                       {"Sonder", 8},
-                                       {"Werkst", 8},
-                                       {"Transp", 8},
-                                       {"Bestellt", 9},
-                                       {"Fertig", 8},
-                                       {"Posten", 7}})
-        append(title, width);
+    out += Text::tr("Datum").toUtf8().leftJustified(12, ' ');
+    for (const auto& [title, width] : kTextColumns)
+        append(QCoreApplication::translate("DayTableOutput", title).toUtf8(), width);
     out += '\n';
-    const QLocale german(QLocale::German);
+    const QLocale locale = DisplayLocale();
     QByteArray dayNames[8];
     for (int day = 1; day <= 7; ++day)
-        dayNames[day] = german.dayName(day, QLocale::ShortFormat).toUtf8();
+        dayNames[day] = locale.dayName(day, QLocale::ShortFormat).toUtf8();
+    //: Qt date format of the day table's rows, after the weekday
+    const QString rowDateFormat = Text::tr("dd.MM.yy");
     FigureTexts figure;
     for (const TATDispo& d : r.FDispo) {
         const qsizetype lineStart = out.size();
         out += dayNames[std::max(0, d.Datum.dayOfWeek())];
         out += ' ';
-        AppendDigits(out, d.Datum.day(), 2);
-        out += '.';
-        AppendDigits(out, d.Datum.month(), 2);
-        out += '.';
-        AppendDigits(out, (d.Datum.year() % 100 + 100) % 100, 2);
+        AppendRowDate(out, d.Datum, rowDateFormat);
         out.resize(std::max(out.size(), lineStart + 12), ' ');
         for (const auto& [value, width] : {std::pair{d.Dispo, 8},
                                            {d.Menge, 8},

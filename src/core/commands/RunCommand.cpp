@@ -9,6 +9,17 @@
 #include "core/commands/SearchCommand.h"
 #include "core/commands/ShortagesCommand.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RunCommand)
+};
+
+} // namespace
+
 int RunCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
     if (arguments.command == QLatin1String("shortages"))
@@ -22,7 +33,7 @@ int RunCommand(const CommandArguments& arguments, const Session& session, Databa
     if (!arguments.command.isEmpty())
         return RunSearchCommand(arguments, session, connection);
     if (arguments.article.isEmpty() || !arguments.from.isValid() || !arguments.to.isValid()) {
-        Fail(QStringLiteral("--article, --from und --to müssen angegeben werden."));
+        Fail(Text::tr("--article, --from und --to müssen angegeben werden."));
         return kCommandFailed;
     }
     return RunDayTableCommand(arguments, session, connection);

@@ -22,7 +22,7 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArgumen
                                                             DatabaseConnection& connection)
 {
     if (!arguments.from.isValid() || !arguments.to.isValid()) {
-        Fail(QStringLiteral("--from und --to müssen angegeben werden."));
+        Fail(Text::tr("--from und --to müssen angegeben werden."));
         return std::nullopt;
     }
     if (arguments.from > arguments.to) {

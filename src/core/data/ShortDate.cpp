@@ -1,5 +1,7 @@
 #include "core/data/ShortDate.h"
 
+#include "core/app/DisplayFormat.h"
+
 #include <QRegularExpression>
 #include <cstdlib>
 
@@ -50,7 +52,7 @@ QDate DateFromShortText(const QString& text)
 
 QString ShortDateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return date.isValid() ? date.toString(ShortDateFormat()) : QString();
 }
 
 QDate DateFromTypedText(const QString& text, const QDate& today)

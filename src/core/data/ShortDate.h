@@ -6,6 +6,7 @@
 // The suite's short date format, day.month.year ("24.12.2015"). Reading also takes one-digit days and
 // months and two-digit years (as 20yy); anything else gives an invalid date.
 QDate DateFromShortText(const QString& text);
+// The date as the chosen language writes it (the short format in German).
 QString ShortDateText(const QDate& date);
 
 // What a planner types into a date field: the short format with '.', ',', '/' or '-' between the parts,

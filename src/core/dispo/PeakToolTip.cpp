@@ -1,5 +1,6 @@
 #include "core/dispo/PeakToolTip.h"
 
+#include "core/data/ShortDate.h"
 #include "core/dispo/DayRules.h"
 #include "core/lists/TimelineQuantity.h"
 
@@ -109,7 +110,7 @@ QString PeakToolTip(const TATDispo& day)
 
 QString DayFigureToolTip(const TATDispo& day, RowKind row)
 {
-    const QString date = day.Datum.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n');
+    const QString date = ShortDateText(day.Datum) + QLatin1Char('\n');
     switch (row) {
     case RowKind::Availability: {
         QString text = date + Text::tr("Verfügbar: %1").arg(DispoFigureText(day));

@@ -1,5 +1,7 @@
 #include "core/dispo/PeriodRules.h"
 
+#include "core/data/ShortDate.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
@@ -16,7 +18,7 @@ constexpr std::array<int, 10> kPeriodDays{7, 14, 31, 42, 70, 93, 189, 279, 372, 
 
 QString Short(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return ShortDateText(date);
 }
 
 } // namespace

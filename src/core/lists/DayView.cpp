@@ -1,5 +1,6 @@
 #include "core/lists/DayView.h"
 
+#include "core/app/DisplayFormat.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
 #include "core/data/ShortDate.h"
@@ -9,10 +10,16 @@
 #include "core/lists/PlannerColors.h"
 #include "core/lists/TimelineQuantity.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
 namespace {
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(DayView)
+};
 
 constexpr int kWorkshopRow = 4; // KENNZMIETEVERKAUF of the workshop part
 constexpr int kRentalSale = 3;
@@ -73,7 +80,7 @@ int TimeMs(const Query& q, const char* field, QTime fallback)
 
 QString DayMonth(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM."));
+    return date.toString(DayMonthFormat());
 }
 
 QStringList BodyText(const Query& q)
@@ -83,17 +90,18 @@ QStringList BodyText(const Query& q)
                    DayMonth(DateOrZero(q, QStringLiteral("DATBIS"))) + QLatin1Char('/') +
                    FieldStr(q, QStringLiteral("ZEITBIS")) + QStringLiteral("<B>[") +
                    QString::number(FieldInt(q, QStringLiteral("POSNR"))) + QLatin1Char('.') +
-                   QString::number(FieldInt(q, QStringLiteral("UNTPOSNR"))) +
-                   QStringLiteral("]     Menge: ") +
-                   FormatQuantity(FieldFloat(q, QStringLiteral("AUFTRMENGE")) +
-                                  FieldFloat(q, QStringLiteral("RESERVEMENGE"))) +
+                   QString::number(FieldInt(q, QStringLiteral("UNTPOSNR"))) + QStringLiteral("]     ") +
+                   Tr::tr("Menge: %1")
+                       .arg(FormatQuantity(FieldFloat(q, QStringLiteral("AUFTRMENGE")) +
+                                           FieldFloat(q, QStringLiteral("RESERVEMENGE")))) +
                    QStringLiteral("  ");
     const double outside = FieldFloat(q, QStringLiteral("FREMDMENGE"));
     if (outside > 0)
-        line += QStringLiteral("/ Fremd: ") + FormatQuantity(outside) + QStringLiteral("  ");
+        line +=
+            QStringLiteral("/ ") + Tr::tr("Fremd: %1").arg(FormatQuantity(outside)) + QStringLiteral("  ");
     const double returned = FieldFloat(q, QStringLiteral("BISHRUECKMENGE"));
     if (returned > 0)
-        line += QStringLiteral(" / Zurück: ") + FormatQuantity(returned);
+        line += QStringLiteral(" / ") + Tr::tr("Zurück: %1").arg(FormatQuantity(returned));
     line += QStringLiteral("</B> ") + FieldStr(q, QStringLiteral("ADRKURZNAME")) + QLatin1Char(' ') +
             FieldStr(q, QStringLiteral("VERANSTNAME"));
     return {line, FieldStr(q, QStringLiteral("VERANSTORT"))};
@@ -156,29 +164,29 @@ void AddToTotals(const Query& q, DayTotals& totals)
     ++totals.count;
 }
 
-QLocale GermanNumbers()
+QLocale DayViewNumbers()
 {
-    QLocale locale(QLocale::German, QLocale::Germany);
+    QLocale locale = DisplayLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
 
 QString OneDecimal(double value)
 {
-    return GermanNumbers().toString(value, 'f', 1);
+    return DayViewNumbers().toString(value, 'f', 1);
 }
 
 QString Kind(int statusNr)
 {
     switch (statusNr) {
     case 1:
-        return QStringLiteral("Aktiver Auftrag");
+        return Tr::tr("Aktiver Auftrag");
     case 2:
-        return QStringLiteral("Auftrag");
+        return Tr::tr("Auftrag");
     case 3:
-        return QStringLiteral("Angebot");
+        return Tr::tr("Angebot");
     case 4:
-        return QStringLiteral("Interner Auftrag");
+        return Tr::tr("Interner Auftrag");
     default:
         return QString();
     }
@@ -255,7 +263,7 @@ DayTimeline MakeDayTimeline(Query& qryAufPo, const QDate& day, int viewWidth)
 
 QString DayNumberText(double value)
 {
-    return GermanNumbers().toString(value, 'g', QLocale::FloatingPointShortest);
+    return DayViewNumbers().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 DayInfoBox DayViewInfoBox(const Query& q, const QDate& day)
@@ -267,20 +275,22 @@ DayInfoBox DayViewInfoBox(const Query& q, const QDate& day)
     box.lines << QString();
     const double booked = FieldFloat(q, QStringLiteral("AUFTRMENGE"));
     const double outside = FieldFloat(q, QStringLiteral("FREMDMENGE"));
-    box.lines << QStringLiteral("Auftr.Nr.   : ") + QString::number(FieldInt(q, QStringLiteral("AUFTRNR")))
-              << QStringLiteral("Von         : ") + ShortDateText(DateOrZero(q, QStringLiteral("DATVON"))) +
-                     QStringLiteral(" um ") + FieldStr(q, QStringLiteral("ZEITVON"))
-              << QStringLiteral("Bis         : ") + ShortDateText(DateOrZero(q, QStringLiteral("DATBIS"))) +
-                     QStringLiteral(" um ") + FieldStr(q, QStringLiteral("ZEITBIS"))
-              << QStringLiteral("Kunde       : ") + FieldStr(q, QStringLiteral("ADRKURZNAME"))
-              << QStringLiteral("VA-Ort      : ") + FieldStr(q, QStringLiteral("VERANSTORT"))
-              << QStringLiteral("VA-Name     : ") + FieldStr(q, QStringLiteral("VERANSTNAME"))
-              << QStringLiteral("Filiale     : ") + FieldStr(q, QStringLiteral("FILIALE"))
-              << QStringLiteral("Auftr.menge : ") + OneDecimal(booked)
-              << QStringLiteral("Effekt.Menge: ") + OneDecimal(booked - outside)
-              << QStringLiteral("Fremd-Menge : ") + OneDecimal(outside)
-              << QStringLiteral("Rückg.Menge : ") +
-                     OneDecimal(FieldFloat(q, QStringLiteral("BISHRUECKMENGE")));
+    // Whole lines with their field: the labels line up in a fixed-width font, in each language.
+    box.lines << Tr::tr("Auftr.Nr.   : %1").arg(FieldInt(q, QStringLiteral("AUFTRNR")))
+              << Tr::tr("Von         : %1 um %2")
+                     .arg(ShortDateText(DateOrZero(q, QStringLiteral("DATVON"))),
+                          FieldStr(q, QStringLiteral("ZEITVON")))
+              << Tr::tr("Bis         : %1 um %2")
+                     .arg(ShortDateText(DateOrZero(q, QStringLiteral("DATBIS"))),
+                          FieldStr(q, QStringLiteral("ZEITBIS")))
+              << Tr::tr("Kunde       : %1").arg(FieldStr(q, QStringLiteral("ADRKURZNAME")))
+              << Tr::tr("VA-Ort      : %1").arg(FieldStr(q, QStringLiteral("VERANSTORT")))
+              << Tr::tr("VA-Name     : %1").arg(FieldStr(q, QStringLiteral("VERANSTNAME")))
+              << Tr::tr("Filiale     : %1").arg(FieldStr(q, QStringLiteral("FILIALE")))
+              << Tr::tr("Auftr.menge : %1").arg(OneDecimal(booked))
+              << Tr::tr("Effekt.Menge: %1").arg(OneDecimal(booked - outside))
+              << Tr::tr("Fremd-Menge : %1").arg(OneDecimal(outside))
+              << Tr::tr("Rückg.Menge : %1").arg(OneDecimal(FieldFloat(q, QStringLiteral("BISHRUECKMENGE"))));
 
     const int kind = FieldInt(q, QStringLiteral("KENNZMIETEVERKAUF"));
     if (status == 1 && day > DateOrZero(q, QStringLiteral("DATBIS"))) {
@@ -297,10 +307,14 @@ DayInfoBox DayViewInfoBox(const Query& q, const QDate& day)
 
 QString WorkshopProcessingText(int code)
 {
-    static const char* const kTexts[] = {
-        "Angelegt", "Bearbeitet von Werkstatt", "Ersatzteile bestellt", "In Reparatur",
-        "Fertig",   "DGUV steht aus",           "UVV steht aus"};
+    static const char* const kTexts[] = {QT_TRANSLATE_NOOP("DayView", "Angelegt"),
+                                         QT_TRANSLATE_NOOP("DayView", "Bearbeitet von Werkstatt"),
+                                         QT_TRANSLATE_NOOP("DayView", "Ersatzteile bestellt"),
+                                         QT_TRANSLATE_NOOP("DayView", "In Reparatur"),
+                                         QT_TRANSLATE_NOOP("DayView", "Fertig"),
+                                         QT_TRANSLATE_NOOP("DayView", "DGUV steht aus"),
+                                         QT_TRANSLATE_NOOP("DayView", "UVV steht aus")};
     if (code < 0 || code > 6)
         return QString::number(code);
-    return QString::fromUtf8(kTexts[code]);
+    return Tr::tr(kTexts[code]);
 }

@@ -3,6 +3,17 @@
 #include "core/data/MsgBox.h"
 #include "core/data/SilentAbort.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PageQueryStep)
+};
+
+} // namespace
+
 bool RunPageQueryStep(const std::function<void()>& step)
 {
     try {
@@ -10,7 +21,7 @@ bool RunPageQueryStep(const std::function<void()>& step)
         return true;
     } catch (const SilentAbort& abort) {
         Feedback().beep();
-        MsgBox(QStringLiteral("Abfragefehler:[LF][LF][S]"), {abort.message()}, MsgKind::Error);
+        MsgBox(Text::tr("Abfragefehler:[LF][LF][S]"), {abort.message()}, MsgKind::Error);
         return false;
     }
 }

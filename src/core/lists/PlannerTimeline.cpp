@@ -1,15 +1,22 @@
 #include "core/lists/PlannerTimeline.h"
 
 #include "core/data/Query.h"
+#include "core/data/ShortDate.h"
 #include "core/data/ValueHelpers.h"
 #include "core/lists/PlannerColors.h"
 #include "core/lists/TimelineQuantity.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <utility>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PlannerTimeline)
+};
 
 constexpr int kStatusIssued = 1;
 constexpr int kFromWorkshop = 1;
@@ -24,21 +31,24 @@ QDate DateOrZero(const Query& query, const QString& field)
 
 QString DayText(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return ShortDateText(date);
 }
 
 QString Caption(const Query& q, double quantity)
 {
-    QString caption = QStringLiteral("<B>") + FormatQuantity(quantity) + QStringLiteral("</B>  Auftr:") +
-                      FormatQuantity(FieldFloat(q, QStringLiteral("AUFTRMENGE")));
+    QString caption = QStringLiteral("<B>") + FormatQuantity(quantity) + QStringLiteral("</B>  ") +
+                      Text::tr("Auftr:") + FormatQuantity(FieldFloat(q, QStringLiteral("AUFTRMENGE")));
     const std::pair<const char*, const char*> optional[] = {
-        {"FREMDMENGE", " Frmd:"},         {"RESERVEMENGE", " Rsrv:"},      {"AKTAUSGMENGE", " Ausg:"},
-        {"AUSGFREMDMENGE", " AusgFrmd:"}, {"BISHRUECKMENGE", " BishZur:"},
+        {"FREMDMENGE", QT_TRANSLATE_NOOP("PlannerTimeline", "Frmd:")},
+        {"RESERVEMENGE", QT_TRANSLATE_NOOP("PlannerTimeline", "Rsrv:")},
+        {"AKTAUSGMENGE", QT_TRANSLATE_NOOP("PlannerTimeline", "Ausg:")},
+        {"AUSGFREMDMENGE", QT_TRANSLATE_NOOP("PlannerTimeline", "AusgFrmd:")},
+        {"BISHRUECKMENGE", QT_TRANSLATE_NOOP("PlannerTimeline", "BishZur:")},
     };
     for (const auto& [field, label] : optional) {
         const double value = FieldFloat(q, QLatin1String(field));
         if (value != 0)
-            caption += QLatin1String(label) + FormatQuantity(value);
+            caption += QLatin1Char(' ') + Text::tr(label) + FormatQuantity(value);
     }
     // The times as stored: a missing time stays empty here although the bar uses a default.
     caption += QLatin1Char(' ') + FieldStr(q, QStringLiteral("STATUSTEXT")) + QLatin1Char(' ') +
@@ -91,9 +101,10 @@ TimelineItem MakeItem(const Query& q, int row, const QDate& dDatumVon, const QDa
         FieldInt(q, QStringLiteral("KENNZMIETEVERKAUF")));
     item.quantityTag = QuantityTag(quantity);
     item.caption = Caption(q, quantity);
-    item.bodyText << FieldStr(q, QStringLiteral("KUNDE")) + QStringLiteral(": ") +
-                         FieldStr(q, QStringLiteral("VERANSTNAME")) + QStringLiteral(" in ") +
-                         FieldStr(q, QStringLiteral("VERANSTORT"));
+    item.bodyText << Text::tr("%1: %2 in %3")
+                         .arg(FieldStr(q, QStringLiteral("KUNDE")),
+                              FieldStr(q, QStringLiteral("VERANSTNAME")),
+                              FieldStr(q, QStringLiteral("VERANSTORT")));
     return item;
 }
 

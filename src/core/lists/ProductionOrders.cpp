@@ -8,10 +8,16 @@
 #include "core/lists/PlannerColors.h"
 #include "core/lists/PlannerTimeline.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionOrders)
+};
 
 // The orders' span plus this many days; counted in days, so the last order stays in reach whatever
 // the cell length.
@@ -55,7 +61,7 @@ TimelineItem ProductionBar(const Query& q, int row)
     bar.selectedTextColor = bar.textColor;
     const double quantity =
         FieldFloat(q, QStringLiteral("MENGESOLL")) * FieldFloat(q, QStringLiteral("VERP_EINHEIT"));
-    bar.bodyText << QStringLiteral("Menge: ") + DayNumberText(quantity)
+    bar.bodyText << Text::tr("Menge: %1").arg(DayNumberText(quantity))
                  << QStringLiteral("   ") + ShortDateText(begin) + QLatin1Char('-') + ShortDateText(finish) +
                         QStringLiteral("   #") + QString::number(bar.tag);
     return bar;

@@ -4,6 +4,17 @@
 #include "core/data/SqlLiterals.h"
 #include "core/lists/PageQueryStep.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PurchaseOrders)
+};
+
+} // namespace
+
 QStringList PurchaseOrdersStatement(const QString& artNr)
 {
     return {
@@ -31,11 +42,11 @@ QString PurchaseKindText(int kennzMieteKauf)
 {
     switch (kennzMieteKauf) {
     case 1:
-        return QStringLiteral("Einkauf");
+        return Text::tr("Einkauf");
     case 2:
-        return QStringLiteral("Anmietung");
+        return Text::tr("Anmietung");
     case 3:
-        return QStringLiteral("Personal");
+        return Text::tr("Personal");
     default:
         return QString::number(kennzMieteKauf);
     }

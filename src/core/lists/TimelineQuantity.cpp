@@ -1,5 +1,7 @@
 #include "core/lists/TimelineQuantity.h"
 
+#include "core/app/DisplayFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,6 +46,6 @@ QString FormatQuantity(double value)
     // A value that rounds to nothing must not keep its sign.
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('.'), DisplayLocale().decimalPoint());
     return text;
 }

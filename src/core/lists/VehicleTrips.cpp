@@ -2,13 +2,20 @@
 
 #include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
+#include "core/data/ShortDate.h"
 #include "core/data/SqlLiterals.h"
 #include "core/lists/PageQueryStep.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(VehicleTrips)
+};
 
 const QString kBreak = QStringLiteral("\r\n");
 
@@ -87,15 +94,15 @@ QString TripRecordKindText(int satzart)
 {
     switch (static_cast<TripRecordKind>(satzart)) {
     case TripRecordKind::Loading:
-        return QStringLiteral("Abfahrt Lager");
+        return Text::tr("Abfahrt Lager");
     case TripRecordKind::Delivery:
-        return QStringLiteral("Lieferung");
+        return Text::tr("Lieferung");
     case TripRecordKind::PickUp:
-        return QStringLiteral("Abholung");
+        return Text::tr("Abholung");
     case TripRecordKind::Return:
-        return QStringLiteral("Rückkehr Lager");
+        return Text::tr("Rückkehr Lager");
     }
-    return QStringLiteral("Satzart ") + QString::number(satzart);
+    return Text::tr("Satzart %1").arg(satzart);
 }
 
 QString TripDateTimeText(const QVariant& value)
@@ -118,6 +125,6 @@ QString TripDateTimeText(const QVariant& value)
         if (text.size() >= 16 && (text[10] == QLatin1Char(' ') || text[10] == QLatin1Char('T')))
             time = QTime::fromString(text.mid(11, 5), QStringLiteral("HH:mm"));
     }
-    const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString day = ShortDateText(date);
     return time.isValid() ? day + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm")) : day;
 }

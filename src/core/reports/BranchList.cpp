@@ -4,10 +4,16 @@
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BranchList)
+};
 
 void AddBranches(Query& query, QStringList& entries)
 {
@@ -64,11 +70,11 @@ BranchList FillBranchList(Query& query, const BranchListInput& input)
 
     if (input.alwaysOfferChoice || (input.multiWarehouse && input.userMayChangeWarehouse)) {
         list.toolTip =
-            QStringLiteral("Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. "
-                           "* = Alle!");
+            Text::tr("Anzeige bezieht sich auf Lager/Filiale. Klicken, um anderes Lager auszuwählen. "
+                     "* = Alle!");
     } else {
         list.enabled = false;
-        list.toolTip = QStringLiteral("Anzeige bezieht sich auf Lager/Filiale");
+        list.toolTip = Text::tr("Anzeige bezieht sich auf Lager/Filiale");
     }
     return list;
 }

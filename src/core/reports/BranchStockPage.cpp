@@ -7,11 +7,17 @@
 #include "core/data/SqlLiterals.h"
 #include "core/reports/HtmlReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <cmath>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BranchStockPage)
+};
 
 const QString kLeft = QStringLiteral("left");
 const QString kRight = QStringLiteral("right");
@@ -138,7 +144,7 @@ bool WriteBranch(Query& query, const BranchStockPageInput& input, const QString&
     WriteSubtotalCell(Escaped(branch), kLeft);
     for (int i = 0; i < 6; ++i)
         WriteSubtotalCell(kSpace, kLeft);
-    WriteSubtotalCell(QStringLiteral("GesBest."), kLeft);
+    WriteSubtotalCell(Text::tr("GesBest."), kLeft);
     WriteSubtotalCell(RoundedQuantityText(figures.total), kRight);
     WriteHtmlLine(QStringLiteral("</tr>"));
 
@@ -148,7 +154,7 @@ bool WriteBranch(Query& query, const BranchStockPageInput& input, const QString&
     WriteHtmlLine(QStringLiteral("<tr>"));
     for (int i = 0; i < 7; ++i)
         WriteListCell(kSpace, kLeft);
-    WriteSubtotalCell(QStringLiteral("Akt.Best.") + Escaped(branch) + QLatin1Char(':'), kLeft);
+    WriteSubtotalCell(Text::tr("Akt.Best.%1:").arg(Escaped(branch)), kLeft);
     WriteSubtotalCell(RoundedQuantityText(figures.current), kRight);
     WriteHtmlLine(QStringLiteral("</tr>"));
 
@@ -156,10 +162,10 @@ bool WriteBranch(Query& query, const BranchStockPageInput& input, const QString&
         const QString achtung = QStringLiteral("achtung");
         WriteHtmlLine(QStringLiteral("<tr>"));
         WriteHtmlCell(kSpace, kLeft, QString(), achtung, kTop);
-        WriteHtmlCell(QStringLiteral("Differenz berechnet/gespeichert!"), kLeft, QString(), achtung, kTop);
+        WriteHtmlCell(Text::tr("Differenz berechnet/gespeichert!"), kLeft, QString(), achtung, kTop);
         for (int i = 0; i < 5; ++i)
             WriteHtmlCell(kSpace, kLeft, QString(), achtung, kTop);
-        WriteHtmlCell(QStringLiteral("Diff."), kLeft, QString(), achtung, kTop);
+        WriteHtmlCell(Text::tr("Diff."), kLeft, QString(), achtung, kTop);
         WriteHtmlCell(RoundedQuantityText(computed - figures.current), kRight, QString(), achtung, kTop);
         WriteHtmlLine(QStringLiteral("</tr>"));
     }
@@ -174,8 +180,8 @@ void WriteArticleBlock(const BranchStockPageInput& input)
         WriteHtmlCell(Escaped(value), kLeft, QStringLiteral("85%"), QStringLiteral("cell"), kCenter);
         WriteHtmlLine(QStringLiteral("</tr>"));
     };
-    row(QStringLiteral("Artikel-Nr.:"), input.artNr);
-    row(QStringLiteral("Typ:"), input.typeText);
+    row(Text::tr("Artikel-Nr.:"), input.artNr);
+    row(Text::tr("Typ:"), input.typeText);
     WriteHtmlLine(QStringLiteral("</table>"));
     WriteHtmlLine(QStringLiteral("</td> <tr>"));
 }
@@ -188,13 +194,18 @@ void WriteListHead()
     WriteHtmlLine(QStringLiteral("<thead>"));
     WriteHtmlLine(QStringLiteral("<tr>"));
     const std::pair<const char*, const char*> headers[] = {
-        {"AuftrNr.", "10%"}, {"Kunde", "15%"},  {"VA-Name", "15%"},
-        {"Dat.von", "7%"},   {"Dat.bis", "7%"}, {"Auftr-Menge", "9%"},
-        {"Ausg", "9%"},      {"Zurück", "9%"},  {"Bestand/Rest", "9%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "AuftrNr."), "10%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Kunde"), "15%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "VA-Name"), "15%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Dat.von"), "7%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Dat.bis"), "7%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Auftr-Menge"), "9%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Ausg"), "9%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Zurück"), "9%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Bestand/Rest"), "9%"},
     };
     for (const auto& [title, width] : headers)
-        WriteHtmlCell(QString::fromUtf8(title), kCenter, QLatin1String(width), QStringLiteral("klein"),
-                      kCenter);
+        WriteHtmlCell(Text::tr(title), kCenter, QLatin1String(width), QStringLiteral("klein"), kCenter);
     WriteHtmlLine(QStringLiteral("</tr>"));
     WriteHtmlLine(QStringLiteral("</thead>"));
 }
@@ -246,9 +257,12 @@ bool BuildBranchStockPage(DatabaseConnection* connection, const BranchStockPageI
     HtmlReportFile& report = HtmlReportFile::instance();
     auto dropped = qScopeGuard([&report] { report.discard(); });
 
-    WriteHtmlLine(QStringLiteral("<h3>Filialbestandsliste</h3>"));
-    WriteHtmlLine(QStringLiteral("<p>Stand: ") + ShortDateText(input.now.date()) + QLatin1Char(' ') +
-                  input.now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("</p>"));
+    WriteHtmlLine(QStringLiteral("<h3>") + Text::tr("Filialbestandsliste") + QStringLiteral("</h3>"));
+    WriteHtmlLine(
+        QStringLiteral("<p>") +
+        Text::tr("Stand: %1 %2")
+            .arg(ShortDateText(input.now.date()), input.now.time().toString(QStringLiteral("HH:mm:ss"))) +
+        QStringLiteral("</p>"));
     WriteHtmlLine(QStringLiteral("<table align=\"left\" border=\"0\" width=\"100%\">"));
     WriteHtmlLine(QStringLiteral("<tr> <td width=\"100%\" align=\"left\">"));
     WriteHtmlLine(QStringLiteral("<table align=\"left\" border=\"0\" width=\"100%\">"));
@@ -268,7 +282,7 @@ bool BuildBranchStockPage(DatabaseConnection* connection, const BranchStockPageI
     dropped.dismiss();
     if (report.close())
         return true;
-    MsgBox(QStringLiteral("Die Temporäre HTML-Datei \"[S]\" konnte nicht geschrieben werden!"), {file},
+    MsgBox(Text::tr("Die Temporäre HTML-Datei \"[S]\" konnte nicht geschrieben werden!"), {file},
            MsgKind::Error, mbOK);
     return false;
 }

@@ -3,9 +3,15 @@
 #include "core/app/SuiteFileName.h"
 #include "core/data/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HtmlReport)
+};
 
 // clang-format off
 const char* const kStyleLines[] = {
@@ -109,8 +115,8 @@ bool BeginHtmlPage(const QString& fileName, bool withLogos, const QString& strRp
 {
     HtmlReportFile& report = HtmlReportFile::instance();
     if (!report.open(fileName)) {
-        MsgBox(QStringLiteral("Die Temporäre HTML-Datei \"[S]\" konnte nicht geöffnet werden![LF]Bitte "
-                              "überprüfen den Namen!"),
+        MsgBox(Text::tr("Die Temporäre HTML-Datei \"[S]\" konnte nicht geöffnet werden![LF]Bitte "
+                        "überprüfen den Namen!"),
                {fileName}, MsgKind::Error, mbOK);
         return false;
     }

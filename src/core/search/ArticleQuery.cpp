@@ -2,7 +2,14 @@
 
 #include "core/data/SqlLiterals.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ArticleQuery)
+};
 
 using T = SearchFieldType;
 
@@ -173,10 +180,9 @@ ArticleQuery BuildArticleQuery(const ArticleSearchSettings& s)
     if (!sort.isEmpty()) {
         field = ArticleSearchField(sort);
         if (!field) {
-            q.note =
-                QStringLiteral("Die Sortierspalte \"%1\" ist keine Spalte der Artikelliste; sortiert wird "
-                               "nach ARTNR.")
-                    .arg(sort.left(60));
+            q.note = Text::tr("Die Sortierspalte \"%1\" ist keine Spalte der Artikelliste; sortiert wird "
+                              "nach ARTNR.")
+                         .arg(sort.left(60));
             sort = QStringLiteral("ARTNR");
             field = ArticleSearchField(sort);
         } else if (!sort.toUpper().endsWith(field->name)) {

@@ -4,10 +4,16 @@
 #include "core/data/MsgBox.h"
 #include "core/data/ShortDate.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SearchClauses)
+};
 
 using T = SearchFieldType;
 
@@ -141,7 +147,7 @@ QString DateSearchValue(QString value)
                 const int day = std::min(date.day(), QDate(1900, date.month(), 1).daysInMonth());
                 date = QDate(1900, date.month(), day);
             }
-            value = ShortDateText(date);
+            value = date.toString(QStringLiteral("dd.MM.yyyy")); // the SQL reads this form
         } else {
             value = kWildcard;
         }
@@ -289,8 +295,8 @@ IntelliSearchClause BuildIntelliSearchClause(const QList<IntelliSearchField>& fi
     }
     clause.condition.clear();
     Feedback().beep();
-    MsgBox(QStringLiteral("Sie haben in der IntelliSuche keine Felder ausgewählt,[LF]die Suche kann nicht "
-                          "funktionieren![LF]Bitte mindestens EIN Feld auswählen!"),
+    MsgBox(Text::tr("Sie haben in der IntelliSuche keine Felder ausgewählt,[LF]die Suche kann nicht "
+                    "funktionieren![LF]Bitte mindestens EIN Feld auswählen!"),
            {}, MsgKind::Information, mbOK);
     return clause;
 }

@@ -2,7 +2,14 @@
 
 #include "core/suite/SuitePeers.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DispoRequest)
+};
 
 // The request computes the availability before it is answered; that may take a while on a large database.
 constexpr int kAnswerMs = 60000;
@@ -26,12 +33,12 @@ int SendDispoRequest(const QString& text, QString& message)
         message = reason;
         return 1;
     case RequestResult::NoEndpoint:
-        message = QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers.");
+        message = Text::tr("Es läuft kein VELMAR-Dispo dieses Benutzers.");
         return 1;
     case RequestResult::Refused:
     case RequestResult::NoAnswer:
         break;
     }
-    message = QStringLiteral("VELMAR-Dispo hat die Anfrage nicht beantwortet.");
+    message = Text::tr("VELMAR-Dispo hat die Anfrage nicht beantwortet.");
     return 1;
 }

@@ -3,7 +3,17 @@
 #include "core/app/EnsureFolder.h"
 #include "core/data/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FileExistsInFolder)
+};
+
+} // namespace
 
 bool FileExistsInFolder(const QString& fileName, const QString& folder, bool withMessages)
 {
@@ -21,8 +31,7 @@ bool FileExistsInFolder(const QString& fileName, const QString& folder, bool wit
         return true;
     if (withMessages) {
         Feedback().beep();
-        MsgBox(QStringLiteral("Datei [S] in dem Ordner [S] nicht gefunden!"), {name, folder},
-               MsgKind::Information);
+        MsgBox(Text::tr("Datei [S] in dem Ordner [S] nicht gefunden!"), {name, folder}, MsgKind::Information);
     }
     return false;
 }

@@ -4,9 +4,15 @@
 #include "core/data/MsgBox.h"
 #include "core/suite/FileExistsInFolder.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SuiteModules)
+};
 
 QString IniWithoutExtension(const QString& iniFile)
 {
@@ -21,12 +27,12 @@ QString IniWithoutExtension(const QString& iniFile)
 void StartTransportsModule(const TransportsStart& start, int transportNr)
 {
     if (!FileExistsInFolder(start.programName, start.programFolder, true)) {
-        MsgBox(QStringLiteral("VELMAR-Transporte nicht gefunden!"), {}, MsgKind::Error);
+        MsgBox(Text::tr("VELMAR-Transporte nicht gefunden!"), {}, MsgKind::Error);
         return;
     }
     const QString program = InFolder(start.programFolder, start.programName.trimmed());
     if (!QProcess::startDetached(program, TransportsStartArguments(start, transportNr), start.workingFolder))
-        MsgBox(QStringLiteral("Fehler: \"[S]\"!"), {program}, MsgKind::Error);
+        MsgBox(Text::tr("Fehler: \"[S]\"!"), {program}, MsgKind::Error);
 }
 
 } // namespace
@@ -68,14 +74,13 @@ SuiteHandOver* ShowTransportOrder(int transportNr, const TransportsStart& start,
                            QStringLiteral("FrmTransAuftr"), QStringLiteral("Transport-Aufträge"),
                            QStringLiteral("VelmarTransporte.EXE")},
                           transportNr > 0 ? QString::number(transportNr) : QString(), parent);
-    QObject::connect(handOver, &SuiteHandOver::finished, handOver,
-                     [start, transportNr](SuiteHandOver::Result result) {
-                         if (result == SuiteHandOver::Result::NotRunning)
-                             StartTransportsModule(start, transportNr);
-                         else if (result == SuiteHandOver::Result::NoAnswer)
-                             // Started again it would be a second copy.
-                             MsgBox(QStringLiteral("VELMAR-Transporte läuft, antwortet aber nicht."), {},
-                                    MsgKind::Warning);
-                     });
+    QObject::connect(
+        handOver, &SuiteHandOver::finished, handOver, [start, transportNr](SuiteHandOver::Result result) {
+            if (result == SuiteHandOver::Result::NotRunning)
+                StartTransportsModule(start, transportNr);
+            else if (result == SuiteHandOver::Result::NoAnswer)
+                // Started again it would be a second copy.
+                MsgBox(Text::tr("VELMAR-Transporte läuft, antwortet aber nicht."), {}, MsgKind::Warning);
+        });
     return handOver;
 }

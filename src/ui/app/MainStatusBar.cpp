@@ -2,10 +2,20 @@
 
 #include "ui/app/Hint.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainStatusBar)
+};
+
+} // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
 {
@@ -19,7 +29,7 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
     addPermanentWidget(m_progress);
     m_progress->hide();
 
-    m_cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_cancel = new QPushButton(Text::tr("Abbrechen"), this);
     m_cancel->setObjectName(QStringLiteral("btnAbbrechen"));
     // Escape closes the window; the button is reached by the mouse or by Tab.
     m_cancel->setAutoDefault(false);
@@ -27,10 +37,10 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &MainStatusBar::cancelRequested);
 
-    m_database = addPanel("panDB", QStringLiteral("Verwendete Datenbank"));
-    m_version = addPanel("panVers", QStringLiteral("Programm-Version"));
-    m_user = addPanel("panUser", QStringLiteral("Benutzer-Name"));
-    m_branch = addPanel("panFiliale", QStringLiteral("Filiale"));
+    m_database = addPanel("panDB", Text::tr("Verwendete Datenbank"));
+    m_version = addPanel("panVers", Text::tr("Programm-Version"));
+    m_user = addPanel("panUser", Text::tr("Benutzer-Name"));
+    m_branch = addPanel("panFiliale", Text::tr("Filiale"));
 }
 
 QLabel* MainStatusBar::addPanel(const char* name, const QString& hint)

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QWheelEvent>
@@ -35,10 +36,19 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFrmMain)
+};
+
+} // namespace
+
 QString TFrmMain::chooseArticleHint()
 {
-    return QStringLiteral("Kein Artikel gewählt: Artikelnummer eingeben und Enter drücken oder über "
-                          "„Suchen“ einen Artikel wählen.");
+    return Text::tr("Kein Artikel gewählt: Artikelnummer eingeben und Enter drücken oder über "
+                    "„Suchen“ einen Artikel wählen.");
 }
 
 MovementContext TFrmMain::movementContext(const QString& branch) const
@@ -75,7 +85,7 @@ Period TFrmMain::readPeriod()
     DateEdit* fromField = m_dateBar->dateFromEdit();
     const QDate start = fromField->checkedDate();
     if (!start.isValid()) {
-        MsgBox(QStringLiteral("Bitte geben Sie das Datum ein, ab dem die Dispo angezeigt wird."), {},
+        MsgBox(Text::tr("Bitte geben Sie das Datum ein, ab dem die Dispo angezeigt wird."), {},
                MsgKind::Error);
         fromField->setFocus(Qt::OtherFocusReason);
         throw SilentAbort();
@@ -280,7 +290,7 @@ void TFrmMain::cboMandantenLocationsCloseUp(int index, const QString& text)
     }
     ADOConnection1.close();
     if (!ConnectDatabase(m_session, ADOConnection1, iniFile))
-        m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
+        m_statusBar->showMessage(Text::tr("Keine Verbindung zur Datenbank."));
     m_statusBar->setDatabase(m_session.ini.strDataBase);
     btnRefreshClick();
 }

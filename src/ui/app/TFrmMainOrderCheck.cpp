@@ -17,6 +17,16 @@
 #include "ui/ordercheck/OrderNumberDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFrmMain)
+};
+
+} // namespace
 
 // The order of the selected row of the list shown: the day view's or the order list's; 0 for none.
 int TFrmMain::proposedOrder() const
@@ -64,8 +74,8 @@ std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
         MsgBox(UnknownOrderMessage(result.auftrNr), {}, MsgKind::Information);
         break;
     case OrderCheckOutcome::NoKindSelected:
-        MsgBox(QStringLiteral("In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, "
-                              "aktive Aufträge oder Mietverkauf); der Auftrag wurde nicht geprüft."),
+        MsgBox(Text::tr("In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, "
+                        "aktive Aufträge oder Mietverkauf); der Auftrag wurde nicht geprüft."),
                {}, MsgKind::Information);
         break;
     case OrderCheckOutcome::StatementFailed:
@@ -90,8 +100,8 @@ void TFrmMain::showCheckedPosition(const CheckedPosition& position)
         if (index >= 0)
             branches->setCurrentIndex(index);
         else
-            m_statusBar->showMessage(QStringLiteral("Die Filiale %1 der Position steht nicht zur Wahl; die Dispo "
-                                                    "zeigt die Filiale %2.")
+            m_statusBar->showMessage(Text::tr("Die Filiale %1 der Position steht nicht zur Wahl; die Dispo "
+                                              "zeigt die Filiale %2.")
                                          .arg(position.branch, branches->currentText()));
     }
     m_articleBar->setArticleNumber(position.artNr);

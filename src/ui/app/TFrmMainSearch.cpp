@@ -7,6 +7,16 @@
 #include "ui/search/TDlgSuchMArt.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFrmMain)
+};
+
+} // namespace
 
 std::unique_ptr<TDlgSuchMArt> TFrmMain::createArticleSearch()
 {
@@ -20,7 +30,7 @@ std::unique_ptr<TDlgSuchMArt> TFrmMain::createArticleSearch()
     context.groupNodes = groupTree();
     context.helpAddress = TalmeraWikiUrl(ReadHelpLinks(m_session.commandLine.strIniFile));
     auto dialog = std::make_unique<TDlgSuchMArt>(std::move(context), this);
-    dialog->setWindowTitle(QStringLiteral("Artikel suchen"));
+    dialog->setWindowTitle(Text::tr("Artikel suchen"));
     return dialog;
 }
 

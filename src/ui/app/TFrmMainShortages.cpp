@@ -4,6 +4,7 @@
 // shows its progress and stops it with "Abbrechen".
 #include "core/app/UserFeedback.h"
 #include "core/data/MsgBox.h"
+#include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/BackgroundShortageScan.h"
 #include "core/dispo/PeriodRules.h"
@@ -16,29 +17,34 @@
 #include "ui/shortages/FreeArticlesChoice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFrmMain)
+};
 
 const QString kScanName = QStringLiteral("ShortageScan");
 
 QString SpanText(const Period& period, const QString& branch)
 {
-    const QString where = branch.isEmpty() ? QString() : QStringLiteral(", Filiale ") + branch;
-    return QStringLiteral("vom %1 bis %2%3")
-        .arg(period.from.toString(QStringLiteral("dd.MM.yyyy")),
-             period.to.toString(QStringLiteral("dd.MM.yyyy")), where);
+    const QString from = ShortDateText(period.from);
+    const QString to = ShortDateText(period.to);
+    return branch.isEmpty() ? Text::tr("vom %1 bis %2").arg(from, to)
+                            : Text::tr("vom %1 bis %2, Filiale %3").arg(from, to, branch);
 }
 
 // The list of the short articles; the one taken, or nothing.
 QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const QString& span, QWidget* parent)
 {
     if (articles.empty()) {
-        MsgBox(QStringLiteral("Im Zeitraum [S] wird kein Artikel knapp."), {span}, MsgKind::Information);
+        MsgBox(Text::tr("Im Zeitraum [S] wird kein Artikel knapp."), {span}, MsgKind::Information);
         return {};
     }
     ArticleListDialog dialog(
-        ShortagesLook(),
-        QStringLiteral("%1 Artikel werden im Zeitraum %2 knapp:").arg(articles.size()).arg(span),
+        ShortagesLook(), Text::tr("%1 Artikel werden im Zeitraum %2 knapp:").arg(articles.size()).arg(span),
         ShortagesModel(articles), kShortagesSortColumn, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -50,13 +56,13 @@ QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QStrin
                           QWidget* parent)
 {
     if (articles.empty()) {
-        MsgBox(QStringLiteral("Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei."),
+        MsgBox(Text::tr("Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei."),
                {span, QString::number(minimum)}, MsgKind::Information);
         return {};
     }
     ArticleListDialog dialog(
         FreeArticlesLook(),
-        QStringLiteral("%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:")
+        Text::tr("%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:")
             .arg(articles.size())
             .arg(span)
             .arg(minimum),
@@ -93,7 +99,7 @@ void TFrmMain::showShortages()
     Period period;
     QString branch;
     ShortageScanRequest request = scanRequest(period, branch);
-    prepareScan(QStringLiteral("Die Suche nach Fehlmengen wurde abgebrochen."), branch,
+    prepareScan(Text::tr("Die Suche nach Fehlmengen wurde abgebrochen."), branch,
                 [this, span = SpanText(period, branch)](const BackgroundShortageScan& scan) {
                     return ChooseShortArticle(scan.shortArticles(), span, this);
                 })
@@ -116,7 +122,7 @@ void TFrmMain::showFreeArticles()
     m_freeArticlesGroup = choice.group();
     m_freeArticlesMinimum = choice.minimum();
     request.group = m_freeArticlesGroup;
-    prepareScan(QStringLiteral("Die Suche nach freien Artikeln wurde abgebrochen."), branch,
+    prepareScan(Text::tr("Die Suche nach freien Artikeln wurde abgebrochen."), branch,
                 [this, span, minimum = m_freeArticlesMinimum](const BackgroundShortageScan& scan) {
                     return ChooseFreeArticle(scan.freeArticles(), span, minimum, this);
                 })
@@ -126,8 +132,9 @@ void TFrmMain::showFreeArticles()
 // One scan for both lists, its progress in the status bar. When it ends: its messages, then the list
 // `choose` offers; the article taken is shown. A scan still running is superseded, so the list that comes
 // is the one asked for last.
-BackgroundShortageScan* TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
-                                              const std::function<QString(const BackgroundShortageScan&)>& choose)
+BackgroundShortageScan*
+TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
+                      const std::function<QString(const BackgroundShortageScan&)>& choose)
 {
     auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
     if (!scan) {

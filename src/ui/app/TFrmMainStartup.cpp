@@ -11,6 +11,7 @@
 #include "core/data/MsgBox.h"
 #include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
+#include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/reports/BranchList.h"
 #include "core/search/BackgroundGroupTree.h"
@@ -39,6 +40,11 @@
 #include <QScopeGuard>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFrmMain)
+};
 
 constexpr int kPeriodChoiceWidth = 800;
 
@@ -94,11 +100,9 @@ void TFrmMain::readCommandLine()
     m_dateBar->setDateFrom(period.from);
     m_dateBar->setDateTo(period.to);
     for (const QString& invalid : cmd.invalidDates) {
-        MsgBox(QStringLiteral("Die Angabe \"[S]\" enthält kein gültiges Datum (TT.MM.JJJJ) und wird nicht "
-                              "verwendet.[LF]Der Zeitraum beginnt am [S] und endet am [S]."),
-               {invalid, period.from.toString(QStringLiteral("dd.MM.yyyy")),
-                period.to.toString(QStringLiteral("dd.MM.yyyy"))},
-               MsgKind::Warning);
+        MsgBox(Text::tr("Die Angabe \"[S]\" enthält kein gültiges Datum (TT.MM.JJJJ) und wird nicht "
+                        "verwendet.[LF]Der Zeitraum beginnt am [S] und endet am [S]."),
+               {invalid, ShortDateText(period.from), ShortDateText(period.to)}, MsgKind::Warning);
     }
 }
 
@@ -124,7 +128,7 @@ bool TFrmMain::readConfiguration()
 void TFrmMain::MakeADOConnectionString()
 {
     if (!ConnectDatabase(m_session, ADOConnection1, m_session.commandLine.strIniFile))
-        m_statusBar->showMessage(QStringLiteral("Keine Verbindung zur Datenbank."));
+        m_statusBar->showMessage(Text::tr("Keine Verbindung zur Datenbank."));
 }
 
 void TFrmMain::ReadDatabaseSettings()

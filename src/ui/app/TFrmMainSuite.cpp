@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
@@ -32,10 +33,17 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFrmMain)
+};
+
 const QString kRestingCaption = QStringLiteral("ButtonFremdAnwendungDispo");
 const QString kTestRequest = QStringLiteral("03020011250|30.10.2015|10.11.2015");
-const QString kBusyRefusal =
-    QStringLiteral("VELMAR-Dispo wartet gerade auf eine Eingabe; die Anfrage wurde nicht ausgeführt.");
+QString BusyRefusal()
+{
+    return Text::tr("VELMAR-Dispo wartet gerade auf eine Eingabe; die Anfrage wurde nicht ausgeführt.");
+}
 
 // The date of a request field; an invalid one is shown as the error it is and ends the request.
 QDate RequestDate(const QString& text, QString& refusal)
@@ -70,7 +78,8 @@ void TFrmMain::connectSuiteCommands(const MainMenuActions& menu)
     open(menu.menHelpTALMERAInternet, HomepageUrl);
     open(menu.menHelpEMail, SupportMailUrl);
     connect(menu.shortages, &QAction::triggered, this, [this] { runAction([this] { showShortages(); }); });
-    connect(menu.freeArticles, &QAction::triggered, this, [this] { runAction([this] { showFreeArticles(); }); });
+    connect(menu.freeArticles, &QAction::triggered, this,
+            [this] { runAction([this] { showFreeArticles(); }); });
     connect(menu.orderCheck, &QAction::triggered, this, [this] { runAction([this] { checkOrder(); }); });
     createTrayIcon();
 }
@@ -83,19 +92,19 @@ void TFrmMain::createTrayIcon()
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
     TrayIcon1->setToolTip(QStringLiteral("VELMAR-Dispo"));
     auto* menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Öffnen"), this, [this] {
+    menu->addAction(Text::tr("Öffnen"), this, [this] {
         showNormal();
         activateWindow();
     });
-    menu->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
+    menu->addAction(Text::tr("Beenden"), this, &QWidget::close);
     TrayIcon1->setContextMenu(menu);
 }
 
 void TFrmMain::openHelpAddress(const QUrl& address)
 {
     if (!address.isValid() || !QDesktopServices::openUrl(address))
-        MsgBox(QStringLiteral("Die Adresse \"[S]\" konnte nicht geöffnet werden. Sie steht im Abschnitt "
-                              "[Hilfe] der Datei [S]."),
+        MsgBox(Text::tr("Die Adresse \"[S]\" konnte nicht geöffnet werden. Sie steht im Abschnitt "
+                        "[Hilfe] der Datei [S]."),
                {address.toString(), m_session.commandLine.strIniFile}, MsgKind::Warning);
 }
 
@@ -139,7 +148,7 @@ QString TFrmMain::answerRequest(const QString& text)
     // A box (of an earlier request, or any dialog) runs an event loop of its own: a request handled in it
     // could open its box inside that one, and a flood of requests would nest without end.
     if (m_handlingRequest || QApplication::activeModalWidget())
-        return kBusyRefusal;
+        return BusyRefusal();
     const QScopedValueRollback handling(m_handlingRequest, true);
     m_requestRefusal.clear();
     const quint64 builtBefore = m_builtTables;
@@ -156,7 +165,7 @@ QString TFrmMain::answerRequest(const QString& text)
         return QString();
     if (!m_articleRefusal.isEmpty())
         return m_articleRefusal;
-    return QStringLiteral("Der Artikel \"%1\" konnte nicht angezeigt werden.").arg(artNr);
+    return Text::tr("Der Artikel \"%1\" konnte nicht angezeigt werden.").arg(artNr);
 }
 
 // Other modules of this desktop user find the request button as a local endpoint named by its caption.

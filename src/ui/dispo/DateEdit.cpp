@@ -1,5 +1,6 @@
 #include "ui/dispo/DateEdit.h"
 
+#include "core/app/DisplayFormat.h"
 #include "core/app/Today.h"
 #include "core/data/MsgBox.h"
 #include "core/data/ShortDate.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -15,6 +17,11 @@
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DateEdit)
+};
 
 constexpr int kMaxLength = 10;
 
@@ -60,8 +67,8 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
     setMaxLength(kMaxLength);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,/\\- ]*")), this));
     QAction* calendar = addAction(CalendarIcon(palette()), QLineEdit::TrailingPosition);
-    calendar->setText(QStringLiteral("Kalender"));
-    calendar->setToolTip(QStringLiteral("Kalender öffnen (F4)"));
+    calendar->setText(Text::tr("Kalender"));
+    calendar->setToolTip(Text::tr("Kalender öffnen (F4)"));
     connect(calendar, &QAction::triggered, this, &DateEdit::openCalendar);
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (const QDate typed = date(); typed.isValid())
@@ -161,7 +168,7 @@ void DateEdit::createCalendar()
     m_calendar = new QCalendarWidget(this);
     // A real popup: it takes the keys while open, so Escape closes it and not the window below.
     m_calendar->setWindowFlags(Qt::Popup);
-    m_calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_calendar->setLocale(DisplayLocale());
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     connect(m_calendar, &QCalendarWidget::clicked, this, &DateEdit::chooseDate);

@@ -2,9 +2,19 @@
 
 #include "ui/app/Hint.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BackNavigationBar)
+};
+
+} // namespace
 
 BackNavigationBar MakeBackNavigationBar(QWidget* parent, const char* barName, const char* buttonName,
                                         const QString& title)
@@ -15,8 +25,8 @@ BackNavigationBar MakeBackNavigationBar(QWidget* parent, const char* barName, co
     row->setContentsMargins(2, 2, 2, 2);
     auto* back = new QToolButton(bar);
     back->setObjectName(QLatin1String(buttonName));
-    back->setText(QStringLiteral("< Zurück"));
-    SetHint(back, QStringLiteral("Zurück zur Dispo-Grafik"));
+    back->setText(Text::tr("< Zurück"));
+    SetHint(back, Text::tr("Zurück zur Dispo-Grafik"));
     auto* caption = new QLabel(title, bar);
     QFont font = caption->font();
     font.setBold(true);

@@ -14,6 +14,7 @@
 #include "ui/lists/OrderCheckMenu.h"
 #include "ui/lists/PlannerView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -30,6 +31,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DayViewPage)
+};
 
 const QString kLayoutSection = QStringLiteral("VmFahrzeugDispo/gridAufPo");
 
@@ -78,8 +84,8 @@ DayViewPage::DayViewPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(createDateBar());
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("pgCtrlTagesanzeiger"));
-    m_tabs->addTab(createOrdersTab(), QStringLiteral("Aufträge"));
-    m_tabs->addTab(createWorkshopTab(), QStringLiteral("Reparaturen"));
+    m_tabs->addTab(createOrdersTab(), Text::tr("Aufträge"));
+    m_tabs->addTab(createWorkshopTab(), Text::tr("Reparaturen"));
     layout->addWidget(m_tabs, 1);
     // The suite's day view also has a transports page, which is never shown.
     auto* transports = new QWidget(this);
@@ -98,7 +104,7 @@ void DayViewPage::setConnection(DatabaseConnection* connection, QObject* owner)
 QWidget* DayViewPage::createNavigationBar()
 {
     const BackNavigationBar navigation = MakeBackNavigationBar(
-        this, "panTagesanzeigerNavigation", "btnZurueckTagesanzeiger", QStringLiteral("Tagesanzeiger"));
+        this, "panTagesanzeigerNavigation", "btnZurueckTagesanzeiger", Text::tr("Tagesanzeiger"));
     connect(navigation.back, &QToolButton::clicked, this, &DayViewPage::backRequested);
     return navigation.bar;
 }
@@ -108,7 +114,7 @@ QWidget* DayViewPage::createDateBar()
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 0, 2, 0);
-    auto* caption = new QLabel(QStringLiteral("Datum:"), bar);
+    auto* caption = new QLabel(Text::tr("Datum:"), bar);
     m_date = new DateEdit(bar);
     m_date->setObjectName(QStringLiteral("editDatumTagesanzeiger"));
     caption->setBuddy(m_date);
@@ -119,7 +125,7 @@ QWidget* DayViewPage::createDateBar()
         auto* button = new QToolButton(bar);
         button->setObjectName(QLatin1String(name));
         button->setText(QLatin1String(text));
-        SetHint(button, days < 0 ? QStringLiteral("Einen Tag zurück") : QStringLiteral("Einen Tag vor"));
+        SetHint(button, days < 0 ? Text::tr("Einen Tag zurück") : Text::tr("Einen Tag vor"));
         connect(button, &QToolButton::clicked, this, [this, step = days] { stepDay(step); });
         row->addWidget(button);
     }
@@ -168,8 +174,9 @@ QWidget* DayViewPage::createOrdersTab()
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DayViewPage::currentRowChanged);
     connect(m_list, &QTableView::doubleClicked, this, &DayViewPage::requestOpenOrder);
-    AddOrderCheckMenu(m_list, [this] { return m_selectedOrder; },
-                      [this](int auftrNr) { emit orderCheckRequested(auftrNr); });
+    AddOrderCheckMenu(
+        m_list, [this] { return m_selectedOrder; },
+        [this](int auftrNr) { emit orderCheckRequested(auftrNr); });
     for (auto signal : {&QHeaderView::sectionMoved, &QHeaderView::sectionResized})
         connect(m_list->horizontalHeader(), signal, this, &DayViewPage::saveLayout);
 
@@ -184,7 +191,7 @@ QWidget* DayViewPage::createOrdersTab()
 
 QWidget* DayViewPage::createSelectedOrderBox()
 {
-    auto* box = new QGroupBox(QStringLiteral("Ausgewählter Auftrag:"), this);
+    auto* box = new QGroupBox(Text::tr("Ausgewählter Auftrag:"), this);
     box->setObjectName(QStringLiteral("grpAusgewaehlterAuftrag"));
     auto* layout = new QVBoxLayout(box);
     auto* row = new QHBoxLayout;
@@ -192,9 +199,9 @@ QWidget* DayViewPage::createSelectedOrderBox()
     m_orderNumber->setObjectName(QStringLiteral("labAuftrNrTagesanzeiger"));
     m_chapterPosition = new QLabel(QStringLiteral("0.0"), box);
     m_chapterPosition->setObjectName(QStringLiteral("labKapPosTagesanzeiger"));
-    auto* open = new QPushButton(QStringLiteral("Öffnen..."), box);
+    auto* open = new QPushButton(Text::tr("Öffnen..."), box);
     open->setObjectName(QStringLiteral("btnAuftrOeffnenTagesanzeiger"));
-    SetHint(open, QStringLiteral("Ausgewählten Auftrag öffnen"));
+    SetHint(open, Text::tr("Ausgewählten Auftrag öffnen"));
     connect(open, &QPushButton::clicked, this, &DayViewPage::requestOpenOrder);
     row->addWidget(m_orderNumber);
     row->addWidget(m_chapterPosition);
@@ -221,13 +228,13 @@ QWidget* DayViewPage::createTotalsLine()
     m_count = TotalLabel(line, "labAnzahlAuftraege");
     m_quantity = TotalLabel(line, "labGesamtTagesmenge");
     m_issued = TotalLabel(line, "labAusgegeben");
-    row->addWidget(new QLabel(QStringLiteral("Anzahl Aufträge: "), line));
+    row->addWidget(new QLabel(Text::tr("Anzahl Aufträge: "), line));
     row->addWidget(m_count);
     row->addSpacing(20);
-    row->addWidget(new QLabel(QStringLiteral("Gesamt-Tagesmenge:"), line));
+    row->addWidget(new QLabel(Text::tr("Gesamt-Tagesmenge:"), line));
     row->addWidget(m_quantity);
     row->addSpacing(20);
-    row->addWidget(new QLabel(QStringLiteral("Ausgegeben:"), line));
+    row->addWidget(new QLabel(Text::tr("Ausgegeben:"), line));
     row->addWidget(m_issued);
     row->addStretch(1);
     return line;

@@ -1,6 +1,7 @@
 #include "ui/lists/ListTableModel.h"
 
 #include "core/data/Query.h"
+#include "core/data/ShortDate.h"
 #include "core/data/ValueHelpers.h"
 #include "core/lists/DayView.h"
 #include "core/lists/PlannerColors.h"
@@ -148,7 +149,7 @@ QString ListTableModel::displayText(const QVariant& value, ColumnKind kind) cons
         return QString();
     switch (kind) {
     case ColumnKind::Date:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return ShortDateText(value.toDate());
     case ColumnKind::Quantity:
         return FormatQuantity(value.toDouble());
     case ColumnKind::WorkshopState:

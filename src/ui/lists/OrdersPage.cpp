@@ -11,6 +11,7 @@
 #include "ui/lists/PlannerView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OrdersPage)
+};
 
 const QString kLayoutSection = QStringLiteral("grdUebersKopf");
 
@@ -43,8 +49,8 @@ OrdersPage::OrdersPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("pgCtrlAuftr"));
-    m_tabs->addTab(createTablePage(), QStringLiteral("Tabelle"));
-    m_tabs->addTab(createTimelinePage(), QStringLiteral("Grafik"));
+    m_tabs->addTab(createTablePage(), Text::tr("Tabelle"));
+    m_tabs->addTab(createTimelinePage(), Text::tr("Grafik"));
     layout->addWidget(m_tabs);
     m_printer.setPageOrientation(QPageLayout::Landscape);
 }
@@ -56,12 +62,12 @@ QWidget* OrdersPage::createTablePage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Für diesen Artikel gibt es die u.a. Aufträge."), page));
+    top->addWidget(new QLabel(Text::tr("Für diesen Artikel gibt es die u.a. Aufträge."), page));
     top->addStretch(1);
     // Kept for the suite's keyboard users; a double click on a row does the same.
-    auto* open = new QPushButton(QStringLiteral("Auftrag öffnen"), page);
+    auto* open = new QPushButton(Text::tr("Auftrag öffnen"), page);
     open->setObjectName(QStringLiteral("btnAuftrBearb"));
-    SetHint(open, QStringLiteral("Auftrag öffnen/bearbeiten"));
+    SetHint(open, Text::tr("Auftrag öffnen/bearbeiten"));
     open->hide();
     connect(open, &QPushButton::clicked, this, &OrdersPage::requestOpenOrder);
     top->addWidget(open);
@@ -69,7 +75,7 @@ QWidget* OrdersPage::createTablePage()
 
     m_list = new QTableView(page);
     m_list->setObjectName(QStringLiteral("grdUebersKopf"));
-    SetHint(m_list, QStringLiteral("Aufträge in dem gewählten Zeitraum mit dem gewählten Artikel"));
+    SetHint(m_list, Text::tr("Aufträge in dem gewählten Zeitraum mit dem gewählten Artikel"));
     m_model = new ListTableModel(OrderListColumns(), this);
     m_model->setColourRule([this](const ListTableModel& model, int row, const ListColumn& column) {
         const OrderListRowFacts facts{
@@ -92,8 +98,9 @@ QWidget* OrdersPage::createTablePage()
     connect(header, &QHeaderView::sectionMoved, this, &OrdersPage::columnLayoutChanged);
     connect(header, &QHeaderView::sectionResized, this, &OrdersPage::columnLayoutChanged);
     connect(m_list, &QTableView::doubleClicked, this, &OrdersPage::requestOpenOrder);
-    AddOrderCheckMenu(m_list, [this] { return selectedOrder(); },
-                      [this](int auftrNr) { emit orderCheckRequested(auftrNr); });
+    AddOrderCheckMenu(
+        m_list, [this] { return selectedOrder(); },
+        [this](int auftrNr) { emit orderCheckRequested(auftrNr); });
     layout->addWidget(m_list, 1);
     return page;
 }
@@ -105,9 +112,9 @@ QWidget* OrdersPage::createTimelinePage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
-    m_rechnen = new QCheckBox(QStringLiteral("Rechnen"), page);
+    m_rechnen = new QCheckBox(Text::tr("Rechnen"), page);
     m_rechnen->setObjectName(QStringLiteral("chkAuftrGraifikRechnenSumme"));
-    SetHint(m_rechnen, QStringLiteral("Mengen der angeklickten Balken zusammenzählen"));
+    SetHint(m_rechnen, Text::tr("Mengen der angeklickten Balken zusammenzählen"));
     connect(m_rechnen, &QCheckBox::clicked, this, &OrdersPage::rechnenClicked);
     m_sum = new QLabel(m_timelineSum.label, page);
     m_sum->setObjectName(QStringLiteral("labAuftrGraifikRechnenSumme"));
@@ -124,7 +131,7 @@ QWidget* OrdersPage::createTimelinePage()
     m_timeline->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_timeline, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        QAction* print = menu.addAction(QStringLiteral("Grafik drucken"));
+        QAction* print = menu.addAction(Text::tr("Grafik drucken"));
         print->setObjectName(QStringLiteral("popGrafikDrucken"));
         if (menu.exec(m_timeline->mapToGlobal(at)) == print)
             printWithDialog();
@@ -220,7 +227,7 @@ void OrdersPage::rechnenClicked()
 void OrdersPage::printWithDialog()
 {
     QPrintDialog dialog(&m_printer, this);
-    dialog.setWindowTitle(QStringLiteral("Grafik drucken"));
+    dialog.setWindowTitle(Text::tr("Grafik drucken"));
     if (dialog.exec() == QDialog::Accepted)
         printTimeline();
 }

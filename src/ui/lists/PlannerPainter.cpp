@@ -1,5 +1,7 @@
 #include "ui/lists/PlannerPainter.h"
 
+#include "core/app/DisplayFormat.h"
+#include "core/data/ShortDate.h"
 #include "core/lists/PlannerColors.h"
 #include "ui/dispo/DispoGridPainter.h"
 #include "ui/lists/PlannerGeometry.h"
@@ -245,9 +247,9 @@ QStringList DayLabelForms(const QDate& day)
     if (!day.isValid())
         return {};
     const QString weekday = ShortWeekdayName(day);
-    const QString dayMonth = day.toString(QStringLiteral("dd.MM."));
-    return {weekday + QLatin1Char(' ') + dayMonth + QString::number(day.year()),
-            weekday + QLatin1Char(' ') + dayMonth, dayMonth, day.toString(QStringLiteral("d."))};
+    const QString dayMonth = day.toString(DayMonthFormat());
+    return {weekday + QLatin1Char(' ') + ShortDateText(day), weekday + QLatin1Char(' ') + dayMonth, dayMonth,
+            day.toString(DayOfMonthFormat())};
 }
 
 QStringList CellLabelForms(const QDateTime& cellStart, int cellMinutes)
@@ -255,8 +257,7 @@ QStringList CellLabelForms(const QDateTime& cellStart, int cellMinutes)
     if (!cellStart.isValid())
         return {};
     if (cellMinutes > 0 && cellMinutes % (24 * 60) == 0)
-        return {cellStart.date().toString(QStringLiteral("dd.MM.")),
-                cellStart.date().toString(QStringLiteral("d."))};
+        return {cellStart.date().toString(DayMonthFormat()), cellStart.date().toString(DayOfMonthFormat())};
     const QTime time = cellStart.time();
     if (time.minute() == 0)
         return {time.toString(QStringLiteral("HH:mm")), QString::number(time.hour())};

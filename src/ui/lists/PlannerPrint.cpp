@@ -3,6 +3,7 @@
 #include "ui/lists/PlannerGeometry.h"
 #include "ui/lists/PlannerPainter.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,6 +11,11 @@
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PlannerPrint)
+};
 
 constexpr double kViewDpi = 96.0;
 
@@ -30,7 +36,7 @@ bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, 
                    QString* errorMessage)
 {
     if (!printer) {
-        SetError(errorMessage, QStringLiteral("Kein Drucker gewählt: die Grafik wurde nicht gedruckt."));
+        SetError(errorMessage, Text::tr("Kein Drucker gewählt: die Grafik wurde nicht gedruckt."));
         return false;
     }
     // Sizes in view pixels, also for the text, so that the page shows what the screen shows.
@@ -57,17 +63,17 @@ bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, 
     const long long rowPages = std::max(1LL, CeilDiv(g.rowCount, rowsPerPage));
     const long long pages = timePages * rowPages;
     if (pages > kMaxTimelinePrintPages) {
-        SetError(errorMessage, QStringLiteral("Die Grafik ist zu groß zum Drucken (%1 Seiten).").arg(pages));
+        SetError(errorMessage, Text::tr("Die Grafik ist zu groß zum Drucken (%1 Seiten).").arg(pages));
         return false;
     }
 
     QPainter painter;
     if (!painter.begin(printer)) {
-        const QString target = printer->outputFileName().isEmpty()
-                                   ? QStringLiteral("Der Drucker ist nicht bereit.")
-                                   : QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
-                                         .arg(printer->outputFileName());
-        SetError(errorMessage, QStringLiteral("Die Grafik konnte nicht gedruckt werden. ") + target);
+        const QString target =
+            printer->outputFileName().isEmpty()
+                ? Text::tr("Der Drucker ist nicht bereit.")
+                : Text::tr("Die Datei „%1“ kann nicht geschrieben werden.").arg(printer->outputFileName());
+        SetError(errorMessage, Text::tr("Die Grafik konnte nicht gedruckt werden. ") + target);
         return false;
     }
     painter.scale(scale, scale);
@@ -76,8 +82,7 @@ bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, 
     for (long long rowPage = 0; rowPage < rowPages; ++rowPage) {
         for (long long timePage = 0; timePage < timePages; ++timePage) {
             if (number > 0 && !printer->newPage()) {
-                SetError(errorMessage,
-                         QStringLiteral("Die Grafik konnte nicht vollständig gedruckt werden."));
+                SetError(errorMessage, Text::tr("Die Grafik konnte nicht vollständig gedruckt werden."));
                 return false;
             }
             ++number;
@@ -91,7 +96,7 @@ bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, 
             painter.setPen(Qt::black);
             painter.drawText(QRect(0, area.bottom() + 1, page.width(), footer),
                              Qt::AlignRight | Qt::AlignBottom,
-                             QStringLiteral("Seite %1 von %2").arg(number).arg(pages));
+                             Text::tr("Seite %1 von %2").arg(number).arg(pages));
         }
     }
     painter.end();

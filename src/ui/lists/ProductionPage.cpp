@@ -9,17 +9,27 @@
 #include "ui/lists/PageList.h"
 #include "ui/lists/PlannerView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionPage)
+};
+
+} // namespace
 
 ProductionPage::ProductionPage(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(
-        new QLabel(QStringLiteral("Für diesen Artikel gibt es diese offenen Fertigungs-Aufträge:"), this));
+        new QLabel(Text::tr("Für diesen Artikel gibt es diese offenen Fertigungs-Aufträge:"), this));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("splitterFertigung"));
@@ -34,7 +44,7 @@ ProductionPage::ProductionPage(QWidget* parent) : QWidget(parent)
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     m_emptyNote =
-        new QLabel(QStringLiteral("Für diesen Artikel gibt es keine offenen Fertigungs-Aufträge."), lower);
+        new QLabel(Text::tr("Für diesen Artikel gibt es keine offenen Fertigungs-Aufträge."), lower);
     m_emptyNote->setObjectName(QStringLiteral("labKeineFertigung"));
     m_emptyNote->hide();
     m_timeline = new PlannerView(lower);

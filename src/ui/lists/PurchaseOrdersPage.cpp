@@ -7,15 +7,25 @@
 #include "ui/lists/ListColumnProxy.h"
 #include "ui/lists/PageList.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PurchaseOrdersPage)
+};
+
+} // namespace
 
 PurchaseOrdersPage::PurchaseOrdersPage(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Für diesen Artikel gibt es die u.a. Bestellungen."), this));
+    layout->addWidget(new QLabel(Text::tr("Für diesen Artikel gibt es die u.a. Bestellungen."), this));
     m_list = new PageList(this, "gridBestPo", PurchaseOrderColumns(), QStringLiteral("gridBestPo"));
     m_list->proxy()->setText(QStringLiteral("KENNZMIETEKAUF"), [](const QVariant& value) {
         return PurchaseKindText(IntFromValue(value).value_or(0));

@@ -11,6 +11,7 @@
 #include "ui/lists/ListLayout.h"
 #include "ui/lists/ListTableModel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +26,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TransportsPage)
+};
 
 const QString kLayoutSection = QStringLiteral("grdFilTransAusgPos");
 const QString kKindField = QStringLiteral("TRANSPORT_ART");
@@ -131,11 +137,11 @@ QWidget* TransportsPage::createBar()
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Transporte im Zeitraum:"), bar));
+    row->addWidget(new QLabel(Text::tr("Transporte im Zeitraum:"), bar));
     row->addStretch(1);
-    auto* open = new QPushButton(QStringLiteral("Transport öffnen"), bar);
+    auto* open = new QPushButton(Text::tr("Transport öffnen"), bar);
     open->setObjectName(QStringLiteral("btnTransportOeffnen"));
-    SetHint(open, QStringLiteral("Auftrag öffnen/bearbeiten"));
+    SetHint(open, Text::tr("Auftrag öffnen/bearbeiten"));
     connect(open, &QPushButton::clicked, this, &TransportsPage::requestTransportOrder);
     row->addWidget(open);
     return bar;
@@ -202,7 +208,7 @@ QFrame* TransportsPage::createChainRow(int row, QWidget* parent)
     line->addWidget(caption(labels.date, &TransportChainRowLabels::date));
     line->addWidget(w.date);
     line->addWidget(w.time);
-    line->addWidget(new QLabel(QStringLiteral("Uhr"), w.frame));
+    line->addWidget(new QLabel(Text::tr("Uhr"), w.frame));
     line->addSpacing(8);
     line->addWidget(w.durationCaption);
     line->addWidget(w.duration);

@@ -10,6 +10,7 @@
 #include "ui/lists/PageList.h"
 #include "ui/lists/TripRecordKindPicture.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -18,6 +19,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(VehicleTripsPage)
+};
 
 constexpr int kPictureSize = 14;
 
@@ -57,7 +63,7 @@ VehicleTripsPage::VehicleTripsPage(QWidget* parent) : QWidget(parent)
 QWidget* VehicleTripsPage::createNavigationBar()
 {
     const BackNavigationBar navigation = MakeBackNavigationBar(
-        this, "panFahrzeugeNavigation", "btnZurueckFahrzeuge", QStringLiteral("Artikel in Fahrzeugen"));
+        this, "panFahrzeugeNavigation", "btnZurueckFahrzeuge", Text::tr("Artikel in Fahrzeugen"));
     connect(navigation.back, &QToolButton::clicked, this, &VehicleTripsPage::backRequested);
     return navigation.bar;
 }

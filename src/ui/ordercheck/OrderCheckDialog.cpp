@@ -1,5 +1,6 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
 
+#include "core/data/ShortDate.h"
 #include "core/dispo/PeakToolTip.h"
 #include "core/lists/TimelineQuantity.h"
 
@@ -26,7 +27,7 @@ const QColor kShortText(160, 0, 0);
 
 QString DateText(const QDate& day)
 {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
+    return ShortDateText(day);
 }
 
 QString DateTimeText(const QDate& day, int msecs)

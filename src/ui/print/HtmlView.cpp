@@ -2,6 +2,7 @@
 
 #include "ui/print/ReportHtml.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +12,11 @@
 #include <QUrl>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HtmlView)
+};
 
 // Report pages are small; anything larger is not one of ours.
 constexpr qint64 kMaxPageBytes = 64 * 1024 * 1024;
@@ -44,11 +50,11 @@ bool ReadHtmlFile(const QString& file, QString& html, QString& error)
 {
     QFile input(file);
     if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Die Seite '%1' kann nicht gelesen werden.").arg(file);
+        error = Text::tr("Die Seite '%1' kann nicht gelesen werden.").arg(file);
         return false;
     }
     if (input.size() > kMaxPageBytes) {
-        error = QStringLiteral("Die Seite '%1' ist zu groß für die Anzeige.").arg(file);
+        error = Text::tr("Die Seite '%1' ist zu groß für die Anzeige.").arg(file);
         return false;
     }
     html = DecodePage(input.readAll());

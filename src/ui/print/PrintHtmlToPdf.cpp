@@ -3,9 +3,19 @@
 #include "ui/print/HtmlView.h"
 #include "ui/print/MFPrinter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTextDocument>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintHtmlToPdf)
+};
+
+} // namespace
 
 bool PrintHtmlToPdf(const QString& htmlFile, const QString& pdfFile, const QString& cfgFile, QString& error)
 {
@@ -24,7 +34,7 @@ bool PrintHtmlToPdf(const QString& htmlFile, const QString& pdfFile, const QStri
     MFPrinter pages;
     RenderPageImages(page, PageLayoutOf(printer), settings.margins, PrintableOffsetOf(printer), pages);
     if (!PrintPageImages(pages, printer, 1, pages.pageCount())) {
-        error = QStringLiteral("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdfFile);
+        error = Text::tr("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdfFile);
         return false;
     }
     return true;

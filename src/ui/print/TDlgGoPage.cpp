@@ -2,6 +2,7 @@
 
 #include "ui/print/OkCancelRow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +11,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TDlgGoPage)
+};
+
+} // namespace
+
 TDlgGoPage::TDlgGoPage(int pageCount, int currentPage, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgGoPage"));
-    setWindowTitle(QStringLiteral("Zur Seite gehen"));
+    setWindowTitle(Text::tr("Zur Seite gehen"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Seite:"), this);
+    auto* caption = new QLabel(Text::tr("Seite:"), this);
     m_number = new QSpinBox(this);
     m_number->setObjectName(QStringLiteral("PageNumber"));
     m_number->setRange(1, std::max(1, pageCount));

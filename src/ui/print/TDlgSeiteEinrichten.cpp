@@ -2,6 +2,7 @@
 
 #include "ui/print/OkCancelRow.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -10,6 +11,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TDlgSeiteEinrichten)
+};
+
+} // namespace
 
 // The sheet beside the orientation choice: upright for portrait, lying for landscape.
 class SamplePage : public QWidget
@@ -45,28 +55,28 @@ private:
 TDlgSeiteEinrichten::TDlgSeiteEinrichten(const PreviewSettings& settings, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgSeiteEinrichten"));
-    setWindowTitle(QStringLiteral("Seite einrichten"));
+    setWindowTitle(Text::tr("Seite einrichten"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
 
-    auto* marginsBox = new QGroupBox(QStringLiteral("Ränder (cm)"), this);
+    auto* marginsBox = new QGroupBox(Text::tr("Ränder (cm)"), this);
     auto* form = new QFormLayout(marginsBox);
     m_left = addMargin("edLinks", settings.margins.left);
     m_right = addMargin("edRechts", settings.margins.right);
     m_top = addMargin("edOben", settings.margins.top);
     m_bottom = addMargin("edUnten", settings.margins.bottom);
-    form->addRow(QStringLiteral("&Links:"), m_left);
-    form->addRow(QStringLiteral("&Rechts:"), m_right);
-    form->addRow(QStringLiteral("&Oben:"), m_top);
-    form->addRow(QStringLiteral("&Unten:"), m_bottom);
+    form->addRow(Text::tr("&Links:"), m_left);
+    form->addRow(Text::tr("&Rechts:"), m_right);
+    form->addRow(Text::tr("&Oben:"), m_top);
+    form->addRow(Text::tr("&Unten:"), m_bottom);
     top->addWidget(marginsBox);
 
-    auto* orientationBox = new QGroupBox(QStringLiteral("Ausrichtung"), this);
+    auto* orientationBox = new QGroupBox(Text::tr("Ausrichtung"), this);
     auto* orientation = new QVBoxLayout(orientationBox);
-    m_portrait = new QRadioButton(QStringLiteral("&Hochformat"), orientationBox);
+    m_portrait = new QRadioButton(Text::tr("&Hochformat"), orientationBox);
     m_portrait->setObjectName(QStringLiteral("rbHochformat"));
-    m_landscape = new QRadioButton(QStringLiteral("&Querformat"), orientationBox);
+    m_landscape = new QRadioButton(Text::tr("&Querformat"), orientationBox);
     m_landscape->setObjectName(QStringLiteral("rbQuerformat"));
     m_sample = new SamplePage(orientationBox);
     orientation->addWidget(m_portrait);

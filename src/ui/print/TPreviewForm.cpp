@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,6 +22,11 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TPreviewForm)
+};
+
 constexpr double kCmPerInch = 2.54;
 constexpr int kLastPrintablePage = 9999;
 
@@ -30,7 +36,7 @@ TPreviewForm::TPreviewForm(QWidget* owner, HtmlView* viewer, const QString& cfgF
     : QDialog(owner), Viewer(viewer), m_cfgFile(cfgFile)
 {
     setObjectName(QStringLiteral("PreviewForm"));
-    setWindowTitle(QStringLiteral("Vorschau"));
+    setWindowTitle(Text::tr("Vorschau"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     m_printer.setPageSize(QPageSize(QPageSize::A4));
@@ -168,7 +174,7 @@ void TPreviewForm::resizeEvent(QResizeEvent* event)
 void TPreviewForm::ShowPage(int page)
 {
     m_curPage = page;
-    m_pageLabel->setText(QStringLiteral("Seite %1 von %2").arg(page + 1).arg(m_pages.pageCount()));
+    m_pageLabel->setText(Text::tr("Seite %1 von %2").arg(page + 1).arg(m_pages.pageCount()));
     repaintPages();
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TPreviewForm)
+};
 
 // A magnifier with its hot spot in the middle of the glass.
 QCursor MakeZoomCursor()
@@ -99,33 +105,29 @@ QWidget* TPreviewForm::buildToolBar()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
 
-    m_print = new QPushButton(QStringLiteral("&Drucken"), bar);
+    m_print = new QPushButton(Text::tr("&Drucken"), bar);
     m_print->setObjectName(QStringLiteral("PrintBtn"));
-    m_print->setStatusTip(QStringLiteral("Seiten drucken (F12)"));
-    m_pageSetup = new QPushButton(QStringLiteral("Seite einrichten"), bar);
+    m_print->setStatusTip(Text::tr("Seiten drucken (F12)"));
+    m_pageSetup = new QPushButton(Text::tr("Seite einrichten"), bar);
     m_pageSetup->setObjectName(QStringLiteral("PageSetupBtn"));
-    m_pageSetup->setStatusTip(QStringLiteral("Ränder und Ausrichtung ändern"));
+    m_pageSetup->setStatusTip(Text::tr("Ränder und Ausrichtung ändern"));
     layout->addWidget(m_print);
     layout->addWidget(m_pageSetup);
     layout->addSpacing(8);
 
     ZoomBox = new QComboBox(bar);
     ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
-    ZoomBox->addItems({QStringLiteral("An Seite anpassen"), QStringLiteral("An Breite anpassen"),
-                       QStringLiteral("Individuell"), QStringLiteral("25%"), QStringLiteral("50%"),
-                       QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("125%"),
-                       QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("300%"),
-                       QStringLiteral("400%")});
-    ZoomBox->setStatusTip(QStringLiteral("Vergrößerung"));
+    ZoomBox->addItems({Text::tr("An Seite anpassen"), Text::tr("An Breite anpassen"), Text::tr("Individuell"),
+                       QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+                       QStringLiteral("100%"), QStringLiteral("125%"), QStringLiteral("150%"),
+                       QStringLiteral("200%"), QStringLiteral("300%"), QStringLiteral("400%")});
+    ZoomBox->setStatusTip(Text::tr("Vergrößerung"));
     layout->addWidget(ZoomBox);
-    m_fitPage =
-        ToolButton(bar, "FitPageBtn", QStringLiteral("Seite"), QStringLiteral("An Seite anpassen"), true);
-    m_fitWidth =
-        ToolButton(bar, "FitWidthBtn", QStringLiteral("Breite"), QStringLiteral("An Breite anpassen"), true);
-    m_onePage =
-        ToolButton(bar, "OnePageBtn", QStringLiteral("1 Seite"), QStringLiteral("Eine Seite anzeigen"), true);
-    m_twoPage = ToolButton(bar, "TwoPageBtn", QStringLiteral("2 Seiten"),
-                           QStringLiteral("Zwei Seiten nebeneinander anzeigen"), true);
+    m_fitPage = ToolButton(bar, "FitPageBtn", Text::tr("Seite"), Text::tr("An Seite anpassen"), true);
+    m_fitWidth = ToolButton(bar, "FitWidthBtn", Text::tr("Breite"), Text::tr("An Breite anpassen"), true);
+    m_onePage = ToolButton(bar, "OnePageBtn", Text::tr("1 Seite"), Text::tr("Eine Seite anzeigen"), true);
+    m_twoPage = ToolButton(bar, "TwoPageBtn", Text::tr("2 Seiten"),
+                           Text::tr("Zwei Seiten nebeneinander anzeigen"), true);
     auto* pageMode = new QButtonGroup(bar);
     pageMode->addButton(m_onePage);
     pageMode->addButton(m_twoPage);
@@ -134,15 +136,13 @@ QWidget* TPreviewForm::buildToolBar()
         layout->addWidget(button);
     layout->addSpacing(8);
 
-    m_grid = ToolButton(bar, "GridBtn", QStringLiteral("Gitter"), QStringLiteral("Gitter ein/aus"), true);
+    m_grid = ToolButton(bar, "GridBtn", Text::tr("Gitter"), Text::tr("Gitter ein/aus"), true);
     UnitsBox = new QComboBox(bar);
     UnitsBox->setObjectName(QStringLiteral("UnitsBox"));
-    UnitsBox->addItems({QStringLiteral("Zoll"), QStringLiteral("cm")});
-    UnitsBox->setStatusTip(QStringLiteral("Einheit des Gitters"));
-    m_zoomTool =
-        ToolButton(bar, "ZoomToolBtn", QStringLiteral("Zoom"), QStringLiteral("Zoom-Tool ein/aus"), true);
-    m_handTool =
-        ToolButton(bar, "HandToolBtn", QStringLiteral("Hand"), QStringLiteral("Verschieben ein/aus"), true);
+    UnitsBox->addItems({Text::tr("Zoll"), QStringLiteral("cm")});
+    UnitsBox->setStatusTip(Text::tr("Einheit des Gitters"));
+    m_zoomTool = ToolButton(bar, "ZoomToolBtn", Text::tr("Zoom"), Text::tr("Zoom-Tool ein/aus"), true);
+    m_handTool = ToolButton(bar, "HandToolBtn", Text::tr("Hand"), Text::tr("Verschieben ein/aus"), true);
     auto* tools = new QButtonGroup(bar);
     tools->addButton(m_zoomTool);
     tools->addButton(m_handTool);
@@ -151,26 +151,26 @@ QWidget* TPreviewForm::buildToolBar()
         layout->addWidget(widget);
     layout->addSpacing(8);
 
-    m_first = ToolButton(bar, "FirstPageBtn", {}, QStringLiteral("Zur ersten Seite"));
+    m_first = ToolButton(bar, "FirstPageBtn", {}, Text::tr("Zur ersten Seite"));
     m_first->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    m_prior = ToolButton(bar, "PriorPageBtn", {}, QStringLiteral("Zur vorherigen Seite"));
+    m_prior = ToolButton(bar, "PriorPageBtn", {}, Text::tr("Zur vorherigen Seite"));
     m_prior->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    m_next = ToolButton(bar, "NextPageBtn", {}, QStringLiteral("Zur nächsten Seite"));
+    m_next = ToolButton(bar, "NextPageBtn", {}, Text::tr("Zur nächsten Seite"));
     m_next->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
-    m_last = ToolButton(bar, "LastPageBtn", {}, QStringLiteral("Zur letzten Seite"));
+    m_last = ToolButton(bar, "LastPageBtn", {}, Text::tr("Zur letzten Seite"));
     m_last->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
-    m_goPage = ToolButton(bar, "GoPageBtn", QStringLiteral("Seite N"), QStringLiteral("Zu Seite N gehen"));
+    m_goPage = ToolButton(bar, "GoPageBtn", Text::tr("Seite N"), Text::tr("Zu Seite N gehen"));
     for (QToolButton* button : {m_first, m_prior, m_next, m_last, m_goPage})
         layout->addWidget(button);
     layout->addSpacing(8);
-    m_priorPage = new QPushButton(QStringLiteral("Vorherige Seite"), bar);
+    m_priorPage = new QPushButton(Text::tr("Vorherige Seite"), bar);
     m_priorPage->setObjectName(QStringLiteral("PriorBtn"));
-    m_nextPage = new QPushButton(QStringLiteral("Nächste Seite"), bar);
+    m_nextPage = new QPushButton(Text::tr("Nächste Seite"), bar);
     m_nextPage->setObjectName(QStringLiteral("NextBtn"));
     layout->addWidget(m_priorPage);
     layout->addWidget(m_nextPage);
     layout->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Schließen"), bar);
+    auto* close = new QPushButton(Text::tr("Schließen"), bar);
     close->setObjectName(QStringLiteral("CloseBtn"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(close);
@@ -190,13 +190,13 @@ void TPreviewForm::buildMenu()
         addAction(action); // the shortcuts work without the menu open
         connect(action, &QAction::triggered, this, slot);
     };
-    add(QStringLiteral("Seite einrichten"), Qt::Key_R, [this] { pageSetup(); });
+    add(Text::tr("Seite einrichten"), Qt::Key_R, [this] { pageSetup(); });
     m_menu->addSeparator();
-    add(QStringLiteral("Alles markieren"), Qt::Key_A, [this] { Viewer->selectAll(); });
-    add(QStringLiteral("Kopieren"), Qt::Key_C, [this] { Viewer->copy(); });
+    add(Text::tr("Alles markieren"), Qt::Key_A, [this] { Viewer->selectAll(); });
+    add(Text::tr("Kopieren"), Qt::Key_C, [this] { Viewer->copy(); });
     m_menu->addSeparator();
-    add(QStringLiteral("Erste Seite"), Qt::Key_E, [this] { firstPage(); });
-    add(QStringLiteral("Vorherige Seite"), Qt::Key_V, [this] { priorPage(); });
-    add(QStringLiteral("Nächste Seite"), Qt::Key_N, [this] { nextPage(); });
-    add(QStringLiteral("Letzte Seite"), Qt::Key_L, [this] { lastPage(); });
+    add(Text::tr("Erste Seite"), Qt::Key_E, [this] { firstPage(); });
+    add(Text::tr("Vorherige Seite"), Qt::Key_V, [this] { priorPage(); });
+    add(Text::tr("Nächste Seite"), Qt::Key_N, [this] { nextPage(); });
+    add(Text::tr("Letzte Seite"), Qt::Key_L, [this] { lastPage(); });
 }

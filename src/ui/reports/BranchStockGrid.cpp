@@ -9,11 +9,17 @@
 #include "ui/lists/ListLayout.h"
 #include "ui/lists/ListTableModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <array>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BranchStockGrid)
+};
 
 const QString kLayoutSection = QStringLiteral("DlgMartFilBestandGrdMartFilBestand");
 const QString kDifferenceField = QStringLiteral("BESTAND_UNTERSCHIED_BERECHNETESFELD");
@@ -61,7 +67,7 @@ void BranchStockGrid::LoadBranchStockGrid(const QString& artNr)
             m_rows->load(*m_query);
     } catch (const SilentAbort& error) {
         Feedback().beep();
-        MsgBox(QStringLiteral("Die Abfrage Filialbestand war nicht erfolgreich:") + QLatin1Char('\n') +
+        MsgBox(Text::tr("Die Abfrage Filialbestand war nicht erfolgreich:") + QLatin1Char('\n') +
                    error.message(),
                {}, MsgKind::Warning);
     }

@@ -9,6 +9,7 @@
 #include "ui/reports/BranchStockGrid.h"
 #include "ui/reports/FitFormToDesktop.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,11 +21,20 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TDlgMArtFilBest)
+};
+
+} // namespace
+
 TDlgMArtFilBest::TDlgMArtFilBest(const BranchStockDialogSetup& setup, QWidget* parent)
     : QDialog(parent), m_setup(setup)
 {
     setObjectName(QStringLiteral("DlgMArtFilBest"));
-    setWindowTitle(QStringLiteral("Lagerbestände"));
+    setWindowTitle(Text::tr("Lagerbestände"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     resize(900, 560);
@@ -42,9 +52,9 @@ TDlgMArtFilBest::TDlgMArtFilBest(const BranchStockDialogSetup& setup, QWidget* p
         bold.setBold(true);
         label->setFont(bold);
     }
-    head->addWidget(new QLabel(QStringLiteral("Für Artikel-Nr.:"), this), 0, 0);
+    head->addWidget(new QLabel(Text::tr("Für Artikel-Nr.:"), this), 0, 0);
     head->addWidget(labArtNr, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("Typ :"), this), 1, 0);
+    head->addWidget(new QLabel(Text::tr("Typ :"), this), 1, 0);
     head->addWidget(labTyp, 1, 1);
     head->setColumnStretch(1, 1);
     layout->addLayout(head);
@@ -52,8 +62,8 @@ TDlgMArtFilBest::TDlgMArtFilBest(const BranchStockDialogSetup& setup, QWidget* p
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl"));
     m_grid = new BranchStockGrid(setup.connection, setup.gridProfile, m_pages);
-    m_grid->view()->setWindowTitle(QStringLiteral("Übersicht"));
-    m_pages->addTab(m_grid->view(), QStringLiteral("Übersicht"));
+    m_grid->view()->setWindowTitle(Text::tr("Übersicht"));
+    m_pages->addTab(m_grid->view(), Text::tr("Übersicht"));
 
     auto* listPage = new QWidget(m_pages);
     listPage->setObjectName(QStringLiteral("tsListe"));
@@ -62,18 +72,18 @@ TDlgMArtFilBest::TDlgMArtFilBest(const BranchStockDialogSetup& setup, QWidget* p
     m_viewer->setObjectName(QStringLiteral("HTMLViewer"));
     listLayout->addWidget(m_viewer, 1);
     auto* side = new QVBoxLayout;
-    auto* refresh = new QPushButton(QStringLiteral("Anzeige\naktualisieren!"), listPage);
+    auto* refresh = new QPushButton(Text::tr("Anzeige\naktualisieren!"), listPage);
     refresh->setObjectName(QStringLiteral("btnAnzeigeAktualisieren"));
-    auto* print = new QPushButton(QStringLiteral("Drucken"), listPage);
+    auto* print = new QPushButton(Text::tr("Drucken"), listPage);
     print->setObjectName(QStringLiteral("btnDrucken"));
     side->addWidget(refresh);
     side->addWidget(print);
     side->addStretch(1);
     listLayout->addLayout(side);
-    m_pages->addTab(listPage, QStringLiteral("Liste"));
+    m_pages->addTab(listPage, Text::tr("Liste"));
     layout->addWidget(m_pages, 1);
 
-    auto* close = new QPushButton(QStringLiteral("Be&enden"), this);
+    auto* close = new QPushButton(Text::tr("Be&enden"), this);
     close->setObjectName(QStringLiteral("btnBeenden"));
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -1,5 +1,6 @@
 #include "ui/search/ArticleTableModel.h"
 
+#include "core/app/DisplayFormat.h"
 #include "core/data/ValueHelpers.h"
 #include "core/lists/TimelineQuantity.h"
 #include "core/search/ArticleQuery.h"
@@ -175,7 +176,7 @@ QVariant ArticleTableModel::displayValue(int row, const ListColumn& column) cons
     if (v.isNull() || kind == ArticleColumnKind::Check)
         return {};
     if (kind == ArticleColumnKind::Money)
-        return QLocale(QLocale::German, QLocale::Germany).toString(v.toDouble(), 'f', 2);
+        return DisplayLocale().toString(v.toDouble(), 'f', 2);
     if (kind == ArticleColumnKind::Number)
         return FormatQuantity(v.toDouble());
     return v.toString();

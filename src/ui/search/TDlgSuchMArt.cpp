@@ -12,6 +12,7 @@
 #include "ui/search/ArticleTableModel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHeaderView>
@@ -29,6 +30,11 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TDlgSuchMArt)
+};
+
 const QString kForm = QStringLiteral("DlgSuchMArt");
 const QString kGridSection = QStringLiteral("DlgSuchMArt/dlgSuchMArtGrdMain");
 const QString kHistorySection = QStringLiteral("Artikel");
@@ -41,7 +47,7 @@ TDlgSuchMArt::TDlgSuchMArt(ArticleSearchContext context, QWidget* parent)
     : QDialog(parent), m_context(std::move(context))
 {
     setObjectName(kForm);
-    setWindowTitle(QStringLiteral("Artikel auswählen"));
+    setWindowTitle(Text::tr("Artikel auswählen"));
     m_search = new BackgroundQuery(m_context.connection, this);
     connect(m_search, &BackgroundQuery::rowsRead, this, &TDlgSuchMArt::rowsArrived);
     connect(m_search, &BackgroundQuery::failed, this, &TDlgSuchMArt::queryFailed);
@@ -141,13 +147,13 @@ void TDlgSuchMArt::RunArticleQuery(const QString& positionOn)
         m_model->clear();
         return;
     }
-    startQuery(query.lines, positionOn, QStringLiteral("Die Artikel-Abfrage war nicht erfolgreich:\n"));
+    startQuery(query.lines, positionOn, Text::tr("Die Artikel-Abfrage war nicht erfolgreich:\n"));
 }
 
 void TDlgSuchMArt::runHistoryQuery(const QString& entry)
 {
     startQuery(BuildHistoryQuery(entry), QString(),
-               QStringLiteral("Die Artikel-Datenbank-Abfrage war nicht erfolgreich:\n"));
+               Text::tr("Die Artikel-Datenbank-Abfrage war nicht erfolgreich:\n"));
 }
 
 // The rows shown stay until the first rows of the new query arrive, so the list does not flicker while
@@ -162,7 +168,7 @@ void TDlgSuchMArt::startQuery(const QStringList& lines, const QString& positionO
     if (!m_context.connection || !m_context.connection->isConnected()) {
         m_search->cancel();
         m_model->clear();
-        Feedback().showMessage(MsgKind::Warning, QStringLiteral("Keine Verbindung zum Server!"), mbOK);
+        Feedback().showMessage(MsgKind::Warning, Text::tr("Keine Verbindung zum Server!"), mbOK);
         return;
     }
     const QString statement = lines.join(QLatin1String("\r\n"));

@@ -1,5 +1,6 @@
 #include "ui/shortages/ArticleListDialog.h"
 
+#include "core/data/ShortDate.h"
 #include "core/lists/TimelineQuantity.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ QStandardItem* Cell(const QString& text, const QVariant& value, Qt::Alignment al
 
 QStandardItem* DateCell(const QDate& day)
 {
-    return Cell(day.toString(QStringLiteral("dd.MM.yyyy")), day);
+    return Cell(ShortDateText(day), day);
 }
 
 QStandardItem* NumberCell(double value)
