@@ -168,6 +168,38 @@
         <source>Die Sortierspalte &quot;%1&quot; ist keine Spalte der Artikelliste; sortiert wird nach ARTNR.</source>
         <translation>The sort column &quot;%1&quot; is not a column of the article list; sorting by ARTNR.</translation>
     </message>
+    <message>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <source>Eigene Artikelnummer</source>
+        <translation>Own article number</translation>
+    </message>
+    <message>
+        <source>Obergruppe</source>
+        <translation>Top group</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Untergruppe</source>
+        <translation>Subgroup</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Maker</translation>
+    </message>
 </context>
 <context>
     <name>ArticleStock</name>
@@ -1829,6 +1861,38 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>FILBESTNICHTDISP</source>
         <translation>FILBESTNICHTDISP</translation>
     </message>
+    <message>
+        <source>Lager/Filiale</source>
+        <translation>Warehouse/branch</translation>
+    </message>
+    <message>
+        <source>Miete~disponierbar</source>
+        <translation>Rental~available</translation>
+    </message>
+    <message>
+        <source>Miete~nicht disponierb.</source>
+        <translation>Rental~unavailable</translation>
+    </message>
+    <message>
+        <source>Miete~Aktuell</source>
+        <translation>Rental~in stock</translation>
+    </message>
+    <message>
+        <source>Verkaufs-~Bestand</source>
+        <translation>Sales~stock</translation>
+    </message>
+    <message>
+        <source>Lager-Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Artikel Eigentümer Bestand~(Artikel-Besitzer-Bestand)</source>
+        <translation>Owner&apos;s stock~(stock of the article&apos;s owner)</translation>
+    </message>
+    <message>
+        <source>Aktuelle Artikel Diferenz~ (entstanden z.B. durch Transport)</source>
+        <translation>Current difference~ (e.g. from a transport)</translation>
+    </message>
 </context>
 <context>
     <name>LoadDispoMovements</name>
@@ -3386,6 +3450,85 @@ the display!</translation>
     <message>
         <source>Page Number </source>
         <translation>Page number </translation>
+    </message>
+</context>
+<context>
+    <name>Transports</name>
+    <message>
+        <source>Dauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Transport Auftrag:</source>
+        <translation>Transport order:</translation>
+    </message>
+    <message>
+        <source>Von (Sender):</source>
+        <translation>From (sender):</translation>
+    </message>
+    <message>
+        <source>Ausg.-Datum:</source>
+        <translation>Issue date:</translation>
+    </message>
+    <message>
+        <source>Tag(e)</source>
+        <translation>day(s)</translation>
+    </message>
+    <message>
+        <source>Versandart:</source>
+        <translation>Shipping:</translation>
+    </message>
+    <message>
+        <source>Dauer des Transport Sendeauftrags</source>
+        <translation>Duration of the transport&apos;s send order</translation>
+    </message>
+    <message>
+        <source>Transport Empf.:</source>
+        <translation>Transport recv.:</translation>
+    </message>
+    <message>
+        <source>Nach (Empfänger):</source>
+        <translation>To (receiver):</translation>
+    </message>
+    <message>
+        <source>Ankunft Datum:</source>
+        <translation>Arrival date:</translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Dauer des Transport Empfangsauftrags</source>
+        <translation>Duration of the transport&apos;s receive order</translation>
+    </message>
+    <message>
+        <source>Rücktransport:</source>
+        <translation>Return transport:</translation>
+    </message>
+    <message>
+        <source>Dauer des Rücktransport Sendeauftrags</source>
+        <translation>Duration of the return transport&apos;s send order</translation>
+    </message>
+    <message>
+        <source>Rücktransp. Empf.:</source>
+        <translation>Return recv.:</translation>
+    </message>
+    <message>
+        <source>Rückkehr nach:</source>
+        <translation>Back after:</translation>
+    </message>
+    <message>
+        <source>Tagen</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Gesammt Dauer des Transports (von Ausbuchen bis zum Rückkehr der Artikel in die Ausgangs-Filiale)</source>
+        <translation>Total duration of the transport (from issue until the articles are back in the sending branch)</translation>
+    </message>
+    <message>
+        <source>Kein Rücktransport !</source>
+        <translation>No return transport!</translation>
     </message>
 </context>
 <context>

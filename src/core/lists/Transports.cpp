@@ -5,6 +5,7 @@
 #include "core/data/SqlLiterals.h"
 #include "core/lists/PlannerColors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -271,7 +272,8 @@ int TransportDays(const QDate& a, const QDate& b)
     return static_cast<int>((b.isValid() ? b : zero).daysTo(a.isValid() ? a : zero));
 }
 
-TransportChainPanel::TransportChainPanel() : receiveDurationCaption(Text("Dauer:"))
+TransportChainPanel::TransportChainPanel()
+    : receiveDurationCaption(QCoreApplication::translate("Transports", "Dauer:"))
 {
     for (int i = 0; i < 4; ++i)
         rows[static_cast<size_t>(i)] = ClearedRow(i);
@@ -280,14 +282,26 @@ TransportChainPanel::TransportChainPanel() : receiveDurationCaption(Text("Dauer:
 const TransportChainRowLabels& TransportChainLabels(int row)
 {
     static const TransportChainRowLabels kLabels[] = {
-        {"Transport Auftrag:", "Von (Sender):", "Ausg.-Datum:", "Dauer:", "Tag(e)",
-         "Versandart:", "Dauer des Transport Sendeauftrags"},
-        {"Transport Empf.:", "Nach (Empfänger):", "Ankunft Datum:", "Dauer:", "Tag(e)",
-         "Bemerkung:", "Dauer des Transport Empfangsauftrags"},
-        {"Rücktransport:", "Von (Sender):", "Ausg.-Datum:", "Dauer:", "Tag(e)",
-         "Versandart:", "Dauer des Rücktransport Sendeauftrags"},
-        {"Rücktransp. Empf.:", "Nach (Empfänger):", "Ankunft Datum:", "Rückkehr nach:", "Tagen", "Bemerkung:",
-         "Gesammt Dauer des Transports (von Ausbuchen bis zum Rückkehr der Artikel in die Ausgangs-Filiale)"},
+        {QT_TRANSLATE_NOOP("Transports", "Transport Auftrag:"),
+         QT_TRANSLATE_NOOP("Transports", "Von (Sender):"), QT_TRANSLATE_NOOP("Transports", "Ausg.-Datum:"),
+         QT_TRANSLATE_NOOP("Transports", "Dauer:"), QT_TRANSLATE_NOOP("Transports", "Tag(e)"),
+         QT_TRANSLATE_NOOP("Transports", "Versandart:"),
+         QT_TRANSLATE_NOOP("Transports", "Dauer des Transport Sendeauftrags")},
+        {QT_TRANSLATE_NOOP("Transports", "Transport Empf.:"),
+         QT_TRANSLATE_NOOP("Transports", "Nach (Empfänger):"),
+         QT_TRANSLATE_NOOP("Transports", "Ankunft Datum:"), QT_TRANSLATE_NOOP("Transports", "Dauer:"),
+         QT_TRANSLATE_NOOP("Transports", "Tag(e)"), QT_TRANSLATE_NOOP("Transports", "Bemerkung:"),
+         QT_TRANSLATE_NOOP("Transports", "Dauer des Transport Empfangsauftrags")},
+        {QT_TRANSLATE_NOOP("Transports", "Rücktransport:"), QT_TRANSLATE_NOOP("Transports", "Von (Sender):"),
+         QT_TRANSLATE_NOOP("Transports", "Ausg.-Datum:"), QT_TRANSLATE_NOOP("Transports", "Dauer:"),
+         QT_TRANSLATE_NOOP("Transports", "Tag(e)"), QT_TRANSLATE_NOOP("Transports", "Versandart:"),
+         QT_TRANSLATE_NOOP("Transports", "Dauer des Rücktransport Sendeauftrags")},
+        {QT_TRANSLATE_NOOP("Transports", "Rücktransp. Empf.:"),
+         QT_TRANSLATE_NOOP("Transports", "Nach (Empfänger):"),
+         QT_TRANSLATE_NOOP("Transports", "Ankunft Datum:"), QT_TRANSLATE_NOOP("Transports", "Rückkehr nach:"),
+         QT_TRANSLATE_NOOP("Transports", "Tagen"), QT_TRANSLATE_NOOP("Transports", "Bemerkung:"),
+         QT_TRANSLATE_NOOP("Transports", "Gesammt Dauer des Transports (von Ausbuchen bis zum Rückkehr der "
+                                         "Artikel in die Ausgangs-Filiale)")},
     };
     return kLabels[std::clamp(row, 0, 3)];
 }
@@ -302,7 +316,7 @@ TransportChainPanel ShowTransportChain(const TransportChain& chain)
     FillSending(panel.rows[0], chain.zuTranspAuftrNr, send);
     FillReceiving(panel.rows[1], send, chain.receiveStatus);
     if (!chain.returnSend) {
-        panel.receiveDurationCaption = Text("Kein Rücktransport !");
+        panel.receiveDurationCaption = QCoreApplication::translate("Transports", "Kein Rücktransport !");
         panel.receiveDurationVisible = false;
         return panel;
     }

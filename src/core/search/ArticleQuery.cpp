@@ -77,10 +77,14 @@ constexpr ArticleColumn kArticleColumns[] = {
 };
 
 constexpr ArticleIntelliField kIntelliFields[] = {
-    {"Artikelnummer", "MART.ARTNR"},     {"Eigene Artikelnummer", "MART.KUNDARTNR"},
-    {"Obergruppe", "MART.OBERGRUPPE"},   {"Gruppe", "MART.GRUPPE"},
-    {"Untergruppe", "MART.UNTGRUPPE"},   {"Typ", "MART.TYP"},
-    {"Bezeichnung", "MART.BEZEICHNUNG"}, {"Hersteller", "MART.HERSTELLER"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Artikelnummer"), "MART.ARTNR"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Eigene Artikelnummer"), "MART.KUNDARTNR"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Obergruppe"), "MART.OBERGRUPPE"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Gruppe"), "MART.GRUPPE"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Untergruppe"), "MART.UNTGRUPPE"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Typ"), "MART.TYP"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Bezeichnung"), "MART.BEZEICHNUNG"},
+    {QT_TRANSLATE_NOOP("ArticleQuery", "Hersteller"), "MART.HERSTELLER"},
 };
 
 // The constant branch columns of the result; sorting by one sorts by the group's stock.

@@ -57,7 +57,7 @@ QString CssColour(int colour)
 
 QLabel* Caption(const char* text, QWidget* parent, int minimumWidth)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(QCoreApplication::translate("Transports", text), parent);
     label->setMinimumWidth(minimumWidth);
     return label;
 }
@@ -79,8 +79,8 @@ int CaptionWidth(const QFontMetrics& metrics, const char* TransportChainRowLabel
 {
     int width = 0;
     for (int row = 0; row < 4; ++row)
-        width =
-            std::max(width, metrics.horizontalAdvance(QString::fromUtf8(TransportChainLabels(row).*caption)));
+        width = std::max(width, metrics.horizontalAdvance(QCoreApplication::translate(
+                                    "Transports", TransportChainLabels(row).*caption)));
     return width;
 }
 
@@ -190,7 +190,7 @@ QFrame* TransportsPage::createChainRow(int row, QWidget* parent)
     w.durationCaption->setObjectName(QStringLiteral("labTransportDauerText") + n);
     w.duration = Value(w.frame, QStringLiteral("labTransportDauer") + n, QStringLiteral("-00000"));
     w.duration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetHint(w.duration, QString::fromUtf8(labels.durationHint));
+    SetHint(w.duration, QCoreApplication::translate("Transports", labels.durationHint));
     w.unit = Caption(labels.unit, w.frame, metrics.horizontalAdvance(QStringLiteral("Tag(e)")));
     w.unit->setObjectName(QStringLiteral("labTransportDauerEinheit") + n);
     w.last = Value(w.frame, QStringLiteral("labTransportVersand") + n, QString());

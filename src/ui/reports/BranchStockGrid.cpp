@@ -25,16 +25,19 @@ const QString kLayoutSection = QStringLiteral("DlgMartFilBestandGrdMartFilBestan
 const QString kDifferenceField = QStringLiteral("BESTAND_UNTERSCHIED_BERECHNETESFELD");
 
 constexpr std::array<ListColumn, 8> kColumns{{
-    {"FILIALE", "Lager/Filiale", 10},
-    {"BESTANDSOLL", "Miete~disponierbar", 10, ColumnKind::Quantity},
-    {"BESTANDNICHTDISP", "Miete~nicht disponierb.", 13, ColumnKind::Quantity},
-    {"BESTANDAKT", "Miete~Aktuell", 10, ColumnKind::Quantity},
-    {"BESTANDAKTVERK", "Verkaufs-~Bestand", 10, ColumnKind::Quantity},
-    {"LAGERORT", "Lager-Ort", 17},
-    {"ARTIKEL_BESITZER_BESTANDSOLL", "Artikel Eigentümer Bestand~(Artikel-Besitzer-Bestand)", 10,
+    {"FILIALE", QT_TRANSLATE_NOOP("ListColumns", "Lager/Filiale"), 10},
+    {"BESTANDSOLL", QT_TRANSLATE_NOOP("ListColumns", "Miete~disponierbar"), 10, ColumnKind::Quantity},
+    {"BESTANDNICHTDISP", QT_TRANSLATE_NOOP("ListColumns", "Miete~nicht disponierb."), 13,
      ColumnKind::Quantity},
-    {"BESTAND_UNTERSCHIED_BERECHNETESFELD", "Aktuelle Artikel Diferenz~ (entstanden z.B. durch Transport)",
-     10, ColumnKind::Quantity},
+    {"BESTANDAKT", QT_TRANSLATE_NOOP("ListColumns", "Miete~Aktuell"), 10, ColumnKind::Quantity},
+    {"BESTANDAKTVERK", QT_TRANSLATE_NOOP("ListColumns", "Verkaufs-~Bestand"), 10, ColumnKind::Quantity},
+    {"LAGERORT", QT_TRANSLATE_NOOP("ListColumns", "Lager-Ort"), 17},
+    {"ARTIKEL_BESITZER_BESTANDSOLL",
+     QT_TRANSLATE_NOOP("ListColumns", "Artikel Eigentümer Bestand~(Artikel-Besitzer-Bestand)"), 10,
+     ColumnKind::Quantity},
+    {"BESTAND_UNTERSCHIED_BERECHNETESFELD",
+     QT_TRANSLATE_NOOP("ListColumns", "Aktuelle Artikel Diferenz~ (entstanden z.B. durch Transport)"), 10,
+     ColumnKind::Quantity},
 }};
 
 } // namespace

@@ -217,7 +217,7 @@ void TDlgSuchMArt::buildPopups()
     auto* intelli = new QVBoxLayout(pnlIntelliSuche);
     intelli->addWidget(new QLabel(Text::tr("Felder auswählen:"), pnlIntelliSuche));
     for (const ArticleIntelliField& field : ArticleIntelliFields()) {
-        auto* check = new QCheckBox(QString::fromUtf8(field.text), pnlIntelliSuche);
+        auto* check = new QCheckBox(QCoreApplication::translate("ArticleQuery", field.text), pnlIntelliSuche);
         check->setObjectName(QStringLiteral("chkIntelli_") + QLatin1String(field.field).mid(5));
         check->setProperty("field", QLatin1String(field.field));
         chkIntelliFields.push_back(check);

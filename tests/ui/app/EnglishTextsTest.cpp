@@ -1,0 +1,346 @@
+// With /LNG=ENG no page, dialog, tool tip or message shows a German text of the program.
+#include "core/app/Language.h"
+#include "support/DemoWindow.h"
+#include "support/OnDialog.h"
+#include "support/TempFiles.h"
+#include "ui/app/GermanLocale.h"
+#include "ui/app/TDlgAnmeldung.h"
+#include "ui/ordercheck/OrderCheckDialog.h"
+#include "ui/ordercheck/OrderNumberDialog.h"
+#include "ui/print/HtmlView.h"
+#include "ui/print/PreviewSettings.h"
+#include "ui/print/TDlgGoPage.h"
+#include "ui/print/TDlgSeiteEinrichten.h"
+#include "ui/print/TPreviewForm.h"
+#include "ui/print/TPrnStatusForm.h"
+#include "ui/reports/TDlgMArtFilBest.h"
+#include "ui/search/TDlgSuchMArt.h"
+#include "ui/shortages/ArticleListDialog.h"
+#include "ui/shortages/FreeArticlesChoice.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A German text of the program as it can appear on screen: placeholders stand for anything.
+struct GermanText
+{
+    QString source;
+    QRegularExpression pattern;
+};
+
+QRegularExpression PatternOf(const QString& source)
+{
+    QString pattern = QRegularExpression::escape(source);
+    pattern.replace(QRegularExpression(QStringLiteral(R"(%\d)")), QStringLiteral(".*"));
+    pattern.replace(QStringLiteral(R"(\[S\])"), QStringLiteral(".*"));
+    pattern.replace(QStringLiteral(R"(\[LF\])"), QStringLiteral("\n"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The source texts of the language file whose English differs: those may never be seen in English.
+// The same in both (numbers, "OK", "Transport", formats that read alike) are left out by the file itself.
+std::vector<GermanText> GermanTexts()
+{
+    QFile file(QStringLiteral(VMDISPO_TS_FILE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VMDISPO_TS_FILE;
+    std::vector<GermanText> texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (xml.readElementText() != source)
+                texts.push_back({source, PatternOf(source)});
+        }
+    }
+    EXPECT_GT(texts.size(), 500u);
+    return texts;
+}
+
+// Umlauts and ß mark a German text the language file does not know (one never wrapped for translation).
+bool LooksGerman(const QString& text)
+{
+    static const QRegularExpression umlaut(QStringLiteral("[äöüÄÖÜß]"));
+    return text.contains(umlaut);
+}
+
+QString Where(const QObject* object)
+{
+    QStringList path;
+    for (; object; object = object->parent())
+        path.prepend(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                    : object->objectName());
+    return path.join(QLatin1Char('/'));
+}
+
+QString PlainText(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// Every text a user can read on the widget and its children: captions, tool and status tips, tab and
+// header captions, menu entries, fixed list entries and the lines of text views.
+class ShownTexts
+{
+public:
+    void addWidget(const QWidget* top)
+    {
+        add(top, top->windowTitle());
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(const_cast<QWidget*>(top));
+        for (const QWidget* w : widgets)
+            addOwnTexts(w);
+    }
+    void add(const QObject* where, const QString& text)
+    {
+        if (!text.trimmed().isEmpty())
+            m_texts.push_back({Where(where), text, where && kDataWidgets.contains(where->objectName())});
+    }
+    void addLines(const QObject* where, const QString& text)
+    {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            add(where, line);
+    }
+
+    // "where: text" for each text that is German.
+    QStringList german(const std::vector<GermanText>& sources) const
+    {
+        QStringList found;
+        for (const auto& [where, text, isData] : m_texts) {
+            const QString shown = where + QStringLiteral(": \"") + text + QStringLiteral("\"");
+            const auto source = std::find_if(sources.begin(), sources.end(), [&text](const GermanText& g) {
+                return g.pattern.match(text).hasMatch();
+            });
+            if (source != sources.end())
+                found << shown + QStringLiteral(" (source \"") + source->source + QStringLiteral("\")");
+            else if (!isData && LooksGerman(text))
+                found << shown + QStringLiteral(" (not in the language file)");
+        }
+        found.removeDuplicates();
+        return found;
+    }
+    size_t size() const { return m_texts.size(); }
+
+private:
+    void addOwnTexts(const QWidget* w)
+    {
+        add(w, w->toolTip());
+        add(w, w->statusTip());
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            addLines(w, PlainText(label->text()));
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            addLines(w, button->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(w))
+            add(w, box->title());
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            add(w, edit->placeholderText());
+        if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(w, tabs->tabText(i));
+                add(w, tabs->tabToolTip(i));
+            }
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(w, combo->itemText(i));
+        }
+        if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(w, list->item(i)->text());
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model()) {
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                for (int role : {Qt::DisplayRole, Qt::ToolTipRole})
+                    addLines(w, view->model()->headerData(c, Qt::Horizontal, role).toString());
+            }
+        }
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+            addLines(w, text->toPlainText());
+        if (const auto* text = qobject_cast<const QTextEdit*>(w))
+            addLines(w, text->toPlainText());
+        for (const QAction* action : w->actions()) {
+            add(w, action->text());
+            add(w, action->toolTip() == QString(action->text()).remove(QLatin1Char('&')) ? QString()
+                                                                                         : action->toolTip());
+            add(w, action->statusTip());
+        }
+    }
+
+    struct Shown
+    {
+        QString where;
+        QString text;
+        bool isData; // stored values: only the program's own texts count there
+    };
+    // Widgets that show the database's values (names, remarks, article groups) among the program's texts.
+    inline static const QStringList kDataWidgets{QStringLiteral("HTMLViewer"), QStringLiteral("cboGruppe")};
+    std::vector<Shown> m_texts;
+};
+
+class EnglishTextsTest : public DemoInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoInstallationTest::SetUp();
+        m_german = GermanTexts();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        QCoreApplication::removeTranslator(&m_translator);
+        // The other tests of this process see the program's German again.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        UseGermanLocale(*qApp);
+        DemoInstallationTest::TearDown();
+    }
+
+    void startWindow()
+    {
+        m_window = std::make_unique<TFrmMain>(StartupEnvironment{
+            {QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")), QStringLiteral("/U=DEMO"),
+             QStringLiteral("/P=DEMO"), QStringLiteral("/LNG=ENG")},
+            s_dir->path(),
+            QStringLiteral(VMDISPO_TRANSLATIONS_DIR),
+            Today()});
+        m_window->show();
+        child<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
+        child<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+        ASSERT_FALSE(m_window->FDispo().empty());
+    }
+    // English as the window installs it, for the dialogs made on their own.
+    void useEnglish()
+    {
+        ASSERT_TRUE(
+            SwitchLanguage(m_translator, QStringLiteral("ENG"), QStringLiteral(VMDISPO_TRANSLATIONS_DIR)));
+        UseEnglishLocale(*qApp);
+    }
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void expectEnglish(const char* what)
+    {
+        for (const RecordingFeedback::Message& message : m_feedback.messages)
+            m_shown.addLines(nullptr, message.text);
+        EXPECT_GT(m_shown.size(), 0u);
+        const QStringList german = m_shown.german(m_german);
+        EXPECT_TRUE(german.isEmpty()) << what << ":\n" << german.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::vector<GermanText> m_german;
+    RecordingFeedback m_feedback;
+    QTranslator m_translator;
+    std::unique_ptr<TFrmMain> m_window;
+    ShownTexts m_shown;
+};
+
+TEST_F(EnglishTextsTest, EveryPageOfTheWindowReadsEnglish)
+{
+    startWindow();
+    for (const char* page : {"Dispo", "Aufträge", "Grafik", "Bestellungen", "Transporte", "Fertigung",
+                             "Fahrzeuge", "Tagesanzeiger"}) {
+        EXPECT_TRUE(m_window->showPageByCaption(QString::fromUtf8(page))) << page;
+        m_shown.addWidget(m_window.get());
+    }
+    child<QPushButton>("btnOptionen")->click();
+    child<QPushButton>("btnFarben")->click();
+    m_shown.addWidget(m_window.get());
+    // A message too: an article the database does not have.
+    child<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QStringLiteral("XX-KEINER"));
+    child<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    m_shown.addWidget(m_window.get());
+    expectEnglish("window");
+}
+
+TEST_F(EnglishTextsTest, DialogsOfTheWindowReadEnglish)
+{
+    startWindow();
+    const auto search = m_window->createArticleSearch();
+    search->show();
+    m_shown.addWidget(search.get());
+    search->close();
+    const auto check = m_window->createOrderCheck(10173);
+    ASSERT_NE(check, nullptr);
+    m_shown.addWidget(check.get());
+
+    // The modal ones as the menus and buttons open them, each looked at and closed.
+    const OnDialog<QDialog> onDialog([this](QDialog* dialog) {
+        m_shown.addWidget(dialog);
+        if (auto* branchStock = qobject_cast<TDlgMArtFilBest*>(dialog)) {
+            // The list page shows the branch stock list as HTML.
+            branchStock->findChild<QTabWidget*>()->setCurrentIndex(1);
+            for (QPushButton* button : branchStock->findChildren<QPushButton*>()) {
+                if (button->text().startsWith(QLatin1String("Refresh")))
+                    button->click();
+            }
+            m_shown.addWidget(dialog);
+        }
+        if (qobject_cast<FreeArticlesChoice*>(dialog))
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    child<QAbstractButton>("btnShowFilBestand")->click();
+    child<QAction>("menAuftragPruefen")->trigger();
+    child<QAction>("menFehlmengen")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(onDialog.shown >= 3, 60000);
+    child<QAction>("menFreieArtikel")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(onDialog.shown >= 5, 60000);
+    expectEnglish("dialogs");
+}
+
+TEST_F(EnglishTextsTest, PrintPreviewLoginAndTheirDialogsReadEnglish)
+{
+    useEnglish();
+    TempFolder dir;
+    QFile page(dir.path(QStringLiteral("page.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>1</p></body></html>");
+    page.close();
+    HtmlView viewer;
+    QString error;
+    ASSERT_TRUE(viewer.loadFile(page.fileName(), error)) << error.toStdString();
+    bool cancelled = true;
+    const auto preview =
+        TPreviewForm::CreateIt(nullptr, cancelled, &viewer, dir.path(QStringLiteral("DEMO.CFG")));
+    ASSERT_FALSE(cancelled);
+    m_shown.addWidget(preview.get());
+    m_shown.addWidget(std::make_unique<TDlgSeiteEinrichten>(PreviewSettings{}).get());
+    m_shown.addWidget(std::make_unique<TDlgGoPage>(3, 1).get());
+    m_shown.addWidget(std::make_unique<TPrnStatusForm>().get());
+    m_shown.addWidget(
+        std::make_unique<TDlgAnmeldung>(QStringLiteral("1.0"), QStringLiteral("DEMO"), QStringLiteral("DEMO"),
+                                        [](const QString&, const QString&) { return LoginResult{}; })
+            .get());
+    expectEnglish("preview and login");
+}
+
+} // namespace
