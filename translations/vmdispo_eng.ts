@@ -2738,6 +2738,50 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Die Artikelliste konnte nicht vollständig ausgegeben werden.</source>
         <translation>The article list could not be written completely.</translation>
     </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article no.</translation>
+    </message>
+    <message>
+        <source>Lfd.Nr.</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Knd</translation>
+    </message>
+    <message>
+        <source>Obergruppe</source>
+        <translation>Top group</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Untergruppe</source>
+        <translation>Subgroup</translation>
+    </message>
+    <message>
+        <source>Ges.Best.</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Akt.Best.</source>
+        <translation>In stock</translation>
+    </message>
+    <message>
+        <source>Nicht Disp.</source>
+        <translation>Unavailable</translation>
+    </message>
+    <message>
+        <source>Verk.Best.</source>
+        <translation>Sales</translation>
+    </message>
 </context>
 <context>
     <name>ServerOptions</name>

@@ -40,17 +40,17 @@ struct OutputColumn
 
 // MART's text columns hold at most these many characters, so the table stays aligned.
 constexpr OutputColumn kColumns[] = {
-    {"ARTNR", "Art.Nr.", 20, Kind::Text},
-    {"LFDNR", "Lfd.Nr.", 7, Kind::Number},
-    {"TYP", "Typ", 40, Kind::Text},
-    {"ARTIKELART2", "Art", 3, Kind::Art},
-    {"OBERGRUPPE", "Obergruppe", 15, Kind::Text},
-    {"GRUPPE", "Gruppe", 15, Kind::Text},
-    {"UNTGRUPPE", "Untergruppe", 15, Kind::Text},
-    {"BESTANDSOLL", "Ges.Best.", 10, Kind::Number},
-    {"BESTANDAKT", "Akt.Best.", 10, Kind::Number},
-    {"BESTANDNICHTDISP", "Nicht Disp.", 12, Kind::Number},
-    {"BESTANDAKTVERK", "Verk.Best.", 11, Kind::Number},
+    {"ARTNR", QT_TRANSLATE_NOOP("SearchCommand", "Art.Nr."), 20, Kind::Text},
+    {"LFDNR", QT_TRANSLATE_NOOP("SearchCommand", "Lfd.Nr."), 7, Kind::Number},
+    {"TYP", QT_TRANSLATE_NOOP("SearchCommand", "Typ"), 40, Kind::Text},
+    {"ARTIKELART2", QT_TRANSLATE_NOOP("SearchCommand", "Art"), 3, Kind::Art},
+    {"OBERGRUPPE", QT_TRANSLATE_NOOP("SearchCommand", "Obergruppe"), 15, Kind::Text},
+    {"GRUPPE", QT_TRANSLATE_NOOP("SearchCommand", "Gruppe"), 15, Kind::Text},
+    {"UNTGRUPPE", QT_TRANSLATE_NOOP("SearchCommand", "Untergruppe"), 15, Kind::Text},
+    {"BESTANDSOLL", QT_TRANSLATE_NOOP("SearchCommand", "Ges.Best."), 10, Kind::Number},
+    {"BESTANDAKT", QT_TRANSLATE_NOOP("SearchCommand", "Akt.Best."), 10, Kind::Number},
+    {"BESTANDNICHTDISP", QT_TRANSLATE_NOOP("SearchCommand", "Nicht Disp."), 12, Kind::Number},
+    {"BESTANDAKTVERK", QT_TRANSLATE_NOOP("SearchCommand", "Verk.Best."), 11, Kind::Number},
 };
 
 QString WithoutTrailingBlanks(QString text)
@@ -124,7 +124,8 @@ public:
         }
         QStringList titles;
         for (const OutputColumn& column : kColumns)
-            titles << QLatin1String(m_format == QLatin1String("csv") ? column.name : column.title);
+            titles << (m_format == QLatin1String("csv") ? QLatin1String(column.name)
+                                                        : Text::tr(column.title));
         if (m_format == QLatin1String("csv")) {
             Print(titles.join(QLatin1Char(';')) + QLatin1Char('\n'));
             return;
