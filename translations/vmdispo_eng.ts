@@ -3664,6 +3664,269 @@ the display!</translation>
         <source>Auf %1:%2 kann nicht gelauscht werden.</source>
         <translation>Cannot listen on %1:%2.</translation>
     </message>
+    <message>
+        <source>Aufruf: vmdispo-server /K=&lt;Haupt-INI ohne .INI&gt; [/LNG=ENG] [--listen &lt;Adresse:Port&gt;]
+                      [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;Datei&gt; --key &lt;Datei&gt;]
+                      [--behind-proxy]
+Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.
+</source>
+        <translation>Usage: vmdispo-server /K=&lt;main INI without .INI&gt; [/LNG=ENG] [--listen &lt;address:port&gt;]
+                      [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;file&gt; --key &lt;file&gt;]
+                      [--behind-proxy]
+Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.
+</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>VmDispo – Verfügbarkeit</source>
+        <translation>VmDispo – availability</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Abmelden</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Artikel suchen</source>
+        <translation>Search articles</translation>
+    </message>
+    <message>
+        <source>Artikelnummer oder Bezeichnung</source>
+        <translation>Article number or description</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Filiale</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Verfügbarkeit anzeigen</source>
+        <translation>Show availability</translation>
+    </message>
+    <message>
+        <source>Fehlmengen</source>
+        <translation>Shortages</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Niedrigste Dispo</source>
+        <translation>Lowest free</translation>
+    </message>
+    <message>
+        <source>Erster Fehltag</source>
+        <translation>First short day</translation>
+    </message>
+    <message>
+        <source>Fehltage</source>
+        <translation>Short days</translation>
+    </message>
+    <message>
+        <source>Bitte neu anmelden.</source>
+        <translation>Please log in again.</translation>
+    </message>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Kein Artikel gefunden.</source>
+        <translation>No article found.</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst einen Artikel wählen.</source>
+        <translation>Please choose an article first.</translation>
+    </message>
+    <message>
+        <source>%1 – Filiale %2</source>
+        <translation>%1 – branch %2</translation>
+    </message>
+    <message>
+        <source>Bestand %1, konzernweit %2</source>
+        <translation>Stock %1, group-wide %2</translation>
+    </message>
+    <message>
+        <source>Bestand %1</source>
+        <translation>Stock %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 frei</source>
+        <translation>%1: %2 free</translation>
+    </message>
+    <message>
+        <source>%1: %2 frei von %3</source>
+        <translation>%1: %2 free of %3</translation>
+    </message>
+    <message>
+        <source>Nichts belegt diesen Tag.</source>
+        <translation>Nothing uses this day.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Fehlmengen werden gesucht …</source>
+        <translation>Searching for shortages …</translation>
+    </message>
+    <message>
+        <source>Keine Fehlmengen im Zeitraum.</source>
+        <translation>No shortages in the period.</translation>
+    </message>
+    <message>
+        <source>Werkstatt</source>
+        <translation>Workshop</translation>
+    </message>
+    <message>
+        <source>Sonderstatus</source>
+        <translation>Special status</translation>
+    </message>
+    <message>
+        <source>Ausgegeben (hoch)</source>
+        <translation>Issued (high)</translation>
+    </message>
+    <message>
+        <source>Ausgegeben</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Ausgegeben (niedrig)</source>
+        <translation>Issued (low)</translation>
+    </message>
+    <message>
+        <source>Intern (hoch)</source>
+        <translation>Internal (high)</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Intern (niedrig)</source>
+        <translation>Internal (low)</translation>
+    </message>
+    <message>
+        <source>Auftrag (hoch)</source>
+        <translation>Order (high)</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Auftrag (niedrig)</source>
+        <translation>Order (low)</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Transport zurück</source>
+        <translation>Transport back</translation>
+    </message>
+    <message>
+        <source>Angebot (hoch)</source>
+        <translation>Quote (high)</translation>
+    </message>
+    <message>
+        <source>Angebot</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Angebot (niedrig)</source>
+        <translation>Quote (low)</translation>
+    </message>
+    <message>
+        <source>Fremd</source>
+        <translation>Sub-hired</translation>
+    </message>
+    <message>
+        <source>Bestellung</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Fertigung</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
 </context>
 <context>
     <name>Worker</name>

@@ -1,6 +1,8 @@
 #include "server/Api.h"
 
 #include "server/LoginTokens.h"
+#include "server/PageTexts.h"
+#include "server/RequestLanguage.h"
 #include "server/Worker.h"
 
 #include <QCoreApplication>
@@ -194,6 +196,11 @@ void AddApiRoutes(httplib::Server& server, const ApiContext& context)
         const bool answers = ThisThreadsWorker(context.base).databaseAnswers();
         Send(response, {answers ? 200 : 503, QJsonDocument(QJsonObject{{QStringLiteral("database"), answers}})
                                                  .toJson(QJsonDocument::Compact)});
+    });
+    // The page's texts, before any login: the login form needs them.
+    server.Get("/api/v1/texts", [](const httplib::Request&, httplib::Response& response) {
+        Send(response,
+             {200, QJsonDocument(PageTexts(ThisThreadAnswersInEnglish())).toJson(QJsonDocument::Compact)});
     });
     server.Post("/api/v1/login", [&context](const httplib::Request& request, httplib::Response& response) {
         Login(context, request, response);

@@ -61,6 +61,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
             o.mainIni = arg.mid(3);
             continue;
         }
+        if (arg.startsWith(QLatin1String("/LNG="), Qt::CaseInsensitive))
+            continue; // read before these, as by the other programs
         if (arg == QLatin1String("--help") || arg == QLatin1String("--version")) {
             (arg == QLatin1String("--help") ? o.help : o.version) = true;
             continue;

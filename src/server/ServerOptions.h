@@ -7,7 +7,7 @@
 // How vmdispo-server is started.
 struct ServerOptions
 {
-    QString mainIni; // /K=, as the other programs take it (without .INI)
+    QString mainIni; // /K=, as the other programs take it (without .INI); /LNG= is read before
     QString host = QStringLiteral("127.0.0.1");
     int port = 8480; // 0: any free port, said when listening
     int workers = 4;

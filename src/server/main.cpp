@@ -1,5 +1,6 @@
 // vmdispo-server: the availability of the suite's articles as a read-only HTTP/JSON service.
 #include "core/app/CommandLine.h"
+#include "core/app/Language.h"
 #include "core/app/MainIni.h"
 #include "core/app/ProgramVersion.h"
 #include "core/app/SessionSetup.h"
@@ -7,6 +8,7 @@
 #include "server/Api.h"
 #include "server/LoginTokens.h"
 #include "server/Page.h"
+#include "server/RequestLanguage.h"
 #include "server/ServerOptions.h"
 
 #include <QCoreApplication>
@@ -25,10 +27,14 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(VmdispoServer)
 };
 
-const char* const kUsage =
-    "Aufruf: vmdispo-server /K=<Haupt-INI ohne .INI> [--listen <Adresse:Port>] [--workers <n>]\n"
-    "                      [--idle-minutes <n>] [--certificate <Datei> --key <Datei>] [--behind-proxy]\n"
-    "Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.\n";
+QString Usage()
+{
+    return Text::tr(
+        "Aufruf: vmdispo-server /K=<Haupt-INI ohne .INI> [/LNG=ENG] [--listen <Adresse:Port>]\n"
+        "                      [--workers <n>] [--idle-minutes <n>] [--certificate <Datei> --key <Datei>]\n"
+        "                      [--behind-proxy]\n"
+        "Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.\n");
+}
 
 void Say(const QString& line)
 {
@@ -64,6 +70,17 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& o)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // English is there for the requests that ask for it; /LNG=ENG makes it the answer to the others too.
+    const QString language = RequestedLanguage(app.arguments().mid(1));
+    const bool english = language.compare(QLatin1String("ENG"), Qt::CaseInsensitive) == 0;
+    RequestLanguageTranslator translator;
+    const bool hasEnglish = translator.loadEnglish(LanguageFolder(QCoreApplication::applicationDirPath()));
+    if (hasEnglish)
+        QCoreApplication::installTranslator(&translator);
+    if ((english && !hasEnglish) ||
+        (!english && language.compare(QLatin1String(kBuiltInLanguage), Qt::CaseInsensitive) != 0))
+        Say(MissingLanguageMessage(language));
+    AnswerThisThreadInEnglish(english && hasEnglish);
     QString error;
     const std::optional<ServerOptions> options = ParseServerOptions(app.arguments().mid(1), error);
     if (!options) {
@@ -71,7 +88,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (options->help || options->version) {
-        std::fputs(options->help ? kUsage : qPrintable(ProgramVersion() + QLatin1Char('\n')), stdout);
+        std::fputs(qPrintable(options->help ? Usage() : ProgramVersion() + QLatin1Char('\n')), stdout);
         return 0;
     }
 
@@ -115,6 +132,7 @@ int main(int argc, char* argv[])
     server->set_payload_max_length(64 * 1024);
     const int workers = options->workers;
     server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
+    AnswerInTheAskedLanguage(*server, english && hasEnglish);
     AddApiRoutes(*server, context);
     AddPageRoutes(*server);
 

@@ -81,8 +81,32 @@ async function check(width, height, name) {
   await page.click('#shortages');
   await page.waitForFunction(() => !document.getElementById('shortageCard').hidden ||
     document.getElementById('message').textContent === 'Keine Fehlmengen im Zeitraum.');
+  if (name === 'desktop')
+    await checkEnglish(page, table);
   assert.deepEqual(problems, [], 'no script errors');
   await page.close();
+}
+
+// The language choice: English throughout, the grid redrawn, no German text of the page left on it.
+async function checkEnglish(page, table) {
+  await page.select('#language', 'en');
+  await page.waitForFunction(() => document.getElementById('show').textContent === 'Show availability');
+  const found = await page.evaluate(async () => {
+    const r = await fetch('/api/v1/texts', { headers: { 'Accept-Language': 'en' } });
+    const { texts } = await r.json();
+    const german = new Set(Object.entries(texts).filter(([de, en]) => de !== en).map(([de]) => de));
+    const shown = [...document.querySelectorAll('body *')].flatMap((e) => [
+      e.children.length ? '' : e.textContent.trim(), e.getAttribute('placeholder') || '',
+      e.getAttribute('aria-label') || '', e.getAttribute('title') || '']);
+    return { left: shown.filter((s) => german.has(s)), lang: document.documentElement.lang,
+      firstTitle: document.querySelector('#grid .day').title };
+  });
+  assert.deepEqual(found.left, [], 'German texts left in English');
+  assert.equal(found.lang, 'en');
+  const [y, m, d] = table.days[0].Datum.split('-');
+  assert.equal(found.firstTitle, `${d}/${m}/${y}: ${table.days[0].Dispo} free`, 'a day in English');
+  if (pictures)
+    await page.screenshot({ path: `${pictures}/web-english.png`, fullPage: true });
 }
 
 try {

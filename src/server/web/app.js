@@ -4,6 +4,52 @@
 const $ = (id) => document.getElementById(id);
 let token = sessionStorage.getItem('vmdispoToken') || '';
 let article = '';
+let lastTable = null;
+let lastShortages = null;
+
+// The page's texts and date forms come from the service, in the language chosen here or, before a choice,
+// the browser's (the service decides; German when it names neither).
+let language = localStorage.getItem('vmdispoLanguage') || '';
+let texts = {};
+let dateFormat = 'dd.MM.yyyy';
+let dayMonthFormat = 'dd.MM.';
+
+// A text of the page in its language, the German one being the key; %1, %2 … take the values.
+function t(german, ...values) {
+  const text = texts[german] || german;
+  return text.replace(/%(\d)/g, (m, n) => (values[n - 1] !== undefined ? String(values[n - 1]) : m));
+}
+
+// "2026-12-13" in one of the service's date forms ("dd.MM.yyyy", "dd/MM", …).
+function dateText(iso, format = dateFormat) {
+  const [y, m, d] = iso.split('-');
+  return format.replace('yyyy', y).replace('yy', y.slice(2)).replace('MM', m).replace('dd', d);
+}
+
+async function loadTexts() {
+  try {
+    const response = await fetch('/api/v1/texts',
+      { headers: { 'Accept-Language': language || navigator.languages.join(',') } });
+    const body = await response.json();
+    ({ language, texts, dateFormat, dayMonthFormat } = body);
+  } catch (e) {
+    texts = {}; // the German the page is written in
+  }
+  document.documentElement.lang = language || 'de';
+  $('language').value = language || 'de';
+  document.querySelectorAll('[data-text]').forEach((e) => { e.textContent = t(e.dataset.text); });
+  document.querySelectorAll('[data-placeholder]').forEach((e) => { e.placeholder = t(e.dataset.placeholder); });
+  document.querySelectorAll('[data-label]').forEach((e) => { e.setAttribute('aria-label', t(e.dataset.label)); });
+}
+
+$('language').addEventListener('change', async () => {
+  language = $('language').value;
+  localStorage.setItem('vmdispoLanguage', language);
+  await loadTexts();
+  $('message').textContent = '';
+  if (lastTable) drawGrid(lastTable);
+  if (lastShortages) drawShortages(lastShortages);
+});
 
 // Colours come as the suite stores them: 0xBBGGRR.
 function css(bgr) {
@@ -11,20 +57,23 @@ function css(bgr) {
   return '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('');
 }
 
+// Marks a text of the page that t() looks up where it is shown.
+const N = (german) => german;
+
 // The window's bars, bottom to top: field, colour, caption.
 const BARS = [
-  ['Repar', 0xFFFF00, 'Werkstatt'], ['Sonderstatus', 0x0C85F3, 'Sonderstatus'],
-  ['AktivHoch', 0xA9ADFE, 'Ausgegeben (hoch)'], ['AktivNormal', 0x5555FF, 'Ausgegeben'],
-  ['AktivNiedrig', 0x0000FF, 'Ausgegeben (niedrig)'], ['InternHoch', 0xFFCCCC, 'Intern (hoch)'],
-  ['InternNormal', 0xFF7171, 'Intern'], ['InternNiedrig', 0xFF2424, 'Intern (niedrig)'],
-  ['AuftragHoch', 0x8CFFFF, 'Auftrag (hoch)'], ['AuftragNormal', 0x00FFFF, 'Auftrag'],
-  ['AuftragNiedrig', 0x0080FF, 'Auftrag (niedrig)'], ['Transport_TRANS_FILIALE', 0xCBCB98, 'Transport'],
-  ['Transport_EMPFANGS_HEIMATFILIALE', 0xFF9BFF, 'Transport zurück'], ['AngebotHoch', 0x9DFF9D, 'Angebot (hoch)'],
-  ['AngebotNormal', 0x00FF00, 'Angebot'], ['AngebotNiedrig', 0x009D00, 'Angebot (niedrig)'],
-  ['dbFremd', 0xA4D1FF, 'Fremd'],
+  ['Repar', 0xFFFF00, N('Werkstatt')], ['Sonderstatus', 0x0C85F3, N('Sonderstatus')],
+  ['AktivHoch', 0xA9ADFE, N('Ausgegeben (hoch)')], ['AktivNormal', 0x5555FF, N('Ausgegeben')],
+  ['AktivNiedrig', 0x0000FF, N('Ausgegeben (niedrig)')], ['InternHoch', 0xFFCCCC, N('Intern (hoch)')],
+  ['InternNormal', 0xFF7171, N('Intern')], ['InternNiedrig', 0xFF2424, N('Intern (niedrig)')],
+  ['AuftragHoch', 0x8CFFFF, N('Auftrag (hoch)')], ['AuftragNormal', 0x00FFFF, N('Auftrag')],
+  ['AuftragNiedrig', 0x0080FF, N('Auftrag (niedrig)')], ['Transport_TRANS_FILIALE', 0xCBCB98, N('Transport')],
+  ['Transport_EMPFANGS_HEIMATFILIALE', 0xFF9BFF, N('Transport zurück')], ['AngebotHoch', 0x9DFF9D, N('Angebot (hoch)')],
+  ['AngebotNormal', 0x00FF00, N('Angebot')], ['AngebotNiedrig', 0x009D00, N('Angebot (niedrig)')],
+  ['dbFremd', 0xA4D1FF, N('Fremd')],
 ];
-const KINDS = { position: 'Auftrag', transport: 'Transport', repair: 'Werkstatt', purchase: 'Bestellung', production: 'Fertigung' };
-const WEEKDAYS = ['So', 'Mo', 'Di', 'Mi', 'Do', 'Fr', 'Sa'];
+const KINDS = { position: N('Auftrag'), transport: N('Transport'), repair: N('Werkstatt'), purchase: N('Bestellung'), production: N('Fertigung') };
+const WEEKDAYS = [N('So'), N('Mo'), N('Di'), N('Mi'), N('Do'), N('Fr'), N('Sa')];
 
 function el(tag, text, className) {
   const e = document.createElement(tag);
@@ -33,17 +82,18 @@ function el(tag, text, className) {
   return e;
 }
 
-// "2026-12-13" ↔ "13.12.2026", as the service takes dates.
-const german = (iso) => iso.split('-').reverse().join('.');
+// "2026-12-13" as "13.12.2026", the form the service takes dates in, whatever the language.
+const serviceDate = (iso) => iso.split('-').reverse().join('.');
 const isoDay = (d) => d.toISOString().slice(0, 10);
 
 async function api(path, options = {}) {
-  const headers = Object.assign({}, options.headers, token ? { Authorization: 'Bearer ' + token } : {});
+  const headers = Object.assign({ 'Accept-Language': language || 'de' }, options.headers,
+    token ? { Authorization: 'Bearer ' + token } : {});
   const response = await fetch(path, Object.assign({}, options, { headers }));
   let body = {};
   try { body = await response.json(); } catch (e) { body = {}; }
-  if (response.status === 401 && !path.endsWith('/login')) showLogin('Bitte neu anmelden.');
-  if (!response.ok) throw new Error(body.error || ('Fehler ' + response.status));
+  if (response.status === 401 && !path.endsWith('/login')) showLogin(t('Bitte neu anmelden.'));
+  if (!response.ok) throw new Error(body.error || t('Fehler %1', response.status));
   return body;
 }
 
@@ -113,14 +163,14 @@ async function search() {
       item.addEventListener('keydown', (e) => { if (e.key === 'Enter') pick(); });
       return item;
     }));
-    if (!body.articles.length) list.replaceChildren(el('li', 'Kein Artikel gefunden.'));
+    if (!body.articles.length) list.replaceChildren(el('li', t('Kein Artikel gefunden.')));
   } catch (e) {
     if (serial === searchSerial) $('message').textContent = e.message;
   }
 }
 
 function period() {
-  const p = new URLSearchParams({ from: german($('from').value), to: german($('to').value) });
+  const p = new URLSearchParams({ from: serviceDate($('from').value), to: serviceDate($('to').value) });
   if ($('branch').value.trim()) p.set('branch', $('branch').value.trim());
   return p;
 }
@@ -128,7 +178,7 @@ function period() {
 $('show').addEventListener('click', () => showArticle(article || $('search').value.trim()));
 
 async function showArticle(artNr) {
-  if (!artNr) { $('message').textContent = 'Bitte zuerst einen Artikel wählen.'; return; }
+  if (!artNr) { $('message').textContent = t('Bitte zuerst einen Artikel wählen.'); return; }
   article = artNr;
   $('message').textContent = '';
   const p = period();
@@ -141,18 +191,20 @@ async function showArticle(artNr) {
 }
 
 function drawGrid(table) {
+  lastTable = table;
   $('gridCard').hidden = false;
   $('why').hidden = true;
-  $('gridTitle').textContent = table.article + (table.branch ? ' – Filiale ' + table.branch : '');
-  $('stockLine').textContent = 'Bestand ' + table.stock.disposable +
-    (table.stock.groupWide !== undefined && table.branch ? ', konzernweit ' + table.stock.groupWide : '');
+  $('gridTitle').textContent = table.branch ? t('%1 – Filiale %2', table.article, table.branch) : table.article;
+  $('stockLine').textContent = table.stock.groupWide !== undefined && table.branch
+    ? t('Bestand %1, konzernweit %2', table.stock.disposable, table.stock.groupWide)
+    : t('Bestand %1', table.stock.disposable);
   const scale = Math.max(table.scaleReference, 1);
   const grid = $('grid');
   grid.replaceChildren(...table.days.map((day) => dayColumn(day, table, scale)));
   const today = grid.querySelector('.today');
   if (today) today.scrollIntoView({ block: 'nearest', inline: 'center' });
   $('legend').replaceChildren(...BARS.filter(([field]) => table.days.some((d) => d[field] > 0))
-    .map(([, colour, caption]) => { const s = el('span', caption); s.style.setProperty('--c', css(colour)); return s; }));
+    .map(([, colour, caption]) => { const s = el('span', t(caption)); s.style.setProperty('--c', css(colour)); return s; }));
 }
 
 function dayColumn(day, table, scale) {
@@ -162,7 +214,7 @@ function dayColumn(day, table, scale) {
   if (day.Datum === table.today) column.classList.add('today');
   const head = el('div', undefined, 'head');
   if (date.getDay() === 0 || date.getDay() === 6) head.classList.add('weekend');
-  head.append(el('div', WEEKDAYS[date.getDay()]), el('div', day.Datum.slice(8, 10) + '.' + day.Datum.slice(5, 7) + '.'));
+  head.append(el('div', t(WEEKDAYS[date.getDay()])), el('div', dateText(day.Datum, dayMonthFormat)));
   const figure = el('div', String(day.Dispo), 'figure');
   figure.style.background = css(day.StatusCl);
   const bars = el('div', undefined, 'bars');
@@ -187,7 +239,7 @@ function dayColumn(day, table, scale) {
     bars.append(group);
   }
   column.append(head, figure, bars);
-  column.title = german(day.Datum) + ': ' + day.Dispo + ' frei';
+  column.title = t('%1: %2 frei', dateText(day.Datum), day.Dispo);
   column.addEventListener('click', () => showWhy(day, column));
   return column;
 }
@@ -195,8 +247,7 @@ function dayColumn(day, table, scale) {
 // "2026-11-23 08:00" as "23.11.26 08:00": short enough for a phone's row.
 function moment(text) {
   const [day, time] = text.split(' ');
-  const [y, m, d] = day.split('-');
-  return `${d}.${m}.${y.slice(2)} ${time || ''}`.trim();
+  return `${dateText(day, dateFormat.replace('yyyy', 'yy'))} ${time || ''}`.trim();
 }
 
 // What uses or adds stock on a day.
@@ -205,35 +256,41 @@ function showWhy(day, column) {
   column.classList.add('picked');
   const why = $('why');
   why.hidden = false;
-  const title = el('h2', german(day.Datum) + ': ' + day.Dispo + ' frei von ' + day.Menge);
-  if (!day.items.length) { why.replaceChildren(title, el('p', 'Nichts belegt diesen Tag.', 'muted')); return; }
+  const title = el('h2', t('%1: %2 frei von %3', dateText(day.Datum), day.Dispo, day.Menge));
+  if (!day.items.length) { why.replaceChildren(title, el('p', t('Nichts belegt diesen Tag.'), 'muted')); return; }
   const table = el('table');
   const head = el('tr');
-  ['Art', 'Nr.', 'Status', 'Von', 'Bis', 'Menge'].forEach((c, i) => head.append(el('th', c, i === 5 ? 'num' : '')));
+  [t('Art'), t('Nr.'), t('Status'), t('Von'), t('Bis'), t('Menge')]
+    .forEach((c, i) => head.append(el('th', c, i === 5 ? 'num' : '')));
   table.append(head);
   for (const item of day.items) {
     const row = el('tr');
-    row.append(el('td', KINDS[item.kind] || item.kind), el('td', String(item.nr)), el('td', String(item.status)),
+    row.append(el('td', KINDS[item.kind] ? t(KINDS[item.kind]) : item.kind), el('td', String(item.nr)), el('td', String(item.status)),
       el('td', moment(item.from)), el('td', moment(item.to)), el('td', String(item.qty), 'num'));
     table.append(row);
   }
   why.replaceChildren(title, table);
 }
 
+function drawShortages(rows) {
+  lastShortages = rows;
+  $('shortageCard').hidden = false;
+  $('shortageTable').tBodies[0].replaceChildren(...rows.map((a) => {
+    const row = el('tr');
+    row.append(el('td', a.article), el('td', a.type || ''), el('td', String(a.lowestDispo), 'num'),
+      el('td', a.firstShortDay ? dateText(a.firstShortDay) : ''), el('td', String(a.shortDays), 'num'));
+    row.addEventListener('click', () => { $('search').value = a.article; showArticle(a.article); window.scrollTo(0, 0); });
+    return row;
+  }));
+}
+
 $('shortages').addEventListener('click', async () => {
-  $('message').textContent = 'Fehlmengen werden gesucht …';
+  $('message').textContent = t('Fehlmengen werden gesucht …');
   try {
     const body = await api('/api/v1/shortages?' + period());
     const rows = body.articles || body.shortages || [];
-    $('shortageCard').hidden = false;
-    $('shortageTable').tBodies[0].replaceChildren(...rows.map((a) => {
-      const row = el('tr');
-      row.append(el('td', a.article), el('td', a.type || ''), el('td', String(a.lowestDispo), 'num'),
-        el('td', a.firstShortDay ? german(a.firstShortDay) : ''), el('td', String(a.shortDays), 'num'));
-      row.addEventListener('click', () => { $('search').value = a.article; showArticle(a.article); window.scrollTo(0, 0); });
-      return row;
-    }));
-    $('message').textContent = rows.length ? '' : 'Keine Fehlmengen im Zeitraum.';
+    drawShortages(rows);
+    $('message').textContent = rows.length ? '' : t('Keine Fehlmengen im Zeitraum.');
   } catch (e) {
     $('message').textContent = e.message;
   }
@@ -243,4 +300,4 @@ $('shortages').addEventListener('click', async () => {
 const start = new Date();
 $('from').value = isoDay(start);
 $('to').value = isoDay(new Date(start.getTime() + 27 * 86400000));
-if (token) showApp(); else showLogin('');
+loadTexts().then(() => { if (token) showApp(); else showLogin(''); });
