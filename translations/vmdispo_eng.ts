@@ -2097,6 +2097,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>OkCancelRow</name>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>OptionsPanel</name>
     <message>
         <source>Summenzeilen:</source>
@@ -3573,6 +3580,22 @@ the display!</translation>
     <message>
         <source>Kein Rücktransport !</source>
         <translation>No return transport!</translation>
+    </message>
+    <message>
+        <source>Transport SendeAuftrag</source>
+        <translation>Transport send order</translation>
+    </message>
+    <message>
+        <source>Transport EmpfangsAuftrag</source>
+        <translation>Transport receive order</translation>
+    </message>
+    <message>
+        <source>RückTransport SendeAuftrag</source>
+        <translation>Return send order</translation>
+    </message>
+    <message>
+        <source>RückTransport EmpfangsAuftrag</source>
+        <translation>Return receive order</translation>
     </message>
 </context>
 <context>

@@ -152,13 +152,13 @@ QString TransportArtText(int transportArt)
 {
     switch (transportArt) {
     case 1:
-        return Text("Transport SendeAuftrag");
+        return QCoreApplication::translate("Transports", "Transport SendeAuftrag");
     case 2:
-        return Text("Transport EmpfangsAuftrag");
+        return QCoreApplication::translate("Transports", "Transport EmpfangsAuftrag");
     case 3:
-        return Text("RückTransport SendeAuftrag");
+        return QCoreApplication::translate("Transports", "RückTransport SendeAuftrag");
     case 4:
-        return Text("RückTransport EmpfangsAuftrag");
+        return QCoreApplication::translate("Transports", "RückTransport EmpfangsAuftrag");
     default:
         return QString();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -11,7 +12,7 @@ inline void AddOkCancelRow(QDialog& dialog, QBoxLayout& layout)
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), &dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("OkCancelRow", "Abbruch"), &dialog);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -1,5 +1,9 @@
 // With /LNG=ENG no page, dialog, tool tip or message shows a German text of the program.
 #include "core/app/Language.h"
+#include "core/lists/DayView.h"
+#include "core/lists/PurchaseOrders.h"
+#include "core/lists/Transports.h"
+#include "core/lists/VehicleTrips.h"
 #include "support/DemoWindow.h"
 #include "support/OnDialog.h"
 #include "support/TempFiles.h"
@@ -24,6 +28,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,13 +77,14 @@ std::vector<GermanText> GermanTexts()
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::SkipChildElements); // skips <byte value="xd"/>
         } else if (xml.name() == QLatin1String("translation")) {
-            if (xml.readElementText() != source)
+            if (xml.readElementText(QXmlStreamReader::SkipChildElements) != source)
                 texts.push_back({source, PatternOf(source)});
         }
     }
-    EXPECT_GT(texts.size(), 500u);
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(texts.size(), 700u);
     return texts;
 }
 
@@ -121,6 +127,11 @@ public:
         if (!text.trimmed().isEmpty())
             m_texts.push_back({Where(where), text, where && kDataWidgets.contains(where->objectName())});
     }
+    void addData(const QObject* where, const QString& text)
+    {
+        if (!text.trimmed().isEmpty())
+            m_texts.push_back({Where(where), text, true});
+    }
     void addLines(const QObject* where, const QString& text)
     {
         for (const QString& line : text.split(QLatin1Char('\n')))
@@ -133,6 +144,8 @@ public:
         QStringList found;
         for (const auto& [where, text, isData] : m_texts) {
             const QString shown = where + QStringLiteral(": \"") + text + QStringLiteral("\"");
+            if (isData && kStoredAsGerman.contains(text))
+                continue;
             const auto source = std::find_if(sources.begin(), sources.end(), [&text](const GermanText& g) {
                 return g.pattern.match(text).hasMatch();
             });
@@ -173,10 +186,15 @@ private:
             for (int i = 0; i < list->count(); ++i)
                 add(w, list->item(i)->text());
         }
-        if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model()) {
-            for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+            view && view->model() && !qobject_cast<const QHeaderView*>(w)) {
+            const QAbstractItemModel* model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c) {
                 for (int role : {Qt::DisplayRole, Qt::ToolTipRole})
-                    addLines(w, view->model()->headerData(c, Qt::Horizontal, role).toString());
+                    addLines(w, model->headerData(c, Qt::Horizontal, role).toString());
+                // Cells hold the database's values, and texts the program makes of its codes.
+                for (int r = 0; r < std::min(model->rowCount(), 60); ++r)
+                    addData(w, model->index(r, c).data().toString());
             }
         }
         if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
@@ -197,6 +215,9 @@ private:
         QString text;
         bool isData; // stored values: only the program's own texts count there
     };
+    // Values of the demo database that happen to be German texts of the program too (the suite's status
+    // names): shown as stored, in any language.
+    inline static const QStringList kStoredAsGerman{QStringLiteral("Aktiv")};
     // Widgets that show the database's values (names, remarks, article groups) among the program's texts.
     inline static const QStringList kDataWidgets{QStringLiteral("HTMLViewer"), QStringLiteral("cboGruppe")};
     std::vector<Shown> m_texts;
@@ -340,7 +361,13 @@ TEST_F(EnglishTextsTest, PrintPreviewLoginAndTheirDialogsReadEnglish)
         std::make_unique<TDlgAnmeldung>(QStringLiteral("1.0"), QStringLiteral("DEMO"), QStringLiteral("DEMO"),
                                         [](const QString&, const QString&) { return LoginResult{}; })
             .get());
-    expectEnglish("preview and login");
+    // The texts the lists make of the database's codes.
+    for (int code = 0; code <= 6; ++code) {
+        for (const QString& text : {TransportArtText(code), PurchaseKindText(code), TripRecordKindText(code),
+                                    WorkshopProcessingText(code)})
+            m_shown.add(nullptr, text);
+    }
+    expectEnglish("preview, login and the lists' code texts");
 }
 
 } // namespace
