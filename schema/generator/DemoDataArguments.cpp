@@ -1,5 +1,7 @@
 #include "DemoDataArguments.h"
 
+#include "DemoInstallation.h"
+
 namespace {
 
 // Splits "--name=value" or takes the value from the next argument.
@@ -50,9 +52,10 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
         }
 
         static const QStringList valueOptions = {
-            QStringLiteral("--sqlite"), QStringLiteral("--host"),     QStringLiteral("--port"),
-            QStringLiteral("--user"),   QStringLiteral("--password"), QStringLiteral("--database"),
-            QStringLiteral("--scale"),  QStringLiteral("--today"),    QStringLiteral("--prefix"),
+            QStringLiteral("--sqlite"),  QStringLiteral("--host"),     QStringLiteral("--port"),
+            QStringLiteral("--user"),    QStringLiteral("--password"), QStringLiteral("--database"),
+            QStringLiteral("--scale"),   QStringLiteral("--today"),    QStringLiteral("--prefix"),
+            QStringLiteral("--install"),
         };
         if (!valueOptions.contains(name))
             return fail(QStringLiteral("Unbekannte Option: %1").arg(arguments[i]));
@@ -60,7 +63,11 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
         if (!TakeValue(arguments, i, inlineValue, hasInline, value))
             return fail(QStringLiteral("Die Option %1 braucht einen Wert.").arg(name));
 
-        if (name == QLatin1String("--sqlite")) {
+        if (name == QLatin1String("--install")) {
+            if (value.trimmed().isEmpty())
+                return fail(QStringLiteral("Die Option --install braucht einen Ordner."));
+            result.installFolder = value;
+        } else if (name == QLatin1String("--sqlite")) {
             if (value.trimmed().isEmpty())
                 return fail(QStringLiteral("Die Option --sqlite braucht einen Dateinamen."));
             sqlite = true;
@@ -97,8 +104,17 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
         }
     }
 
+    if (!result.installFolder.isEmpty()) {
+        if (sqlite || mysql)
+            return fail(
+                QStringLiteral("--install schreibt seine eigene SQLite-Datenbank: --sqlite und --mysql "
+                               "gehen nicht zusammen damit."));
+        options.sqliteFile = DemoDatabaseFile(result.installFolder);
+        return result;
+    }
     if (sqlite == mysql)
-        return fail(QStringLiteral("Bitte genau eines von --sqlite <Datei> und --mysql angeben."));
+        return fail(QStringLiteral(
+            "Bitte genau eines von --install <Ordner>, --sqlite <Datei> und --mysql angeben."));
     if (mysql) {
         options.target = DemoTarget::MySql;
         if (options.user.isEmpty() || options.database.isEmpty())
@@ -113,6 +129,7 @@ QString DemoDataUsage()
 {
     return QStringLiteral(
         "Aufruf:\n"
+        "  vmdispo-demodata --install <Ordner> [--scale N] [--today TT.MM.JJJJ]\n"
         "  vmdispo-demodata --sqlite <Datei> [--scale N] [--today TT.MM.JJJJ] [--prefix P]\n"
         "  vmdispo-demodata --mysql --host H --port P --user U --password W --database D\n"
         "                   [--scale N] [--today TT.MM.JJJJ] [--prefix P]\n"
@@ -120,5 +137,9 @@ QString DemoDataUsage()
         "werden gelöscht) und schreibt die Demodaten. Ohne --password gilt die Umgebungsvariable\n"
         "VMDISPO_DEMO_DB_PASSWORD. --scale N gibt dem Artikel BENCH-1 N zusätzliche Bewegungen.\n"
         "Ohne --today gilt das heutige Datum. --prefix setzt ein Tabellenpräfix vor jeden\n"
-        "Tabellennamen (Buchstaben, Ziffern, _).\n");
+        "Tabellennamen (Buchstaben, Ziffern, _).\n"
+        "--install schreibt eine ganze Demo-Installation in den Ordner: die SQLite-Datenbank\n"
+        "vmdispo-demo.sqlite und die Haupt-INI-Datei VELMAR.INI; danach öffnet\n"
+        "\"vmdispo /K=<Ordner>/VELMAR /U=DEMO /P=DEMO\" die Demo. Eine VELMAR.INI mit anderem Inhalt\n"
+        "bleibt unangetastet.\n");
 }

@@ -7,6 +7,7 @@
 struct DemoDataArguments
 {
     DemoDataOptions options; // today stays invalid when --today is absent
+    QString installFolder;   // --install: the database and the main INI file go there
     bool help = false;
     QString error; // German; empty when the arguments are usable
 };

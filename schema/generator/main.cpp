@@ -2,8 +2,10 @@
 
 #include "DemoData.h"
 #include "DemoDataArguments.h"
+#include "DemoInstallation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -25,6 +27,20 @@ int main(int argc, char** argv)
         return 1;
     }
     DemoDataOptions& options = parsed.options;
+    const QString folder =
+        parsed.installFolder.isEmpty() ? QString() : QDir(parsed.installFolder).absolutePath();
+    // The main INI file first: a folder holding someone else's configuration is left alone, database and all.
+    if (!folder.isEmpty()) {
+        QString error;
+        if (!QDir().mkpath(folder)) {
+            err << QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder) << '\n';
+            return 1;
+        }
+        if (!WriteDemoMainIni(folder, error)) {
+            err << error << '\n';
+            return 1;
+        }
+    }
     // The only place the clock is read: every date of the data follows from this one.
     if (!options.today.isValid())
         options.today = QDate::currentDate();
@@ -36,6 +52,9 @@ int main(int argc, char** argv)
                    .arg(summary.tables)
                    .arg(options.today.toString(QStringLiteral("dd.MM.yyyy")),
                         QString::fromLatin1(kShowcaseArticle));
+        if (!folder.isEmpty())
+            out << QStringLiteral("Demo-Installation in %1: vmdispo /K=%2 /U=DEMO /P=DEMO\n")
+                       .arg(folder, QDir(folder).filePath(QStringLiteral("VELMAR")));
     } catch (const DemoDataError& error) {
         err << error.message() << '\n';
         return 1;

@@ -1,12 +1,16 @@
 #include "DemoData.h"
 
 #include "DemoDataArguments.h"
+#include "DemoInstallation.h"
 #include "SchemaScript.h"
 #include "core/app/PasswordSchemes.h"
 #include "schema/SuiteTableColumns.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -433,6 +437,14 @@ TEST(DemoDataArguments, ReadsOptionsAndRejectsBadOnes)
         {{QStringLiteral("--mysql"), QStringLiteral("--user"), QStringLiteral("u")}, "--database"},
         {{QStringLiteral("--sqlite"), QStringLiteral("a"), QStringLiteral("--verbose")},
          "Unbekannte Option: --verbose"},
+        {{QStringLiteral("--install"), QStringLiteral("demo"), QStringLiteral("--today"),
+          QStringLiteral("01.02.2027")},
+         nullptr},
+        {{QStringLiteral("--install")}, "--install braucht einen Wert"},
+        {{QStringLiteral("--install"), QStringLiteral("demo"), QStringLiteral("--sqlite"),
+          QStringLiteral("a")},
+         "gehen nicht zusammen"},
+        {QStringList{QStringLiteral("--install"), QStringLiteral("demo")} + mysql, "gehen nicht zusammen"},
     };
     for (const Case& c : cases) {
         const DemoDataArguments parsed =
@@ -451,6 +463,10 @@ TEST(DemoDataArguments, ReadsOptionsAndRejectsBadOnes)
     EXPECT_EQ(parsed.options.today, QDate(2027, 2, 1));
     EXPECT_FALSE(ParseDemoDataArguments(cases[0].arguments, QString()).options.today.isValid());
 
+    parsed = ParseDemoDataArguments(cases[12].arguments, QString());
+    EXPECT_EQ(parsed.installFolder, QStringLiteral("demo"));
+    EXPECT_EQ(parsed.options.sqliteFile, QStringLiteral("demo/vmdispo-demo.sqlite"));
+
     // The environment stands in for a missing password only.
     parsed = ParseDemoDataArguments(mysql, QStringLiteral("aus-der-umgebung"));
     EXPECT_EQ(parsed.options.target, DemoTarget::MySql);
@@ -460,6 +476,43 @@ TEST(DemoDataArguments, ReadsOptionsAndRejectsBadOnes)
         ParseDemoDataArguments(mysql + QStringList{QStringLiteral("--password"), QStringLiteral("geheim")},
                                QStringLiteral("aus-der-umgebung"));
     EXPECT_EQ(parsed.options.password, QStringLiteral("geheim"));
+}
+
+// --install writes the database and the main INI file that points at it; again it refreshes the data; a
+// main INI file of other contents is someone's configuration: it stays, and so does the database beside it.
+TEST(DemoDataProgram, InstallWritesADemoInstallationAndKeepsAForeignIni)
+{
+    TempFolder folder;
+    const QString demo = folder.path(QStringLiteral("neu/demo"));
+    const auto install = [&demo](QString* error = nullptr) {
+        QProcess program;
+        program.start(QStringLiteral(VMDISPO_DEMODATA_PROGRAM), {QStringLiteral("--install"), demo});
+        EXPECT_TRUE(program.waitForFinished(60000));
+        if (error)
+            *error = QString::fromUtf8(program.readAllStandardError());
+        return program.exitCode();
+    };
+    ASSERT_EQ(install(), 0);
+    QFile ini(demo + QStringLiteral("/VELMAR.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(ini.readAll()), DemoMainIniText(demo));
+    ini.close();
+    EXPECT_EQ(DemoFile(DemoDatabaseFile(demo))
+                  .scalar(QStringLiteral("SELECT count(*) FROM MART WHERE ARTNR = 'LS-1000'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(install(), 0);
+
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[Options]\nDatabase=ECHT\n");
+    ini.close();
+    const QDateTime written = QFileInfo(DemoDatabaseFile(demo)).lastModified();
+    QString error;
+    EXPECT_EQ(install(&error), 1);
+    EXPECT_TRUE(error.contains(QStringLiteral("bleibt, wie sie ist"))) << Str(error);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().endsWith("Database=ECHT\n"));
+    EXPECT_EQ(QFileInfo(DemoDatabaseFile(demo)).lastModified(), written);
 }
 
 TEST(DemoDataProgram, ExitsWithGermanMessageOnBadInput)
