@@ -109,6 +109,11 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
             return fail(
                 QStringLiteral("--install schreibt seine eigene SQLite-Datenbank: --sqlite und --mysql "
                                "gehen nicht zusammen damit."));
+        // The main INI file it writes names no table prefix.
+        if (!options.tablePrefix.isEmpty())
+            return fail(
+                QStringLiteral("--install schreibt eine Demo ohne Tabellenpräfix: --prefix geht nicht "
+                               "zusammen damit."));
         options.sqliteFile = DemoDatabaseFile(result.installFolder);
         return result;
     }

@@ -445,6 +445,9 @@ TEST(DemoDataArguments, ReadsOptionsAndRejectsBadOnes)
           QStringLiteral("a")},
          "gehen nicht zusammen"},
         {QStringList{QStringLiteral("--install"), QStringLiteral("demo")} + mysql, "gehen nicht zusammen"},
+        {{QStringLiteral("--install"), QStringLiteral("demo"), QStringLiteral("--prefix"),
+          QStringLiteral("T_")},
+         "--prefix geht nicht zusammen"},
     };
     for (const Case& c : cases) {
         const DemoDataArguments parsed =

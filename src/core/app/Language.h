@@ -10,8 +10,8 @@ inline constexpr const char* kBuiltInLanguage = "NTV";
 
 QString LanguageCode(const QString& requested);
 
-// Where the language files are: "translations" beside the program, else the build tree's folder
-// (two levels up) or the installed package's (../share/vmdispo/translations); the first that exists.
+// Where the language files are: "translations" beside the program, else the installed package's
+// (../share/vmdispo/translations) or the build tree's (two levels up); the first that exists.
 QString LanguageFolder(const QString& programFolder);
 
 // The language a command line asks for with "/LNG=" (the built-in German without one).
