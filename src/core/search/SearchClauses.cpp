@@ -134,13 +134,14 @@ bool ReadsAsNumber(const QString& value, T type, const NumberSeparators& separat
     return true;
 }
 
-// A date typed into the search: read in the short format, a year before 1900 moved to 1900.
+// A date typed into the search: read in the short format (also with "/" as English writes it), a year
+// before 1900 moved to 1900.
 QString DateSearchValue(QString value)
 {
     if (value.size() > 1)
         value.remove(QLatin1Char('%'));
     if (!value.contains(QLatin1Char('%'))) {
-        QDate date = DateFromShortText(value);
+        QDate date = DateFromShortText(QString(value).replace(QLatin1Char('/'), QLatin1Char('.')));
         if (date.isValid()) {
             if (date.year() < 1900) {
                 // 29.02. does not exist in 1900: the last day of February stands in.

@@ -136,6 +136,7 @@ TEST_F(SearchClauses, DatesInEachDialectFrom1900On)
          "WHERE  (MART.DATUM>=TO_DATE('24.12.2015','DD.MM.YYYY'))"},
         {dbtSQLite, "DATUM", T::Date, "24.12.2015", "WHERE  (MART.DATUM>='2015-12-24')"},
         {dbtSQLite, "DATUM", T::Date, "1.2.15%", "WHERE  (MART.DATUM>='2015-02-01')"},
+        {dbtMSSQL, "DATUM", T::Date, "24/12/2015", "WHERE  (MART.DATUM>='24.12.2015')"},
         {dbtInterbase, "DATUM", T::Date, "24.12.2015", "WHERE  (MART.DATUM>=0 OR MART.DATUM IS NULL)"},
         // Before 1900 the year becomes 1900; 29.02. does not exist then.
         {dbtMSSQL, "DATUM", T::Date, "01.05.1850", "WHERE  (MART.DATUM>='01.05.1900')"},
