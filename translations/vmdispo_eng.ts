@@ -27,10 +27,6 @@
         <source>Zu viele fehlgeschlagene Anmeldungen: bitte in %1 Sekunden wieder versuchen.</source>
         <translation>Too many failed logins: please try again in %1 seconds.</translation>
     </message>
-    <message>
-        <source>Keine Verbindung zum Server!</source>
-        <translation>No connection to the server!</translation>
-    </message>
 </context>
 <context>
     <name>ArticleBar</name>
@@ -3244,10 +3240,6 @@ the display!</translation>
 </source>
         <translation>The article database query failed:
 </translation>
-    </message>
-    <message>
-        <source>Keine Verbindung zum Server!</source>
-        <translation>No connection to the server!</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "core/data/Query.h"
 #include "server/LoginTokens.h"
 #include "server/PageTexts.h"
 #include "server/RequestLanguage.h"
@@ -174,7 +175,7 @@ void Login(const ApiContext& context, const httplib::Request& request, httplib::
     const LoginResult result =
         ThisThreadsWorker(context.base).checkLogin(user.toString(), password.toString());
     if (result.databaseError) {
-        Send(response, ErrorAnswer(503, Text::tr("Keine Verbindung zum Server!")));
+        Send(response, ErrorAnswer(503, LostServerMessage()));
         return;
     }
     if (!result.ok) {

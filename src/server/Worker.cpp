@@ -24,11 +24,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(Worker)
 };
 
-// The query layer's message for a lost server, in the language this request is answered in.
-QString NoServer()
-{
-    return QCoreApplication::translate("Query", "Keine Verbindung zum Server!");
-}
 constexpr qint64 kParamsMaxAgeMs = 60 * 1000;
 
 // Collects what the query layer would show in a box: the admin reads it in the service's log (it may
@@ -38,7 +33,7 @@ class LoggingFeedback : public UserFeedback
 public:
     MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
     {
-        if (text == NoServer())
+        if (text == LostServerMessage())
             lostServer = true;
         return m_log.showMessage(kind, text, buttons);
     }
@@ -153,7 +148,7 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     LoggingFeedback feedback;
     const ThreadFeedbackScope scope(&feedback);
     if (!connected())
-        return ErrorAnswer(503, NoServer());
+        return ErrorAnswer(503, LostServerMessage());
     // Parameters changed in the suite count within a minute; read for every request they would cost a
     // statement each time.
     if (!m_paramsRead.isValid() || m_paramsRead.hasExpired(kParamsMaxAgeMs)) {
@@ -182,7 +177,7 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     if (code == kCommandDone)
         return {200, std::move(body)};
     if (feedback.lostServer)
-        return ErrorAnswer(503, NoServer());
+        return ErrorAnswer(503, LostServerMessage());
     if (failure)
         return ErrorAnswer(StatusOf(failure->first), failure->second);
     return ErrorAnswer(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden."));

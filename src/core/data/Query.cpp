@@ -88,8 +88,8 @@ bool HasConnection(const Query& query)
 
 void ReportConnectionLost()
 {
-    MsgBox(Text::tr("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
-    throw SilentAbort(Text::tr("Keine Verbindung zum Server!"));
+    MsgBox(LostServerMessage(), {}, MsgKind::Warning);
+    throw SilentAbort(LostServerMessage());
 }
 
 int FieldOrAbort(const Query& query, const QString& field)
@@ -306,6 +306,11 @@ void Query::close()
     m_current = 0;
 }
 
+QString LostServerMessage()
+{
+    return Text::tr("Keine Verbindung zum Server!");
+}
+
 bool RefuseForbiddenStatement(const QString& sqlText)
 {
     if (!sqlText.contains(kForbidden))
@@ -317,7 +322,7 @@ bool RefuseForbiddenStatement(const QString& sqlText)
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow)
 {
     if (!HasConnection(query)) {
-        MsgBox(Text::tr("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+        MsgBox(LostServerMessage(), {}, MsgKind::Warning);
         return false;
     }
     query.close();
@@ -342,7 +347,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
 bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eachRow)
 {
     if (!HasConnection(query)) {
-        MsgBox(Text::tr("Keine Verbindung zum Server!"), {}, MsgKind::Warning);
+        MsgBox(LostServerMessage(), {}, MsgKind::Warning);
         return false;
     }
     query.close();

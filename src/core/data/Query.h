@@ -84,6 +84,9 @@ bool OpenQuery(Query& query, bool reportErrors = true, const std::function<void(
 // own (see Query::execute): the result is then never held as a whole. An error after some rows were
 // handed over is reported all the same; the caller drops what it read.
 
+// "Keine Verbindung zum Server!" in the current language: what a lost server is reported with.
+QString LostServerMessage();
+
 // True, after a warning, when `sqlText` holds the statement no query may send.
 bool RefuseForbiddenStatement(const QString& sqlText);
 

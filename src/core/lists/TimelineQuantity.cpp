@@ -46,6 +46,7 @@ QString FormatQuantity(double value)
     // A value that rounds to nothing must not keep its sign.
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
-    text.replace(QLatin1Char('.'), DisplayLocale().decimalPoint());
+    if (text.contains(QLatin1Char('.'))) // most quantities are whole: no locale to make for them
+        text.replace(QLatin1Char('.'), DisplayLocale().decimalPoint());
     return text;
 }

@@ -168,7 +168,7 @@ void TDlgSuchMArt::startQuery(const QStringList& lines, const QString& positionO
     if (!m_context.connection || !m_context.connection->isConnected()) {
         m_search->cancel();
         m_model->clear();
-        Feedback().showMessage(MsgKind::Warning, Text::tr("Keine Verbindung zum Server!"), mbOK);
+        Feedback().showMessage(MsgKind::Warning, LostServerMessage(), mbOK);
         return;
     }
     const QString statement = lines.join(QLatin1String("\r\n"));
