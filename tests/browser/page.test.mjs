@@ -23,7 +23,10 @@ async function check(width, height, name) {
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   await page.setViewport({ width, height });
+  // German first, whatever languages the headless browser reports; checkEnglish switches.
+  await page.evaluateOnNewDocument(() => { if (!localStorage.getItem('vmdispoLanguage')) localStorage.setItem('vmdispoLanguage', 'de'); });
   await page.goto(url, { waitUntil: 'networkidle0' });
+  assert.equal(await page.$eval('#show', (e) => e.textContent), 'Verfügbarkeit anzeigen', 'German first');
 
   await page.type('#user', 'demo');
   await page.type('#password', 'DEMO');

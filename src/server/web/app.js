@@ -6,6 +6,7 @@ let token = sessionStorage.getItem('vmdispoToken') || '';
 let article = '';
 let lastTable = null;
 let lastShortages = null;
+let pickedDay = ''; // the day whose movements are open, kept over a change of language
 
 // The page's texts and date forms come from the service, in the language chosen here or, before a choice,
 // the browser's (the service decides; German when it names neither).
@@ -47,7 +48,7 @@ $('language').addEventListener('change', async () => {
   localStorage.setItem('vmdispoLanguage', language);
   await loadTexts();
   $('message').textContent = '';
-  if (lastTable) drawGrid(lastTable);
+  if (lastTable) redrawGrid();
   if (lastShortages) drawShortages(lastShortages);
 });
 
@@ -190,7 +191,16 @@ async function showArticle(artNr) {
   }
 }
 
+// The grid again in the page's language, with the day that was open.
+function redrawGrid() {
+  const picked = pickedDay;
+  drawGrid(lastTable);
+  const i = lastTable.days.findIndex((d) => d.Datum === picked);
+  if (i >= 0) showWhy(lastTable.days[i], $('grid').children[i]);
+}
+
 function drawGrid(table) {
+  pickedDay = '';
   lastTable = table;
   $('gridCard').hidden = false;
   $('why').hidden = true;
@@ -254,6 +264,7 @@ function moment(text) {
 function showWhy(day, column) {
   document.querySelectorAll('.day.picked').forEach((d) => d.classList.remove('picked'));
   column.classList.add('picked');
+  pickedDay = day.Datum;
   const why = $('why');
   why.hidden = false;
   const title = el('h2', t('%1: %2 frei von %3', dateText(day.Datum), day.Dispo, day.Menge));
