@@ -1149,6 +1149,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
 </context>
 <context>
+    <name>KnownGroup</name>
+    <message>
+        <source>Die Gruppe &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>The group &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
     <name>LegendPanel</name>
     <message>
         <source>Angebot</source>

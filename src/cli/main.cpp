@@ -4,19 +4,15 @@
 #include "core/commands/BranchStockCommand.h"
 #include "core/commands/CommandArguments.h"
 #include "core/commands/CommandOutput.h"
+#include "print/PrintHtmlToPdf.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-#ifdef VMDISPO_CLI_PDF
-#include "ui/print/PrintHtmlToPdf.h"
-
-#include <QApplication>
-#endif
 
 namespace {
 
@@ -57,20 +53,18 @@ void KeepQtRemarksOffStandardError()
     });
 }
 
-// Printing a PDF lays pages out with fonts, which needs a GUI application; offscreen, without a display.
+// Printing a PDF lays pages out with fonts, which needs Qt GUI's font database; always offscreen, so a
+// desktop's display (or the lack of one) plays no part.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
 {
-#ifdef VMDISPO_CLI_PDF
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pdf") == 0) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            auto app = std::make_unique<QApplication>(argc, argv);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            auto app = std::make_unique<QGuiApplication>(argc, argv);
             SetPdfPrinter(PrintHtmlToPdf);
             return app;
         }
     }
-#endif
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 

@@ -152,7 +152,6 @@ TEST_F(CliBranchStock, PdfOfTheList)
     const QStringList arguments{QStringLiteral("--article"), QLatin1String(kShowcaseArticle),
                                 QStringLiteral("--pdf"), pdf};
     const Run r = run(arguments);
-#ifdef VMDISPO_CLI_PDF
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(TempFolder::read(pdf).startsWith("%PDF"));
     EXPECT_GE(PdfPageCount(pdf), 1);
@@ -172,13 +171,8 @@ TEST_F(CliBranchStock, PdfOfTheList)
                              QStringLiteral("--pdf"), s_dir->path(QStringLiteral("kein-ordner/liste.pdf"))});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
-#else
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.errText(), QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.\n"));
-#endif
 }
 
-#ifdef VMDISPO_CLI_PDF
 // Printed, no word is broken inside (the columns were once too narrow for their longest words) and the
 // table spans the page between the margins of the user's settings (1.5 cm left, 1.0 cm right).
 TEST_F(CliBranchStock, PdfKeepsWordsWholeAndSpansThePage)
@@ -320,7 +314,6 @@ TEST_F(CliBranchStock, HugeValuesAreCutInThePrintOnly)
     EXPECT_TRUE(page.contains(typeText));
     EXPECT_TRUE(page.contains(customer));
 }
-#endif
 
 // [Path] Report of the main INI file names the folder of the logos.
 TEST_F(CliBranchStock, LogoFromTheReportFolder)
@@ -394,9 +387,7 @@ TEST_F(CliBranchStock, AFailedWriteKeepsTheOldFile)
     // the page it is printed from.
     const std::pair<QString, rlim_t> cases[] = {
         {QStringLiteral("--html"), 4096},
-#ifdef VMDISPO_CLI_PDF
         {QStringLiteral("--pdf"), 32768},
-#endif
     };
     for (const auto& [option, size] : cases) {
         SCOPED_TRACE(option.toStdString());
@@ -441,6 +432,42 @@ TEST_F(CliBranchStock, ReportFolderIsEscapedInThePage)
             "R&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;/LogoKopfLinks.jpg\"  align=\"left\""))))
         << page.left(2000).toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
+}
+
+// The command line is for machines without a desktop: it links no widget library, and it prints its PDF
+// with no display at all, whatever display the environment names.
+TEST_F(CliBranchStock, PdfWithoutDisplayOrWidgetLibrary)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(VMDISPO_CLI_PROGRAM)});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+    ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Core"))) << libraries.toStdString();
+    for (const char* widgets : {"libQt6Widgets", "libQt6PrintSupport"})
+        EXPECT_FALSE(libraries.contains(QLatin1String(widgets))) << libraries.toStdString();
+
+    const struct
+    {
+        const char* platform; // QT_QPA_PLATFORM as the environment has it
+    } cases[] = {{nullptr}, {"xcb"}, {"wayland"}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform ? c.platform : "(unset)");
+        const QString pdf = s_dir->path(QStringLiteral("ohne-anzeige%1.pdf").arg(index++));
+        const Run r =
+            run({QStringLiteral("--article"), QLatin1String(kShowcaseArticle), QStringLiteral("--pdf"), pdf},
+                QStringLiteral("branch-stock"), [&c](QProcess& process) {
+                    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                        environment.remove(QLatin1String(name));
+                    if (c.platform)
+                        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+                    process.setProcessEnvironment(environment);
+                });
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        EXPECT_TRUE(TempFolder::read(pdf).startsWith("%PDF"));
+    }
 }
 
 } // namespace

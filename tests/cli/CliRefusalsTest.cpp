@@ -184,6 +184,14 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
                         "MietVerkauf).")},
         {"free: group with four levels", free, shortages("--group a/b/c/d"),
          QStringLiteral("Ungültige Gruppe \"a/b/c/d\"") + badGroup},
+        {"free: unknown group", free, shortages("--group Nope"),
+         QStringLiteral("Die Gruppe \"Nope\" wurde nicht gefunden.")},
+        {"free: unknown group of a known top group", free, shortages("--group Licht/Nope"),
+         QStringLiteral("Die Gruppe \"Licht/Nope\" wurde nicht gefunden.")},
+        {"shortages: unknown group", shortage, shortages("--group Nope"),
+         QStringLiteral("Die Gruppe \"Nope\" wurde nicht gefunden.")},
+        {"shortages: unknown sub group", shortage, shortages("--group */Lautsprecher/Nope"),
+         QStringLiteral("Die Gruppe \"*/Lautsprecher/Nope\" wurde nicht gefunden.")},
         {"order-check: no order", orderCheck, Args({"--today", "12.12.2026"}),
          QStringLiteral("Bei order-check fehlt --order <Auftragsnummer>.")},
         {"order-check: a word", orderCheck, Args({"--order", "eins"}), badOrder("eins")},
@@ -274,11 +282,7 @@ TEST_F(CliRefusals, StartUpRefusals)
              "Bitte überprüfen den Namen!")},
         {"branch-stock: pdf into a kernel file", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--pdf", "/proc/self/status"}),
-#ifdef VMDISPO_CLI_PDF
          QStringLiteral("Die PDF-Datei '/proc/self/status' kann nicht geschrieben werden.")},
-#else
-         QStringLiteral("Die PDF-Ausgabe ist in diesem Programm nicht verfügbar.")},
-#endif
     });
 }
 

@@ -135,7 +135,6 @@ inline std::vector<Case> Cases()
          .expect = Refused,
          .message = QStringLiteral("\"/proc/self/status\" konnte nicht geöffnet werden"),
          .command = QStringLiteral("branch-stock")},
-#ifdef VMDISPO_CLI_PDF
         {.what = "report: pdf into a kernel file",
          .options = {o("--article", QStringLiteral("LS-1000")),
                      o("--pdf", QStringLiteral("/proc/self/status"))},
@@ -143,7 +142,6 @@ inline std::vector<Case> Cases()
          .expect = Refused,
          .message = QStringLiteral("'/proc/self/status' kann nicht geschrieben werden"),
          .command = QStringLiteral("branch-stock")},
-#endif
         {.what = "report: article with a line break",
          .options = {o("--article", QStringLiteral("LS-1000\n")),
                      o("--html", QStringLiteral("/nirgends/l.html"))},

@@ -191,6 +191,10 @@ TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
          "Der Artikel \"GIBT-ES-NICHT\" wurde nicht gefunden."},
         {"/api/v1/shortages?from=20.12.2026&to=10.12.2026", t, 400,
          "Der Zeitraum ist ungültig: --from liegt nach --to."},
+        {"/api/v1/shortages?group=Nope&" + std::string(kPeriod), t, 404,
+         "Die Gruppe \"Nope\" wurde nicht gefunden."},
+        {"/api/v1/free?group=Licht/Nope&" + std::string(kPeriod), t, 404,
+         "Die Gruppe \"Licht/Nope\" wurde nicht gefunden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

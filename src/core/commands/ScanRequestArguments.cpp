@@ -5,6 +5,7 @@
 #include "core/commands/CommandText.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/StoredKeys.h"
+#include "core/search/KnownGroup.h"
 
 #include <QCoreApplication>
 
@@ -35,15 +36,20 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArgumen
     MovementContext& c = request.context;
     request.today = arguments.today;
     request.group = arguments.group;
-    if (c.branch.isEmpty() || c.branch == QLatin1String("*"))
-        return request;
     try {
-        const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
-        if (!stored) {
-            Fail(UnknownBranchMessage(c.branch), FailKind::NotFound);
+        if (!c.branch.isEmpty() && c.branch != QLatin1String("*")) {
+            const std::optional<QString> stored = StoredBranchCode(connection, c.branch);
+            if (!stored) {
+                Fail(UnknownBranchMessage(c.branch), FailKind::NotFound);
+                return std::nullopt;
+            }
+            c.branch = *stored;
+        }
+        // A mistyped group would read as "nothing runs short" or "nothing is free".
+        if (!KnownGroup(connection, request.group)) {
+            Fail(UnknownGroupMessage(request.group), FailKind::NotFound);
             return std::nullopt;
         }
-        c.branch = *stored;
     } catch (const SilentAbort&) {
         return std::nullopt; // the query layer's message went to stderr
     }

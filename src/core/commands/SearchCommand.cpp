@@ -5,7 +5,9 @@
 #include "core/commands/CommandFeedback.h"
 #include "core/commands/CommandOutput.h"
 #include "core/commands/CommandText.h"
+#include "core/data/DatabaseType.h"
 #include "core/data/Query.h"
+#include "core/data/RowLimit.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/search/ArticleQuery.h"
@@ -210,7 +212,21 @@ ArticleSearchSettings SettingsOf(const CommandArguments& arguments, const Sessio
     return s;
 }
 
+QStringList LimitedLines(const QStringList& lines, int limit)
+{
+    if (limit <= 0)
+        return lines;
+    const std::optional<QString> limited =
+        LimitRows(lines.join(QLatin1String("\r\n")), limit, DatabaseType());
+    return limited ? QStringList{*limited} : lines;
+}
+
 } // namespace
+
+QStringList SearchCommandStatement(const CommandArguments& arguments, const Session& session)
+{
+    return LimitedLines(BuildArticleQuery(SettingsOf(arguments, session)).lines, arguments.limit);
+}
 
 int RunSearchCommand(const CommandArguments& arguments, const Session& session,
                      DatabaseConnection& connection)
@@ -223,13 +239,14 @@ int RunSearchCommand(const CommandArguments& arguments, const Session& session,
     const FaultCountingFeedback feedback;
     writer.begin();
     Query qryMArt(&connection, QStringLiteral("DlgSuchMArt.qryMArt"));
-    qryMArt.sql() = built.lines;
+    qryMArt.sql() = LimitedLines(built.lines, arguments.limit);
     bool failed = false;
     try {
         std::optional<ArticleRow> row;
         OpenQuery(qryMArt, true, [&] {
             if (arguments.limit > 0 && writer.rows() >= arguments.limit)
-                return;
+                return; // a dialect without a row limit clause
+
             if (!row)
                 row.emplace(qryMArt);
             writer.row(*row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 struct CommandArguments;
 struct Session;
 class DatabaseConnection;
@@ -10,3 +12,7 @@ class DatabaseConnection;
 // was refused (the table printed until then is incomplete).
 int RunSearchCommand(const CommandArguments& arguments, const Session& session,
                      DatabaseConnection& connection);
+
+// The statement the search sends: the article search's query, cut to --limit rows by the database itself
+// where its dialect can (so a first page never reads the whole catalogue's matches).
+QStringList SearchCommandStatement(const CommandArguments& arguments, const Session& session);

@@ -1,6 +1,6 @@
 #include "ui/print/PreviewPageArea.h"
 
-#include "ui/print/MFPrinter.h"
+#include "print/MFPrinter.h"
 #include "ui/print/PreviewLayout.h"
 
 #include <QMouseEvent>

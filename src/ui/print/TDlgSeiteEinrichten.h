@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/print/PreviewSettings.h"
+#include "print/PreviewSettings.h"
 
 #include <QDialog>
 

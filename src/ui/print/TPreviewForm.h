@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/print/MFPrinter.h"
+#include "ui/print/PrinterPages.h"
 #include "ui/print/PreviewLayout.h"
 
 #include <QCursor>

@@ -12,7 +12,7 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
 #include "ui/ordercheck/OrderNumberDialog.h"
 #include "ui/print/HtmlView.h"
-#include "ui/print/PreviewSettings.h"
+#include "print/PreviewSettings.h"
 #include "ui/print/TDlgGoPage.h"
 #include "ui/print/TDlgSeiteEinrichten.h"
 #include "ui/print/TPreviewForm.h"

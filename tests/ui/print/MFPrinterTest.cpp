@@ -1,11 +1,11 @@
-#include "ui/print/MFPrinter.h"
+#include "print/MFPrinter.h"
 
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempFiles.h"
 #include "ui/print/HtmlView.h"
 #include "ui/print/PreviewPageArea.h"
-#include "ui/print/PrintHtmlToPdf.h"
+#include "print/PrintHtmlToPdf.h"
 
 #include <QImage>
 #include <QPageSize>

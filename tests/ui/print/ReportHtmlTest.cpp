@@ -1,4 +1,4 @@
-#include "ui/print/ReportHtml.h"
+#include "print/ReportHtml.h"
 
 #include "core/reports/HtmlReport.h"
 #include "support/QtPrinters.h"

@@ -6,7 +6,7 @@
 #include "support/TempFiles.h"
 #include "ui/print/HtmlView.h"
 #include "ui/print/PreviewPageArea.h"
-#include "ui/print/PrintHtmlToPdf.h"
+#include "print/PrintHtmlToPdf.h"
 #include "ui/print/TDlgGoPage.h"
 #include "ui/print/TDlgSeiteEinrichten.h"
 

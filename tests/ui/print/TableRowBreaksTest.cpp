@@ -1,4 +1,4 @@
-#include "ui/print/TableRowBreaks.h"
+#include "print/TableRowBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>

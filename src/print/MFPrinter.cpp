@@ -1,12 +1,12 @@
-#include "ui/print/MFPrinter.h"
+#include "print/MFPrinter.h"
 
-#include "ui/print/TableRowBreaks.h"
+#include "print/TableRowBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
@@ -106,7 +106,12 @@ bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout
     return true;
 }
 
-bool PrintPageImages(const MFPrinter& pages, QPrinter& printer, int firstPage, int lastPage,
+int PageImageReplayDpi()
+{
+    return QPicture().logicalDpiY();
+}
+
+bool PaintPageImages(const MFPrinter& pages, QPagedPaintDevice& device, int firstPage, int lastPage,
                      const PageEvent& pageEvent)
 {
     if (pageEvent && !pageEvent(0))
@@ -115,17 +120,14 @@ bool PrintPageImages(const MFPrinter& pages, QPrinter& printer, int firstPage, i
     lastPage = std::min(lastPage, pages.pageCount());
     if (firstPage > lastPage)
         return true;
-    // The page images replay their fonts for the resolution they were recorded at; a printer of another
-    // resolution would get them many times too large.
-    printer.setResolution(QPicture().logicalDpiY());
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    const double scaleX = printer.logicalDpiX() / double(pages.pixelsPerInchX);
-    const double scaleY = printer.logicalDpiY() / double(pages.pixelsPerInchY);
+    const double scaleX = device.logicalDpiX() / double(pages.pixelsPerInchX);
+    const double scaleY = device.logicalDpiY() / double(pages.pixelsPerInchY);
     for (int page = firstPage; page <= lastPage; ++page) {
         if (page > firstPage)
-            printer.newPage();
+            device.newPage();
         painter.save();
         painter.scale(scaleX, scaleY);
         painter.translate(pages.printableOffset);
@@ -137,24 +139,4 @@ bool PrintPageImages(const MFPrinter& pages, QPrinter& printer, int firstPage, i
         }
     }
     return painter.end();
-}
-
-void PreparePrinter(QPrinter& printer, QPageLayout::Orientation orientation)
-{
-    printer.setFullPage(true);
-    printer.setPageOrientation(orientation);
-}
-
-QPageLayout PageLayoutOf(const QPrinter& printer)
-{
-    return QPageLayout(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), QMarginsF());
-}
-
-QPoint PrintableOffsetOf(const QPrinter& printer)
-{
-    const QMarginsF minimum = printer.pageLayout().minimumMargins();
-    const QPageLayout::Unit unit = printer.pageLayout().units();
-    const QPageLayout probe(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), minimum,
-                            unit);
-    return probe.paintRectPixels(kPageImageDpi).topLeft();
 }

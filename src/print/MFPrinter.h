@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/print/PreviewSettings.h"
+#include "print/PreviewSettings.h"
 
 #include <QPageLayout>
 #include <QPicture>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTextDocument;
 
 // The page-image printer of the print preview: one picture per page, drawn in printer pixels from
@@ -39,14 +39,12 @@ using PageEvent = std::function<bool(int pageNumber)>;
 bool RenderPageImages(const QTextDocument& source, const QPageLayout& pageLayout, const PrintMargins& margins,
                       const QPoint& printableOffset, MFPrinter& out, const PageEvent& pageEvent = {});
 
-// Prints pages first..last (1-based; clipped to the pages there are) of `pages` on `printer`, each at
-// its paper size. False when stopped or when the printer could not be started.
-bool PrintPageImages(const MFPrinter& pages, QPrinter& printer, int firstPage, int lastPage,
+// Paints pages first..last (1-based; clipped to the pages there are) of `pages` on a paged device (a
+// printer, a PDF writer) whose resolution is the page images' replay resolution (PageImageReplayDpi()),
+// each page from the paper's corner. False when stopped or when the device could not be painted on.
+bool PaintPageImages(const MFPrinter& pages, QPagedPaintDevice& device, int firstPage, int lastPage,
                      const PageEvent& pageEvent = {});
 
-// Sets the printer up for the page images: full page (the margins are the view's), its orientation.
-void PreparePrinter(QPrinter& printer, QPageLayout::Orientation orientation);
-// The page layout the preview lays its pages out on: the printer's paper and orientation.
-QPageLayout PageLayoutOf(const QPrinter& printer);
-// The printer's unprintable corner in page-image pixels.
-QPoint PrintableOffsetOf(const QPrinter& printer);
+// The page images replay their fonts for the resolution they were recorded at; a device of another
+// resolution would get them many times too large.
+int PageImageReplayDpi();

@@ -1,4 +1,4 @@
-#include "ui/print/PreviewSettings.h"
+#include "print/PreviewSettings.h"
 
 #include "core/app/IniFile.h"
 

@@ -1,6 +1,6 @@
-#include "ui/print/ReportHtml.h"
+#include "print/ReportHtml.h"
 
-#include "ui/print/TableRowBreaks.h"
+#include "print/TableRowBreaks.h"
 
 #include <QList>
 #include <QRegularExpression>

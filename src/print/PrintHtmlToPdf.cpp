@@ -1,0 +1,46 @@
+#include "print/PrintHtmlToPdf.h"
+
+#include "print/MFPrinter.h"
+#include "print/ReportPageFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintHtmlToPdf)
+};
+
+} // namespace
+
+bool PrintHtmlToPdf(const QString& htmlFile, const QString& pdfFile, const QString& cfgFile, QString& error)
+{
+    QTextDocument page;
+    ApplyHtmlViewFonts(page);
+    if (!LoadHtmlFile(page, htmlFile, error))
+        return false;
+    const PreviewSettings settings = ReadPreviewSettings(cfgFile);
+    const auto unwritable = [&] {
+        error = Text::tr("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdfFile);
+        return false;
+    };
+    // A PDF page has no unprintable edge: the page images count from the paper's corner.
+    const QPageLayout paper(QPageSize(QPageSize::A4), settings.orientation, QMarginsF());
+    MFPrinter pages;
+    RenderPageImages(page, paper, settings.margins, QPoint(), pages);
+
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return unwritable();
+    QPdfWriter writer(&file);
+    writer.setPageLayout(paper);
+    writer.setResolution(PageImageReplayDpi());
+    writer.setCreator(QCoreApplication::applicationName());
+    if (!PaintPageImages(pages, writer, 1, pages.pageCount()) || !file.flush())
+        return unwritable();
+    return true;
+}
