@@ -55,6 +55,7 @@ TEST(OrderCheckOnMariaDb, EveryPositionAsItsOwnDayTable)
     }
     EXPECT_GT(tally.counted, 0);
     EXPECT_GT(tally.shortPositions, 0) << "no demo position ran short: the test shows little";
+    EXPECT_GT(tally.named, 0) << "no competing movement was named by its head";
     SetDatabaseTypeAndPrefix(dbtNone, QString());
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
 }
