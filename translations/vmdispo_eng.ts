@@ -2346,10 +2346,6 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Die Position %1.%2 wurde nicht geprüft.</source>
         <translation>Position %1.%2 was not checked.</translation>
     </message>
-    <message>
-        <source>in %1</source>
-        <translation>in %1</translation>
-    </message>
 </context>
 <context>
     <name>OrderCheckMenu</name>

@@ -34,10 +34,11 @@ protected:
                 "(90002, 1, 1, 'LS-1000', 2, 2, '2026-12-13', '2026-12-14', 0)",
             };
             for (const char* row : rows)
-                ASSERT_TRUE(q.exec(QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, "
-                                                  "KENNZMIETEVERKAUF, DATVON, DATBIS, AUFTRMENGE, FILIALE, PRIO) "
-                                                  "values ") +
-                                   QString::fromLatin1(row).replace(QStringLiteral(")"), QStringLiteral(", 'ZENT', 2)"))))
+                ASSERT_TRUE(q.exec(
+                    QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, "
+                                   "KENNZMIETEVERKAUF, DATVON, DATBIS, AUFTRMENGE, FILIALE, PRIO) "
+                                   "values ") +
+                    QString::fromLatin1(row).replace(QStringLiteral(")"), QStringLiteral(", 'ZENT', 2)"))))
                     << q.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("orders"));
@@ -153,10 +154,11 @@ TEST_F(CliOrderCheck, FormatsListTheSamePositions)
                            QStringLiteral("order-check"));
     ASSERT_EQ(csv.exitCode, 0);
     const QList<QByteArray> csvLines = csv.out.trimmed().split('\n');
-    EXPECT_EQ(csvLines.front(),
-              QByteArray("POSNR;UNTPOSNR;ARTNR;LFDNR;FILIALE;from;to;quantity;counted;lowestFree;"
-                         "worstDay;firstShortDay;shortDays;missing;line;check;movement;transportKind;number;"
-                         "movementPOSNR;movementUNTPOSNR;movementFrom;movementTo;pieces;customer;event;venue"));
+    EXPECT_EQ(
+        csvLines.front(),
+        QByteArray("POSNR;UNTPOSNR;ARTNR;LFDNR;FILIALE;from;to;quantity;counted;lowestFree;"
+                   "worstDay;firstShortDay;shortDays;missing;line;check;movement;transportKind;number;"
+                   "movementPOSNR;movementUNTPOSNR;movementFrom;movementTo;pieces;customer;event;venue"));
     EXPECT_EQ(csvLines.size(), 1 + positions.size() + competing);
     for (const QByteArray& line : csvLines)
         EXPECT_EQ(line.count(';'), csvLines.front().count(';')) << line.toStdString();
@@ -189,7 +191,8 @@ TEST_F(CliOrderCheck, VerdictAndRefusedPositions)
         const QJsonObject result = check(c.order);
         EXPECT_EQ(result[QStringLiteral("verdict")].toString(), QLatin1String(c.verdict));
         EXPECT_EQ(result[QStringLiteral("deliverable")].toBool(), c.order == 90002);
-        const CliRun table = run({QStringLiteral("--order"), QString::number(c.order)}, QStringLiteral("order-check"));
+        const CliRun table =
+            run({QStringLiteral("--order"), QString::number(c.order)}, QStringLiteral("order-check"));
         EXPECT_EQ(table.out.split('\n').front(), QByteArray(c.title));
     }
 
@@ -209,8 +212,10 @@ TEST_F(CliOrderCheck, VerdictAndRefusedPositions)
     EXPECT_EQ(oneDate[QStringLiteral("from")].toString(), QStringLiteral("2026-12-13"));
     EXPECT_TRUE(oneDate[QStringLiteral("to")].isNull());
 
-    const CliRun table = run({QStringLiteral("--order"), QStringLiteral("90001")}, QStringLiteral("order-check"));
-    EXPECT_TRUE(table.out.contains("Der Artikel \"XX-9999\" wurde nicht gefunden.")) << table.out.toStdString();
+    const CliRun table =
+        run({QStringLiteral("--order"), QStringLiteral("90001")}, QStringLiteral("order-check"));
+    EXPECT_TRUE(table.out.contains("Der Artikel \"XX-9999\" wurde nicht gefunden."))
+        << table.out.toStdString();
     EXPECT_TRUE(table.out.contains("13.12.2026")) << table.out.toStdString();
     const CliRun csv = run({QStringLiteral("--order"), QStringLiteral("90001"), QStringLiteral("--format"),
                             QStringLiteral("csv")},
@@ -221,7 +226,8 @@ TEST_F(CliOrderCheck, VerdictAndRefusedPositions)
             lines << line;
     }
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[1], QByteArray("1;1;XX-9999;0;ZENT;2026-12-13;2026-12-14;1;0;;;;;;position;refused;;;;;;;;;;;"));
+    EXPECT_EQ(lines[1],
+              QByteArray("1;1;XX-9999;0;ZENT;2026-12-13;2026-12-14;1;0;;;;;;position;refused;;;;;;;;;;;"));
     EXPECT_TRUE(lines[3].startsWith("1;3;LS-1000;0;ZENT;2026-12-13;;4;0;;;;0;0;position;undated;"))
         << lines[3].toStdString();
 }
@@ -261,8 +267,10 @@ TEST_F(CliOrderCheck, CompetingMovementsInAPlannersTerms)
         EXPECT_EQ(m[QStringLiteral("event")].toString(), QString::fromUtf8(e.event));
         EXPECT_FALSE(m[QStringLiteral("from")].toString().isEmpty());
     }
-    const CliRun table = run({QStringLiteral("--order"), QStringLiteral("10177")}, QStringLiteral("order-check"));
-    EXPECT_TRUE(table.out.contains("Transport SendeAuftrag 70087: 6 Stück, 14.12.2026 07:30 – 15.12.2026 15:00"))
+    const CliRun table =
+        run({QStringLiteral("--order"), QStringLiteral("10177")}, QStringLiteral("order-check"));
+    EXPECT_TRUE(
+        table.out.contains("Transport SendeAuftrag 70087: 6 Stück, 14.12.2026 07:30 – 15.12.2026 15:00"))
         << table.out.toStdString();
     EXPECT_TRUE(table.out.contains("Aktiv/Ausgegeben 10173/1.1: 10 Stück")) << table.out.toStdString();
 }

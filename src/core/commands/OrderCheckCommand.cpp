@@ -8,7 +8,6 @@
 #include "core/commands/DayTableOutput.h"
 #include "core/data/ShortDate.h"
 #include "core/dispo/OrderCheck.h"
-
 #include "core/dispo/StoredKeys.h"
 
 #include <QCoreApplication>
@@ -60,15 +59,16 @@ QString CompetingJson(const std::vector<CompetingMovement>& list)
             out += ", ";
         WriteJsonItem(out, c.item);
         out.chop(1);
-        out += QStringLiteral(", \"movement\": \"%1\", \"transportKind\": %2, \"number\": %3, \"POSNR\": %4, "
-                              "\"UNTPOSNR\": %5, \"pieces\": %6, \"customer\": %7, \"event\": %8, "
-                              "\"venue\": %9}")
-                   .arg(CompetingKindKey(c.kind),
-                        c.kind == CompetingKind::Transport ? QString::number(c.transportKind)
-                                                           : QStringLiteral("null"),
-                        QString::number(c.number), QString::number(c.posNr), QString::number(c.untPosNr),
-                        JsonNumber(c.pieces), JsonString(c.customer), JsonString(c.event), JsonString(c.venue))
-                   .toUtf8();
+        out +=
+            QStringLiteral(", \"movement\": \"%1\", \"transportKind\": %2, \"number\": %3, \"POSNR\": %4, "
+                           "\"UNTPOSNR\": %5, \"pieces\": %6, \"customer\": %7, \"event\": %8, "
+                           "\"venue\": %9}")
+                .arg(CompetingKindKey(c.kind),
+                     c.kind == CompetingKind::Transport ? QString::number(c.transportKind)
+                                                        : QStringLiteral("null"),
+                     QString::number(c.number), QString::number(c.posNr), QString::number(c.untPosNr),
+                     JsonNumber(c.pieces), JsonString(c.customer), JsonString(c.event), JsonString(c.venue))
+                .toUtf8();
     }
     return QString::fromUtf8(out + ']');
 }
@@ -109,16 +109,17 @@ QString CsvFigure(bool known, double value)
 // position's key and leaves its figures empty.
 bool WriteCsv(const OrderCheckResult& result)
 {
-    bool ok = Print(QStringLiteral("POSNR;UNTPOSNR;ARTNR;LFDNR;FILIALE;from;to;quantity;counted;lowestFree;"
-                                   "worstDay;firstShortDay;shortDays;missing;line;check;movement;transportKind;"
-                                   "number;movementPOSNR;movementUNTPOSNR;movementFrom;movementTo;pieces;"
-                                   "customer;event;venue\n"));
+    bool ok =
+        Print(QStringLiteral("POSNR;UNTPOSNR;ARTNR;LFDNR;FILIALE;from;to;quantity;counted;lowestFree;"
+                             "worstDay;firstShortDay;shortDays;missing;line;check;movement;transportKind;"
+                             "number;movementPOSNR;movementUNTPOSNR;movementFrom;movementTo;pieces;"
+                             "customer;event;venue\n"));
     for (size_t i = 0; i < result.positions.size() && ok; ++i) {
         const CheckedPosition& p = result.positions[i];
         const bool checked = !p.refused;
         const QStringList key{QString::number(p.posNr), QString::number(p.untPosNr), CsvField(p.artNr),
                               QString::number(p.lfdNr), CsvField(p.branch)};
-        const QString check = p.refused         ? QStringLiteral("refused")
+        const QString check = p.refused          ? QStringLiteral("refused")
                               : p.missesPieces() ? QStringLiteral("short")
                               : p.days == 0      ? QStringLiteral("undated")
                                                  : QStringLiteral("covered");

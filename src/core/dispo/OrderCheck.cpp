@@ -2,10 +2,10 @@
 
 #include "core/app/CentralOptions.h"
 #include "core/data/DatabaseConnection.h"
-#include "core/data/ShortDate.h"
 #include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
+#include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
 #include "core/dispo/BuildDispo.h"
@@ -378,15 +378,6 @@ QString InList(const QList<int>& numbers)
     return QStringLiteral(" IN (") + texts.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-// The heads of the competing movements: customer and event of orders and workshop orders, the order
-// number of transports. Numbers in bounded IN-lists.
-struct HeadLookup
-{
-    const char* key;
-    QStringList (*statement)(const QString& in);
-    QList<int> numbers;
-};
-
 QStringList OrderHeadStatement(const QString& in)
 {
     return {QStringLiteral("SELECT AUFTRNR, ADRKURZNAME, VERANSTNAME, VERANSTORT FROM ~MAUFKO"),
@@ -448,7 +439,8 @@ void ReadHeads(DatabaseConnection& connection, const std::vector<QStringList>& s
     }
 }
 
-// False when a statement failed (reported).
+// Names the competing movements by their heads: customer and event of orders and workshop orders, the
+// order number of transports. False when a statement failed (reported).
 bool NameCompeting(DatabaseConnection& connection, std::vector<OrderPosition>& positions)
 {
     QList<int> orders, repairs, transports;
@@ -505,13 +497,10 @@ OrderVerdict OrderCheckResult::verdict() const
 {
     if (outcome != OrderCheckOutcome::Checked)
         return OrderVerdict::NotFullyChecked;
-    const auto any = [this](bool (CheckedPosition::*test)() const) {
-        return std::any_of(positions.begin(), positions.end(),
-                           [test](const CheckedPosition& p) { return (p.*test)(); });
-    };
-    if (any(&CheckedPosition::missesPieces))
+    const auto any = [this](auto test) { return std::any_of(positions.begin(), positions.end(), test); };
+    if (any([](const CheckedPosition& p) { return p.missesPieces(); }))
         return OrderVerdict::NotDeliverable;
-    if (std::any_of(positions.begin(), positions.end(), [](const CheckedPosition& p) { return p.refused; }))
+    if (any([](const CheckedPosition& p) { return p.refused; }))
         return OrderVerdict::NotFullyChecked;
     return OrderVerdict::Deliverable;
 }
@@ -587,24 +576,28 @@ QString CompetingName(const CompetingMovement& movement)
     return CompetingKindName(movement) + QLatin1Char(' ') + CompetingNumber(movement);
 }
 
+QString CompetingEvent(const CompetingMovement& movement)
+{
+    if (movement.venue.isEmpty())
+        return movement.event;
+    const QString in = Text::tr("in %1").arg(movement.venue);
+    return movement.event.isEmpty() ? in : movement.event + QLatin1Char(' ') + in;
+}
+
 QString CompetingParty(const CompetingMovement& movement)
 {
-    QString text = movement.customer;
-    if (!movement.event.isEmpty() || !movement.venue.isEmpty()) {
-        if (!text.isEmpty())
-            text += QStringLiteral(": ");
-        text += movement.event;
-        if (!movement.venue.isEmpty())
-            text += (movement.event.isEmpty() ? QString() : QStringLiteral(" ")) + Text::tr("in %1").arg(movement.venue);
-    }
-    return text;
+    const QString event = CompetingEvent(movement);
+    if (movement.customer.isEmpty() || event.isEmpty())
+        return movement.customer + event;
+    return movement.customer + QStringLiteral(": ") + event;
 }
 
 QString CompetingText(const CompetingMovement& movement)
 {
     const TATAuftr& item = movement.item;
     const auto when = [](const QDate& day, int msecs) {
-        return ShortDateText(day) + QLatin1Char(' ') + QTime(0, 0).addMSecs(msecs).toString(QStringLiteral("HH:mm"));
+        return ShortDateText(day) + QLatin1Char(' ') +
+               QTime(0, 0).addMSecs(msecs).toString(QStringLiteral("HH:mm"));
     };
     QString text = Text::tr("%1: %2 Stück, %3 – %4")
                        .arg(CompetingName(movement), FormatQuantity(movement.pieces),

@@ -70,6 +70,8 @@ QString CompetingKindKey(CompetingKind kind);
 QString CompetingName(const CompetingMovement& movement);
 // The number alone: "10173/1.1", "70087", "3049".
 QString CompetingNumber(const CompetingMovement& movement);
+// Event and venue: "Messe Bauen+Wohnen in Bremen"; empty when neither is known.
+QString CompetingEvent(const CompetingMovement& movement);
 // Customer, event and venue as the order timeline writes them ("Kunde: Veranstaltung in Ort"); empty
 // when none is known.
 QString CompetingParty(const CompetingMovement& movement);
@@ -99,11 +101,11 @@ struct CheckedPosition
     // Days checked: the position's period. None for a refused position, and for one without both dates
     // or with its end before its start: that one occupies nothing, so it is covered.
     int days = 0;
-    double lowestFree = 0;           // the lowest free figure "as if booked" (NaN counts as the lowest)
-    QDate worstDay;                  // the first day with that figure
-    QDate firstShortDay;             // the first day below 0; invalid when there is none
-    int shortDays = 0;               // days below 0 (or no number)
-    double missing = 0;              // the pieces missing on the worst day, the ordered quantity at most
+    double lowestFree = 0; // the lowest free figure "as if booked" (NaN counts as the lowest)
+    QDate worstDay;        // the first day with that figure
+    QDate firstShortDay;   // the first day below 0; invalid when there is none
+    int shortDays = 0;     // days below 0 (or no number)
+    double missing = 0;    // the pieces missing on the worst day, the ordered quantity at most
     std::vector<CompetingMovement> competing; // what else takes pieces of the article on the worst day
 
     // Pieces are missing (a quantity that is no number counts as missing). A day below 0 alone is no

@@ -5,7 +5,6 @@
 #include "core/lists/TimelineQuantity.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -98,11 +98,10 @@ QList<QStandardItem*> PositionRow(const CheckedPosition& p)
 QStandardItemModel* PositionsModel(const std::vector<CheckedPosition>& positions, QObject* parent)
 {
     auto* model = new QStandardItemModel(0, 13, parent);
-    model->setHorizontalHeaderLabels({Text::tr("Pos."), Text::tr("Art.Nr."), Text::tr("Lfd.Nr."),
-                                      Text::tr("Filiale"), Text::tr("Von"), Text::tr("Bis"),
-                                      Text::tr("Menge"), Text::tr("Gezählt"), Text::tr("Min. frei"),
-                                      Text::tr("Erster Fehltag"), Text::tr("Fehltage"), Text::tr("Fehlt"),
-                                      Text::tr("Ergebnis")});
+    model->setHorizontalHeaderLabels(
+        {Text::tr("Pos."), Text::tr("Art.Nr."), Text::tr("Lfd.Nr."), Text::tr("Filiale"), Text::tr("Von"),
+         Text::tr("Bis"), Text::tr("Menge"), Text::tr("Gezählt"), Text::tr("Min. frei"),
+         Text::tr("Erster Fehltag"), Text::tr("Fehltage"), Text::tr("Fehlt"), Text::tr("Ergebnis")});
     for (const CheckedPosition& p : positions)
         model->appendRow(PositionRow(p));
     return model;
@@ -202,8 +201,9 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
         return;
     const CheckedPosition& p = m_positions[static_cast<size_t>(current.row())];
     if (p.refused) {
-        m_competingTitle->setText(UnknownArticleMessage(p.artNr) + QLatin1Char(' ') +
-                                  Text::tr("Die Position %1.%2 wurde nicht geprüft.").arg(p.posNr).arg(p.untPosNr));
+        m_competingTitle->setText(
+            UnknownArticleMessage(p.artNr) + QLatin1Char(' ') +
+            Text::tr("Die Position %1.%2 wurde nicht geprüft.").arg(p.posNr).arg(p.untPosNr));
         return;
     }
     if (p.days == 0) {
@@ -217,14 +217,11 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
                                   .arg(DateText(p.worstDay), FormatQuantity(p.lowestFree), p.artNr));
     for (const CompetingMovement& c : p.competing) {
         const TATAuftr& item = c.item;
-        QString event = c.event;
-        if (!c.venue.isEmpty())
-            event += (event.isEmpty() ? QString() : QStringLiteral(" ")) + Text::tr("in %1").arg(c.venue);
         m_competing->appendRow({Cell(CompetingKindName(c)), Cell(CompetingNumber(c), Qt::AlignRight),
                                 NumberCell(c.pieces),
                                 Cell(DateTimeText(item.dTClass_DatumVon, item.dTClass_ZeitVon)),
                                 Cell(DateTimeText(item.dTClass_DatumBis, item.dTClass_ZeitBis)),
-                                Cell(c.customer), Cell(event)});
+                                Cell(c.customer), Cell(CompetingEvent(c))});
     }
 }
 

@@ -91,9 +91,10 @@ inline int TransportOrderNumber(const DatabaseConnection& connection, int headId
 inline QString Customer(const DatabaseConnection& connection, const CompetingMovement& c)
 {
     QSqlQuery q(connection.database());
-    EXPECT_TRUE(q.exec(c.kind == CompetingKind::Workshop
-                           ? QStringLiteral("select KUNDKURZNAME from REPAUF where REPNR = %1").arg(c.number)
-                           : QStringLiteral("select ADRKURZNAME from MAUFKO where AUFTRNR = %1").arg(c.number)));
+    EXPECT_TRUE(
+        q.exec(c.kind == CompetingKind::Workshop
+                   ? QStringLiteral("select KUNDKURZNAME from REPAUF where REPNR = %1").arg(c.number)
+                   : QStringLiteral("select ADRKURZNAME from MAUFKO where AUFTRNR = %1").arg(c.number)));
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
@@ -242,7 +243,7 @@ inline void ExpectAsOwnDayTables(DatabaseConnection& connection, int auftrNr, co
                                               : OrderVerdict::Deliverable;
     EXPECT_EQ(got.verdict(), verdict);
     EXPECT_EQ(got.covered(), verdict == OrderVerdict::Deliverable);
-    ++(verdict == OrderVerdict::Deliverable       ? tally.coveredOrders
+    ++(verdict == OrderVerdict::Deliverable      ? tally.coveredOrders
        : verdict == OrderVerdict::NotDeliverable ? tally.uncoveredOrders
                                                  : tally.notFullyChecked);
 }

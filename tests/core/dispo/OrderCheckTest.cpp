@@ -110,7 +110,9 @@ QStringList RandomRows(std::uint32_t seed)
             const char* second = d.pick(kBranches);
             // The head's order number is what the transports page shows; its id is only a key.
             if (d.chance(70))
-                rows << QStringLiteral("insert into TRANSKO (ID, AUFTRNR) values (%1, %2)").arg(nr).arg(70000 + nr);
+                rows << QStringLiteral("insert into TRANSKO (ID, AUFTRNR) values (%1, %2)")
+                            .arg(nr)
+                            .arg(70000 + nr);
             rows << QStringLiteral(
                         "insert into TRANSPO (TRANSKO_ID, POSNR, ARTNR, TRANSPORT_ART, "
                         "BEARBEITUNGS_STATUS_NR, FILIALE, ERST_TRANSP_FILIALE, ZWEIT_TRANSP_FILIALE, "
@@ -126,9 +128,10 @@ QStringList RandomRows(std::uint32_t seed)
                              d.quantity(4));
         }
         for (int i = d.between(0, 3); i > 0; --i)
-            rows << QStringLiteral("insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE, ERFDAT, "
-                                   "FERTIGSOLLDAT, FERTIGISTDAT, KUNDKURZNAME) values (%1, %2, %3, %4, '%5', %6, "
-                                   "%7, %8, 'Kunde %1')")
+            rows << QStringLiteral(
+                        "insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE, ERFDAT, "
+                        "FERTIGSOLLDAT, FERTIGISTDAT, KUNDKURZNAME) values (%1, %2, %3, %4, '%5', %6, "
+                        "%7, %8, 'Kunde %1')")
                         .arg(nr++)
                         .arg(d.between(1, 3))
                         .arg(a)
@@ -370,8 +373,9 @@ QStringList VerdictRows()
 {
     const auto position = [](int order, int untPosNr, const char* article, const char* from, const char* to,
                              double quantity) {
-        return QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, "
-                              "PRIO, DATVON, DATBIS, AUFTRMENGE) values (%1, 1, %2, '%3', 2, 1, 2, %4, %5, %6)")
+        return QStringLiteral(
+                   "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, "
+                   "PRIO, DATVON, DATBIS, AUFTRMENGE) values (%1, 1, %2, '%3', 2, 1, 2, %4, %5, %6)")
             .arg(order)
             .arg(untPosNr)
             .arg(QString::fromUtf8(article).replace(QLatin1Char('\''), QLatin1String("''")),
@@ -417,17 +421,29 @@ TEST_F(OrderCheckTest, VerdictAndRefusedArticles)
         OrderVerdict verdict;
         std::vector<Position> positions;
     } cases[] = {
-        {"no pieces on an overbooked day", 20, OrderVerdict::Deliverable,
+        {"no pieces on an overbooked day",
+         20,
+         OrderVerdict::Deliverable,
          {{false, false, QDate(2026, 3, 2), QDate(2026, 3, 4)}}},
-        {"an unknown article beside a covered one", 21, OrderVerdict::NotFullyChecked,
+        {"an unknown article beside a covered one",
+         21,
+         OrderVerdict::NotFullyChecked,
          {{false, false, d5, d6}, {true, false, d5, d6}}},
-        {"an unknown article beside a short one", 22, OrderVerdict::NotDeliverable,
+        {"an unknown article beside a short one",
+         22,
+         OrderVerdict::NotDeliverable,
          {{true, false, d5, d6}, {false, true, QDate(2026, 3, 3), QDate(2026, 3, 3)}}},
-        {"an apostrophe: the literal finds another article", 23, OrderVerdict::NotFullyChecked,
+        {"an apostrophe: the literal finds another article",
+         23,
+         OrderVerdict::NotFullyChecked,
          {{true, false, d5, d6}}},
-        {"another case: the day table finds the article", 24, OrderVerdict::Deliverable,
+        {"another case: the day table finds the article",
+         24,
+         OrderVerdict::Deliverable,
          {{false, false, QDate(2026, 3, 7), QDate(2026, 3, 8)}}},
-        {"one date each: refused and undated", 25, OrderVerdict::NotFullyChecked,
+        {"one date each: refused and undated",
+         25,
+         OrderVerdict::NotFullyChecked,
          {{true, false, QDate(), d6}, {false, false, d5, QDate()}}},
     };
     for (const auto& c : cases) {

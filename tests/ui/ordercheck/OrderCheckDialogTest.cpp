@@ -1,5 +1,4 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
-#include "ui/ordercheck/OrderNumberDialog.h"
 
 #include "support/DemoWindow.h"
 #include "support/OnDialog.h"
@@ -7,6 +6,7 @@
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/ListTableModel.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/ordercheck/OrderNumberDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -88,8 +88,16 @@ TEST(OrderNumberDialogTest, TakesOnlyAWholeNumberAboveZero)
     {
         const char* typed;
         int taken; // 0: refused
-    } cases[] = {{"10173", 10173}, {"", 0}, {"0", 0}, {"-5", 5}, {"abc", 0}, {"1.000", 1000},
-                 {"999999999", 999999999}, {"9999999999", 999999999}, {" 42", 42}, {"007", 7}};
+    } cases[] = {{"10173", 10173},
+                 {"", 0},
+                 {"0", 0},
+                 {"-5", 5},
+                 {"abc", 0},
+                 {"1.000", 1000},
+                 {"999999999", 999999999},
+                 {"9999999999", 999999999},
+                 {" 42", 42},
+                 {"007", 7}};
     for (const auto& c : cases) {
         OrderNumberDialog dialog(0);
         auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("edtAuftrNr"));
@@ -133,8 +141,12 @@ TEST_F(OrderCheckWindowTest, AShortPositionTakenShowsTheGridWithItsFigures)
         ASSERT_GE(shortRow, 0);
         // The first short position is the current one.
         EXPECT_EQ(table->currentIndex().row(), shortRow);
-        row = {Cell(model, shortRow, 1), Cell(model, shortRow, 4),  Cell(model, shortRow, 5),
-               Cell(model, shortRow, 7), Cell(model, shortRow, 9),  Number(model, shortRow, 6),
+        row = {Cell(model, shortRow, 1),
+               Cell(model, shortRow, 4),
+               Cell(model, shortRow, 5),
+               Cell(model, shortRow, 7),
+               Cell(model, shortRow, 9),
+               Number(model, shortRow, 6),
                Number(model, shortRow, 8),
                dialog->findChild<QTableView*>(QStringLiteral("grdBelegtDurch"))->model()->rowCount()};
         const QModelIndex at = model->index(shortRow, 1);
@@ -187,13 +199,17 @@ TEST_F(OrderCheckWindowTest, CompetingMovementsInAPlannersTerms)
     });
     checkFromMenu();
     ASSERT_EQ(onAnswer.shown, 1);
-    EXPECT_EQ(rows, (QStringList{
-                        QStringLiteral("Transport SendeAuftrag | 70087 | 6 |  | "),
-                        QStringLiteral("Transport EmpfangsAuftrag | 70088 | 6 |  | "),
-                        QStringLiteral("Aktiv/Ausgegeben | 10173/1.1 | 10 | Messe Nord GmbH | Messe Bauen+Wohnen in Bremen"),
-                        QStringLiteral("Werkstatt | 3049 | 1 | Eventagentur Blau | DGUV V3 Prüfung in Extern: Service Klangwerk"),
-                        QStringLiteral("Werkstatt | 3048 | 1 | Eigenbestand | Motor brummt in Werkstatt ZENT"),
-                    }));
+    EXPECT_EQ(
+        rows,
+        (QStringList{
+            QStringLiteral("Transport SendeAuftrag | 70087 | 6 |  | "),
+            QStringLiteral("Transport EmpfangsAuftrag | 70088 | 6 |  | "),
+            QStringLiteral(
+                "Aktiv/Ausgegeben | 10173/1.1 | 10 | Messe Nord GmbH | Messe Bauen+Wohnen in Bremen"),
+            QStringLiteral(
+                "Werkstatt | 3049 | 1 | Eventagentur Blau | DGUV V3 Prüfung in Extern: Service Klangwerk"),
+            QStringLiteral("Werkstatt | 3048 | 1 | Eigenbestand | Motor brummt in Werkstatt ZENT"),
+        }));
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
@@ -239,7 +255,8 @@ TEST(OrderCheckDialogTest, RefusedPositionsAreSaidAndNoPiecesAreNoShortage)
         result.auftrNr = 5;
         result.positions = c.positions;
         const OrderCheckDialog dialog(result);
-        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labErgebnis"))->text(), QString::fromUtf8(c.verdict));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labErgebnis"))->text(),
+                  QString::fromUtf8(c.verdict));
         auto* table = dialog.findChild<QTableView*>(QStringLiteral("grdPositionen"));
         EXPECT_EQ(table->currentIndex().row(), c.current);
         const QAbstractItemModel* model = table->model();
@@ -292,7 +309,8 @@ TEST_F(OrderCheckWindowTest, TheSelectedRowsOrderIsProposed)
     {
         AnswerNumber answer;
         checkFromContextMenu(orders->list());
-        EXPECT_EQ(answer.proposed, QString::number(orders->model()->intValue(orderRow, QStringLiteral("AUFTRNR"))));
+        EXPECT_EQ(answer.proposed,
+                  QString::number(orders->model()->intValue(orderRow, QStringLiteral("AUFTRNR"))));
     }
 
     ASSERT_TRUE(m_window->showPageByCaption(QStringLiteral("Tagesanzeiger"), Today()));
