@@ -2143,21 +2143,45 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Der Auftrag [S] wurde nicht gefunden.</source>
         <translation>The order [S] was not found.</translation>
     </message>
+    <message>
+        <source>Auftrag %1: lieferbar</source>
+        <translation>Order %1: deliverable</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: nicht lieferbar</source>
+        <translation>Order %1: not deliverable</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: nicht vollständig prüfbar</source>
+        <translation>Order %1: cannot be checked fully</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Sonderstatus</source>
+        <translation>Special status</translation>
+    </message>
+    <message>
+        <source>Status %1</source>
+        <translation>Status %1</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Stück, %3 – %4</source>
+        <translation>%1: %2 pieces, %3 – %4</translation>
+    </message>
 </context>
 <context>
     <name>OrderCheckCommand</name>
-    <message>
-        <source>Auftrag %1: lieferbar
-</source>
-        <translation>Order %1: deliverable
-</translation>
-    </message>
-    <message>
-        <source>Auftrag %1: nicht lieferbar
-</source>
-        <translation>Order %1: not deliverable
-</translation>
-    </message>
     <message>
         <source>Pos.</source>
         <translation>Pos.</translation>
@@ -2270,14 +2294,6 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <translation>Close</translation>
     </message>
     <message>
-        <source>Auftrag %1: lieferbar</source>
-        <translation>Order %1: deliverable</translation>
-    </message>
-    <message>
-        <source>Auftrag %1: nicht lieferbar</source>
-        <translation>Order %1: not deliverable</translation>
-    </message>
-    <message>
         <source>Die Position %1.%2 hat keinen Zeitraum und belegt nichts.</source>
         <translation>Position %1.%2 has no period and books nothing.</translation>
     </message>
@@ -2296,6 +2312,46 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>nein</source>
         <translation>no</translation>
+    </message>
+    <message>
+        <source>Artikel nicht gefunden</source>
+        <translation>article not found</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>ohne Zeitraum</source>
+        <translation>no period</translation>
+    </message>
+    <message>
+        <source>gedeckt</source>
+        <translation>covered</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Veranstaltung</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Die Position %1.%2 wurde nicht geprüft.</source>
+        <translation>Position %1.%2 was not checked.</translation>
     </message>
 </context>
 <context>

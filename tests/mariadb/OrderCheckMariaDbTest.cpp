@@ -1,9 +1,15 @@
+#include "SchemaScript.h"
 #include "core/data/DatabaseType.h"
+#include "core/data/MakeConnection.h"
+#include "core/data/SqliteTextComparison.h"
 #include "core/dispo/OrderCheckOracle.h"
 #include "support/DemoOnBothDatabases.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
+#include "support/TempFiles.h"
 
+#include <QSqlError>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -55,7 +61,116 @@ TEST(OrderCheckOnMariaDb, EveryPositionAsItsOwnDayTable)
     }
     EXPECT_GT(tally.counted, 0);
     EXPECT_GT(tally.shortPositions, 0) << "no demo position ran short: the test shows little";
+    EXPECT_GT(tally.named, 0) << "no competing movement was named by its head";
     SetDatabaseTypeAndPrefix(dbtNone, QString());
+    EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
+}
+
+// The day table's refusal is the database's comparison: MariaDB finds "ls-1 " as "LS-1" as SQLite does,
+// neither finds "XX-9", and "O'Neil" is refused although "O´Neil" is there. The verdicts are the same on
+// both.
+TEST(OrderCheckOnMariaDb, RefusedArticlesAndVerdictsAsOnSqlite)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    RecordingFeedback feedback;
+    // These tables stay apart from the demo tables the other tests read at the same time.
+    const QString prefix = QStringLiteral("ordtest_");
+    const auto fill = [](QSqlDatabase db, SqlDialect dialect, const QString& p) {
+        ApplySchema(db, dialect, p);
+        QSqlQuery q(db);
+        const auto position = [&p](int order, int untPosNr, const char* article, const char* from,
+                                   const char* to, double quantity) {
+            return QStringLiteral(
+                       "insert into %1MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, "
+                       "KENNZMIETEVERKAUF, PRIO, DATVON, DATBIS, AUFTRMENGE) values (%2, 1, %3, '%4', "
+                       "2, 1, 2, '%5', '%6', %7)")
+                .arg(p)
+                .arg(order)
+                .arg(untPosNr)
+                .arg(QString::fromUtf8(article).replace(QLatin1Char('\''), QLatin1String("''")),
+                     QLatin1String(from), QLatin1String(to), QString::number(quantity));
+        };
+        const QStringList rows{
+            QStringLiteral(
+                "insert into %1MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values ('LS-1', 'T', "
+                "2, 0)")
+                .arg(p),
+            QStringLiteral(
+                "insert into %1MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values ('O''Neil', "
+                "'T', 0, 0)")
+                .arg(p),
+            QString::fromUtf8(
+                "insert into %1MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values ('O´Neil', "
+                "'T', 9, 0)")
+                .arg(p),
+            position(9, 1, "LS-1", "2026-03-03", "2026-03-03", 3),
+            position(20, 1, "LS-1", "2026-03-02", "2026-03-04", 0),
+            position(21, 1, "LS-1", "2026-03-05", "2026-03-06", 1),
+            position(21, 2, "XX-9", "2026-03-05", "2026-03-06", 1),
+            position(22, 1, "ls-1 ", "2026-03-02", "2026-03-03", 1),
+            position(23, 1, "O'Neil", "2026-03-05", "2026-03-06", 1),
+            position(24, 1, "ls-1 ", "2026-03-07", "2026-03-08", 2),
+        };
+        for (const QString& row : rows)
+            EXPECT_TRUE(q.exec(row)) << q.lastError().text().toStdString() << "\n" << row.toStdString();
+    };
+    {
+        QSqlDatabase admin =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("ordtestAdmin"));
+        admin.setHostName(env->host);
+        admin.setPort(env->port);
+        admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env->user));
+        admin.setPassword(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_PASSWORD", env->password));
+        admin.setDatabaseName(env->database);
+        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
+        fill(admin, SqlDialect::MySql, prefix);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ordtestAdmin"));
+    TempFolder dir;
+    const QString file = dir.path(QStringLiteral("orders.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ordtestFile"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(UseSuiteTextComparison(db));
+        fill(db, SqlDialect::SQLite, QString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ordtestFile"));
+    DatabaseConnection maria(QStringLiteral("ordtestMaria"));
+    ASSERT_TRUE(OpenMariaDbNatively(maria, *env)) << maria.lastError().toStdString();
+    DatabaseConnection sqlite(QStringLiteral("ordtestSqlite"));
+    ASSERT_TRUE(OpenSuiteFile(sqlite, file));
+
+    const struct
+    {
+        int order;
+        OrderVerdict verdict;
+        std::vector<bool> refused;
+    } cases[] = {
+        {20, OrderVerdict::Deliverable, {false}},    {21, OrderVerdict::NotFullyChecked, {false, true}},
+        {22, OrderVerdict::NotDeliverable, {false}}, {23, OrderVerdict::NotFullyChecked, {true}},
+        {24, OrderVerdict::Deliverable, {false}},
+    };
+    OrderCheckRequest request;
+    request.today = QDate(2026, 3, 1);
+    for (const auto& [connection, type, p] :
+         {std::tuple<DatabaseConnection*, TDatabaseType, QString>{&maria, dbtMySQL, prefix},
+          {&sqlite, dbtSQLite, QString()}}) {
+        SCOPED_TRACE(type == dbtMySQL ? "MariaDB" : "SQLite");
+        SetDatabaseTypeAndPrefix(type, p);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.order);
+            const OrderCheckResult got = CheckOrder(*connection, c.order, request);
+            ASSERT_EQ(got.outcome, OrderCheckOutcome::Checked);
+            EXPECT_EQ(got.verdict(), c.verdict);
+            std::vector<bool> refused;
+            for (const CheckedPosition& position : got.positions)
+                refused.push_back(position.refused);
+            EXPECT_EQ(refused, c.refused);
+        }
+        SetDatabaseTypeAndPrefix(dbtNone, QString());
+    }
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
 }
 

@@ -2,17 +2,24 @@
 
 #include "core/app/CentralOptions.h"
 #include "core/data/DatabaseConnection.h"
+#include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
+#include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/DayRules.h"
 #include "core/dispo/ShortageScan.h"
+#include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
+#include "core/lists/TimelineQuantity.h"
+#include "core/lists/Transports.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
+#include <QTime>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -103,8 +110,6 @@ bool ReadOrderPositions(DatabaseConnection& connection, int auftrNr, std::vector
             c.timeTo = FieldStr(q, zeitBis);
             c.quantity = FieldFloat(q, menge);
             p.dated = c.from.isValid() && c.to.isValid() && c.from <= c.to;
-            if (!c.from.isValid() || !c.to.isValid())
-                c.from = c.to = QDate();
             positions.push_back(std::move(p));
         }
         CloseQuery(&q);
@@ -164,15 +169,80 @@ const PositionRow* OwnRow(const DispoMovements& m, const DispoRequest& request, 
     return nullptr;
 }
 
-bool Occupies(const TATAuftr& item)
+CompetingKind KindOfPosition(const PositionRow& row)
 {
-    return item.kind == DayItemKind::Position || item.kind == DayItemKind::Transport ||
-           item.kind == DayItemKind::Repair;
+    if (row.SONDERSTATUS == 1)
+        return CompetingKind::Special;
+    switch (row.STATUSNR) {
+    case 1:
+        return CompetingKind::Issued;
+    case 2:
+        return CompetingKind::Order;
+    case 3:
+        return CompetingKind::Offer;
+    case 4:
+        return CompetingKind::Internal;
+    case 6:
+        return CompetingKind::Closed;
+    default:
+        return CompetingKind::Other;
+    }
+}
+
+// What else takes pieces on day `d`, walked by the day rules as the day table walks its rows. Arrivals
+// add pieces and purchases and production change no Dispo: none of them competes.
+std::vector<CompetingMovement> CompetingOnDay(const DispoMovements& m, const DispoRequest& request,
+                                              const QDate& d, const PositionRow* own)
+{
+    std::vector<CompetingMovement> list;
+    const DayPosition position = PositionOfDay(d, request.from, request.to);
+    for (const PositionRow& row : m.positions) {
+        if (&row == own)
+            continue;
+        const bool transport = request.transports && row.isTransport();
+        const double issued = transport ? TransportIssued(row, request.branch) : row.AKTAUSGMENGE;
+        const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
+        const RowSpan span = SpanOfRow(row, request, issued, returned);
+        if (!CountsOnDay(position, span, d, request.timeFromMs, request.timeToMs))
+            continue;
+        CompetingMovement c;
+        c.posNr = row.POSNR;
+        if (transport) {
+            const TransportFacts facts = MakeTransportFacts(row, request.branch);
+            const TransportCount count = TransportExclusions(facts, span.DB, d);
+            if (!count.counts || count.arrival)
+                continue;
+            c.item = PositionItem(row, span, 0.0, true);
+            c.kind = CompetingKind::Transport;
+            c.transportKind = row.KENNZ3 - 1000;
+            c.pieces = facts.quantity;
+        } else {
+            const double q = OccupyingQuantity(row, request.today);
+            c.item = PositionItem(row, span, q, false);
+            c.kind = KindOfPosition(row);
+            c.number = row.AUFTRNR;
+            c.untPosNr = row.UNTPOSNR;
+            c.pieces = q;
+        }
+        list.push_back(std::move(c));
+    }
+    for (const RepairRow& row : m.repairs) {
+        const QDate end = RepairEnd(row, request.today);
+        if (row.ERFDAT <= d && d <= end) {
+            CompetingMovement c;
+            c.item = RepairItem(row, end, request);
+            c.kind = CompetingKind::Workshop;
+            c.number = row.REPNR;
+            c.pieces = 1;
+            list.push_back(std::move(c));
+        }
+    }
+    return list;
 }
 
 // The figures of one position from its article's day table.
-void Summarize(CheckedPosition& p, const std::vector<TATDispo>& days, const DispoRequest& request,
-               const PositionRow* own)
+void Summarize(CheckedPosition& p, const std::vector<TATDispo>& days, const DispoMovements& movements,
+               const DispoRequest& request, const PositionRow* own)
 {
     const RowSpan span = own ? SpanOfRow(*own, request, own->AKTAUSGMENGE, own->BISHRUECKMENGE) : RowSpan{};
     const auto countsOn = [&](const QDate& d) {
@@ -198,19 +268,9 @@ void Summarize(CheckedPosition& p, const std::vector<TATDispo>& days, const Disp
     if (days.empty())
         return;
     p.worstDay = days[worst].Datum;
-    const double lacking = std::isnan(p.lowestFree) ? p.quantity : -p.lowestFree;
-    p.missing = std::max(0.0, std::min(p.quantity, lacking));
-    std::vector<TATAuftr> items = days[worst].Auftraege;
-    if (countsOn(p.worstDay)) {
-        const TATAuftr mine = PositionItem(*own, span, OccupyingQuantity(*own, request.today), false);
-        const auto it = std::find(items.begin(), items.end(), mine);
-        if (it != items.end())
-            items.erase(it);
-    }
-    for (TATAuftr& item : items) {
-        if (Occupies(item))
-            p.competing.push_back(std::move(item));
-    }
+    // Without a number nothing is free: all of the quantity is missing (NaN when that is no number).
+    p.missing = std::isnan(p.lowestFree) ? p.quantity : std::max(0.0, std::min(p.quantity, -p.lowestFree));
+    p.competing = CompetingOnDay(movements, request, p.worstDay, own);
 }
 
 struct Group
@@ -226,7 +286,7 @@ std::map<QString, Group> GroupByBranch(const std::vector<OrderPosition>& positio
     std::map<QString, Group> groups;
     for (size_t i = 0; i < positions.size(); ++i) {
         const CheckedPosition& p = positions[i].checked;
-        if (!positions[i].dated)
+        if (!positions[i].dated || p.refused)
             continue;
         const QString branch = base.bMultiLager ? p.branch : QString();
         auto [it, added] = groups.try_emplace(branch);
@@ -277,9 +337,151 @@ GroupOutcome CheckGroup(TDM& dm, const DispoEngine& engine, const Group& group, 
         const DispoMovements movements = MovementsOfPeriod(article.movements, c);
         const DispoRequest request = EngineRequest(c, today, 0, kPeriodEndTimeMs);
         const DispoDays days = engine.computeDays(request, movements, *article.stock);
-        Summarize(p, days.days, request, OwnRow(movements, request, auftrNr, p));
+        Summarize(p, days.days, movements, request, OwnRow(movements, request, auftrNr, p));
     }
     return GroupOutcome::Checked;
+}
+
+// The articles the day table refuses, found by its own lookup (the numbers whose literal stands for
+// another text are refused without asking). A failed statement has been reported: false.
+bool MarkRefused(DatabaseConnection& connection, std::vector<OrderPosition>& positions)
+{
+    QStringList asked;
+    std::vector<QStringList> statements;
+    for (const OrderPosition& p : positions) {
+        const QString& artNr = p.checked.artNr;
+        if (LiteralKeepsArticleNumber(artNr) && !asked.contains(artNr)) {
+            asked << artNr;
+            statements.push_back(StoredKeyStatements(artNr, QString()).front());
+        }
+    }
+    QSet<QString> known;
+    try {
+        const FetchAhead ahead(&connection, statements);
+        for (const QString& artNr : asked) {
+            if (StoredArticleNumber(connection, artNr))
+                known.insert(artNr);
+        }
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    for (OrderPosition& p : positions)
+        p.checked.refused = !known.contains(p.checked.artNr);
+    return true;
+}
+
+QString InList(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (const int n : numbers)
+        texts << IntToSqlText(n);
+    return QStringLiteral(" IN (") + texts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QStringList OrderHeadStatement(const QString& in)
+{
+    return {QStringLiteral("SELECT AUFTRNR, ADRKURZNAME, VERANSTNAME, VERANSTORT FROM ~MAUFKO"),
+            QStringLiteral("WHERE AUFTRNR") + in};
+}
+
+QStringList RepairHeadStatement(const QString& in)
+{
+    return {QStringLiteral("SELECT REPNR, KUNDKURZNAME, FEHLERKURZ, REPORT FROM ~REPAUF"),
+            QStringLiteral("WHERE REPNR") + in};
+}
+
+QStringList TransportHeadStatement(const QString& in)
+{
+    return {QStringLiteral("SELECT ID, AUFTRNR FROM ~TRANSKO"), QStringLiteral("WHERE ID") + in};
+}
+
+struct Head
+{
+    int number = 0;
+    QString customer;
+    QString event;
+    QString venue;
+};
+
+constexpr qsizetype kNumbersPerStatement = 500;
+
+std::vector<QStringList> HeadStatements(QStringList (*statement)(const QString&), QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<QStringList> list;
+    for (qsizetype i = 0; i < numbers.size(); i += kNumbersPerStatement)
+        list.push_back(statement(InList(numbers.mid(i, kNumbersPerStatement))));
+    return list;
+}
+
+// Throws SilentAbort when a statement failed (reported) or the server is gone.
+void ReadHeads(DatabaseConnection& connection, const std::vector<QStringList>& statements, bool withNames,
+               QHash<int, Head>& heads)
+{
+    Query q(&connection, QStringLiteral("qryKoepfe"));
+    for (const QStringList& statement : statements) {
+        const bool read = OpenQuerySQL(q, statement, [&] {
+            Head head;
+            if (withNames) {
+                head.number = FieldInt(q, 0);
+                head.customer = FieldStr(q, 1);
+                head.event = FieldStr(q, 2);
+                head.venue = FieldStr(q, 3);
+            } else {
+                head.number = FieldInt(q, 1);
+            }
+            heads.insert(FieldInt(q, 0), head);
+        });
+        CloseQuery(&q);
+        if (!read)
+            throw SilentAbort();
+    }
+}
+
+// Names the competing movements by their heads: customer and event of orders and workshop orders, the
+// order number of transports. False when a statement failed (reported).
+bool NameCompeting(DatabaseConnection& connection, std::vector<OrderPosition>& positions)
+{
+    QList<int> orders, repairs, transports;
+    for (const OrderPosition& p : positions) {
+        for (const CompetingMovement& c : p.checked.competing) {
+            if (c.kind == CompetingKind::Transport)
+                transports << c.item.iTClass_AuftrNr;
+            else if (c.kind == CompetingKind::Workshop)
+                repairs << c.number;
+            else
+                orders << c.number;
+        }
+    }
+    const std::vector<QStringList> orderStatements = HeadStatements(OrderHeadStatement, orders);
+    const std::vector<QStringList> repairStatements = HeadStatements(RepairHeadStatement, repairs);
+    const std::vector<QStringList> transportStatements = HeadStatements(TransportHeadStatement, transports);
+    std::vector<QStringList> all = orderStatements;
+    all.insert(all.end(), repairStatements.begin(), repairStatements.end());
+    all.insert(all.end(), transportStatements.begin(), transportStatements.end());
+    QHash<int, Head> orderHeads, repairHeads, transportHeads;
+    try {
+        const FetchAhead ahead(&connection, all);
+        ReadHeads(connection, orderStatements, true, orderHeads);
+        ReadHeads(connection, repairStatements, true, repairHeads);
+        ReadHeads(connection, transportStatements, false, transportHeads);
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    for (OrderPosition& p : positions) {
+        for (CompetingMovement& c : p.checked.competing) {
+            if (c.kind == CompetingKind::Transport) {
+                c.number = transportHeads.value(c.item.iTClass_AuftrNr).number;
+                continue;
+            }
+            const Head head = (c.kind == CompetingKind::Workshop ? repairHeads : orderHeads).value(c.number);
+            c.customer = head.customer;
+            c.event = head.event;
+            c.venue = head.venue;
+        }
+    }
+    return true;
 }
 
 OrderCheckResult NoAnswer(OrderCheckResult result, OrderCheckOutcome outcome)
@@ -291,11 +493,143 @@ OrderCheckResult NoAnswer(OrderCheckResult result, OrderCheckOutcome outcome)
 
 } // namespace
 
+OrderVerdict OrderCheckResult::verdict() const
+{
+    if (outcome != OrderCheckOutcome::Checked)
+        return OrderVerdict::NotFullyChecked;
+    const auto any = [this](auto test) { return std::any_of(positions.begin(), positions.end(), test); };
+    if (any([](const CheckedPosition& p) { return p.missesPieces(); }))
+        return OrderVerdict::NotDeliverable;
+    if (any([](const CheckedPosition& p) { return p.refused; }))
+        return OrderVerdict::NotFullyChecked;
+    return OrderVerdict::Deliverable;
+}
+
 bool OrderCheckResult::covered() const
 {
-    return outcome == OrderCheckOutcome::Checked &&
-           std::all_of(positions.begin(), positions.end(),
-                       [](const CheckedPosition& p) { return p.covered(); });
+    return verdict() == OrderVerdict::Deliverable;
+}
+
+QString OrderVerdictText(const OrderCheckResult& result)
+{
+    const QString order = QString::number(result.auftrNr);
+    switch (result.verdict()) {
+    case OrderVerdict::Deliverable:
+        return Text::tr("Auftrag %1: lieferbar").arg(order);
+    case OrderVerdict::NotDeliverable:
+        return Text::tr("Auftrag %1: nicht lieferbar").arg(order);
+    case OrderVerdict::NotFullyChecked:
+        break;
+    }
+    return Text::tr("Auftrag %1: nicht vollständig prüfbar").arg(order);
+}
+
+QString OrderVerdictKey(OrderVerdict verdict)
+{
+    switch (verdict) {
+    case OrderVerdict::Deliverable:
+        return QStringLiteral("deliverable");
+    case OrderVerdict::NotDeliverable:
+        return QStringLiteral("notDeliverable");
+    case OrderVerdict::NotFullyChecked:
+        break;
+    }
+    return QStringLiteral("notFullyChecked");
+}
+
+QString CompetingKindName(const CompetingMovement& movement)
+{
+    switch (movement.kind) {
+    case CompetingKind::Offer:
+        return QCoreApplication::translate("LegendPanel", "Angebot");
+    case CompetingKind::Order:
+        return QCoreApplication::translate("LegendPanel", "Auftrag");
+    case CompetingKind::Internal:
+        return QCoreApplication::translate("LegendPanel", "Intern");
+    case CompetingKind::Issued:
+        return QCoreApplication::translate("LegendPanel", "Aktiv/Ausgegeben");
+    case CompetingKind::Workshop:
+        return QCoreApplication::translate("LegendPanel", "Werkstatt");
+    case CompetingKind::Closed:
+        return Text::tr("Abgeschlossen");
+    case CompetingKind::Special:
+        return Text::tr("Sonderstatus");
+    case CompetingKind::Other:
+        return Text::tr("Status %1").arg(movement.item.iTClass_StatusNr);
+    case CompetingKind::Transport:
+        break;
+    }
+    const QString text = TransportArtText(movement.transportKind);
+    return text.isEmpty() ? Text::tr("Transport") : text;
+}
+
+QString CompetingNumber(const CompetingMovement& movement)
+{
+    const QString number = QString::number(movement.number);
+    if (movement.kind == CompetingKind::Workshop || movement.kind == CompetingKind::Transport)
+        return number;
+    return number + QStringLiteral("/%1.%2").arg(movement.posNr).arg(movement.untPosNr);
+}
+
+QString CompetingName(const CompetingMovement& movement)
+{
+    return CompetingKindName(movement) + QLatin1Char(' ') + CompetingNumber(movement);
+}
+
+QString CompetingEvent(const CompetingMovement& movement)
+{
+    if (movement.venue.isEmpty())
+        return movement.event;
+    const QString in = Text::tr("in %1").arg(movement.venue);
+    return movement.event.isEmpty() ? in : movement.event + QLatin1Char(' ') + in;
+}
+
+QString CompetingParty(const CompetingMovement& movement)
+{
+    const QString event = CompetingEvent(movement);
+    if (movement.customer.isEmpty() || event.isEmpty())
+        return movement.customer + event;
+    return movement.customer + QStringLiteral(": ") + event;
+}
+
+QString CompetingText(const CompetingMovement& movement)
+{
+    const TATAuftr& item = movement.item;
+    const auto when = [](const QDate& day, int msecs) {
+        return ShortDateText(day) + QLatin1Char(' ') +
+               QTime(0, 0).addMSecs(msecs).toString(QStringLiteral("HH:mm"));
+    };
+    QString text = Text::tr("%1: %2 Stück, %3 – %4")
+                       .arg(CompetingName(movement), FormatQuantity(movement.pieces),
+                            when(item.dTClass_DatumVon, item.dTClass_ZeitVon),
+                            when(item.dTClass_DatumBis, item.dTClass_ZeitBis));
+    const QString party = CompetingParty(movement);
+    return party.isEmpty() ? text : text + QStringLiteral(", ") + party;
+}
+
+QString CompetingKindKey(CompetingKind kind)
+{
+    switch (kind) {
+    case CompetingKind::Offer:
+        return QStringLiteral("offer");
+    case CompetingKind::Order:
+        return QStringLiteral("order");
+    case CompetingKind::Internal:
+        return QStringLiteral("internal");
+    case CompetingKind::Issued:
+        return QStringLiteral("issued");
+    case CompetingKind::Closed:
+        return QStringLiteral("closed");
+    case CompetingKind::Special:
+        return QStringLiteral("special");
+    case CompetingKind::Other:
+        return QStringLiteral("other");
+    case CompetingKind::Workshop:
+        return QStringLiteral("workshop");
+    case CompetingKind::Transport:
+        break;
+    }
+    return QStringLiteral("transport");
 }
 
 OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const OrderCheckRequest& request)
@@ -329,6 +663,8 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
         return failed();
     if (!found)
         return NoAnswer(std::move(result), OrderCheckOutcome::UnknownOrder);
+    if (!MarkRefused(connection, positions))
+        return failed();
 
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
@@ -336,7 +672,7 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
         if (CheckGroup(dm, *engine, group, auftrNr, request.today, positions) == GroupOutcome::ServerGone)
             return NoAnswer(std::move(result), OrderCheckOutcome::ServerGone);
     }
-    if (watch.errorShown())
+    if (watch.errorShown() || !NameCompeting(connection, positions))
         return failed();
     for (OrderPosition& p : positions)
         result.positions.push_back(std::move(p.checked));

@@ -28,6 +28,56 @@ struct OrderCheckRequest
     QString sRepaZeitBis = QStringLiteral("23:59:00");
 };
 
+// What else takes pieces of the article on a position's worst day, in the words a planner searches by.
+enum class CompetingKind
+{
+    Offer,     // status 3
+    Order,     // status 2
+    Internal,  // status 4
+    Issued,    // status 1
+    Closed,    // status 6 (loaded only when closed orders are shown)
+    Special,   // special status: booked apart from its status
+    Other,     // a position of any other status
+    Workshop,  // a workshop order of an individual piece
+    Transport, // a transport position that takes pieces from the branch
+};
+
+struct CompetingMovement
+{
+    TATAuftr item; // the day table's item, as the day table holds it
+    CompetingKind kind = CompetingKind::Order;
+    int transportKind = 0; // TRANSPORT_ART 1..4 of a transport
+    // The number planners search by: the order number, the workshop order number, a transport's order
+    // number (TRANSKO.AUFTRNR, as the transports page shows it; 0 when its head is missing).
+    int number = 0;
+    int posNr = 0; // chapter and position of an order position; the position of a transport
+    int untPosNr = 0;
+    double pieces = 0; // what it takes from the day's free figure
+    QString customer;  // customer, event and venue as the order list shows them (a workshop order's
+    QString event;     // fault text and place of repair), empty where there are none
+    QString venue;
+};
+
+// The article names, as the colour legend names its bars ("Angebot", "Auftrag", …), and "Transport
+// SendeAuftrag" … for transports.
+QString CompetingKindName(const CompetingMovement& movement);
+// The same as a fixed word for JSON and CSV: "offer", "order", "internal", "issued", "closed",
+// "special", "other", "workshop", "transport".
+QString CompetingKindKey(CompetingKind kind);
+
+// The kind and the number planners search by: "Aktiv/Ausgegeben 10173/1.1", "Transport SendeAuftrag
+// 70087", "Werkstatt 3049".
+QString CompetingName(const CompetingMovement& movement);
+// The number alone: "10173/1.1", "70087", "3049".
+QString CompetingNumber(const CompetingMovement& movement);
+// Event and venue: "Messe Bauen+Wohnen in Bremen"; empty when neither is known.
+QString CompetingEvent(const CompetingMovement& movement);
+// Customer, event and venue as the order timeline writes them ("Kunde: Veranstaltung in Ort"); empty
+// when none is known.
+QString CompetingParty(const CompetingMovement& movement);
+// One line: name, pieces, period and party.
+QString CompetingText(const CompetingMovement& movement);
+
 struct CheckedPosition
 {
     int posNr = 0;
@@ -35,27 +85,33 @@ struct CheckedPosition
     QString artNr; // as stored
     int lfdNr = 0;
     QString branch; // as stored; the table is that branch's only in multi-warehouse installations
-    QDate from;     // invalid when the position has no date there
+    QDate from;     // each invalid when the position has no such date
     QDate to;
     QString timeFrom; // ZEITVON and ZEITBIS as stored
     QString timeTo;
     int statusNr = 0;
     double quantity = 0; // the ordered quantity (AUFTRMENGE)
+    // The day table refuses the article ("Der Artikel … wurde nicht gefunden."): no figures, since they
+    // would be those of no article (or of another one).
+    bool refused = false;
     // The day table already holds this position on its days (its kind, status, rental kind and dates are
     // among those the options load, and it counts on the days by the day rules). Otherwise the position
     // is checked with its quantity taken from Dispo.
     bool counted = false;
-    // Days checked: the position's period. None for a position without both dates or with its end
-    // before its start: it occupies nothing, so it is covered.
+    // Days checked: the position's period. None for a refused position, and for one without both dates
+    // or with its end before its start: that one occupies nothing, so it is covered.
     int days = 0;
-    double lowestFree = 0;           // the lowest free figure "as if booked" (NaN counts as the lowest)
-    QDate worstDay;                  // the first day with that figure
-    QDate firstShortDay;             // the first day below 0; invalid when there is none
-    int shortDays = 0;               // days below 0 (or no number)
-    double missing = 0;              // the pieces missing on the worst day, the ordered quantity at most
-    std::vector<TATAuftr> competing; // the worst day's other movements that occupy the article
+    double lowestFree = 0; // the lowest free figure "as if booked" (NaN counts as the lowest)
+    QDate worstDay;        // the first day with that figure
+    QDate firstShortDay;   // the first day below 0; invalid when there is none
+    int shortDays = 0;     // days below 0 (or no number)
+    double missing = 0;    // the pieces missing on the worst day, the ordered quantity at most
+    std::vector<CompetingMovement> competing; // what else takes pieces of the article on the worst day
 
-    bool covered() const { return shortDays == 0; }
+    // Pieces are missing (a quantity that is no number counts as missing). A day below 0 alone is no
+    // shortage of the position: one of 0 pieces misses nothing on an overbooked article.
+    bool missesPieces() const { return !refused && !(missing <= 0); }
+    bool covered() const { return !refused && !missesPieces(); }
 };
 
 enum class OrderCheckOutcome
@@ -67,6 +123,13 @@ enum class OrderCheckOutcome
     ServerGone,      // the connection to the server was lost (reported once): no answer
 };
 
+enum class OrderVerdict
+{
+    Deliverable,     // every position checked and none misses pieces
+    NotDeliverable,  // a position misses pieces
+    NotFullyChecked, // none misses pieces, but the day table refuses the article of a position
+};
+
 struct OrderCheckResult
 {
     OrderCheckOutcome outcome = OrderCheckOutcome::Checked;
@@ -74,9 +137,16 @@ struct OrderCheckResult
     DispoOptions options;                   // the options the positions were checked with
     std::vector<CheckedPosition> positions; // by POSNR and UNTPOSNR; empty unless checked
 
-    // The verdict: every position covered (only for a checked order).
+    // Only for a checked order; anything else is no answer (NotFullyChecked).
+    OrderVerdict verdict() const;
+    // The verdict is "deliverable".
     bool covered() const;
 };
+
+// "Auftrag 4711: lieferbar" / "nicht lieferbar" / "nicht vollständig prüfbar"
+QString OrderVerdictText(const OrderCheckResult& result);
+// "deliverable", "notDeliverable", "notFullyChecked"
+QString OrderVerdictKey(OrderVerdict verdict);
 
 // Positions of chapters from 9000 up (packing and freight) and positions without an article are not
 // checked, as the day table never reads them.

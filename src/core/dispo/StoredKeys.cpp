@@ -48,6 +48,11 @@ std::optional<QString> StoredBranchCode(DatabaseConnection& connection, const QS
     return StoredSpelling(connection, QStringLiteral("FILIALEN"), QStringLiteral("FILIALE"), branch);
 }
 
+bool LiteralKeepsArticleNumber(const QString& artNr)
+{
+    return !artNr.contains(QLatin1Char('\'')) || artNr.contains(QLatin1String("\\rtf"));
+}
+
 std::vector<QStringList> StoredKeyStatements(const QString& artNr, const QString& branch)
 {
     std::vector<QStringList> statements{

@@ -13,6 +13,10 @@ class DatabaseConnection;
 // (SilentAbort).
 std::optional<QString> StoredArticleNumber(DatabaseConnection& connection, const QString& artNr);
 std::optional<QString> StoredBranchCode(DatabaseConnection& connection, const QString& branch);
+// Whether the text literal of an article number stands for the number itself. The literal turns an
+// apostrophe into "´", so a number stored with one is never found by its own literal: the day table
+// refuses it, or shows the article whose number has "´" in its place.
+bool LiteralKeepsArticleNumber(const QString& artNr);
 // The statements of the two lookups above (the branch's when one is given), to be sent ahead.
 std::vector<QStringList> StoredKeyStatements(const QString& artNr, const QString& branch);
 

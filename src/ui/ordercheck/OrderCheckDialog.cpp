@@ -1,7 +1,7 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
 
 #include "core/data/ShortDate.h"
-#include "core/dispo/PeakToolTip.h"
+#include "core/dispo/StoredKeys.h"
 #include "core/lists/TimelineQuantity.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,9 @@ struct Text
 
 const QColor kShortBackground(255, 214, 214);
 const QColor kShortText(160, 0, 0);
+// Not checked: the day table refuses the article.
+const QColor kRefusedBackground(255, 236, 179);
+const QColor kRefusedText(120, 70, 0);
 
 QString DateText(const QDate& day)
 {
@@ -48,8 +52,21 @@ QStandardItem* NumberCell(double value)
     return Cell(FormatQuantity(value), Qt::AlignRight);
 }
 
+QString CheckText(const CheckedPosition& p)
+{
+    if (p.refused)
+        return Text::tr("Artikel nicht gefunden");
+    if (p.missesPieces())
+        return Text::tr("fehlt");
+    if (p.days == 0)
+        return Text::tr("ohne Zeitraum");
+    return Text::tr("gedeckt");
+}
+
 QList<QStandardItem*> PositionRow(const CheckedPosition& p)
 {
+    // A refused position has no figures: they would be those of no article.
+    const bool figures = !p.refused;
     QList<QStandardItem*> row{
         Cell(QStringLiteral("%1.%2").arg(p.posNr).arg(p.untPosNr)),
         Cell(p.artNr),
@@ -58,19 +75,20 @@ QList<QStandardItem*> PositionRow(const CheckedPosition& p)
         Cell(DateText(p.from)),
         Cell(DateText(p.to)),
         NumberCell(p.quantity),
-        Cell(p.counted ? Text::tr("ja") : Text::tr("nein")),
-        NumberCell(p.lowestFree),
+        Cell(figures ? (p.counted ? Text::tr("ja") : Text::tr("nein")) : QString()),
+        p.days > 0 ? NumberCell(p.lowestFree) : Cell(QString()),
         Cell(DateText(p.firstShortDay)),
-        Cell(QString::number(p.shortDays), Qt::AlignRight),
-        NumberCell(p.missing),
+        Cell(figures ? QString::number(p.shortDays) : QString(), Qt::AlignRight),
+        figures ? NumberCell(p.missing) : Cell(QString()),
+        Cell(CheckText(p)),
     };
-    if (!p.covered()) {
+    if (p.missesPieces() || p.refused) {
         // Bold stays visible when the row is selected.
         QFont bold;
         bold.setBold(true);
         for (QStandardItem* item : row) {
-            item->setBackground(kShortBackground);
-            item->setForeground(kShortText);
+            item->setBackground(p.refused ? kRefusedBackground : kShortBackground);
+            item->setForeground(p.refused ? kRefusedText : kShortText);
             item->setFont(bold);
         }
     }
@@ -79,11 +97,11 @@ QList<QStandardItem*> PositionRow(const CheckedPosition& p)
 
 QStandardItemModel* PositionsModel(const std::vector<CheckedPosition>& positions, QObject* parent)
 {
-    auto* model = new QStandardItemModel(0, 12, parent);
-    model->setHorizontalHeaderLabels({Text::tr("Pos."), Text::tr("Art.Nr."), Text::tr("Lfd.Nr."),
-                                      Text::tr("Filiale"), Text::tr("Von"), Text::tr("Bis"),
-                                      Text::tr("Menge"), Text::tr("Gezählt"), Text::tr("Min. frei"),
-                                      Text::tr("Erster Fehltag"), Text::tr("Fehltage"), Text::tr("Fehlt")});
+    auto* model = new QStandardItemModel(0, 13, parent);
+    model->setHorizontalHeaderLabels(
+        {Text::tr("Pos."), Text::tr("Art.Nr."), Text::tr("Lfd.Nr."), Text::tr("Filiale"), Text::tr("Von"),
+         Text::tr("Bis"), Text::tr("Menge"), Text::tr("Gezählt"), Text::tr("Min. frei"),
+         Text::tr("Erster Fehltag"), Text::tr("Fehltage"), Text::tr("Fehlt"), Text::tr("Ergebnis")});
     for (const CheckedPosition& p : positions)
         model->appendRow(PositionRow(p));
     return model;
@@ -113,8 +131,10 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     QFont bold = verdict->font();
     bold.setBold(true);
     verdict->setFont(bold);
-    if (!result.covered())
+    if (result.verdict() == OrderVerdict::NotDeliverable)
         verdict->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
+    else if (result.verdict() == OrderVerdict::NotFullyChecked)
+        verdict->setStyleSheet(QStringLiteral("color: rgb(120, 70, 0)"));
     layout->addWidget(verdict);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -129,13 +149,14 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     m_competingTitle = new QLabel(lower);
     m_competingTitle->setObjectName(QStringLiteral("labBelegtDurch"));
     lowerLayout->addWidget(m_competingTitle);
-    m_competing = new QStandardItemModel(0, 4, this);
-    m_competing->setHorizontalHeaderLabels(
-        {Text::tr("Belegt durch"), Text::tr("Von"), Text::tr("Bis"), Text::tr("Menge")});
+    m_competing = new QStandardItemModel(0, 7, this);
+    m_competing->setHorizontalHeaderLabels({Text::tr("Belegt durch"), Text::tr("Nummer"), Text::tr("Stück"),
+                                            Text::tr("Von"), Text::tr("Bis"), Text::tr("Kunde"),
+                                            Text::tr("Veranstaltung")});
     QTableView* competing = ReadOnlyTable("grdBelegtDurch", m_competing, lower);
     competing->setWordWrap(false);
     competing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    competing->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    competing->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     lowerLayout->addWidget(competing);
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 3);
@@ -145,14 +166,14 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &OrderCheckDialog::showCompeting);
     connect(m_table, &QTableView::activated, this, &OrderCheckDialog::take);
-    // The first short position, else the first one.
-    int first = 0;
-    for (size_t i = 0; i < m_positions.size(); ++i) {
-        if (!m_positions[i].covered()) {
-            first = static_cast<int>(i);
-            break;
-        }
-    }
+    // The first position that misses pieces, else the first refused one, else the first one.
+    const auto firstWhere = [this](bool (*test)(const CheckedPosition&)) {
+        return std::find_if(m_positions.begin(), m_positions.end(), test);
+    };
+    auto shown = firstWhere([](const CheckedPosition& p) { return p.missesPieces(); });
+    if (shown == m_positions.end())
+        shown = firstWhere([](const CheckedPosition& p) { return p.refused; });
+    const int first = shown == m_positions.end() ? 0 : static_cast<int>(shown - m_positions.begin());
     if (!m_positions.empty())
         m_table->setCurrentIndex(m_table->model()->index(first, 0));
     else
@@ -170,8 +191,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
 
 QString OrderCheckDialog::verdictText(const OrderCheckResult& result)
 {
-    return (result.covered() ? Text::tr("Auftrag %1: lieferbar") : Text::tr("Auftrag %1: nicht lieferbar"))
-        .arg(QString::number(result.auftrNr));
+    return OrderVerdictText(result);
 }
 
 void OrderCheckDialog::showCompeting(const QModelIndex& current)
@@ -180,6 +200,12 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
     if (!current.isValid())
         return;
     const CheckedPosition& p = m_positions[static_cast<size_t>(current.row())];
+    if (p.refused) {
+        m_competingTitle->setText(
+            UnknownArticleMessage(p.artNr) + QLatin1Char(' ') +
+            Text::tr("Die Position %1.%2 wurde nicht geprüft.").arg(p.posNr).arg(p.untPosNr));
+        return;
+    }
     if (p.days == 0) {
         m_competingTitle->setText(Text::tr("Die Position %1.%2 hat keinen Zeitraum und belegt nichts.")
                                       .arg(p.posNr)
@@ -189,11 +215,13 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
     m_competingTitle->setText((p.competing.empty() ? Text::tr("Am %1 (%2 frei) belegt nichts anderes %3.")
                                                    : Text::tr("Am %1 (%2 frei) belegen %3 außerdem:"))
                                   .arg(DateText(p.worstDay), FormatQuantity(p.lowestFree), p.artNr));
-    for (const TATAuftr& item : p.competing) {
-        m_competing->appendRow({Cell(DayItemName(item)),
+    for (const CompetingMovement& c : p.competing) {
+        const TATAuftr& item = c.item;
+        m_competing->appendRow({Cell(CompetingKindName(c)), Cell(CompetingNumber(c), Qt::AlignRight),
+                                NumberCell(c.pieces),
                                 Cell(DateTimeText(item.dTClass_DatumVon, item.dTClass_ZeitVon)),
                                 Cell(DateTimeText(item.dTClass_DatumBis, item.dTClass_ZeitBis)),
-                                NumberCell(item.dbTClass_Verfuegbare_Gesammt_Menge)});
+                                Cell(c.customer), Cell(CompetingEvent(c))});
     }
 }
 

@@ -9,8 +9,9 @@ class QLabel;
 class QStandardItemModel;
 class QTableView;
 
-// The answer of "Auftrag prüfen": the verdict, one row per position with its figures (the short ones
-// marked), and for the current position the other movements on its worst day. A double click or Enter on
+// The answer of "Auftrag prüfen": the verdict, one row per position with its figures (those that miss
+// pieces and those whose article the day table refuses marked), and for the current position what else
+// takes pieces on its worst day. A double click or Enter on
 // a position takes it; the window then shows its article for the position's period and branch.
 class OrderCheckDialog : public QDialog
 {
@@ -22,7 +23,7 @@ public:
     // The position taken; none when the dialog was closed without one.
     const std::optional<CheckedPosition>& chosenPosition() const { return m_chosen; }
 
-    // "Auftrag 4711: lieferbar" / "Auftrag 4711: nicht lieferbar"
+    // "Auftrag 4711: lieferbar" / "nicht lieferbar" / "nicht vollständig prüfbar"
     static QString verdictText(const OrderCheckResult& result);
 
 private:

@@ -4,12 +4,15 @@
 
 #include "DemoData.h"
 #include "core/data/DatabaseConnection.h"
+#include "core/data/SqliteTextComparison.h"
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/TDM.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
 
+#include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -189,6 +192,59 @@ TEST_F(FreeArticlesTest, ListedExactlyWhenTheArticlesOwnDayTableReachesTheMinimu
     }
     EXPECT_GT(listedSeen, 0);
     EXPECT_GT(leftOutSeen, 0);
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
+// An article the day table cannot show is never listed, whatever the scan computed for it: "O'Neil" (its
+// literal finds "O´Neil", whose stock it would show) and " LEER" (its number without the blank finds
+// nothing). The articles they stand beside are listed as before.
+TEST_F(FreeArticlesTest, ArticlesTheDayTableRefusesAreNeverListed)
+{
+    const QString file = s_dir->path(QStringLiteral("refused.sqlite"));
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(s_dir->path(QStringLiteral("demo.sqlite")), file));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refused"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(UseSuiteTextComparison(db));
+        QSqlQuery q(db);
+        for (const char* row : {"('O''Neil', 0)", "('O´Neil', 5)", "(' LEER', 0)", "('ZZ-FREI', 3)"})
+            ASSERT_TRUE(q.exec(QStringLiteral("insert into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, "
+                                              "BESTANDAKT) values (%1, 'T', %2, 0, 0)")
+                                   .arg(QString::fromUtf8(row).section(QLatin1Char(','), 0, -2).mid(1),
+                                        QString::fromUtf8(row).section(QLatin1Char(','), -1).chopped(1))))
+                << q.lastError().text().toStdString() << row;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refused"));
+    DatabaseConnection connection(QStringLiteral("freeRefused"));
+    ASSERT_TRUE(OpenSuiteFile(connection, file));
+
+    ShortageScanRequest request;
+    request.context.from = kToday;
+    request.context.to = kToday.addDays(10);
+    request.context.options.set(DispoOption::Auftr, true);
+    request.today = kToday;
+    const struct
+    {
+        int minimum;
+        std::vector<const char*> listed;
+    } cases[] = {{0, {"O´Neil", "ZZ-FREI"}}, {1, {"O´Neil", "ZZ-FREI"}}, {4, {"O´Neil"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimum);
+        std::vector<FreeArticle> listed;
+        ASSERT_EQ(FreeArticles(connection, request, c.minimum, listed), ScanOutcome::Done);
+        QStringList ours;
+        for (const FreeArticle& a : listed) {
+            if (a.artNr.contains(QStringLiteral("Neil")) || a.artNr.contains(QStringLiteral("LEER")) ||
+                a.artNr.startsWith(QStringLiteral("ZZ-")))
+                ours << a.artNr;
+        }
+        QStringList expected;
+        for (const char* artNr : c.listed)
+            expected << QString::fromUtf8(artNr);
+        EXPECT_EQ(ours, expected);
+    }
     EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/DayRules.h"
 #include "core/dispo/OrderCheck.h"
+#include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
 #include "support/QtPrinters.h"
 
@@ -21,8 +22,12 @@ struct OracleTally
     int undated = 0;
     int shortPositions = 0;
     int competing = 0;
+    int refused = 0;
+    int oneDate = 0;
+    int named = 0; // competing movements with a customer or a transport's order number
     int coveredOrders = 0;
     int uncoveredOrders = 0;
+    int notFullyChecked = 0;
 };
 
 namespace oracle {
@@ -75,6 +80,30 @@ inline bool Loaded(const BuildDispoResult& single, int auftrNr, const StoredPosi
                        });
 }
 
+// What the heads of the competing movements say, read directly.
+inline int TransportOrderNumber(const DatabaseConnection& connection, int headId)
+{
+    QSqlQuery q(connection.database());
+    EXPECT_TRUE(q.exec(QStringLiteral("select AUFTRNR from TRANSKO where ID = %1").arg(headId)));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+inline QString Customer(const DatabaseConnection& connection, const CompetingMovement& c)
+{
+    QSqlQuery q(connection.database());
+    EXPECT_TRUE(
+        q.exec(c.kind == CompetingKind::Workshop
+                   ? QStringLiteral("select KUNDKURZNAME from REPAUF where REPNR = %1").arg(c.number)
+                   : QStringLiteral("select ADRKURZNAME from MAUFKO where AUFTRNR = %1").arg(c.number)));
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
+// The day table refuses the article, or would show another one in its place.
+inline bool Refused(DatabaseConnection& connection, const QString& artNr)
+{
+    return artNr.contains(QLatin1Char('\'')) || !StoredArticleNumber(connection, artNr.trimmed());
+}
+
 } // namespace oracle
 
 // Expects `got` to be exactly what the positions' own day tables say.
@@ -88,7 +117,8 @@ inline void ExpectAsOwnDayTables(DatabaseConnection& connection, int auftrNr, co
     ASSERT_EQ(got.positions.size(), stored.size());
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
     const bool transports = setup.options.isOn(DispoOption::Transporte);
-    bool allCovered = true;
+    bool anyMissing = false;
+    bool anyRefused = false;
     for (size_t i = 0; i < stored.size(); ++i) {
         const StoredPosition& p = stored[i];
         const CheckedPosition& g = got.positions[i];
@@ -98,7 +128,22 @@ inline void ExpectAsOwnDayTables(DatabaseConnection& connection, int auftrNr, co
         EXPECT_EQ(g.untPosNr, p.untPosNr);
         EXPECT_EQ(g.artNr, p.artNr.trimmed());
         EXPECT_EQ(g.quantity, p.quantity);
-        allCovered = allCovered && g.covered();
+        EXPECT_EQ(g.from, p.from);
+        EXPECT_EQ(g.to, p.to);
+        tally.oneDate += p.from.isValid() != p.to.isValid();
+        anyMissing = anyMissing || g.missesPieces();
+        if (Refused(connection, p.artNr)) {
+            ++tally.refused;
+            anyRefused = true;
+            EXPECT_TRUE(g.refused);
+            EXPECT_FALSE(g.covered());
+            EXPECT_FALSE(g.missesPieces());
+            EXPECT_EQ(g.days, 0);
+            EXPECT_FALSE(g.counted);
+            EXPECT_TRUE(g.competing.empty());
+            continue;
+        }
+        EXPECT_FALSE(g.refused);
         if (!p.from.isValid() || !p.to.isValid() || p.to < p.from) {
             ++tally.undated;
             EXPECT_EQ(g.days, 0);
@@ -142,28 +187,63 @@ inline void ExpectAsOwnDayTables(DatabaseConnection& connection, int auftrNr, co
         EXPECT_EQ(g.worstDay, single.FDispo[worst].Datum);
         EXPECT_EQ(g.shortDays, shortDays);
         EXPECT_EQ(g.firstShortDay, firstShort);
-        EXPECT_EQ(g.missing, std::clamp(-lowest, 0.0, std::max(0.0, p.quantity)));
-        tally.shortPositions += shortDays > 0;
+        const double missing = std::clamp(-lowest, 0.0, std::max(0.0, p.quantity));
+        EXPECT_EQ(g.missing, missing);
+        EXPECT_EQ(g.missesPieces(), missing > 0);
+        tally.shortPositions += missing > 0;
 
-        // The worst day's items that occupy the article, without the position's own one.
+        // The worst day's items that take pieces, without the position's own one: each with its pieces,
+        // the transports' together the day's transport quantity, and named by its head.
+        const TATDispo& worstDay = single.FDispo[worst];
         std::vector<TATAuftr> rest;
-        for (const TATAuftr& a : single.FDispo[worst].Auftraege) {
+        for (const TATAuftr& a : worstDay.Auftraege) {
             if (a.kind != DayItemKind::Purchase && a.kind != DayItemKind::Production)
                 rest.push_back(a);
         }
-        for (const TATAuftr& a : g.competing) {
-            const auto it = std::find(rest.begin(), rest.end(), a);
+        double transportPieces = 0;
+        for (const CompetingMovement& m : g.competing) {
+            const auto it = std::find(rest.begin(), rest.end(), m.item);
             ASSERT_NE(it, rest.end()) << "an item the day does not hold";
             rest.erase(it);
+            switch (m.item.kind) {
+            case DayItemKind::Transport:
+                EXPECT_EQ(m.kind, CompetingKind::Transport);
+                transportPieces += m.pieces;
+                EXPECT_EQ(m.number, TransportOrderNumber(connection, m.item.iTClass_AuftrNr));
+                tally.named += m.number != 0;
+                break;
+            case DayItemKind::Repair:
+                EXPECT_EQ(m.kind, CompetingKind::Workshop);
+                EXPECT_EQ(m.pieces, 1);
+                EXPECT_EQ(m.number, m.item.iTClass_AuftrNr);
+                EXPECT_EQ(m.customer, Customer(connection, m));
+                break;
+            default:
+                EXPECT_EQ(m.pieces, m.item.dbTClass_Verfuegbare_Gesammt_Menge);
+                EXPECT_EQ(m.number, m.item.iTClass_AuftrNr);
+                EXPECT_EQ(m.customer, Customer(connection, m));
+                tally.named += !m.customer.isEmpty();
+                break;
+            }
         }
+        EXPECT_DOUBLE_EQ(transportPieces, worstDay.Transport);
         tally.competing += static_cast<int>(g.competing.size());
+        // Left: the position's own item, and transports that bring pieces.
+        const auto own = std::find_if(rest.begin(), rest.end(),
+                                      [&](const TATAuftr& a) { return IsItemOf(a, auftrNr, p); });
         if (counts[worst]) {
-            ASSERT_EQ(rest.size(), 1u);
-            EXPECT_TRUE(IsItemOf(rest.front(), auftrNr, p));
-        } else {
-            EXPECT_TRUE(rest.empty());
+            ASSERT_NE(own, rest.end());
+            rest.erase(own);
         }
+        for (const TATAuftr& a : rest)
+            EXPECT_EQ(a.kind, DayItemKind::Transport) << "a movement left out that takes pieces";
     }
-    EXPECT_EQ(got.covered(), allCovered);
-    ++(allCovered ? tally.coveredOrders : tally.uncoveredOrders);
+    const OrderVerdict verdict = anyMissing   ? OrderVerdict::NotDeliverable
+                                 : anyRefused ? OrderVerdict::NotFullyChecked
+                                              : OrderVerdict::Deliverable;
+    EXPECT_EQ(got.verdict(), verdict);
+    EXPECT_EQ(got.covered(), verdict == OrderVerdict::Deliverable);
+    ++(verdict == OrderVerdict::Deliverable      ? tally.coveredOrders
+       : verdict == OrderVerdict::NotDeliverable ? tally.uncoveredOrders
+                                                 : tally.notFullyChecked);
 }

@@ -97,11 +97,22 @@ QStringList RandomRows(std::uint32_t seed)
                            .arg(nr++)
                            .arg(a, QLatin1String(branch), d.quantity(7));
         }
-        for (int i = d.between(2, 10); i > 0; --i)
+        for (int i = d.between(2, 10); i > 0; --i) {
+            // Most orders have a head with the customer and event a planner knows them by.
+            if (d.chance(70))
+                rows << QStringLiteral("insert into MAUFKO (AUFTRNR, ADRKURZNAME, VERANSTNAME, VERANSTORT) "
+                                       "values (%1, 'Kunde %1', 'Messe %1', 'Ort %1')")
+                            .arg(nr);
             rows << PositionRow(d, nr++, d.chance(90) ? 1 : 9001, 1, article, d.date(), d.date());
+        }
         for (int i = d.between(0, 3); i > 0; --i) {
             const char* first = d.pick(kBranches);
             const char* second = d.pick(kBranches);
+            // The head's order number is what the transports page shows; its id is only a key.
+            if (d.chance(70))
+                rows << QStringLiteral("insert into TRANSKO (ID, AUFTRNR) values (%1, %2)")
+                            .arg(nr)
+                            .arg(70000 + nr);
             rows << QStringLiteral(
                         "insert into TRANSPO (TRANSKO_ID, POSNR, ARTNR, TRANSPORT_ART, "
                         "BEARBEITUNGS_STATUS_NR, FILIALE, ERST_TRANSP_FILIALE, ZWEIT_TRANSP_FILIALE, "
@@ -117,8 +128,10 @@ QStringList RandomRows(std::uint32_t seed)
                              d.quantity(4));
         }
         for (int i = d.between(0, 3); i > 0; --i)
-            rows << QStringLiteral("insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE, ERFDAT, "
-                                   "FERTIGSOLLDAT, FERTIGISTDAT) values (%1, %2, %3, %4, '%5', %6, %7, %8)")
+            rows << QStringLiteral(
+                        "insert into REPAUF (REPNR, STATUSNR, ARTNR, LFDNR, FILIALE, ERFDAT, "
+                        "FERTIGSOLLDAT, FERTIGISTDAT, KUNDKURZNAME) values (%1, %2, %3, %4, '%5', %6, "
+                        "%7, %8, 'Kunde %1')")
                         .arg(nr++)
                         .arg(d.between(1, 3))
                         .arg(a)
@@ -251,10 +264,14 @@ TEST_F(OrderCheckTest, EveryPositionGetsTheFiguresOfItsOwnDayTable)
     EXPECT_GT(tally.counted, 0);
     EXPECT_GT(tally.notCounted, 0);
     EXPECT_GT(tally.undated, 0);
+    EXPECT_GT(tally.refused, 0);
+    EXPECT_GT(tally.oneDate, 0);
     EXPECT_GT(tally.shortPositions, 0);
     EXPECT_GT(tally.competing, 0);
+    EXPECT_GT(tally.named, 0);
     EXPECT_GT(tally.coveredOrders, 0);
     EXPECT_GT(tally.uncoveredOrders, 0);
+    EXPECT_GT(tally.notFullyChecked, 0);
     EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
 }
 
@@ -306,8 +323,9 @@ TEST_F(OrderCheckTest, FiguresVerdictAndOptionsOfASmallOrder)
     EXPECT_EQ(booked.worstDay, QDate(2026, 3, 2));
     EXPECT_TRUE(booked.covered());
     ASSERT_EQ(booked.competing.size(), 1u);
-    EXPECT_EQ(booked.competing[0].iTClass_AuftrNr, 8);
-    EXPECT_EQ(booked.competing[0].dbTClass_Verfuegbare_Gesammt_Menge, 1);
+    EXPECT_EQ(booked.competing[0].number, 8);
+    EXPECT_EQ(booked.competing[0].kind, CompetingKind::Issued);
+    EXPECT_EQ(booked.competing[0].pieces, 1);
 
     const CheckedPosition& offer = hidden.positions[1];
     EXPECT_FALSE(offer.counted);
@@ -321,6 +339,7 @@ TEST_F(OrderCheckTest, FiguresVerdictAndOptionsOfASmallOrder)
     const CheckedPosition& undated = hidden.positions[2];
     EXPECT_EQ(undated.days, 0);
     EXPECT_FALSE(undated.from.isValid());
+    EXPECT_EQ(undated.to, QDate(2026, 3, 5)) << "the date it has";
     EXPECT_TRUE(undated.covered());
     EXPECT_FALSE(hidden.covered());
 
@@ -345,6 +364,115 @@ TEST_F(OrderCheckTest, FiguresVerdictAndOptionsOfASmallOrder)
     DatabaseConnection larger(QStringLiteral("largerStock"));
     ASSERT_TRUE(OpenSuiteFile(larger, writeDatabase(QStringLiteral("larger"), rows)));
     EXPECT_TRUE(CheckOrder(larger, 7, request).covered());
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// "LS-1" has 2 pieces and is overbooked on the 3rd by order 9 (3 pieces); "O´Neil" has stock, "O'Neil"
+// none of its own: its literal finds the other one.
+QStringList VerdictRows()
+{
+    const auto position = [](int order, int untPosNr, const char* article, const char* from, const char* to,
+                             double quantity) {
+        return QStringLiteral(
+                   "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, "
+                   "PRIO, DATVON, DATBIS, AUFTRMENGE) values (%1, 1, %2, '%3', 2, 1, 2, %4, %5, %6)")
+            .arg(order)
+            .arg(untPosNr)
+            .arg(QString::fromUtf8(article).replace(QLatin1Char('\''), QLatin1String("''")),
+                 QString::fromUtf8(from), QString::fromUtf8(to), QString::number(quantity));
+    };
+    return {
+        QStringLiteral("insert into MART (ARTNR, TYP, BESTANDSOLL) values ('LS-1', 'T', 2)"),
+        QStringLiteral("insert into MART (ARTNR, TYP, BESTANDSOLL) values ('O''Neil', 'T', 0)"),
+        QString::fromUtf8("insert into MART (ARTNR, TYP, BESTANDSOLL) values ('O´Neil', 'T', 9)"),
+        position(9, 1, "LS-1", "'2026-03-03'", "'2026-03-03'", 3),
+        position(20, 1, "LS-1", "'2026-03-02'", "'2026-03-04'", 0),
+        position(21, 1, "LS-1", "'2026-03-05'", "'2026-03-06'", 1),
+        position(21, 2, "XX-9", "'2026-03-05'", "'2026-03-06'", 1),
+        position(22, 1, "XX-9", "'2026-03-05'", "'2026-03-06'", 1),
+        position(22, 2, "LS-1", "'2026-03-03'", "'2026-03-03'", 1),
+        position(23, 1, "O'Neil", "'2026-03-05'", "'2026-03-06'", 1),
+        position(24, 1, "ls-1", "'2026-03-07'", "'2026-03-08'", 2),
+        position(25, 1, "XX-9", "NULL", "'2026-03-06'", 1),
+        position(25, 2, "LS-1", "'2026-03-05'", "NULL", 5),
+    };
+}
+
+// The verdict says whether an order can be served: only missing pieces make it "nicht lieferbar", and a
+// position whose article the day table refuses is said, never checked on the figures of no article.
+TEST_F(OrderCheckTest, VerdictAndRefusedArticles)
+{
+    DatabaseConnection connection(QStringLiteral("verdicts"));
+    ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(QStringLiteral("verdicts"), VerdictRows())));
+    OrderCheckRequest request;
+    request.today = QDate(2026, 3, 1);
+    struct Position
+    {
+        bool refused;
+        bool missesPieces;
+        QDate from;
+        QDate to;
+    };
+    const QDate d5(2026, 3, 5), d6(2026, 3, 6);
+    const struct
+    {
+        const char* what;
+        int order;
+        OrderVerdict verdict;
+        std::vector<Position> positions;
+    } cases[] = {
+        {"no pieces on an overbooked day",
+         20,
+         OrderVerdict::Deliverable,
+         {{false, false, QDate(2026, 3, 2), QDate(2026, 3, 4)}}},
+        {"an unknown article beside a covered one",
+         21,
+         OrderVerdict::NotFullyChecked,
+         {{false, false, d5, d6}, {true, false, d5, d6}}},
+        {"an unknown article beside a short one",
+         22,
+         OrderVerdict::NotDeliverable,
+         {{true, false, d5, d6}, {false, true, QDate(2026, 3, 3), QDate(2026, 3, 3)}}},
+        {"an apostrophe: the literal finds another article",
+         23,
+         OrderVerdict::NotFullyChecked,
+         {{true, false, d5, d6}}},
+        {"another case: the day table finds the article",
+         24,
+         OrderVerdict::Deliverable,
+         {{false, false, QDate(2026, 3, 7), QDate(2026, 3, 8)}}},
+        {"one date each: refused and undated",
+         25,
+         OrderVerdict::NotFullyChecked,
+         {{true, false, QDate(), d6}, {false, false, d5, QDate()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OrderCheckResult got = CheckOrder(connection, c.order, request);
+        ASSERT_EQ(got.outcome, OrderCheckOutcome::Checked);
+        EXPECT_EQ(got.verdict(), c.verdict);
+        EXPECT_EQ(got.covered(), c.verdict == OrderVerdict::Deliverable);
+        ASSERT_EQ(got.positions.size(), c.positions.size());
+        for (size_t i = 0; i < c.positions.size(); ++i) {
+            const CheckedPosition& p = got.positions[i];
+            SCOPED_TRACE(p.artNr.toStdString());
+            EXPECT_EQ(p.refused, c.positions[i].refused);
+            EXPECT_EQ(p.missesPieces(), c.positions[i].missesPieces);
+            EXPECT_EQ(p.from, c.positions[i].from);
+            EXPECT_EQ(p.to, c.positions[i].to);
+            if (p.refused) {
+                EXPECT_EQ(p.days, 0) << "no figures of another article";
+                EXPECT_TRUE(p.competing.empty());
+            }
+        }
+    }
+    // The 0-piece position sees the overbooking (1 short day) and misses nothing.
+    const OrderCheckResult none = CheckOrder(connection, 20, request);
+    EXPECT_EQ(none.positions[0].shortDays, 1);
+    EXPECT_EQ(none.positions[0].missing, 0);
+    EXPECT_EQ(OrderVerdictText(none), QStringLiteral("Auftrag 20: lieferbar"));
+    EXPECT_EQ(OrderVerdictText(CheckOrder(connection, 21, request)),
+              QStringLiteral("Auftrag 21: nicht vollständig prüfbar"));
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 

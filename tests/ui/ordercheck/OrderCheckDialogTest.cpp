@@ -1,5 +1,4 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
-#include "ui/ordercheck/OrderNumberDialog.h"
 
 #include "support/DemoWindow.h"
 #include "support/OnDialog.h"
@@ -7,6 +6,7 @@
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/ListTableModel.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/ordercheck/OrderNumberDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -88,8 +88,16 @@ TEST(OrderNumberDialogTest, TakesOnlyAWholeNumberAboveZero)
     {
         const char* typed;
         int taken; // 0: refused
-    } cases[] = {{"10173", 10173}, {"", 0}, {"0", 0}, {"-5", 5}, {"abc", 0}, {"1.000", 1000},
-                 {"999999999", 999999999}, {"9999999999", 999999999}, {" 42", 42}, {"007", 7}};
+    } cases[] = {{"10173", 10173},
+                 {"", 0},
+                 {"0", 0},
+                 {"-5", 5},
+                 {"abc", 0},
+                 {"1.000", 1000},
+                 {"999999999", 999999999},
+                 {"9999999999", 999999999},
+                 {" 42", 42},
+                 {"007", 7}};
     for (const auto& c : cases) {
         OrderNumberDialog dialog(0);
         auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("edtAuftrNr"));
@@ -124,7 +132,7 @@ TEST_F(OrderCheckWindowTest, AShortPositionTakenShowsTheGridWithItsFigures)
         const QAbstractItemModel* model = table->model();
         int shortRow = -1;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const bool isShort = Cell(model, r, 10).toInt() > 0;
+            const bool isShort = Number(model, r, 11) > 0;
             shortRows += isShort;
             markedRows += model->index(r, 0).data(Qt::BackgroundRole).isValid();
             if (isShort && shortRow < 0)
@@ -133,8 +141,12 @@ TEST_F(OrderCheckWindowTest, AShortPositionTakenShowsTheGridWithItsFigures)
         ASSERT_GE(shortRow, 0);
         // The first short position is the current one.
         EXPECT_EQ(table->currentIndex().row(), shortRow);
-        row = {Cell(model, shortRow, 1), Cell(model, shortRow, 4),  Cell(model, shortRow, 5),
-               Cell(model, shortRow, 7), Cell(model, shortRow, 9),  Number(model, shortRow, 6),
+        row = {Cell(model, shortRow, 1),
+               Cell(model, shortRow, 4),
+               Cell(model, shortRow, 5),
+               Cell(model, shortRow, 7),
+               Cell(model, shortRow, 9),
+               Number(model, shortRow, 6),
                Number(model, shortRow, 8),
                dialog->findChild<QTableView*>(QStringLiteral("grdBelegtDurch"))->model()->rowCount()};
         const QModelIndex at = model->index(shortRow, 1);
@@ -165,6 +177,104 @@ TEST_F(OrderCheckWindowTest, AShortPositionTakenShowsTheGridWithItsFigures)
     EXPECT_EQ(lowest, row.lowestFree);
     EXPECT_EQ(firstShortDay, row.firstShortDay);
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// What else takes the pieces of the short day is named as the planner knows it: the legend's kind (a
+// transport by its kind), the number the order and transports pages show, that day's pieces, customer
+// and event.
+TEST_F(OrderCheckWindowTest, CompetingMovementsInAPlannersTerms)
+{
+    AnswerNumber answer(QStringLiteral("10177"));
+    QStringList rows;
+    const OnDialog<OrderCheckDialog> onAnswer([&](OrderCheckDialog* dialog) {
+        const QAbstractItemModel* model =
+            dialog->findChild<QTableView*>(QStringLiteral("grdBelegtDurch"))->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (const int column : {0, 1, 2, 5, 6})
+                cells << Cell(model, r, column);
+            rows << cells.join(QStringLiteral(" | "));
+        }
+        dialog->reject();
+    });
+    checkFromMenu();
+    ASSERT_EQ(onAnswer.shown, 1);
+    EXPECT_EQ(
+        rows,
+        (QStringList{
+            QStringLiteral("Transport SendeAuftrag | 70087 | 6 |  | "),
+            QStringLiteral("Transport EmpfangsAuftrag | 70088 | 6 |  | "),
+            QStringLiteral(
+                "Aktiv/Ausgegeben | 10173/1.1 | 10 | Messe Nord GmbH | Messe Bauen+Wohnen in Bremen"),
+            QStringLiteral(
+                "Werkstatt | 3049 | 1 | Eventagentur Blau | DGUV V3 Prüfung in Extern: Service Klangwerk"),
+            QStringLiteral("Werkstatt | 3048 | 1 | Eigenbestand | Motor brummt in Werkstatt ZENT"),
+        }));
+    EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// A position whose article the day table refuses is said and has no figures; an order with one is "nicht
+// vollständig prüfbar" unless another position misses pieces. A position of no pieces is not short.
+TEST(OrderCheckDialogTest, RefusedPositionsAreSaidAndNoPiecesAreNoShortage)
+{
+    CheckedPosition refused;
+    refused.posNr = 1;
+    refused.untPosNr = 1;
+    refused.artNr = QStringLiteral("XX-9");
+    refused.quantity = 2;
+    refused.refused = true;
+    CheckedPosition none;
+    none.posNr = 1;
+    none.untPosNr = 2;
+    none.artNr = QStringLiteral("LS-1000");
+    none.from = QDate(2026, 12, 13);
+    none.to = QDate(2026, 12, 14);
+    none.days = 2;
+    none.lowestFree = -3;
+    none.worstDay = none.to;
+    none.firstShortDay = none.to;
+    none.shortDays = 1;
+    CheckedPosition lacking = none;
+    lacking.untPosNr = 3;
+    lacking.quantity = 2;
+    lacking.missing = 2;
+    const struct
+    {
+        const char* what;
+        std::vector<CheckedPosition> positions;
+        const char* verdict;
+        int current;
+    } cases[] = {
+        {"refused and no pieces", {refused, none}, "Auftrag 5: nicht vollständig prüfbar", 0},
+        {"and one missing pieces", {refused, none, lacking}, "Auftrag 5: nicht lieferbar", 2},
+        {"no pieces alone", {none}, "Auftrag 5: lieferbar", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrderCheckResult result;
+        result.auftrNr = 5;
+        result.positions = c.positions;
+        const OrderCheckDialog dialog(result);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labErgebnis"))->text(),
+                  QString::fromUtf8(c.verdict));
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("grdPositionen"));
+        EXPECT_EQ(table->currentIndex().row(), c.current);
+        const QAbstractItemModel* model = table->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const CheckedPosition& p = c.positions[static_cast<size_t>(r)];
+            SCOPED_TRACE(p.untPosNr);
+            EXPECT_EQ(model->index(r, 0).data(Qt::BackgroundRole).isValid(), p.refused || p.missing > 0);
+            if (p.refused) {
+                for (const int figure : {7, 8, 10, 11})
+                    EXPECT_EQ(Cell(model, r, figure), QString()) << figure;
+                EXPECT_EQ(Cell(model, r, 12), QStringLiteral("Artikel nicht gefunden"));
+            }
+        }
+        if (c.current == 0 && c.positions.front().refused)
+            EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("labBelegtDurch"))
+                            ->text()
+                            .startsWith(QStringLiteral("Der Artikel \"XX-9\" wurde nicht gefunden.")));
+    }
 }
 
 // An order that is not there is said so; no answer opens. A closed number dialog checks nothing.
@@ -199,7 +309,8 @@ TEST_F(OrderCheckWindowTest, TheSelectedRowsOrderIsProposed)
     {
         AnswerNumber answer;
         checkFromContextMenu(orders->list());
-        EXPECT_EQ(answer.proposed, QString::number(orders->model()->intValue(orderRow, QStringLiteral("AUFTRNR"))));
+        EXPECT_EQ(answer.proposed,
+                  QString::number(orders->model()->intValue(orderRow, QStringLiteral("AUFTRNR"))));
     }
 
     ASSERT_TRUE(m_window->showPageByCaption(QStringLiteral("Tagesanzeiger"), Today()));
