@@ -74,7 +74,7 @@ QStringList SubGroupStatement(const QString& topGroup, const QString& group, con
     return {
         QStringLiteral("SELECT * FROM ~AGRUPP2"),
         QStringLiteral("WHERE OBERGRUPPE=") + SqlStringLiteral(topGroup),
-        QStringLiteral("AND   UPPER(GRUPPE)=") + SqlStringLiteral(UpperAsDatabase(group)) +
+        QStringLiteral("AND   ") + SqlUpper(QStringLiteral("GRUPPE")) + QLatin1Char('=') + SqlStringLiteral(UpperAsDatabase(group)) +
             QStringLiteral("  ORDER BY ") + SubSort(sortColumn),
     };
 }
