@@ -145,23 +145,30 @@ inline std::vector<TATAuftr> Sorted(std::vector<TATAuftr> items)
     return items;
 }
 
-// Reads every spelling (and a number nobody has) as one batch and compares each with its own computation.
-// Returns how many articles got rows of another spelling, so a caller can see that the data tested
-// something.
-inline int ExpectEveryArticleAsAlone(DatabaseConnection& connection, TDatabaseType type, const QString& prefix)
+// Reads every spelling (and a number nobody has, and `unknown` more of those) as one batch and compares
+// each spelling with its own computation. Returns how many articles got rows of another spelling, so a
+// caller can see that the data tested something.
+inline int ExpectEveryArticleAsAlone(DatabaseConnection& connection, TDatabaseType type, const QString& prefix,
+                                     int unknown = 0)
 {
     RecordingFeedback feedback;
     SetDatabaseTypeAndPrefix(type, prefix);
     MovementContext c = Context();
     c.articles = Spellings();
     c.articles << QStringLiteral("X-9");
+    const qsizetype spelled = c.articles.size();
+    for (int k = 0; k < unknown; ++k)
+        c.articles << QStringLiteral("UNKNOWN-%1").arg(k);
     std::vector<BatchArticle> batch;
     TDM dm(&connection);
     EXPECT_TRUE(LoadArticleBatch(dm, c, batch));
     EXPECT_EQ(batch.size(), static_cast<size_t>(c.articles.size()));
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
     int shared = 0;
-    for (size_t i = 0; i < batch.size() && i < static_cast<size_t>(c.articles.size()); ++i) {
+    for (size_t i = static_cast<size_t>(spelled); i < batch.size(); ++i)
+        EXPECT_TRUE(batch[i].movements.positions.empty() && batch[i].movements.purchases.empty())
+            << batch[i].artNr.toStdString();
+    for (size_t i = 0; i < batch.size() && i < static_cast<size_t>(spelled); ++i) {
         const BatchArticle& article = batch[i];
         SCOPED_TRACE(testing::Message() << "'" << c.articles[static_cast<qsizetype>(i)].toStdString() << "'");
         EXPECT_EQ(article.artNr, c.articles[static_cast<qsizetype>(i)]);

@@ -311,7 +311,8 @@ TEST_F(ShortageScanTest, LookAlikesInOneBatchGetTheirOwnDayTables)
         QSqlDatabase::removeDatabase(QStringLiteral("alike"));
         DatabaseConnection connection(QStringLiteral("alikeTest"));
         ASSERT_TRUE(OpenSuiteFile(connection, file));
-        const int shared = look_alike::ExpectEveryArticleAsAlone(connection, dbtSQLite, QString());
+        // More articles than one compound SELECT of SQLite may number.
+        const int shared = look_alike::ExpectEveryArticleAsAlone(connection, dbtSQLite, QString(), 1200);
         // Where ASCII case is ignored, "A-1" takes the rows of "a-1" and the other way round, and the
         // literals of "A-1 " and " A-1" ask for "A-1".
         EXPECT_EQ(shared, exact ? 0 : 4);
