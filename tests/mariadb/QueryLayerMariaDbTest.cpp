@@ -158,8 +158,8 @@ TEST(MariaDbReadOnlySession, RefusedSetUpRefusesTheConnection)
     ServerLink link(env->host, env->port);
     TempFolder dir;
     dir.write(QStringLiteral("odbc.ini"), "[VMDISPO_LINK]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=" +
-                                                QByteArray::number(link.port()) + "\nDatabase=" +
-                                                env->database.toUtf8() + "\n");
+                                              QByteArray::number(link.port()) +
+                                              "\nDatabase=" + env->database.toUtf8() + "\n");
     qputenv("ODBCINI", dir.path(QStringLiteral("odbc.ini")).toLocal8Bit());
     ConnectionSettings settings = SettingsFor(*env);
     settings.strSQLServerName = QStringLiteral("127.0.0.1,") + QString::number(link.port());
@@ -174,7 +174,8 @@ TEST(MariaDbReadOnlySession, RefusedSetUpRefusesTheConnection)
         int used = variant;
         {
             RecordingFeedback feedback;
-            ASSERT_TRUE(MakeADOConnectionString(connection, settings, used)) << connection.lastError().toStdString();
+            ASSERT_TRUE(MakeADOConnectionString(connection, settings, used))
+                << connection.lastError().toStdString();
             EXPECT_TRUE(feedback.messages.empty());
         }
         link.spoil("SET SESSION TRANSACTION READ ONLY");

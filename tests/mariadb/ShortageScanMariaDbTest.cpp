@@ -93,7 +93,8 @@ TEST(ShortageScanOnMariaDb, LookAlikesInOneBatchGetTheirOwnDayTables)
     // These tables stay apart from the demo tables the other tests read at the same time.
     const QString prefix = QStringLiteral("lookalike_");
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lookalikeAdmin"));
+        QSqlDatabase admin =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lookalikeAdmin"));
         admin.setHostName(env->host);
         admin.setPort(env->port);
         admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env->user));

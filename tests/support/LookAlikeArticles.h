@@ -26,9 +26,9 @@ inline const QDate kDay0(2026, 3, 1);
 
 inline const QStringList& Spellings()
 {
-    static const QStringList spellings{QStringLiteral("A-1"), QStringLiteral("Ä-1"),  QStringLiteral("a-1"),
+    static const QStringList spellings{QStringLiteral("A-1"),  QStringLiteral("Ä-1"),  QStringLiteral("a-1"),
                                        QStringLiteral("A-1 "), QStringLiteral(" A-1"), QStringLiteral("ß-1"),
-                                       QStringLiteral("s-1"), QStringLiteral("B-1")};
+                                       QStringLiteral("s-1"),  QStringLiteral("B-1")};
     return spellings;
 }
 
@@ -41,18 +41,22 @@ inline void Write(QSqlDatabase& db, SqlDialect dialect, const QString& p, bool e
         if (exact)
             statement.remove(QStringLiteral(" COLLATE NOCASE"), Qt::CaseInsensitive);
         statement = WithTablePrefix(statement, p);
-        ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString() << "\n" << statement.toStdString();
+        ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString() << "\n"
+                                       << statement.toStdString();
     }
     // A key the table's comparison already holds is left out, as the suite could not store it either.
     const QString insert = dialect == SqlDialect::MySql ? QStringLiteral("insert ignore into ")
                                                         : QStringLiteral("insert or ignore into ");
-    const auto day = [](int offset) { return QLatin1Char('\'') + kDay0.addDays(offset).toString(Qt::ISODate) + QLatin1Char('\''); };
+    const auto day = [](int offset) {
+        return QLatin1Char('\'') + kDay0.addDays(offset).toString(Qt::ISODate) + QLatin1Char('\'');
+    };
     QStringList rows;
     int nr = 100;
     for (qsizetype i = 0; i < Spellings().size(); ++i) {
         const QString a = QLatin1Char('\'') + Spellings()[i] + QLatin1Char('\'');
         const int n = static_cast<int>(i);
-        rows << insert + QStringLiteral("%1MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values (%2, 'T', %3, 0)")
+        rows << insert + QStringLiteral(
+                             "%1MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP) values (%2, 'T', %3, 0)")
                              .arg(p, a)
                              .arg(20 + n)
              << insert + QStringLiteral("%1MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
@@ -62,11 +66,12 @@ inline void Write(QSqlDatabase& db, SqlDialect dialect, const QString& p, bool e
                              .arg(a)
                              .arg(4 + n);
         for (int k = 0; k < 2; ++k)
-            rows << QStringLiteral("insert into %1MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
-                                   "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, "
-                                   "ZEITBIS, AUFTRMENGE, FREMDMENGE, TransferMenge, RESERVEMENGE, AKTAUSGMENGE, "
-                                   "AUSGFREMDMENGE, BISHRUECKMENGE) values (%2, 1, 1, %3, 0, %4, 1, 'ZENT', %5, "
-                                   "0, %6, '08:00', %7, '17:30', %8, 0, 0, 0, %9, 0, 0)")
+            rows << QStringLiteral(
+                        "insert into %1MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+                        "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, "
+                        "ZEITBIS, AUFTRMENGE, FREMDMENGE, TransferMenge, RESERVEMENGE, AKTAUSGMENGE, "
+                        "AUSGFREMDMENGE, BISHRUECKMENGE) values (%2, 1, 1, %3, 0, %4, 1, 'ZENT', %5, "
+                        "0, %6, '08:00', %7, '17:30', %8, 0, 0, 0, %9, 0, 0)")
                         .arg(p)
                         .arg(nr++)
                         .arg(a)
@@ -92,9 +97,10 @@ inline void Write(QSqlDatabase& db, SqlDialect dialect, const QString& p, bool e
                     .arg(nr++)
                     .arg(a, day(n + 4), day(n + 9));
         const int bestNr = nr++;
-        rows << QStringLiteral("insert into %1BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, "
-                               "KENNZMIETEKAUF, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values (%2, 1, 1, "
-                               "'P%2', %3, 2, 1, %4, 0, %5)")
+        rows << QStringLiteral(
+                    "insert into %1BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, "
+                    "KENNZMIETEKAUF, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values (%2, 1, 1, "
+                    "'P%2', %3, 2, 1, %4, 0, %5)")
                     .arg(p)
                     .arg(bestNr)
                     .arg(a)
@@ -127,9 +133,9 @@ inline MovementContext Context()
     c.to = kDay0.addDays(24);
     c.branch = QStringLiteral("ZENT");
     c.bMultiLager = true;
-    for (const DispoOption o : {DispoOption::Angebote, DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv,
-                                DispoOption::Transporte, DispoOption::SummenBestellungen,
-                                DispoOption::SummenFertigung})
+    for (const DispoOption o :
+         {DispoOption::Angebote, DispoOption::Auftr, DispoOption::Intern, DispoOption::Aktiv,
+          DispoOption::Transporte, DispoOption::SummenBestellungen, DispoOption::SummenFertigung})
         c.options.set(o, true);
     return c;
 }
@@ -148,8 +154,8 @@ inline std::vector<TATAuftr> Sorted(std::vector<TATAuftr> items)
 // Reads every spelling (and a number nobody has, and `unknown` more of those) as one batch and compares
 // each spelling with its own computation. Returns how many articles got rows of another spelling, so a
 // caller can see that the data tested something.
-inline int ExpectEveryArticleAsAlone(DatabaseConnection& connection, TDatabaseType type, const QString& prefix,
-                                     int unknown = 0)
+inline int ExpectEveryArticleAsAlone(DatabaseConnection& connection, TDatabaseType type,
+                                     const QString& prefix, int unknown = 0)
 {
     RecordingFeedback feedback;
     SetDatabaseTypeAndPrefix(type, prefix);
@@ -182,8 +188,8 @@ inline int ExpectEveryArticleAsAlone(DatabaseConnection& connection, TDatabaseTy
             ADD_FAILURE() << "no stock";
             continue;
         }
-        const DispoDays got =
-            engine->computeDays(EngineRequest(alone, kDay0, 0, kPeriodEndTimeMs), article.movements, *article.stock);
+        const DispoDays got = engine->computeDays(EngineRequest(alone, kDay0, 0, kPeriodEndTimeMs),
+                                                  article.movements, *article.stock);
         EXPECT_EQ(article.movements.positions.size(), want.movements.positions.size());
         EXPECT_EQ(article.movements.repairs.size(), want.movements.repairs.size());
         EXPECT_EQ(article.movements.purchases.size(), want.movements.purchases.size());

@@ -80,14 +80,15 @@ inline void CheckSearchTextsStayPatterns(DatabaseConnection& connection)
         try {
             ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select V ") + from}));
             EXPECT_EQ(FieldStr(query, QStringLiteral("V")), stored);
-            ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select count(*) as N ") + from,
-                                             BuildFieldSearchClause({QStringLiteral("V"), SearchFieldType::String},
-                                                                    typed, QStringLiteral("where "), false, {})}));
+            ASSERT_TRUE(
+                OpenQuerySQL(query, {QStringLiteral("select count(*) as N ") + from,
+                                     BuildFieldSearchClause({QStringLiteral("V"), SearchFieldType::String},
+                                                            typed, QStringLiteral("where "), false, {})}));
             EXPECT_EQ(FieldInt(query, QStringLiteral("N")), c.foundByField ? 1 : 0);
-            ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select count(*) as N ") + from,
-                                             QStringLiteral("where") +
-                                                 BuildIntelliSearchClause({{QStringLiteral("V"), true}}, typed)
-                                                     .condition}));
+            ASSERT_TRUE(OpenQuerySQL(
+                query, {QStringLiteral("select count(*) as N ") + from,
+                        QStringLiteral("where") +
+                            BuildIntelliSearchClause({{QStringLiteral("V"), true}}, typed).condition}));
             EXPECT_EQ(FieldInt(query, QStringLiteral("N")), c.foundByIntelli ? 1 : 0);
         } catch (const SilentAbort&) {
             ADD_FAILURE() << "the statement failed";

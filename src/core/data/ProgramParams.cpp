@@ -30,7 +30,8 @@ QStringList ProgramParamsStatement()
 QStringList UserIdStatement(const QString& shortName)
 {
     return {QStringLiteral("SELECT ID FROM ~taluser "),
-            QStringLiteral("WHERE ") + SqlUpper(QStringLiteral("KURZNAME")) + QStringLiteral(" = ") + SqlStringLiteral(shortName.toUpper())};
+            QStringLiteral("WHERE ") + SqlUpper(QStringLiteral("KURZNAME")) + QStringLiteral(" = ") +
+                SqlStringLiteral(shortName.toUpper())};
 }
 
 namespace {

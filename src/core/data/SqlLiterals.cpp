@@ -25,7 +25,9 @@ QString SqlStringLiteral(const QString& text, bool nullWhenEmpty, int maxLength)
 
 QString SqlDateValueLiteral(const QDate& date)
 {
-    const auto quoted = [&date](const char* format) { return SqlQuoted(date.toString(QLatin1String(format))); };
+    const auto quoted = [&date](const char* format) {
+        return SqlQuoted(date.toString(QLatin1String(format)));
+    };
     const bool noDate = !date.isValid();
     switch (DatabaseType()) {
     case dbtMySQL:
@@ -51,5 +53,6 @@ QString IntToSqlText(qint64 value)
 QString SqlUpper(const QString& expression)
 {
     const bool sqlite = DatabaseType() == dbtSQLite || DatabaseType() == dbtNone;
-    return (sqlite ? QLatin1String("VMDISPO_UPPER(") : QLatin1String("UPPER(")) + expression + QLatin1Char(')');
+    return (sqlite ? QLatin1String("VMDISPO_UPPER(") : QLatin1String("UPPER(")) + expression +
+           QLatin1Char(')');
 }

@@ -77,7 +77,8 @@ void UpperLetters(sqlite3_context* context, int, sqlite3_value** argv)
         return;
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const std::string_view text =
-        bytes ? std::string_view(bytes, static_cast<size_t>(sqlite3_value_bytes(argv[0]))) : std::string_view();
+        bytes ? std::string_view(bytes, static_cast<size_t>(sqlite3_value_bytes(argv[0])))
+              : std::string_view();
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

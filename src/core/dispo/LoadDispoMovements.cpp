@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <optional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -156,8 +156,9 @@ struct PurchaseColumns
 {
     explicit PurchaseColumns(const Query& q)
         : BESTNR(Column(q, "BESTNR")), POSNR(Column(q, "POSNR")), UNTPOSNR(Column(q, "UNTPOSNR")),
-          STATUSNR(Column(q, "STATUSNR")), ID_STRING(Column(q, "ID_STRING")), AUFTRMENGE(Column(q, "AUFTRMENGE")),
-          BISHLIEFERMENGE(Column(q, "BISHLIEFERMENGE")), LIEFERSOLLDAT(Column(q, "LIEFERSOLLDAT"))
+          STATUSNR(Column(q, "STATUSNR")), ID_STRING(Column(q, "ID_STRING")),
+          AUFTRMENGE(Column(q, "AUFTRMENGE")), BISHLIEFERMENGE(Column(q, "BISHLIEFERMENGE")),
+          LIEFERSOLLDAT(Column(q, "LIEFERSOLLDAT"))
     {
     }
     int BESTNR, POSNR, UNTPOSNR, STATUSNR, ID_STRING, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT;

@@ -204,15 +204,14 @@ QStringList RepairStatement(const MovementContext& c)
 
 QStringList PurchaseStatement(const MovementContext& c)
 {
-    return {
-        QStringLiteral("select ") + Tag(c) +
-            QStringLiteral("BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
-                           "KENNZMIETEKAUF,ID_STRING,"),
-        QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"),
-        QStringLiteral("from ") + From(c, "~BESTPO BESTPO"),
-        QStringLiteral("where ArtNr") + Is(c, "="),
-        QStringLiteral("and KENNZMIETEKAUF=1"),
-        QStringLiteral("and STATUSNR=2")};
+    return {QStringLiteral("select ") + Tag(c) +
+                QStringLiteral("BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
+                               "KENNZMIETEKAUF,ID_STRING,"),
+            QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"),
+            QStringLiteral("from ") + From(c, "~BESTPO BESTPO"),
+            QStringLiteral("where ArtNr") + Is(c, "="),
+            QStringLiteral("and KENNZMIETEKAUF=1"),
+            QStringLiteral("and STATUSNR=2")};
 }
 
 QStringList ProductionStatement(const MovementContext& c)
@@ -289,9 +288,11 @@ QStringList OrderListStatement(const MovementContext& c)
 
 QStringList PurchaseProductionStatement(const MovementContext& c)
 {
-    return {QStringLiteral("select B.BESTNR, B.POSNR, B.UNTPOSNR, F.BEGINNSOLLDAT from ~BESTPO B, ~FERAGKOP F"),
-            QStringLiteral("where B.ArtNr") + IsOneOf(c, "=") + QStringLiteral(" and B.KENNZMIETEKAUF=1 and B.STATUSNR=2"),
-            QStringLiteral("and F.BESTPO_ID_STRING = B.ID_STRING and F.FERTIGZUBEREICH=2 and F.STATUSNR < 5")};
+    return {
+        QStringLiteral("select B.BESTNR, B.POSNR, B.UNTPOSNR, F.BEGINNSOLLDAT from ~BESTPO B, ~FERAGKOP F"),
+        QStringLiteral("where B.ArtNr") + IsOneOf(c, "=") +
+            QStringLiteral(" and B.KENNZMIETEKAUF=1 and B.STATUSNR=2"),
+        QStringLiteral("and F.BESTPO_ID_STRING = B.ID_STRING and F.FERTIGZUBEREICH=2 and F.STATUSNR < 5")};
 }
 
 QString RequestedKeysTable(qsizetype count)

@@ -54,8 +54,8 @@ QStringList ArticleListStatement(const QStringList& group)
 // article it was read for.
 QStringList StockStatement(const MovementContext& c)
 {
-    const QString from = QStringLiteral(" FROM ") + RequestedKeysTable(c.articles.size()) +
-                         QStringLiteral(" CROSS JOIN ");
+    const QString from =
+        QStringLiteral(" FROM ") + RequestedKeysTable(c.articles.size()) + QStringLiteral(" CROSS JOIN ");
     const QString select = QStringLiteral("SELECT REQUESTED.") + QLatin1String(RequestKeyColumn) +
                            QStringLiteral(", BESTANDSOLL AS MENGE,BESTANDNICHTDISP");
     const QString is = QStringLiteral(" WHERE ARTNR ") + IsRequestedKey(c.articles);

@@ -355,8 +355,9 @@ QString SqlDateLiteral(const QString& value)
     case dbtMSSQL:
         return quoted(value.isEmpty() ? QStringLiteral("01.01.1900") : value);
     case dbtOracle:
-        return value.isEmpty() ? QStringLiteral("TO_DATE('01.01.1900', 'DD.MM.YYYY')")
-                               : QStringLiteral("TO_DATE(") + quoted(value) + QStringLiteral(",'DD.MM.YYYY')");
+        return value.isEmpty()
+                   ? QStringLiteral("TO_DATE('01.01.1900', 'DD.MM.YYYY')")
+                   : QStringLiteral("TO_DATE(") + quoted(value) + QStringLiteral(",'DD.MM.YYYY')");
     case dbtInterbase:
         return QString();
     case dbtSQLite:

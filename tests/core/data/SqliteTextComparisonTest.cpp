@@ -61,7 +61,8 @@ TEST(SqliteTextComparison, BuiltInComparisonsStayAndTheProgramAddsItsOwnUpper)
         {"VMDISPO_UPPER('Bühne') LIKE 'BU%'", "0"}, // accents still count
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Answer(connection.database(), QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(Answer(connection.database(), QString::fromUtf8(c.expression)),
+                  QString::fromUtf8(c.expected))
             << c.expression;
 }
 
@@ -77,9 +78,12 @@ TEST(SqliteTextComparison, FileOfAnotherToolAnswersAsSqliteItself)
         const char* artNr;
         const char* typ;
         const char* group;
-    } articles[] = {{"Bühne-1", "Bühne Podest", "Bühne"}, {"BÜHNE-1", "BÜHNE PODEST", "BÜHNE"},
-                    {"äa-1", "Äpfel", "Obst"},            {"Äz-1", "äpfel", "obst"},
-                    {"ÄA-1", "ÄPFEL", "OBST"},            {"LS-1", "Topteil", "Ton"}};
+    } articles[] = {{"Bühne-1", "Bühne Podest", "Bühne"},
+                    {"BÜHNE-1", "BÜHNE PODEST", "BÜHNE"},
+                    {"äa-1", "Äpfel", "Obst"},
+                    {"Äz-1", "äpfel", "obst"},
+                    {"ÄA-1", "ÄPFEL", "OBST"},
+                    {"LS-1", "Topteil", "Ton"}};
     const char* const positions[] = {"Bühne-1", "bühne-1", "BÜHNE-1", "äa-1", "Äz-1", "ÄA-1", "äA-1", "ls-1"};
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherTool"));
@@ -88,10 +92,10 @@ TEST(SqliteTextComparison, FileOfAnotherToolAnswersAsSqliteItself)
         ApplySchema(db, SqlDialect::SQLite, QString());
         QSqlQuery q(db);
         for (const auto& a : articles)
-            ASSERT_TRUE(q.exec(QString::fromUtf8("insert into MART (ARTNR, TYP, OBERGRUPPE, ARTIKELART) values "
-                                                 "('%1', '%2', '%3', 1)")
-                                   .arg(QString::fromUtf8(a.artNr), QString::fromUtf8(a.typ),
-                                        QString::fromUtf8(a.group))))
+            ASSERT_TRUE(q.exec(
+                QString::fromUtf8("insert into MART (ARTNR, TYP, OBERGRUPPE, ARTIKELART) values "
+                                  "('%1', '%2', '%3', 1)")
+                    .arg(QString::fromUtf8(a.artNr), QString::fromUtf8(a.typ), QString::fromUtf8(a.group))))
                 << q.lastError().text().toStdString();
         int nr = 0;
         for (const char* artNr : positions)
@@ -108,18 +112,24 @@ TEST(SqliteTextComparison, FileOfAnotherToolAnswersAsSqliteItself)
     // What SQLite answers without the index, on the program's own connection.
     const auto scanned = [&](const QString& artNr) {
         QSqlQuery q(connection.database());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT AUFTRNR, POSNR, UNTPOSNR FROM MAUFPO NOT INDEXED WHERE ARTNR "
-                                          "= '%1' ORDER BY AUFTRNR")
-                               .arg(artNr)));
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("SELECT AUFTRNR, POSNR, UNTPOSNR FROM MAUFPO NOT INDEXED WHERE ARTNR "
+                                  "= '%1' ORDER BY AUFTRNR")
+                       .arg(artNr)));
         QStringList keys;
         while (q.next())
             keys << QStringLiteral("%1/1/1").arg(q.value(0).toInt());
         return keys;
     };
     const std::pair<const char*, QStringList> lookups[] = {
-        {"Bühne-1", {"1/1/1", "2/1/1"}}, {"BÜHNE-1", {"3/1/1"}},          {"büHNE-1", {"1/1/1", "2/1/1"}},
-        {"äa-1", {"4/1/1", "7/1/1"}},    {"Äz-1", {"5/1/1"}},             {"ÄA-1", {"6/1/1"}},
-        {"ÄZ-1", {"5/1/1"}},             {"LS-1", {"8/1/1"}},
+        {"Bühne-1", {"1/1/1", "2/1/1"}},
+        {"BÜHNE-1", {"3/1/1"}},
+        {"büHNE-1", {"1/1/1", "2/1/1"}},
+        {"äa-1", {"4/1/1", "7/1/1"}},
+        {"Äz-1", {"5/1/1"}},
+        {"ÄA-1", {"6/1/1"}},
+        {"ÄZ-1", {"5/1/1"}},
+        {"LS-1", {"8/1/1"}},
     };
     for (const auto& [artNr, expected] : lookups) {
         const QString key = QString::fromUtf8(artNr);
@@ -129,8 +139,9 @@ TEST(SqliteTextComparison, FileOfAnotherToolAnswersAsSqliteItself)
 
     using text_comparison::Articles;
     const QStringList buehne{QStringLiteral("BÜHNE-1"), QString::fromUtf8("Bühne-1")};
-    EXPECT_EQ(Articles(connection, [](auto& s) { text_comparison::Field(s, "TYP", QStringLiteral("bühne")); }),
-              buehne);
+    EXPECT_EQ(
+        Articles(connection, [](auto& s) { text_comparison::Field(s, "TYP", QStringLiteral("bühne")); }),
+        buehne);
     EXPECT_EQ(Articles(connection, [](auto& s) { text_comparison::Intelli(s, QStringLiteral("BÜHNE")); }),
               buehne);
     EXPECT_EQ(Articles(connection, [](auto& s) { s.topGroup = QStringLiteral("bühne"); }), buehne);
@@ -170,7 +181,8 @@ TEST(SqliteTextComparison, BackgroundConnectionComparesAlike)
                          for (const QVariant& row : rows)
                              found << row.toString();
                      });
-    background.start(QStringLiteral("SELECT VMDISPO_UPPER(X) FROM T WHERE VMDISPO_UPPER(X) LIKE 'BÜ%' ORDER BY 1"));
+    background.start(
+        QStringLiteral("SELECT VMDISPO_UPPER(X) FROM T WHERE VMDISPO_UPPER(X) LIKE 'BÜ%' ORDER BY 1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !background.isRunning(); }, 10000));
     EXPECT_EQ(found, (QStringList{QStringLiteral("BÜHNE"), QStringLiteral("BÜHNE  ")}));
 }

@@ -72,19 +72,20 @@ QStringList RandomRows(std::uint32_t seed)
     int nr = 1;
     for (const QString& article : kArticles) {
         const QString a = Quoted(article);
-        rows << QStringLiteral(
-                    "insert or ignore into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, INAKTIV, OBERGRUPPE) "
-                    "values (%1, %2, %3, %4, %5, %6)")
+        rows << QStringLiteral("insert or ignore into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, "
+                               "INAKTIV, OBERGRUPPE) "
+                               "values (%1, %2, %3, %4, %5, %6)")
                     .arg(a, Quoted(QStringLiteral("Typ ") + article.trimmed()), d.quantity(12), d.quantity(3),
                          d.chance(10) ? QStringLiteral("1") : QStringLiteral("NULL"),
                          d.chance(50) ? QStringLiteral("'Licht'") : QStringLiteral("'Ton'"));
         for (const char* branch : kBranches) {
             if (d.chance(80))
-                rows << QStringLiteral(
-                            "insert or ignore into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
-                            "BESTANDNICHTDISP) values (%1, %2, '%3', '', %4, 0)")
-                            .arg(nr++)
-                            .arg(a, QLatin1String(branch), d.quantity(8));
+                rows
+                    << QStringLiteral(
+                           "insert or ignore into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
+                           "BESTANDNICHTDISP) values (%1, %2, '%3', '', %4, 0)")
+                           .arg(nr++)
+                           .arg(a, QLatin1String(branch), d.quantity(8));
         }
         for (int i = d.between(0, 14); i > 0; --i) {
             rows << QStringLiteral(
@@ -255,8 +256,8 @@ TEST_F(ShortageScanTest, EveryArticleGetsTheSingleArticleDayTable)
         DatabaseConnection connection(QStringLiteral("scanTest"));
         ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(seed, exact)));
         for (const ScanSetup& setup : kSetups) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << (exact ? ", exact columns, " : ", ")
-                                            << setup.name);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << (exact ? ", exact columns, " : ", ") << setup.name);
             ShortageScanRequest request;
             request.context = ContextOf(setup);
             request.today = kToday;
@@ -301,7 +302,8 @@ TEST_F(ShortageScanTest, LookAlikesInOneBatchGetTheirOwnDayTables)
 {
     for (const bool exact : {false, true}) {
         SCOPED_TRACE(exact ? "exact columns" : "columns COLLATE NOCASE");
-        const QString file = m_dir.path(exact ? QStringLiteral("alike-exact.sqlite") : QStringLiteral("alike.sqlite"));
+        const QString file =
+            m_dir.path(exact ? QStringLiteral("alike-exact.sqlite") : QStringLiteral("alike.sqlite"));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alike"));
             db.setDatabaseName(file);

@@ -1,7 +1,7 @@
 #include "core/search/GroupTree.h"
-#include "core/search/BackgroundGroupTree.h"
 
 #include "SearchFixture.h"
+#include "core/search/BackgroundGroupTree.h"
 #include "support/QtPrinters.h"
 
 namespace {
