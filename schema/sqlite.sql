@@ -5,9 +5,9 @@
 -- Times of day are "hh:nn" texts (declared VARCHAR so that "9" stays a text); flags are small
 -- integers; quantities and money are REAL.
 -- Article numbers, branch codes, position keys, groups and the article's texts are COLLATE NOCASE, as
--- the servers compare them: SQLite's own NOCASE ignores the case of ASCII letters, so any SQLite tool
--- reads the file alike; the program's connections (and the demo data generator's) widen it to every
--- letter and to trailing blanks.
+-- near as SQLite comes to the servers: its own NOCASE ignores the case of ASCII letters. The program
+-- never replaces it, so every SQLite tool reads the file and its indexes alike; the searches ask for
+-- every letter's case by name (VMDISPO_UPPER).
 
 DROP TABLE IF EXISTS MART;
 CREATE TABLE MART (

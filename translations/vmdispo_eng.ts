@@ -562,6 +562,10 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Der Datenbank-Treiber %1 ist nicht installiert.</source>
         <translation>The database driver %1 is not installed.</translation>
     </message>
+    <message>
+        <source>Die Verbindung lässt sich nicht auf Nur-Lesen stellen (%1) und wird deshalb nicht verwendet: %2</source>
+        <translation>The connection cannot be made read-only (%1) and is therefore not used: %2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseType</name>

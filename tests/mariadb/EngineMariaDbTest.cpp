@@ -89,7 +89,8 @@ TEST(EngineOnMariaDb, SameDayTableAsOnSqlite)
 }
 
 // A production order takes over the purchase position whose key it names, found as the database
-// compares keys: MariaDB and SQLite ignore case and trailing blanks (a leading blank still counts).
+// compares keys: MariaDB ignores case and trailing blanks, SQLite the case of ASCII letters only (a
+// leading blank counts on both).
 TEST(EngineOnMariaDb, PurchaseKeysMatchAsTheDatabaseCompares)
 {
     const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
@@ -177,7 +178,8 @@ TEST(EngineOnMariaDb, PurchaseKeysMatchAsTheDatabaseCompares)
         return figures;
     };
     EXPECT_EQ(ordered(maria, dbtMySQL, prefix), (std::vector<double>{10, 5, 2, 2}));
-    EXPECT_EQ(ordered(sqlite, dbtSQLite, QString()), (std::vector<double>{10, 5, 2, 2}));
+    // SQLite's own NOCASE counts the trailing blanks of "KEY-1B   ".
+    EXPECT_EQ(ordered(sqlite, dbtSQLite, QString()), (std::vector<double>{10, 5, 5, 5}));
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
 }
 

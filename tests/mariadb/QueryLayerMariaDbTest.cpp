@@ -4,6 +4,7 @@
 #include "core/data/MakeConnection.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QueryLayerChecks.h"
+#include "support/ServerLink.h"
 #include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
@@ -145,6 +146,54 @@ TEST_F(MariaDbConnectionFallback, WrongPasswordWarnsAndLaterQueriesSaySo)
     Query query(&m_connection, QStringLiteral("qryTest"));
     EXPECT_FALSE(OpenQuerySQL(query, {QStringLiteral("select 1 from ~TALUSER")}));
     EXPECT_EQ(m_feedback.messages.back().text, QStringLiteral("Keine Verbindung zum Server!"));
+}
+
+// A server that will not make the session read-only (here it refuses the statement) is not used, by
+// either way to it; the data source's refusal is the answer, not a reason to try the driver string.
+TEST(MariaDbReadOnlySession, RefusedSetUpRefusesTheConnection)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    SetDatabaseTypeAndPrefix(dbtMySQL, QString());
+    ServerLink link(env->host, env->port);
+    TempFolder dir;
+    dir.write(QStringLiteral("odbc.ini"), "[VMDISPO_LINK]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=" +
+                                              QByteArray::number(link.port()) +
+                                              "\nDatabase=" + env->database.toUtf8() + "\n");
+    qputenv("ODBCINI", dir.path(QStringLiteral("odbc.ini")).toLocal8Bit());
+    ConnectionSettings settings = SettingsFor(*env);
+    settings.strSQLServerName = QStringLiteral("127.0.0.1,") + QString::number(link.port());
+    settings.strDataBase = QStringLiteral("VMDISPO_LINK");
+    settings.iniFile = WriteSuiteIni(
+        dir, QStringLiteral("VELMAR.INI"),
+        {{QStringLiteral("Options"), QStringLiteral("DatabaseDriverName"), QStringLiteral("MYSQL")}});
+
+    for (const int variant : {0, 1}) {
+        SCOPED_TRACE(variant == 0 ? "data source (ODBC)" : "driver string (native client)");
+        DatabaseConnection connection(QStringLiteral("readOnlyTest"));
+        int used = variant;
+        {
+            RecordingFeedback feedback;
+            ASSERT_TRUE(MakeADOConnectionString(connection, settings, used))
+                << connection.lastError().toStdString();
+            EXPECT_TRUE(feedback.messages.empty());
+        }
+        link.spoil("SET SESSION TRANSACTION READ ONLY");
+        RecordingFeedback feedback;
+        EXPECT_FALSE(MakeADOConnectionString(connection, settings, used));
+        EXPECT_FALSE(connection.isConnected());
+        EXPECT_EQ(used, variant);
+        ASSERT_EQ(feedback.messages.size(), 1u);
+        EXPECT_TRUE(feedback.messages[0].text.contains(QStringLiteral("nicht auf Nur-Lesen stellen")))
+            << feedback.messages[0].text.toStdString();
+        EXPECT_FALSE(feedback.messages[0].text.contains(env->password));
+        link.spoil(QByteArray());
+    }
+    EXPECT_EQ(IniFile(settings.iniFile)
+                  .readString(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante")),
+              QString());
+    qunsetenv("ODBCINI");
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
 } // namespace

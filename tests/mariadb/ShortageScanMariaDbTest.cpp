@@ -5,6 +5,7 @@
 #include "core/dispo/ShortageScan.h"
 #include "core/dispo/TDM.h"
 #include "support/DemoOnBothDatabases.h"
+#include "support/LookAlikeArticles.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
@@ -80,6 +81,37 @@ TEST(ShortageScanOnMariaDb, EveryArticleAsComputedAlone)
     EXPECT_GT(shortArticles, 0) << "no article of the demo data ran short: the test shows little";
     SetDatabaseTypeAndPrefix(dbtNone, QString());
     EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text.toStdString();
+}
+
+// Look-alike numbers in one batch on MariaDB, whose utf8mb4_general_ci takes "Ä" for "A", "ß" for "s" and
+// ignores trailing blanks: every article gets the rows the server gives its own statement, through both
+// drivers.
+TEST(ShortageScanOnMariaDb, LookAlikesInOneBatchGetTheirOwnDayTables)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    // These tables stay apart from the demo tables the other tests read at the same time.
+    const QString prefix = QStringLiteral("lookalike_");
+    {
+        QSqlDatabase admin =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lookalikeAdmin"));
+        admin.setHostName(env->host);
+        admin.setPort(env->port);
+        admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env->user));
+        admin.setPassword(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_PASSWORD", env->password));
+        admin.setDatabaseName(env->database);
+        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
+        look_alike::Write(admin, SqlDialect::MySql, prefix);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lookalikeAdmin"));
+    for (const bool odbc : {false, true}) {
+        SCOPED_TRACE(odbc ? "ODBC" : "native client");
+        DatabaseConnection maria(QStringLiteral("lookalikeMaria"));
+        ASSERT_TRUE(odbc ? OpenMariaDbThroughOdbc(maria, *env) : OpenMariaDbNatively(maria, *env))
+            << maria.lastError().toStdString();
+        EXPECT_GE(look_alike::ExpectEveryArticleAsAlone(maria, dbtMySQL, prefix), 5)
+            << "the server took no look-alike for the same: the test shows little";
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
+#include "core/search/SearchClauses.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 
@@ -43,6 +44,55 @@ inline void CheckHostileValuesKeepTheirPlace(DatabaseConnection& connection)
                     QStringLiteral("where KURZNAME = 'DEMO'")}));
         EXPECT_EQ(FieldStr(query, QStringLiteral("V")), QString::fromUtf8(stored)) << typed;
         EXPECT_EQ(FieldStr(query, QStringLiteral("KURZNAME")), QStringLiteral("DEMO")) << typed;
+    }
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+// Every value reaches the database through the one quoting function: a value comes back exactly as it
+// was, and a search text (field search and multi-field search) stays a pattern that finds what it says,
+// backslashes, apostrophes and rich text included.
+inline void CheckSearchTextsStayPatterns(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    Query query(&connection, QStringLiteral("qryTest"));
+    const struct
+    {
+        const char* stored;
+        const char* typed;
+        bool foundByField;
+        bool foundByIntelli;
+    } cases[] = {
+        {"a\\b", "a\\b", true, true},
+        {"ab", "a\\b", false, false},
+        {"a\\\\b", "a\\b", false, false},
+        {"x' OR '1'='1", "x' OR '1'='1", false, false},
+        {"DEMO' --", "demo' --", true, true},
+        {"Bühne", "BÜHNE", true, true},
+        {"{\\rtf1 it's}", "\\rtf1", false, true},
+        {"{\\rtf1 it's}", "{\\rtf1 it", true, true},
+        {"a_b", "a_b", true, true},
+    };
+    for (const auto& c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", typed " << c.typed);
+        const QString from = QStringLiteral("from (select ") + SqlQuoted(stored) + QStringLiteral(" as V) T");
+        try {
+            ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select V ") + from}));
+            EXPECT_EQ(FieldStr(query, QStringLiteral("V")), stored);
+            ASSERT_TRUE(
+                OpenQuerySQL(query, {QStringLiteral("select count(*) as N ") + from,
+                                     BuildFieldSearchClause({QStringLiteral("V"), SearchFieldType::String},
+                                                            typed, QStringLiteral("where "), false, {})}));
+            EXPECT_EQ(FieldInt(query, QStringLiteral("N")), c.foundByField ? 1 : 0);
+            ASSERT_TRUE(OpenQuerySQL(
+                query, {QStringLiteral("select count(*) as N ") + from,
+                        QStringLiteral("where") +
+                            BuildIntelliSearchClause({{QStringLiteral("V"), true}}, typed).condition}));
+            EXPECT_EQ(FieldInt(query, QStringLiteral("N")), c.foundByIntelli ? 1 : 0);
+        } catch (const SilentAbort&) {
+            ADD_FAILURE() << "the statement failed";
+        }
     }
     EXPECT_TRUE(feedback.messages.empty());
 }
@@ -201,6 +251,7 @@ struct QueryLayerCheck
 
 inline const QueryLayerCheck kQueryLayerChecks[] = {
     {"HostileValuesKeepTheirPlace", CheckHostileValuesKeepTheirPlace},
+    {"SearchTextsStayPatterns", CheckSearchTextsStayPatterns},
     {"GuardErrorsAndReaders", CheckGuardErrorsAndReaders},
     {"IntegersOnlyAsFarAsIntHolds", CheckIntegersOnlyAsFarAsIntHolds},
     {"ParametersAndUserLookups", CheckParametersAndUserLookups},

@@ -63,6 +63,12 @@ public:
     // Cuts the link once this many more bytes came from the server: in the middle of a result.
     void cutAfter(qint64 bytes) { m_cutAfter = bytes; }
     void freeze() { m_frozen = true; }
+    // A server that refuses a statement: where the program sends this text, it reaches the server with its
+    // last character changed, and the server answers with an error of its own.
+    void spoil(const QByteArray& statement)
+    {
+        run([this, statement] { m_spoiled = statement; });
+    }
     void thaw() { m_frozen = false; }
 
     // Milliseconds each round trip takes longer.
@@ -156,7 +162,9 @@ private:
             QObject::connect(client, &QTcpSocket::readyRead, upstream, [this, client, upstream, stream] {
                 if (m_frozen)
                     return;
-                const QByteArray data = client->readAll();
+                QByteArray data = client->readAll();
+                if (const qsizetype at = m_spoiled.isEmpty() ? -1 : data.indexOf(m_spoiled); at >= 0)
+                    data[at + m_spoiled.size() - 1] = 'X';
                 if (!stream->awaitingAnswer)
                     ++m_roundTrips;
                 stream->awaitingAnswer = true;
@@ -204,6 +212,7 @@ private:
     QTcpServer* m_server = nullptr;
     std::vector<QPointer<QTcpSocket>> m_clients;
     quint16 m_listenPort = 0;
+    QByteArray m_spoiled; // only touched in the link's thread
     std::atomic<qint64> m_cutAfter = 0;
     std::atomic<bool> m_frozen = false;
     std::atomic<qint64> m_fromServer = 0;

@@ -27,6 +27,7 @@ DatabaseConnection::~DatabaseConnection()
 bool DatabaseConnection::open(const ConnectionParameters& p)
 {
     closeDatabase();
+    m_sessionRefused = false;
     m_programParams.reset();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
@@ -62,6 +63,7 @@ bool DatabaseConnection::open(const ConnectionParameters& p)
 bool DatabaseConnection::openCopyOf(const DatabaseConnection& source)
 {
     closeDatabase();
+    m_sessionRefused = false;
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
     // The overload by name may be called from any thread.
@@ -96,18 +98,29 @@ bool DatabaseConnection::answers() const
 
 // Each new session of the server is set up alike: read-only where the server can enforce that (the
 // module never writes business data), and on MS SQL Server German, so that date literals written
-// day.month.year are read so. SQLite compares text as the servers do, before its first statement.
+// day.month.year are read so. SQLite gets the program's text functions before its first statement.
+// A session that cannot be made read-only is not used: nothing the program sends may ever write.
 bool DatabaseConnection::prepareSession()
 {
+    m_sessionRefused = false;
     if (database().driverName() == QLatin1String("QSQLITE") &&
         !UseSuiteTextComparison(database(), &m_lastError))
         return false;
     QSqlQuery query(database());
+    const auto readOnly = [&](const QString& statement) {
+        if (query.exec(statement))
+            return true;
+        m_sessionRefused = true;
+        m_lastError = Text::tr("Die Verbindung lässt sich nicht auf Nur-Lesen stellen (%1) und wird deshalb "
+                               "nicht verwendet: %2")
+                          .arg(statement, query.lastError().text());
+        return false;
+    };
     if (m_type == dbtMySQL)
-        query.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
-    else if (m_type == dbtSQLite)
-        query.exec(QStringLiteral("PRAGMA query_only = ON"));
-    else if (m_type == dbtMSSQL && !query.exec(QStringLiteral("SET LANGUAGE German"))) {
+        return readOnly(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
+    if (m_type == dbtSQLite)
+        return readOnly(QStringLiteral("PRAGMA query_only = ON"));
+    if (m_type == dbtMSSQL && !query.exec(QStringLiteral("SET LANGUAGE German"))) {
         m_lastError = query.lastError().text();
         return false;
     }

@@ -45,6 +45,9 @@ public:
     void close();
     bool isConnected() const;
     QString lastError() const { return m_lastError; }
+    // Whether the last open() reached the server but the session could not be made read-only: the
+    // connection was refused, and another way to the same server would be no better.
+    bool sessionRefused() const { return m_sessionRefused; }
     QSqlDatabase database() const;
     const QString& name() const { return m_name; }
 
@@ -79,6 +82,7 @@ private:
     QString m_name;
     QString m_lastError;
     TDatabaseType m_type = dbtNone;
+    bool m_sessionRefused = false;
     ConnectionParameters m_parameters; // of the last open(), for reconnect()
     std::optional<std::vector<ParamRow>> m_programParams;
     QMultiHash<QString, FetchedResult> m_ahead;

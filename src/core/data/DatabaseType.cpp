@@ -66,25 +66,3 @@ void SetDatabaseTypeAndPrefix(TDatabaseType type, const QString& prefix)
     g_databaseType = type;
     g_tablePrefix = prefix;
 }
-
-QString TextComparisonKey(const QString& text)
-{
-    const auto withoutTrailingBlanks = [&text] {
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == QLatin1Char(' '))
-            --end;
-        return text.left(end);
-    };
-    switch (g_databaseType) {
-    case dbtMSSQL:
-    case dbtMySQL:
-    case dbtSQLite:
-        return withoutTrailingBlanks().toCaseFolded();
-    case dbtInterbase:
-        return withoutTrailingBlanks();
-    case dbtOracle:
-    case dbtNone:
-        break;
-    }
-    return text;
-}

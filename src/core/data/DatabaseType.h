@@ -25,9 +25,3 @@ QString SetTablePrefix(const QString& prefix);
 
 // Sets both values directly (tests, tools).
 void SetDatabaseTypeAndPrefix(TDatabaseType type, const QString& prefix);
-
-// The form in which the current database tells texts apart in "=": two texts are equal there exactly
-// when their keys are. MS SQL and MySQL/MariaDB (their usual collations) and SQLite (the program's
-// connections, on the keys of the project's schema) ignore case and trailing blanks, InterBase
-// trailing blanks; Oracle compares exactly.
-QString TextComparisonKey(const QString& text);

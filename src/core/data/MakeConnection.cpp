@@ -77,6 +77,14 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
     connection.close();
     bool fellBack = false;
     if (variant == 0 && !OpenMySqlDataSource(connection, s)) {
+        // The server answered but would not make the session read-only: the driver string reaches the
+        // same server, and its refusal is the answer.
+        if (connection.sessionRefused()) {
+            Feedback().beep();
+            MsgBox(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
+                   {connection.lastError()}, MsgKind::Warning);
+            return false;
+        }
         variant = 1;
         fellBack = true;
     }

@@ -21,7 +21,7 @@ QStringList ProgramParamsStatement()
 {
     QStringList names;
     for (const char* name : kProgramParamNames)
-        names << QLatin1Char('\'') + QLatin1String(name) + QLatin1Char('\'');
+        names << SqlQuoted(QLatin1String(name));
     return {QStringLiteral("SELECT UPPER(PARAMNAME) AS PARAMNAME, UPPER(PARAMVARIANTE) AS PARAMVARIANTE, "
                            "PARAMTEXT1 FROM ~TALPARAM"),
             QStringLiteral("where UPPER(PARAMNAME) IN (") + names.join(QLatin1Char(',')) + QLatin1Char(')')};
@@ -30,7 +30,8 @@ QStringList ProgramParamsStatement()
 QStringList UserIdStatement(const QString& shortName)
 {
     return {QStringLiteral("SELECT ID FROM ~taluser "),
-            QStringLiteral("WHERE UPPER(KURZNAME) = ") + SqlStringLiteral(shortName.toUpper())};
+            QStringLiteral("WHERE ") + SqlUpper(QStringLiteral("KURZNAME")) + QStringLiteral(" = ") +
+                SqlStringLiteral(shortName.toUpper())};
 }
 
 namespace {

@@ -2,6 +2,15 @@
 
 #include "core/data/DatabaseType.h"
 
+QString SqlQuoted(const QString& value)
+{
+    QString quoted = value;
+    if (DatabaseType() == dbtMySQL)
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 QString SqlStringLiteral(const QString& text, bool nullWhenEmpty, int maxLength)
 {
     QString value = text.trimmed();
@@ -9,18 +18,15 @@ QString SqlStringLiteral(const QString& text, bool nullWhenEmpty, int maxLength)
         value.truncate(maxLength);
     if (value.isEmpty() && nullWhenEmpty)
         return QStringLiteral("NULL");
-    if (DatabaseType() == dbtMySQL)
-        value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     if (!value.contains(QLatin1String("\\rtf")))
         value.replace(QLatin1Char('\''), QChar(0x00B4));
-    value.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + value + QLatin1Char('\'');
+    return SqlQuoted(value);
 }
 
 QString SqlDateValueLiteral(const QDate& date)
 {
     const auto quoted = [&date](const char* format) {
-        return QLatin1Char('\'') + date.toString(QLatin1String(format)) + QLatin1Char('\'');
+        return SqlQuoted(date.toString(QLatin1String(format)));
     };
     const bool noDate = !date.isValid();
     switch (DatabaseType()) {
@@ -42,4 +48,11 @@ QString SqlDateValueLiteral(const QDate& date)
 QString IntToSqlText(qint64 value)
 {
     return QString::number(value);
+}
+
+QString SqlUpper(const QString& expression)
+{
+    const bool sqlite = DatabaseType() == dbtSQLite || DatabaseType() == dbtNone;
+    return (sqlite ? QLatin1String("VMDISPO_UPPER(") : QLatin1String("UPPER(")) + expression +
+           QLatin1Char(')');
 }

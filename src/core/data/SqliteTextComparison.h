@@ -3,11 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// SQLite compares text like the suite's servers (MS SQL Server, MySQL/MariaDB with their usual
-// case-insensitive collations) once these are on a connection: the collation NOCASE, which the
-// project's SQLite schema gives its keys and search texts, ignores the case of every letter (Unicode
-// simple case folding, umlauts included; accents still count) and trailing blanks (PAD SPACE); UPPER()
-// and LOWER() map every letter; LIKE (with and without ESCAPE) ignores case the same way. ASCII text
-// sorts exactly as SQLite's own NOCASE sorts it, so a file other tools wrote stays usable.
+// SQLite's own comparisons stay as they are (the collations NOCASE and BINARY, upper(), lower(), LIKE),
+// so that a connection of this program never disagrees with an index another SQLite tool wrote: key
+// columns declared COLLATE NOCASE ignore the case of ASCII letters and nothing more. What the servers'
+// collations do beyond that, the searches ask for by name: VMDISPO_UPPER(x) upper-cases every letter
+// (umlauts included, one character for one, as UpperAsDatabase does), through SqlUpper (SqlLiterals.h).
 // True when set up; else false with the reason in `error`.
 bool UseSuiteTextComparison(const QSqlDatabase& db, QString* error = nullptr);

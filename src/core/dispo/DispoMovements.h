@@ -55,6 +55,8 @@ struct RepairRow
 struct PurchaseRow
 {
     int BESTNR = 0;
+    int POSNR = 0;
+    int UNTPOSNR = 0;
     int STATUSNR = 0;
     QString ID_STRING;
     double AUFTRMENGE = 0;

@@ -1,6 +1,5 @@
 #include "core/dispo/LoadDispoMovements.h"
 
-#include "core/data/DatabaseType.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/data/ShortDate.h"
@@ -9,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -148,21 +149,27 @@ RepairRow ReadRepair(const Query& q, const RepairColumns& c)
     return r;
 }
 
+// A purchase position: BESTNR, POSNR, UNTPOSNR.
+using PurchaseKey = std::tuple<int, int, int>;
+
 struct PurchaseColumns
 {
     explicit PurchaseColumns(const Query& q)
-        : BESTNR(Column(q, "BESTNR")), STATUSNR(Column(q, "STATUSNR")), ID_STRING(Column(q, "ID_STRING")),
+        : BESTNR(Column(q, "BESTNR")), POSNR(Column(q, "POSNR")), UNTPOSNR(Column(q, "UNTPOSNR")),
+          STATUSNR(Column(q, "STATUSNR")), ID_STRING(Column(q, "ID_STRING")),
           AUFTRMENGE(Column(q, "AUFTRMENGE")), BISHLIEFERMENGE(Column(q, "BISHLIEFERMENGE")),
           LIEFERSOLLDAT(Column(q, "LIEFERSOLLDAT"))
     {
     }
-    int BESTNR, STATUSNR, ID_STRING, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT;
+    int BESTNR, POSNR, UNTPOSNR, STATUSNR, ID_STRING, AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT;
 };
 
 PurchaseRow ReadPurchase(const Query& q, const PurchaseColumns& c)
 {
     PurchaseRow r;
     r.BESTNR = FieldInt(q, c.BESTNR);
+    r.POSNR = FieldInt(q, c.POSNR);
+    r.UNTPOSNR = FieldInt(q, c.UNTPOSNR);
     r.STATUSNR = FieldInt(q, c.STATUSNR);
     r.ID_STRING = FieldStr(q, c.ID_STRING);
     r.AUFTRMENGE = FieldFloat(q, c.AUFTRMENGE);
@@ -210,23 +217,25 @@ std::function<void()> RowsInto(const Query& query, std::vector<Row>& rows,
 
 } // namespace
 
-// The first production start the database returns for each purchase position. The keys are matched as
-// the database compares them: the lookup this replaces ran one statement per purchase position with
-// its key as a literal (trimmed, as every text literal is).
+// The first production start the database returns for each purchase position. The database matches
+// production orders to purchase positions and names each position by its key, so nothing here has to
+// know how it compares the ID_STRING texts.
 void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector<PurchaseRow>& purchases)
 {
     if (purchases.empty())
         return;
-    QHash<QString, QDate> starts;
+    std::map<PurchaseKey, QDate> starts;
     try {
         if (OpenQuerySQL(*dm.QryHelp, PurchaseProductionStatement(context))) {
             Query& q = *dm.QryHelp;
-            const int key = FieldColumn(q, QStringLiteral("BESTPO_ID_STRING"));
+            const int bestNr = FieldColumn(q, QStringLiteral("BESTNR"));
+            const int posNr = FieldColumn(q, QStringLiteral("POSNR"));
+            const int untPosNr = FieldColumn(q, QStringLiteral("UNTPOSNR"));
             const int start = FieldColumn(q, QStringLiteral("BEGINNSOLLDAT"));
             for (q.first(); !q.eof(); q.next()) {
-                const QString id = TextComparisonKey(FieldValue(q, key).toString());
-                if (!starts.contains(id))
-                    starts.insert(id, DateOrZero(q, start));
+                const PurchaseKey key{FieldInt(q, bestNr), FieldInt(q, posNr), FieldInt(q, untPosNr)};
+                if (!starts.contains(key))
+                    starts.emplace(key, DateOrZero(q, start));
             }
         }
         CloseQuery(dm.QryHelp);
@@ -239,8 +248,11 @@ void AttachProductionStarts(TDM& dm, const MovementContext& context, std::vector
         purchases.clear();
         return;
     }
-    for (PurchaseRow& purchase : purchases)
-        purchase.productionStart = starts.value(TextComparisonKey(purchase.ID_STRING));
+    for (PurchaseRow& purchase : purchases) {
+        const auto found = starts.find({purchase.BESTNR, purchase.POSNR, purchase.UNTPOSNR});
+        if (found != starts.end())
+            purchase.productionStart = found->second;
+    }
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "core/data/SqlLiterals.h"
 
+#include <algorithm>
+
 namespace {
 
 QString A(const MovementContext& c)
@@ -9,16 +11,45 @@ QString A(const MovementContext& c)
     return SqlStringLiteral(c.artNr);
 }
 
-// The article condition after the column: "= A", or the IN-list of the articles read at once.
+bool IsBatch(const MovementContext& c)
+{
+    return !c.articles.isEmpty();
+}
+
+// The article condition after the column: "= A", or for the articles read at once the requested key of
+// the row (the statement then reads from RequestedKeysTable too).
 QString Is(const MovementContext& c, const char* equals)
 {
-    if (c.articles.isEmpty())
+    if (!IsBatch(c))
+        return QLatin1String(equals) + A(c);
+    return QLatin1Char(' ') + IsRequestedKey(c.articles);
+}
+
+// Only a filter: the articles read at once, as an IN-list.
+QString IsOneOf(const MovementContext& c, const char* equals)
+{
+    if (!IsBatch(c))
         return QLatin1String(equals) + A(c);
     QStringList literals;
     literals.reserve(c.articles.size());
     for (const QString& article : c.articles)
         literals << SqlStringLiteral(article);
     return QStringLiteral(" IN (") + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// The first column of a statement for the articles read at once: the row's requested key.
+QString Tag(const MovementContext& c)
+{
+    return IsBatch(c) ? QStringLiteral("REQUESTED.") + QLatin1String(RequestKeyColumn) + QStringLiteral(", ")
+                      : QString();
+}
+
+// The FROM line's tables: the suite table, behind the requested keys for the articles read at once.
+QString From(const MovementContext& c, const char* table)
+{
+    if (!IsBatch(c))
+        return QLatin1String(table);
+    return RequestedKeysTable(c.articles.size()) + QStringLiteral(" CROSS JOIN ") + QLatin1String(table);
 }
 
 QString F(const MovementContext& c)
@@ -45,7 +76,7 @@ void AddTransportPart(QStringList& s, const MovementContext& c)
 {
     s += QStringList{
         QStringLiteral("UNION"),
-        QStringLiteral("SELECT TRANSKO_ID , POSNR, "),
+        QStringLiteral("SELECT ") + Tag(c) + QStringLiteral("TRANSKO_ID , POSNR, "),
         QStringLiteral("BEARBEITUNGS_STATUS_NR, "),
         QStringLiteral("ARTNR, 0, "),
         QStringLiteral("MENGE, "),
@@ -61,7 +92,7 @@ void AddTransportPart(QStringList& s, const MovementContext& c)
         QStringLiteral("AKTAUSGMENGE_EMPFANG, "),
         QStringLiteral("ERST_TRANSP_FILIALE, "),
         QStringLiteral("ZWEIT_TRANSP_FILIALE "),
-        QStringLiteral("FROM ~TRANSPO"),
+        QStringLiteral("FROM ") + From(c, "~TRANSPO"),
         QStringLiteral("WHERE "),
         QStringLiteral("      (ARTNR") + Is(c, " = ") + QLatin1Char(')'),
         QStringLiteral("AND   (BEARBEITUNGS_STATUS_NR IN (1,2,3,4) )"),
@@ -117,7 +148,7 @@ bool HasBranchFilter(const MovementContext& c)
 QStringList PositionStatement(const MovementContext& c)
 {
     const QString statuses = StatusList(c.options);
-    QStringList s{QStringLiteral("SELECT AUFTRNR,POSNR, "),
+    QStringList s{QStringLiteral("SELECT ") + Tag(c) + QStringLiteral("AUFTRNR,POSNR, "),
                   QStringLiteral("UNTPOSNR, "),
                   QStringLiteral("ARTNR,LFDNR, "),
                   QStringLiteral("AUFTRMENGE, "),
@@ -130,7 +161,7 @@ QStringList PositionStatement(const MovementContext& c)
                   QStringLiteral("BER_EINHEIT, "),
                   QStringLiteral("PRODMI, "),
                   QStringLiteral("BEREINHEIT"),
-                  QStringLiteral("FROM ~MAUFPO"),
+                  QStringLiteral("FROM ") + From(c, "~MAUFPO"),
                   QStringLiteral("WHERE (ARTNR") + Is(c, " = ") + QStringLiteral(" ) AND ") +
                       RentalSaleCondition(c.mietVerkauf) + QStringLiteral(" AND")};
     if (HasBranchFilter(c))
@@ -158,8 +189,9 @@ QStringList PositionStatement(const MovementContext& c)
 
 QStringList RepairStatement(const MovementContext& c)
 {
-    QStringList s{QStringLiteral("SELECT REPNR, STATUSNR, ARTNR, LFDNR, ERFDAT, FERTIGSOLLDAT, FERTIGISTDAT"),
-                  QStringLiteral("FROM ~REPAUF"),
+    QStringList s{QStringLiteral("SELECT ") + Tag(c) +
+                      QStringLiteral("REPNR, STATUSNR, ARTNR, LFDNR, ERFDAT, FERTIGSOLLDAT, FERTIGISTDAT"),
+                  QStringLiteral("FROM ") + From(c, "~REPAUF"),
                   QStringLiteral("WHERE (ARTNR") + Is(c, " = ") + QStringLiteral(") AND"),
                   QStringLiteral("( STATUSNR < 3 ) AND")};
     if (c.lfdNr > 0)
@@ -172,25 +204,25 @@ QStringList RepairStatement(const MovementContext& c)
 
 QStringList PurchaseStatement(const MovementContext& c)
 {
-    return {
-        QStringLiteral("select BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
-                       "KENNZMIETEKAUF,ID_STRING,") +
-            (c.articles.isEmpty() ? QString() : QStringLiteral("ARTNR,")),
-        QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"),
-        QStringLiteral("from ~BESTPO BESTPO"),
-        QStringLiteral("where ArtNr") + Is(c, "="),
-        QStringLiteral("and KENNZMIETEKAUF=1"),
-        QStringLiteral("and STATUSNR=2")};
+    return {QStringLiteral("select ") + Tag(c) +
+                QStringLiteral("BESTNR, POSNR, UNTPOSNR, STATUSNR, STATUSTEXT, ARTIKELART, ARTIKELHERKUNFT, "
+                               "KENNZMIETEKAUF,ID_STRING,"),
+            QStringLiteral("AUFTRMENGE, BISHLIEFERMENGE, LAGERBUCHMENGE,LIEFERSOLLDAT"),
+            QStringLiteral("from ") + From(c, "~BESTPO BESTPO"),
+            QStringLiteral("where ArtNr") + Is(c, "="),
+            QStringLiteral("and KENNZMIETEKAUF=1"),
+            QStringLiteral("and STATUSNR=2")};
 }
 
 QStringList ProductionStatement(const MovementContext& c)
 {
-    return {QStringLiteral("select AUFTRNR, STATUSNR, BEGINNSOLLDAT, BEGINNSOLLZEIT, FERTIGSOLLDAT, "
-                           "FERTIGSOLLZEIT,VERP_EINHEIT,"),
+    return {QStringLiteral("select ") + Tag(c) +
+                QStringLiteral("AUFTRNR, STATUSNR, BEGINNSOLLDAT, BEGINNSOLLZEIT, FERTIGSOLLDAT, "
+                               "FERTIGSOLLZEIT,VERP_EINHEIT,"),
             QStringLiteral(
                 "STLIARTNR, FERTIGARTNR, FERTIGZUBEREICH, MENGESOLL, MENGEFERTIG, CHARGENNR, EINZELARTIKEL, "
                 "FERTIGUNGSART, LIEFERDATUM"),
-            QStringLiteral("from ~FERAGKOP"),
+            QStringLiteral("from ") + From(c, "~FERAGKOP"),
             QStringLiteral("where FERTIGARTNR") + Is(c, "="),
             QStringLiteral("and FERTIGZUBEREICH=2"),
             QStringLiteral("and STATUSNR < 5"),
@@ -238,8 +270,8 @@ QStringList OrderListStatement(const MovementContext& c)
       << QStringLiteral("FERTIGSOLLDAT, FERTIGISTDAT,") << SqlStringLiteral(c.sRepaZeitBis) + QLatin1Char(',')
       << QStringLiteral("1,                 0,               0,                0,                 1,         "
                         "     0,                0,")
-      << QStringLiteral("KUNDKURZNAME AS KUNDE, REPORT as VERANSTORT, FEHLERKURZ as VERANSTNAME, '") +
-             QString(40, QLatin1Char(' ')) + QStringLiteral("', 0, 0, 1 AS HERKUNFT,")
+      << QStringLiteral("KUNDKURZNAME AS KUNDE, REPORT as VERANSTORT, FEHLERKURZ as VERANSTNAME, ") +
+             SqlQuoted(QString(40, QLatin1Char(' '))) + QStringLiteral(", 0, 0, 1 AS HERKUNFT,")
       << QStringLiteral("0 as PrimeAuftrag, 0 as MIAuftrag") << QStringLiteral("FROM ~REPAUF")
       << QStringLiteral("WHERE ( ARTNR = ") + A(c) + QStringLiteral(" )")
       << (c.options.isOn(DispoOption::WerkstattOhneVorAuftr) ? QStringLiteral(" AND ( STATUSNR=1 ) ")
@@ -256,8 +288,38 @@ QStringList OrderListStatement(const MovementContext& c)
 
 QStringList PurchaseProductionStatement(const MovementContext& c)
 {
-    return {QStringLiteral("select F.BESTPO_ID_STRING, F.BEGINNSOLLDAT from ~FERAGKOP F"),
-            QStringLiteral("where F.FERTIGZUBEREICH=2 and F.STATUSNR < 5 and F.BESTPO_ID_STRING in"),
-            QStringLiteral("(select B.ID_STRING from ~BESTPO B where B.ArtNr") + Is(c, "="),
-            QStringLiteral("and B.KENNZMIETEKAUF=1 and B.STATUSNR=2)")};
+    return {
+        QStringLiteral("select B.BESTNR, B.POSNR, B.UNTPOSNR, F.BEGINNSOLLDAT from ~BESTPO B, ~FERAGKOP F"),
+        QStringLiteral("where B.ArtNr") + IsOneOf(c, "=") +
+            QStringLiteral(" and B.KENNZMIETEKAUF=1 and B.STATUSNR=2"),
+        QStringLiteral("and F.BESTPO_ID_STRING = B.ID_STRING and F.FERTIGZUBEREICH=2 and F.STATUSNR < 5")};
+}
+
+QString RequestedKeysTable(qsizetype count)
+{
+    constexpr qsizetype kMostTerms = 500;
+    const auto numbers = [](qsizetype from, qsizetype to) {
+        QString terms = QStringLiteral("SELECT ") + QString::number(from) + QStringLiteral(" AS ") +
+                        QLatin1String(RequestKeyColumn);
+        for (qsizetype k = from + 1; k < to; ++k)
+            terms += QStringLiteral(" UNION ALL SELECT ") + QString::number(k);
+        return terms;
+    };
+    if (count <= kMostTerms)
+        return QLatin1Char('(') + numbers(0, std::max<qsizetype>(count, 1)) + QStringLiteral(") REQUESTED");
+    QStringList groups;
+    for (qsizetype from = 0; from < count; from += kMostTerms)
+        groups << QStringLiteral("SELECT ") + QLatin1String(RequestKeyColumn) + QStringLiteral(" FROM (") +
+                      numbers(from, std::min(count, from + kMostTerms)) + QStringLiteral(") G") +
+                      QString::number(from / kMostTerms);
+    return QLatin1Char('(') + groups.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") REQUESTED");
+}
+
+QString IsRequestedKey(const QStringList& keys)
+{
+    QString condition = QStringLiteral("= CASE REQUESTED.") + QLatin1String(RequestKeyColumn);
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        condition += QStringLiteral(" WHEN ") + QString::number(k) + QStringLiteral(" THEN ") +
+                     SqlStringLiteral(keys[k]);
+    return condition + QStringLiteral(" END");
 }

@@ -1,7 +1,6 @@
 #include "core/dispo/ShortageScan.h"
 
 #include "core/data/DatabaseConnection.h"
-#include "core/data/DatabaseType.h"
 #include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
@@ -13,7 +12,6 @@
 #include "core/search/SearchClauses.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <algorithm>
 #include <optional>
 
@@ -45,40 +43,30 @@ QStringList ArticleListStatement(const QStringList& group)
         const QString& text = group[level];
         if (text.isEmpty() || (level == 0 && text == QLatin1String("*")))
             continue;
-        s << QStringLiteral("AND UPPER(") + QLatin1String(columns[level]) + QStringLiteral(") =") +
+        s << QStringLiteral("AND ") + SqlUpper(QLatin1String(columns[level])) + QStringLiteral(" =") +
                  SqlStringLiteral(UpperAsDatabase(text));
     }
     s << QStringLiteral("ORDER BY ARTNR");
     return s;
 }
 
-// The stock statement of the single computation with the article condition as an IN-list.
+// The stock statement of the single computation for all articles of the batch, each row tagged with the
+// article it was read for.
 QStringList StockStatement(const MovementContext& c)
 {
-    QStringList literals;
-    for (const QString& article : c.articles)
-        literals << SqlStringLiteral(article);
-    const QString in = QStringLiteral(" IN (") + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString from =
+        QStringLiteral(" FROM ") + RequestedKeysTable(c.articles.size()) + QStringLiteral(" CROSS JOIN ");
+    const QString select = QStringLiteral("SELECT REQUESTED.") + QLatin1String(RequestKeyColumn) +
+                           QStringLiteral(", BESTANDSOLL AS MENGE,BESTANDNICHTDISP");
+    const QString is = QStringLiteral(" WHERE ARTNR ") + IsRequestedKey(c.articles);
     if (c.bMultiLager && HasRealBranch(c.branch))
-        return {
-            QStringLiteral("SELECT ARTNR, BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MARTFILBESTAND WHERE "
-                           "ARTNR") +
-            in + QStringLiteral(" and FILIALE=") + SqlStringLiteral(c.branch)};
-    return {QStringLiteral("SELECT ARTNR, BESTANDSOLL AS MENGE,BESTANDNICHTDISP FROM ~MART WHERE ARTNR") +
-            in};
+        return {select + from + QStringLiteral("~MARTFILBESTAND") + is + QStringLiteral(" and FILIALE=") +
+                SqlStringLiteral(c.branch)};
+    return {select + from + QStringLiteral("~MART") + is};
 }
 
-// What a text literal of the article stands for in the database's comparison: the single computation
-// asks for `ARTNR = <literal>`, and the literal is trimmed and has its apostrophes replaced.
-QString LiteralKey(const QString& artNr)
-{
-    QString value = artNr.trimmed();
-    if (!value.contains(QLatin1String("\\rtf")))
-        value.replace(QLatin1Char('\''), QChar(0x00B4));
-    return TextComparisonKey(value);
-}
-
-// One batch: its articles, and which of them a row's article number belongs to.
+// One batch: its articles and what was read for each. Which article a row belongs to the database has
+// said in the row (RequestKeyColumn).
 class Batch
 {
 public:
@@ -86,34 +74,23 @@ public:
     {
         m_movements.resize(m_articles.size());
         m_stock.resize(m_articles.size());
-        for (size_t i = 0; i < m_articles.size(); ++i)
-            m_index[LiteralKey(m_articles[i].artNr)].append(static_cast<int>(i));
     }
 
     const std::vector<ListedArticle>& articles() const { return m_articles; }
     DispoMovements& movements(size_t i) { return m_movements[i]; }
     std::optional<double>& stock(size_t i) { return m_stock[i]; }
-
-    // Hands `row` to every article whose condition the database matched with `artNr` (several only where
-    // two article numbers differ by what the literal drops).
-    template <typename Row, typename Member> void add(const QString& artNr, Row&& row, Member member)
+    // The article of a row's requested key; none for a key the batch did not ask for.
+    std::optional<size_t> owner(int requestKey) const
     {
-        const auto found = m_index.constFind(TextComparisonKey(artNr));
-        if (found == m_index.constEnd())
-            return;
-        const QList<int>& owners = *found;
-        for (qsizetype k = 1; k < owners.size(); ++k)
-            (m_movements[static_cast<size_t>(owners[k])].*member).push_back(row);
-        (m_movements[static_cast<size_t>(owners.front())].*member).push_back(std::forward<Row>(row));
+        if (requestKey < 0 || static_cast<size_t>(requestKey) >= m_articles.size())
+            return std::nullopt;
+        return static_cast<size_t>(requestKey);
     }
 
-    void forEachOwner(const QString& artNr, const std::function<void(size_t)>& f) const
+    template <typename Row, typename Member> void add(int requestKey, Row&& row, Member member)
     {
-        const auto found = m_index.constFind(TextComparisonKey(artNr));
-        if (found != m_index.constEnd()) {
-            for (const int i : *found)
-                f(static_cast<size_t>(i));
-        }
+        if (const std::optional<size_t> i = owner(requestKey))
+            (m_movements[*i].*member).push_back(std::forward<Row>(row));
     }
 
     template <typename Member> void clear(Member member)
@@ -126,7 +103,6 @@ private:
     std::vector<ListedArticle> m_articles;
     std::vector<DispoMovements> m_movements;
     std::vector<std::optional<double>> m_stock; // the disposable stock; nothing when it was not read
-    QHash<QString, QList<int>> m_index;
 };
 
 // A lost server ends the whole scan: the query layer has said so once, and every later statement would
@@ -166,17 +142,30 @@ bool OpenStep(Query& query, const QStringList& lines, const char* prefix,
     return false;
 }
 
-// The eachRow function that reads the article number of the current row and the row itself.
+// The requested key of the current row; the column is looked up at the first row.
+class RequestKeyReader
+{
+public:
+    explicit RequestKeyReader(const Query& query) : m_query(query) {}
+    int operator()()
+    {
+        if (m_column < 0)
+            m_column = FieldColumn(m_query, QLatin1String(RequestKeyColumn));
+        return FieldInt(m_query, m_column);
+    }
+
+private:
+    const Query& m_query;
+    int m_column = -1;
+};
+
+// The eachRow function that hands each row to the article the database tagged it with.
 template <typename Row>
-std::function<void()> Split(const Query& query, const char* artNrColumn, Batch& batch,
-                            std::vector<Row> DispoMovements::*member,
+std::function<void()> Split(const Query& query, Batch& batch, std::vector<Row> DispoMovements::*member,
                             std::function<void()> (*each)(const Query&, std::function<void(Row&&)>))
 {
-    auto column = std::make_shared<int>(-1);
-    return each(query, [&query, artNrColumn, &batch, member, column](Row&& row) {
-        if (*column < 0)
-            *column = FieldColumn(query, QLatin1String(artNrColumn));
-        batch.add(FieldStr(query, *column), std::move(row), member);
+    return each(query, [&batch, member, key = RequestKeyReader(query)](Row&& row) mutable {
+        batch.add(key(), std::move(row), member);
     });
 }
 
@@ -185,20 +174,17 @@ void ReadStock(Query& query, const MovementContext& c, Batch& batch)
     query.sql() = StockStatement(c);
     std::vector<bool> read(batch.articles().size(), false);
     try {
-        int artNr = -1;
+        RequestKeyReader key(query);
         int menge = -1;
         if (!OpenQuery(query, true, [&] {
-                if (artNr < 0) {
-                    artNr = FieldColumn(query, QStringLiteral("ARTNR"));
+                if (menge < 0)
                     menge = FieldColumn(query, QStringLiteral("MENGE"));
-                }
                 // The single computation takes the first row the database returns.
-                batch.forEachOwner(FieldStr(query, artNr), [&](size_t i) {
-                    if (!read[i]) {
-                        batch.stock(i) = FieldFloat(query, menge);
-                        read[i] = true;
-                    }
-                });
+                const std::optional<size_t> i = batch.owner(key());
+                if (i && !read[*i]) {
+                    batch.stock(*i) = FieldFloat(query, menge);
+                    read[*i] = true;
+                }
             })) {
             EndScanIfServerGone(query);
             return;
@@ -225,23 +211,21 @@ void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
     const FetchAhead ahead(dm.connection(), statements);
     ReadStock(*dm.QryHelp, c, batch);
     if (!OpenStep(*dm.qryDAuftr, PositionStatement(c), "MAufPo-Abfragefehler:",
-                  Split(*dm.qryDAuftr, "ARTNR", batch, &DispoMovements::positions, EachPositionRow)))
+                  Split(*dm.qryDAuftr, batch, &DispoMovements::positions, EachPositionRow)))
         batch.clear(&DispoMovements::positions);
     if (!OpenStep(*dm.qryDRepar, RepairStatement(c), "Repa-Abfragefehler:",
-                  Split(*dm.qryDRepar, "ARTNR", batch, &DispoMovements::repairs, EachRepairRow)))
+                  Split(*dm.qryDRepar, batch, &DispoMovements::repairs, EachRepairRow)))
         batch.clear(&DispoMovements::repairs);
     // As in the single loading, an error from here on ends the loading with the rows read so far.
     try {
         if (c.options.isOn(DispoOption::SummenBestellungen)) {
             std::vector<PurchaseRow> purchases;
-            std::vector<QString> owners;
-            int column = -1;
+            std::vector<int> owners;
             Query& q = *dm.qryBestPo;
+            RequestKeyReader key(q);
             const bool read =
                 OpenQuerySQL(q, PurchaseStatement(c), EachPurchaseRow(q, [&](PurchaseRow&& row) {
-                                 if (column < 0)
-                                     column = FieldColumn(q, QStringLiteral("ARTNR"));
-                                 owners.push_back(FieldStr(q, column));
+                                 owners.push_back(key());
                                  purchases.push_back(std::move(row));
                              }));
             if (read) {
@@ -251,16 +235,14 @@ void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
             }
         }
         if (c.options.isOn(DispoOption::SummenFertigung)) {
-            std::vector<std::pair<QString, ProductionRow>> productions;
-            int column = -1;
+            std::vector<std::pair<int, ProductionRow>> productions;
             Query& q = *dm.qryFerAgKop;
+            RequestKeyReader key(q);
             if (OpenQuerySQL(q, ProductionStatement(c), EachProductionRow(q, [&](ProductionRow&& row) {
-                                 if (column < 0)
-                                     column = FieldColumn(q, QStringLiteral("FERTIGARTNR"));
-                                 productions.emplace_back(FieldStr(q, column), std::move(row));
+                                 productions.emplace_back(key(), std::move(row));
                              }))) {
-                for (auto& [artNr, row] : productions)
-                    batch.add(artNr, std::move(row), &DispoMovements::productions);
+                for (auto& [owner, row] : productions)
+                    batch.add(owner, std::move(row), &DispoMovements::productions);
             }
         }
     } catch (const SilentAbort&) {

@@ -131,8 +131,7 @@ QString StockCondition(const ArticleSearchSettings& s)
 
 QString GroupCondition(const char* column, const QString& text)
 {
-    return QStringLiteral("UPPER(") + QLatin1String(column) + QStringLiteral(") =") +
-           SqlStringLiteral(UpperAsDatabase(text));
+    return SqlUpper(QLatin1String(column)) + QStringLiteral(" =") + SqlStringLiteral(UpperAsDatabase(text));
 }
 
 } // namespace

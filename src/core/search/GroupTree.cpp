@@ -74,8 +74,8 @@ QStringList SubGroupStatement(const QString& topGroup, const QString& group, con
     return {
         QStringLiteral("SELECT * FROM ~AGRUPP2"),
         QStringLiteral("WHERE OBERGRUPPE=") + SqlStringLiteral(topGroup),
-        QStringLiteral("AND   UPPER(GRUPPE)=") + SqlStringLiteral(UpperAsDatabase(group)) +
-            QStringLiteral("  ORDER BY ") + SubSort(sortColumn),
+        QStringLiteral("AND   ") + SqlUpper(QStringLiteral("GRUPPE")) + QLatin1Char('=') +
+            SqlStringLiteral(UpperAsDatabase(group)) + QStringLiteral("  ORDER BY ") + SubSort(sortColumn),
     };
 }
 

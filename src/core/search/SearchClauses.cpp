@@ -3,6 +3,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/MsgBox.h"
 #include "core/data/ShortDate.h"
+#include "core/data/SqlLiterals.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -61,9 +62,8 @@ bool ComparesNumbersAsServers()
     return false;
 }
 
-// The LIKE of the program's SQLite connections ignores the case of every letter, as their UPPER()
-// does: there the text searches leave UPPER() out, with the same rows and without a function call per
-// value and row.
+// SQLite (and an unset type) knows the case of ASCII letters only: there the searches compare
+// through the program's own upper-casing (SqlUpper), also where the servers' collation does it alone.
 bool IsSqliteDialect()
 {
     return DatabaseType() == dbtSQLite || DatabaseType() == dbtNone;
@@ -91,20 +91,20 @@ QString BlanksAsWildcards(const QString& text)
     return result;
 }
 
-// A LIKE pattern inside a quoted literal. On MySQL a backslash escapes both in the literal and in the
-// pattern: doubled twice it stands for itself there, as it does on the other databases.
-QString LikeText(const QString& value)
+// A LIKE pattern as a literal. On MySQL a backslash escapes in the pattern too: doubled here (and once
+// more by the quoting) it stands for itself there, as it does on the other databases.
+QString LikeLiteral(const QString& pattern)
 {
-    if (DatabaseType() != dbtMySQL)
-        return value;
-    QString result = value;
-    result.replace(QLatin1Char('\\'), QLatin1String("\\\\\\\\"));
-    return result;
+    QString escaped = pattern;
+    if (DatabaseType() == dbtMySQL)
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return SqlQuoted(escaped);
 }
 
-QString LikeEnd(const QString& value)
+// The field search's pattern: a "%" is added unless the value already ends with one.
+QString FieldPattern(const QString& value)
 {
-    return !value.isEmpty() && value.endsWith(QLatin1Char('%')) ? QStringLiteral("'") : QStringLiteral("%'");
+    return value.endsWith(QLatin1Char('%')) ? value : value + QLatin1Char('%');
 }
 
 bool ReadsAsInteger(const QString& value)
@@ -231,7 +231,7 @@ QString BuildFieldSearchClause(const SearchField& field, const QString& searchTe
     const bool all = v == kWildcard;
     const QString orNull =
         all ? QStringLiteral(" OR (") + upperColumn + QStringLiteral(" IS NULL))") : QString();
-    const QString pattern = QStringLiteral(" LIKE '") + LikeText(v) + LikeEnd(v) + orNull;
+    const QString pattern = QStringLiteral(" LIKE ") + LikeLiteral(FieldPattern(v)) + orNull;
 
     if (ComparesNumbersAsServers() && (IsIntegerType(type) || IsFloatType(type))) {
         if (!op.isEmpty())
@@ -241,10 +241,10 @@ QString BuildFieldSearchClause(const SearchField& field, const QString& searchTe
     }
     // Wide text columns are searched as text: an unquoted comparison would take the text as SQL.
     const bool text = type == T::String || type == T::WideString;
-    if (text && !IsSqliteDialect())
-        return result + (all ? QStringLiteral("(UPPER(") : QStringLiteral(" UPPER(")) + column +
-               QLatin1Char(')') + pattern;
-    if (text || type == T::Memo || type == T::WideMemo)
+    const bool memo = type == T::Memo || type == T::WideMemo;
+    if (text || (memo && IsSqliteDialect()))
+        return result + (all ? QStringLiteral("(") : QStringLiteral(" ")) + SqlUpper(column) + pattern;
+    if (memo)
         return result + (all ? QStringLiteral("(") : QStringLiteral(" ")) + column + pattern;
 
     // Every other type is compared unquoted: it keeps nothing but a number.
@@ -274,7 +274,11 @@ IntelliSearchClause BuildIntelliSearchClause(const QList<IntelliSearchField>& fi
     v.replace(QLatin1Char('*'), kWildcard, Qt::CaseInsensitive);
     v = BlanksAsWildcards(v);
     v.remove(QLatin1Char('\''));
-    const QString pattern = LikeText(v);
+    // The servers' collations ignore case in LIKE; SQLite's LIKE only that of ASCII letters.
+    if (IsSqliteDialect())
+        v = UpperAsDatabase(v);
+    const QString pattern = QStringLiteral(" LIKE (") + LikeLiteral(QLatin1Char('%') + v + QLatin1Char('%')) +
+                            QStringLiteral(") ");
 
     const QString start = QStringLiteral(" (");
     IntelliSearchClause clause{start, 0};
@@ -286,8 +290,7 @@ IntelliSearchClause BuildIntelliSearchClause(const QList<IntelliSearchField>& fi
             name[1] = QLatin1Char('.');
         if (clause.condition != start)
             clause.condition += QStringLiteral("OR ");
-        clause.condition += (IsSqliteDialect() ? name : QStringLiteral("UPPER(") + name + QLatin1Char(')')) +
-                            QStringLiteral(" LIKE ('%") + pattern + QStringLiteral("%') ");
+        clause.condition += SqlUpper(name) + pattern;
         ++clause.fieldCount;
     }
     if (clause.fieldCount > 0) {
@@ -343,17 +346,18 @@ QString KeepDigitsAndWildcard(const QString& text)
 
 QString SqlDateLiteral(const QString& value)
 {
-    const auto quoted = [](const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); };
+    const auto quoted = [](const QString& text) { return SqlQuoted(text); };
     switch (DatabaseType()) {
     case dbtMySQL:
-        return value.isEmpty() ? QStringLiteral("''")
+        return value.isEmpty() ? quoted(QString())
                                : quoted(value.mid(6, 4) + QLatin1Char('/') + value.mid(3, 2) +
                                         QLatin1Char('/') + value.mid(0, 2));
     case dbtMSSQL:
         return quoted(value.isEmpty() ? QStringLiteral("01.01.1900") : value);
     case dbtOracle:
-        return value.isEmpty() ? QStringLiteral("TO_DATE('01.01.1900', 'DD.MM.YYYY')")
-                               : QStringLiteral("TO_DATE('") + value + QStringLiteral("','DD.MM.YYYY')");
+        return value.isEmpty()
+                   ? QStringLiteral("TO_DATE('01.01.1900', 'DD.MM.YYYY')")
+                   : QStringLiteral("TO_DATE(") + quoted(value) + QStringLiteral(",'DD.MM.YYYY')");
     case dbtInterbase:
         return QString();
     case dbtSQLite:

@@ -8,9 +8,9 @@
 // a number, so a search text can never change what a statement does.
 //
 // SQLite (also an unset type) takes the servers' forms with these differences: dates are 'YYYY-MM-DD'
-// literals (its dates are such texts) and "no date" means "from 1900 on", as on Oracle; text searches
-// leave UPPER() out (its LIKE already ignores the case of the letters its UPPER() knows, so the rows are
-// the same); text is upper-cased the way its UPPER() does it (ASCII letters only).
+// literals (its dates are such texts) and "no date" means "from 1900 on", as on Oracle; UPPER() is the
+// program's VMDISPO_UPPER (SqlUpper), and memo fields and the multi-field search upper-case both sides
+// there too, since SQLite's LIKE ignores the case of ASCII letters only.
 
 // The data types the field search tells apart. WideString and WideMemo are the wide-character text
 // columns; Other is everything else (binary, GUID, …).
@@ -94,5 +94,5 @@ QString SqlIntegerLiteral(const QString& value, const NumberSeparators& separato
 QString SqlFloatLiteral(const QString& value, const NumberSeparators& separators = {});
 
 // The text upper-cased the way the databases' UPPER() does it: every letter, one character for one (so
-// "ß" stays); the program's SQLite connections have such an UPPER() too.
+// "ß" stays); on SQLite the program's VMDISPO_UPPER does the same.
 QString UpperAsDatabase(const QString& text);

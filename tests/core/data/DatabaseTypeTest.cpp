@@ -41,31 +41,6 @@ TEST(SetTablePrefix, Normalised)
     SetTablePrefix(QString());
 }
 
-TEST(TextComparisonKey, EqualExactlyWhereTheDatabaseFindsThemEqual)
-{
-    const struct
-    {
-        TDatabaseType type;
-        const char* a;
-        const char* b;
-        bool equal;
-    } cases[] = {
-        {dbtSQLite, "AB-1", "AB-1", true},     {dbtSQLite, "äb-1", "ÄB-1", true},
-        {dbtSQLite, "AB-1  ", "AB-1", true},   {dbtSQLite, "AB-1\t", "AB-1", false},
-        {dbtSQLite, "Ab-1", "ab-1", true},     {dbtMSSQL, "ab-1", "AB-1  ", true},
-        {dbtMySQL, "Äb-1", "äB-1 ", true},     {dbtMySQL, " AB-1", "AB-1", false},
-        {dbtMySQL, "AB-1\t", "AB-1", false},   {dbtInterbase, "AB-1  ", "AB-1", true},
-        {dbtInterbase, "ab-1", "AB-1", false}, {dbtOracle, "AB-1 ", "AB-1", false},
-    };
-    for (const auto& c : cases) {
-        SetDatabaseTypeAndPrefix(c.type, QString());
-        EXPECT_EQ(TextComparisonKey(QString::fromUtf8(c.a)) == TextComparisonKey(QString::fromUtf8(c.b)),
-                  c.equal)
-            << int(c.type) << " '" << c.a << "' '" << c.b << "'";
-    }
-    SetDatabaseTypeAndPrefix(dbtNone, QString());
-}
-
 ConnectionSettings Settings(bool useSqlUser)
 {
     ConnectionSettings s;

@@ -1,7 +1,10 @@
+#include "SchemaScript.h"
 #include "core/data/BackgroundQuery.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
+#include "support/SqliteSuite.h"
 #include "support/TempFiles.h"
+#include "support/TextComparisonCases.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,9 +23,9 @@ ConnectionParameters Sqlite(const QString& file, const QString& options = {})
 }
 
 // What "SELECT <expression>" answers on a connection the program opened: the value, or the error.
-QString Answer(const DatabaseConnection& connection, const QString& expression)
+QString Answer(const QSqlDatabase& db, const QString& expression)
 {
-    QSqlQuery query(connection.database());
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT ") + expression))
         return QStringLiteral("error: ") + query.lastError().databaseText();
     if (!query.next())
@@ -36,103 +39,124 @@ struct Case
     const char* expected;
 };
 
-// Keys and search texts compare as on the servers: every letter without regard to case, accents
-// still counting, trailing blanks ignored by "=" (PAD SPACE) but not by LIKE.
-TEST(SqliteTextComparison, ComparesUpperCasesAndMatchesLikeTheServers)
+// SQLite's own comparisons stay SQLite's, whatever the program adds: NOCASE and LIKE know the case of
+// ASCII letters only and trailing blanks count. The program's VMDISPO_UPPER upper-cases every letter.
+TEST(SqliteTextComparison, BuiltInComparisonsStayAndTheProgramAddsItsOwnUpper)
 {
     DatabaseConnection connection(QStringLiteral("textComparison"));
     ASSERT_TRUE(connection.open(Sqlite(QStringLiteral(":memory:")))) << connection.lastError().toStdString();
     const Case cases[] = {
         {"'ls-1000' COLLATE NOCASE = 'LS-1000'", "1"},
-        {"'bühne' COLLATE NOCASE = 'BÜHNE'", "1"},
-        {"'ÉTÉ' COLLATE NOCASE = 'été'", "1"},
-        {"'Bühne' COLLATE NOCASE = 'Buhne'", "0"},
-        {"'ZENT  ' COLLATE NOCASE = 'zent'", "1"},
-        {"'ZENT' COLLATE NOCASE = 'ZENT' || char(9)", "0"},
-        {"'ab' COLLATE NOCASE > 'ab' || char(1)", "1"}, // the shorter one is filled up with blanks
-        {"'Äpfel' COLLATE NOCASE < 'äpfel '", "0"},
-        {"(SELECT COUNT(DISTINCT column1 COLLATE NOCASE) FROM (VALUES ('Bühne'), ('BÜHNE'), ('bühne ')))",
-         "1"},
-        {"(SELECT group_concat(column1, ',') FROM (SELECT column1 FROM (VALUES ('zange'), ('Öl'), ('über'), "
-         "('Äpfel'), ('apfel'), ('ähre'), ('Birne')) ORDER BY column1 COLLATE NOCASE))",
-         "apfel,Birne,zange,ähre,Äpfel,Öl,über"},
-        {"upper('bühne straße é')", "BÜHNE STRAßE É"},
-        {"lower('ÄÖÜ É LS')", "äöü é ls"},
-        {"upper(NULL)", "NULL"},
-        {"upper(CAST(X'61FF62' AS TEXT)) = CAST(X'41FF42' AS TEXT)", "1"}, // a broken byte stays
-        {"CAST(X'C3' AS TEXT) COLLATE NOCASE = CAST(X'C383' AS TEXT)", "0"},
-        {"'Schäkel 3,25 t' LIKE '%SCHÄKEL%'", "1"},
-        {"'Bühne' LIKE 'b_hne'", "1"}, // "_" is one letter, not one byte
-        {"'Bühne' LIKE 'bu%'", "0"},
-        {"'LS-1000' LIKE 'ls-1000 '", "0"},
-        {"'LS-1000' NOT LIKE 'ls-1000'", "0"},
-        {"'aXbXc' LIKE '%a%b%c'", "1"},
-        {"'abcabd' LIKE '%abd'", "1"},
-        {"'abcab' LIKE '%abd'", "0"},
-        {"'xKy' LIKE '%ky'", "1"}, // the Kelvin sign is a "k" in any case
-        {"'' LIKE '%'", "1"},
-        {"'' LIKE '_'", "0"},
-        {"5.0 LIKE '5%'", "1"},
-        {"'x' LIKE NULL", "NULL"},
-        {"NULL LIKE 'x'", "NULL"},
-        {"'10%' LIKE '10\\%' ESCAPE '\\'", "1"},
-        {"'100' LIKE '10\\%' ESCAPE '\\'", "0"},
-        {"'A_B' LIKE 'a\\_b' ESCAPE '\\'", "1"},
-        {"'AxB' LIKE 'a\\_b' ESCAPE '\\'", "0"},
-        {"'Ä%' LIKE 'ä%%' ESCAPE '%'", "1"},
-        {"'ab' LIKE 'ab\\' ESCAPE '\\'", "0"},
-        {"'x' LIKE 'x' ESCAPE NULL", "NULL"},
-        {"'a' LIKE 'a' ESCAPE 'ab'", "error: ESCAPE expression must be a single character"},
-        {"'a' LIKE 'a' ESCAPE ''", "error: ESCAPE expression must be a single character"},
+        {"'bühne' COLLATE NOCASE = 'BÜHNE'", "0"},
+        {"'bühne' COLLATE NOCASE = 'BüHNE'", "1"},
+        {"'ZENT  ' COLLATE NOCASE = 'zent'", "0"},
+        {"upper('bühne')", "BüHNE"},
+        {"lower('ÄB')", "Äb"},
+        {"'Bühne' LIKE 'BÜHNE'", "0"},
+        {"'Bühne' LIKE 'b_hne'", "1"},
+        {"VMDISPO_UPPER('bühne straße é')", "BÜHNE STRAßE É"},
+        {"VMDISPO_UPPER(NULL)", "NULL"},
+        {"VMDISPO_UPPER(CAST(X'61FF62' AS TEXT)) = CAST(X'41FF42' AS TEXT)", "1"}, // a broken byte stays
+        {"VMDISPO_UPPER('Schäkel 3,25 t') LIKE '%SCHÄKEL%'", "1"},
+        {"VMDISPO_UPPER('Bühne') LIKE 'BU%'", "0"}, // accents still count
     };
-    for (const Case& c : cases) {
-        const QString expression = QString::fromUtf8(c.expression);
-        EXPECT_EQ(Answer(connection, expression), QString::fromUtf8(c.expected)) << c.expression;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(Answer(connection.database(), QString::fromUtf8(c.expression)),
+                  QString::fromUtf8(c.expected))
+            << c.expression;
 }
 
-// Where the program matches rows to keys itself, it finds equal exactly what the database finds equal.
-TEST(SqliteTextComparison, TextComparisonKeyAgreesWithTheDatabase)
+// A file another SQLite tool wrote, with keys that differ only in the case of letters beyond ASCII, in an
+// order the ASCII NOCASE gives them ("Äz" before "äa"). The program's connection finds through the
+// indexes what a scan without them finds, searches find every case, and the file stays in order.
+TEST(SqliteTextComparison, FileOfAnotherToolAnswersAsSqliteItself)
 {
-    DatabaseConnection connection(QStringLiteral("textComparisonKeys"));
-    ASSERT_TRUE(connection.open(Sqlite(QStringLiteral(":memory:"))));
-    SetDatabaseTypeAndPrefix(dbtSQLite, QString());
-    const char* const texts[] = {"LS-1000", "ls-1000", "ls-1000 ", "Ls-1000\t", " LS-1000", "Äb", "äB  ",
-                                 "Ab",      "straße",  "STRASSE",  "STRAẞE",    "ǅ",        "Ǆ",  "ǆ",
-                                 "ς",       "Σ",       "σ",        "𐐀",         "𐐨",        "",   "   "};
-    for (const char* a : texts) {
-        for (const char* b : texts) {
-            const QString left = QString::fromUtf8(a);
-            const QString right = QString::fromUtf8(b);
-            QSqlQuery query(connection.database());
-            query.prepare(QStringLiteral("SELECT ? COLLATE NOCASE = ?"));
-            query.addBindValue(left);
-            query.addBindValue(right);
-            ASSERT_TRUE(query.exec() && query.next());
-            EXPECT_EQ(query.value(0).toInt() == 1, TextComparisonKey(left) == TextComparisonKey(right))
-                << a << " / " << b;
-        }
+    TempFolder dir;
+    const QString file = dir.path(QStringLiteral("tool.sqlite"));
+    const struct
+    {
+        const char* artNr;
+        const char* typ;
+        const char* group;
+    } articles[] = {{"Bühne-1", "Bühne Podest", "Bühne"},
+                    {"BÜHNE-1", "BÜHNE PODEST", "BÜHNE"},
+                    {"äa-1", "Äpfel", "Obst"},
+                    {"Äz-1", "äpfel", "obst"},
+                    {"ÄA-1", "ÄPFEL", "OBST"},
+                    {"LS-1", "Topteil", "Ton"}};
+    const char* const positions[] = {"Bühne-1", "bühne-1", "BÜHNE-1", "äa-1", "Äz-1", "ÄA-1", "äA-1", "ls-1"};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherTool"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        ApplySchema(db, SqlDialect::SQLite, QString());
+        QSqlQuery q(db);
+        for (const auto& a : articles)
+            ASSERT_TRUE(q.exec(
+                QString::fromUtf8("insert into MART (ARTNR, TYP, OBERGRUPPE, ARTIKELART) values "
+                                  "('%1', '%2', '%3', 1)")
+                    .arg(QString::fromUtf8(a.artNr), QString::fromUtf8(a.typ), QString::fromUtf8(a.group))))
+                << q.lastError().text().toStdString();
+        int nr = 0;
+        for (const char* artNr : positions)
+            ASSERT_TRUE(q.exec(QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR) values "
+                                              "(%1, 1, 1, '%2')")
+                                   .arg(++nr)
+                                   .arg(QString::fromUtf8(artNr))));
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("otherTool"));
+
+    DatabaseConnection connection(QStringLiteral("programOnToolFile"));
+    ASSERT_TRUE(OpenSuiteFile(connection, file)) << connection.lastError().toStdString();
+    RecordingFeedback feedback;
+    // What SQLite answers without the index, on the program's own connection.
+    const auto scanned = [&](const QString& artNr) {
+        QSqlQuery q(connection.database());
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("SELECT AUFTRNR, POSNR, UNTPOSNR FROM MAUFPO NOT INDEXED WHERE ARTNR "
+                                  "= '%1' ORDER BY AUFTRNR")
+                       .arg(artNr)));
+        QStringList keys;
+        while (q.next())
+            keys << QStringLiteral("%1/1/1").arg(q.value(0).toInt());
+        return keys;
+    };
+    const std::pair<const char*, QStringList> lookups[] = {
+        {"Bühne-1", {"1/1/1", "2/1/1"}},
+        {"BÜHNE-1", {"3/1/1"}},
+        {"büHNE-1", {"1/1/1", "2/1/1"}},
+        {"äa-1", {"4/1/1", "7/1/1"}},
+        {"Äz-1", {"5/1/1"}},
+        {"ÄA-1", {"6/1/1"}},
+        {"ÄZ-1", {"5/1/1"}},
+        {"LS-1", {"8/1/1"}},
+    };
+    for (const auto& [artNr, expected] : lookups) {
+        const QString key = QString::fromUtf8(artNr);
+        EXPECT_EQ(text_comparison::Positions(connection, key), expected) << artNr;
+        EXPECT_EQ(scanned(key), expected) << artNr;
+    }
+
+    using text_comparison::Articles;
+    const QStringList buehne{QStringLiteral("BÜHNE-1"), QString::fromUtf8("Bühne-1")};
+    EXPECT_EQ(
+        Articles(connection, [](auto& s) { text_comparison::Field(s, "TYP", QStringLiteral("bühne")); }),
+        buehne);
+    EXPECT_EQ(Articles(connection, [](auto& s) { text_comparison::Intelli(s, QStringLiteral("BÜHNE")); }),
+              buehne);
+    EXPECT_EQ(Articles(connection, [](auto& s) { s.topGroup = QStringLiteral("bühne"); }), buehne);
+    EXPECT_EQ(Articles(connection, [](auto& s) { text_comparison::Field(s, "TYP", QStringLiteral("äpfel")); })
+                  .size(),
+              3);
+    EXPECT_TRUE(feedback.messages.empty());
+
+    QSqlQuery check(connection.database());
+    ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+    EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
     SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
-// Patterns that would take a naive matcher exponentially long, and one beyond SQLite's length limit.
-TEST(SqliteTextComparison, LongPatternsEndOrAreRefused)
-{
-    DatabaseConnection connection(QStringLiteral("textComparisonLong"));
-    ASSERT_TRUE(connection.open(Sqlite(QStringLiteral(":memory:"))));
-    const QString text = QString(20000, QLatin1Char('a'));
-    EXPECT_EQ(
-        Answer(connection, QStringLiteral("'%1' LIKE '%2b'").arg(text, QStringLiteral("%a").repeated(2000))),
-        QStringLiteral("0"));
-    EXPECT_EQ(
-        Answer(connection, QStringLiteral("'%1b' LIKE '%2b'").arg(text, QStringLiteral("%a").repeated(2000))),
-        QStringLiteral("1"));
-    EXPECT_EQ(Answer(connection, QStringLiteral("'a' LIKE '%1'").arg(QString(50001, QLatin1Char('%')))),
-              QStringLiteral("error: LIKE or GLOB pattern too complex"));
-}
-
-// The article search reads on a connection of its own in another thread: it compares alike.
+// The article search reads on a connection of its own in another thread: it has the function too.
 TEST(SqliteTextComparison, BackgroundConnectionComparesAlike)
 {
     TempFolder dir;
@@ -157,7 +181,8 @@ TEST(SqliteTextComparison, BackgroundConnectionComparesAlike)
                          for (const QVariant& row : rows)
                              found << row.toString();
                      });
-    background.start(QStringLiteral("SELECT upper(X) FROM T WHERE X = 'bühne' AND X LIKE 'BÜ%' ORDER BY 1"));
+    background.start(
+        QStringLiteral("SELECT VMDISPO_UPPER(X) FROM T WHERE VMDISPO_UPPER(X) LIKE 'BÜ%' ORDER BY 1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !background.isRunning(); }, 10000));
     EXPECT_EQ(found, (QStringList{QStringLiteral("BÜHNE"), QStringLiteral("BÜHNE  ")}));
 }

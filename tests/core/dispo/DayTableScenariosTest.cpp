@@ -360,14 +360,14 @@ TEST_F(DayTableScenarios, IssuedOverdueWorkshopPurchasesAndProduction)
           {92, "MengeBestellt", 0},
           {61, "MengeInFertigung", 1}},
          withSums},
-        {"purchase keys compare as on the servers, without case and trailing blanks: both productions take "
-         "their purchases over",
+        {"purchase keys compare as SQLite's NOCASE, without the case of ASCII letters but with trailing "
+         "blanks: only the production naming \"P-1\" takes its purchase over",
          10,
          120,
          0,
          {Purchase(1, "p-1", 1, 5, 0), Purchase(2, "P-2", 1, 3, 0), Production(9, 40, 60, 1, 0, 1, "P-1"),
           Production(8, 40, 60, 1, 0, 1, "P-2  ")},
-         {{39, "MengeBestellt", 8}, {40, "MengeBestellt", 0}, {91, "MengeBestellt", 0}},
+         {{39, "MengeBestellt", 8}, {40, "MengeBestellt", 3}, {91, "MengeBestellt", 3}},
          withSums},
         {"an individual piece has the stock 1",
          10,

@@ -7,6 +7,7 @@
 #include "core/dispo/BuildDispo.h"
 #include "core/dispo/TDM.h"
 #include "support/Dice.h"
+#include "support/LookAlikeArticles.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -24,12 +25,15 @@ const QDate kFrom(2026, 3, 1);
 const QDate kTo(2026, 4, 15);
 const QDate kToday(2026, 3, 20);
 
-// "A-3" and "A-3 ", "Ä-1" and "ä-1" are two articles each (the file is written without the program's
-// comparison), which the program's connection finds equal, as the servers do: both get the rows of both.
+// Look-alikes: by case ("ART1", "art1"; "Ä-1", "ä-1"), by blanks around them (the literal trims " ART1"
+// to "ART1"; a trailing blank counts on SQLite) and by accents ("A-1", "Ä-1"). Where the file's columns
+// ignore ASCII case, "art1" has no article of its own (the key is taken) and its rows belong to "ART1".
 // "O'Neil" has its apostrophe replaced in the literal, so it finds none of its own rows.
-const QStringList kArticles{QStringLiteral("A-1"),    QStringLiteral("A-2"), QStringLiteral("A-3"),
-                            QStringLiteral("A-3 "),   QStringLiteral("Ä-1"), QStringLiteral("ä-1"),
-                            QStringLiteral("O'Neil"), QStringLiteral("C-1"), QStringLiteral("C-2")};
+const QStringList kArticles{QStringLiteral("A-1"),   QStringLiteral("A-2"),    QStringLiteral("A-3"),
+                            QStringLiteral("A-3 "),  QStringLiteral("Ä-1"),    QStringLiteral("ä-1"),
+                            QStringLiteral("ART1"),  QStringLiteral("art1"),   QStringLiteral(" ART1"),
+                            QStringLiteral("ART1 "), QStringLiteral("O'Neil"), QStringLiteral("C-1"),
+                            QStringLiteral("C-2")};
 const char* const kBranches[] = {"ZENT", "NORD", "SUED"};
 const int kStatuses[] = {1, 2, 3, 4, 6, 5};
 const char* const kTimes[] = {"",      "08:00", "12:00", "11:30", "23:45",
@@ -68,19 +72,20 @@ QStringList RandomRows(std::uint32_t seed)
     int nr = 1;
     for (const QString& article : kArticles) {
         const QString a = Quoted(article);
-        rows << QStringLiteral(
-                    "insert into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, INAKTIV, OBERGRUPPE) "
-                    "values (%1, %2, %3, %4, %5, %6)")
-                    .arg(a, Quoted(QStringLiteral("Typ ") + article), d.quantity(12), d.quantity(3),
+        rows << QStringLiteral("insert or ignore into MART (ARTNR, TYP, BESTANDSOLL, BESTANDNICHTDISP, "
+                               "INAKTIV, OBERGRUPPE) "
+                               "values (%1, %2, %3, %4, %5, %6)")
+                    .arg(a, Quoted(QStringLiteral("Typ ") + article.trimmed()), d.quantity(12), d.quantity(3),
                          d.chance(10) ? QStringLiteral("1") : QStringLiteral("NULL"),
                          d.chance(50) ? QStringLiteral("'Licht'") : QStringLiteral("'Ton'"));
         for (const char* branch : kBranches) {
             if (d.chance(80))
-                rows << QStringLiteral(
-                            "insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
-                            "BESTANDNICHTDISP) values (%1, %2, '%3', '', %4, 0)")
-                            .arg(nr++)
-                            .arg(a, QLatin1String(branch), d.quantity(8));
+                rows
+                    << QStringLiteral(
+                           "insert or ignore into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL, "
+                           "BESTANDNICHTDISP) values (%1, %2, '%3', '', %4, 0)")
+                           .arg(nr++)
+                           .arg(a, QLatin1String(branch), d.quantity(8));
         }
         for (int i = d.between(0, 14); i > 0; --i) {
             rows << QStringLiteral(
@@ -217,16 +222,21 @@ class ShortageScanTest : public testing::Test
 protected:
     void TearDown() override { SetDatabaseTypeAndPrefix(dbtNone, QString()); }
 
-    QString writeDatabase(std::uint32_t seed)
+    // With `exact`, the tables as another tool may have written them: every text column compares exactly.
+    QString writeDatabase(std::uint32_t seed, bool exact = false)
     {
-        const QString file = m_dir.path(QStringLiteral("scan%1.sqlite").arg(seed));
+        const QString file = m_dir.path(QStringLiteral("scan%1%2.sqlite").arg(seed).arg(exact ? "x" : ""));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scan"));
             db.setDatabaseName(file);
             EXPECT_TRUE(db.open());
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            ApplySchema(db, SqlDialect::SQLite, QString());
+            for (QString statement : SqlStatements(SchemaScript(SqlDialect::SQLite))) {
+                if (exact)
+                    statement.remove(QStringLiteral(" COLLATE NOCASE"), Qt::CaseInsensitive);
+                EXPECT_TRUE(q.exec(statement)) << statement.toStdString();
+            }
             for (const QString& row : RandomRows(seed))
                 EXPECT_TRUE(q.exec(row)) << q.lastError().text().toStdString() << "\n" << row.toStdString();
         }
@@ -241,11 +251,13 @@ protected:
 TEST_F(ShortageScanTest, EveryArticleGetsTheSingleArticleDayTable)
 {
     int shortSeen = 0;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        const bool exact = seed % 2 == 0;
         DatabaseConnection connection(QStringLiteral("scanTest"));
-        ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(seed)));
+        ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(seed, exact)));
         for (const ScanSetup& setup : kSetups) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << setup.name);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << (exact ? ", exact columns, " : ", ") << setup.name);
             ShortageScanRequest request;
             request.context = ContextOf(setup);
             request.today = kToday;
@@ -282,6 +294,31 @@ TEST_F(ShortageScanTest, EveryArticleGetsTheSingleArticleDayTable)
     }
     EXPECT_GT(shortSeen, 0) << "the random data never ran short: the test shows nothing";
     EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
+// Look-alike numbers requested in one batch (as an order check asks for its positions' articles): on a
+// file whose columns ignore ASCII case and on one whose columns compare exactly.
+TEST_F(ShortageScanTest, LookAlikesInOneBatchGetTheirOwnDayTables)
+{
+    for (const bool exact : {false, true}) {
+        SCOPED_TRACE(exact ? "exact columns" : "columns COLLATE NOCASE");
+        const QString file =
+            m_dir.path(exact ? QStringLiteral("alike-exact.sqlite") : QStringLiteral("alike.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alike"));
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            look_alike::Write(db, SqlDialect::SQLite, QString(), exact);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alike"));
+        DatabaseConnection connection(QStringLiteral("alikeTest"));
+        ASSERT_TRUE(OpenSuiteFile(connection, file));
+        // More articles than one compound SELECT of SQLite may number.
+        const int shared = look_alike::ExpectEveryArticleAsAlone(connection, dbtSQLite, QString(), 1200);
+        // Where ASCII case is ignored, "A-1" takes the rows of "a-1" and the other way round, and the
+        // literals of "A-1 " and " A-1" ask for "A-1".
+        EXPECT_EQ(shared, exact ? 0 : 4);
+    }
 }
 
 TEST_F(ShortageScanTest, SummaryFiguresAndOrderOfTheShortList)

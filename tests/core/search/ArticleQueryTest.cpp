@@ -46,13 +46,13 @@ TEST_F(ArticleQueryTest, StatementLinesOfTheDialog)
                            QStringLiteral("0.00 as MIETPREISTAG_W, 0.00 as MIETPREISWO_W,"),
                            QStringLiteral("0.00 as MIETPREISMO_W, 0.00 as VKPREIS1_W"),
                            QStringLiteral("FROM ~MART MART"),
-                           QStringLiteral("WHERE   MART.ARTNR LIKE 'AB%'"),
+                           QStringLiteral("WHERE   VMDISPO_UPPER(MART.ARTNR) LIKE 'AB%'"),
                            QStringLiteral(" AND  ( (WERKSTATTARTIKEL=0 OR WERKSTATTARTIKEL IS NULL) AND "
                                           "(INVENTARARTIKEL=0 OR INVENTARARTIKEL IS NULL) )"),
                            QStringLiteral(" AND  ARTIKELART=1"),
                            QStringLiteral(" AND (INAKTIV=0 or INAKTIV is null) "),
                            QStringLiteral(" AND  MART.BESTANDSOLL > 0"),
-                           QStringLiteral(" AND UPPER(OBERGRUPPE) ='KABEL'"),
+                           QStringLiteral(" AND VMDISPO_UPPER(OBERGRUPPE) ='KABEL'"),
                            QStringLiteral(" AND  (INAKTIV <> 1 OR INAKTIV IS NULL)"),
                            QStringLiteral("ORDER BY MART.ARTNR"),
                        }));

@@ -1,7 +1,7 @@
 #include "core/search/GroupTree.h"
-#include "core/search/BackgroundGroupTree.h"
 
 #include "SearchFixture.h"
+#include "core/search/BackgroundGroupTree.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(GroupTreeTest, StatementsQuoteTheGroupTexts)
     EXPECT_EQ(
         SubGroupStatement(QStringLiteral("Bühne"), QStringLiteral("Strom'x"), QStringLiteral("UNTGRUPPE")),
         (QStringList{QStringLiteral("SELECT * FROM ~AGRUPP2"), QString::fromUtf8("WHERE OBERGRUPPE='Bühne'"),
-                     QString::fromUtf8("AND   UPPER(GRUPPE)='STROM´X'  ORDER BY UNTGRUPPE")}));
+                     QString::fromUtf8("AND   VMDISPO_UPPER(GRUPPE)='STROM´X'  ORDER BY UNTGRUPPE")}));
     SetDatabaseTypeAndPrefix(dbtMySQL, QString());
     EXPECT_EQ(SubGroupStatement(QStringLiteral("A\\B"), QStringLiteral("bühne"), QString()).mid(1),
               (QStringList{QStringLiteral("WHERE OBERGRUPPE='A\\\\B'"),

@@ -75,17 +75,19 @@ TEST_F(SearchClauses, TextFieldsMatchThePrefixUpperCasedWithWildcards)
             {db, "Bemerkung", T::Memo, "%", "WHERE  (MART.Bemerkung LIKE '%' OR (MART.BEMERKUNG IS NULL))"},
         });
     }
-    // SQLite's LIKE ignores the case UPPER() would remove; text is upper-cased as the databases' UPPER()
-    // does it, umlauts included; on MySQL a backslash stands for itself.
+    // SQLite's own upper() and LIKE know ASCII letters only: its searches upper-case through the program's
+    // VMDISPO_UPPER, memo fields too (the servers' collations ignore case there). Text is upper-cased as
+    // the databases' UPPER() does it, umlauts included; on MySQL a backslash stands for itself.
     ExpectClauses({
-        {dbtSQLite, "ARTNR", T::String, "ab c", "WHERE   MART.ARTNR LIKE 'AB%C%'"},
-        {dbtSQLite, "ARTNR", T::WideString, "%", "WHERE  (MART.ARTNR LIKE '%' OR (MART.ARTNR IS NULL))"},
+        {dbtSQLite, "ARTNR", T::String, "ab c", "WHERE   VMDISPO_UPPER(MART.ARTNR) LIKE 'AB%C%'"},
+        {dbtSQLite, "ARTNR", T::WideString, "%",
+         "WHERE  (VMDISPO_UPPER(MART.ARTNR) LIKE '%' OR (MART.ARTNR IS NULL))"},
         {dbtSQLite, "ARTNR", T::String, "##LEERSTRING##", "WHERE (0 = 1)"},
-        {dbtSQLite, "Bemerkung", T::Memo, "ab", "WHERE   MART.Bemerkung LIKE 'AB%'"},
-        {dbtSQLite, "TYP", T::String, "bühne", "WHERE   MART.TYP LIKE 'BÜHNE%'"},
+        {dbtSQLite, "Bemerkung", T::Memo, "ab", "WHERE   VMDISPO_UPPER(MART.Bemerkung) LIKE 'AB%'"},
+        {dbtSQLite, "TYP", T::String, "bühne", "WHERE   VMDISPO_UPPER(MART.TYP) LIKE 'BÜHNE%'"},
         {dbtMSSQL, "TYP", T::String, "bühne", "WHERE   UPPER(MART.TYP) LIKE 'BÜHNE%'"},
         {dbtMySQL, "TYP", T::String, "a\\b", "WHERE   UPPER(MART.TYP) LIKE 'A\\\\\\\\B%'"},
-        {dbtSQLite, "TYP", T::String, "a\\b", "WHERE   MART.TYP LIKE 'A\\B%'"},
+        {dbtSQLite, "TYP", T::String, "a\\b", "WHERE   VMDISPO_UPPER(MART.TYP) LIKE 'A\\B%'"},
     });
 }
 
@@ -214,7 +216,11 @@ TEST_F(SearchClauses, IntelliSearchOverTheTickedFields)
     EXPECT_EQ(clause.condition, QStringLiteral(" (UPPER(M.TYP) LIKE ('%a%b?c%x%') )"));
     SetDatabaseTypeAndPrefix(dbtSQLite, QString());
     clause = BuildIntelliSearchClause(fields, QStringLiteral("AB C"));
-    EXPECT_EQ(clause.condition, QStringLiteral(" (MART.ARTNR LIKE ('%AB%C%') OR MART.TYP LIKE ('%AB%C%') )"));
+    EXPECT_EQ(clause.condition, QStringLiteral(" (VMDISPO_UPPER(MART.ARTNR) LIKE ('%AB%C%') OR "
+                                               "VMDISPO_UPPER(MART.TYP) LIKE ('%AB%C%') )"));
+    // SQLite's LIKE would keep the case of the umlauts: the text is upper-cased there.
+    clause = BuildIntelliSearchClause({{QStringLiteral("MART.TYP"), true}}, QStringLiteral("bühne"));
+    EXPECT_EQ(clause.condition, QStringLiteral(" (VMDISPO_UPPER(MART.TYP) LIKE ('%BÜHNE%') )"));
     SetDatabaseTypeAndPrefix(dbtMySQL, QString());
     clause = BuildIntelliSearchClause({{QStringLiteral("MART.TYP"), true}}, QStringLiteral("1\\2"));
     EXPECT_EQ(clause.condition, QStringLiteral(" (UPPER(MART.TYP) LIKE ('%1\\\\\\\\2%') )"));
