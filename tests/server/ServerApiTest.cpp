@@ -173,9 +173,8 @@ TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
         {"/api/v1/availability?article=LS-1000&" + std::string(kPeriod), t.substr(1) + "x", 401,
          "Anmeldung erforderlich (POST /api/v1/login)."},
         {"/api/v1/availability?article=LS-1000&from=32.12.2026&to=20.12.2026", t, 400,
-         "Ungültiges Datum \"32.12.2026\" bei --from (erwartet TT.MM.JJJJ)."},
-        {"/api/v1/availability?article=LS-1000", t, 400,
-         "--article, --from und --to müssen angegeben werden."},
+         "Ungültiges Datum \"32.12.2026\" bei from= (erwartet TT.MM.JJJJ oder JJJJ-MM-TT)."},
+        {"/api/v1/availability?article=LS-1000", t, 400, "article=, from= und to= müssen angegeben werden."},
         {"/api/v1/availability?article=LS-1000&format=csv&" + std::string(kPeriod), t, 400,
          "Unbekannter Parameter \"format\"."},
         {"/api/v1/availability?article=LS-1000&article=X&" + std::string(kPeriod), t, 400,
@@ -186,11 +185,11 @@ TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
          "Die Filiale \"NIRGENDS\" wurde nicht gefunden."},
         {"/api/v1/orders/99999/check", t, 404, "Der Auftrag 99999 wurde nicht gefunden."},
         {"/api/v1/articles?text=a&limit=0", t, 400,
-         "Ungültige Anzahl \"0\" bei --limit (erwartet 1 bis 100000)."},
+         "Ungültige Anzahl \"0\" bei limit= (erwartet 1 bis 100000)."},
         {"/api/v1/branch-stock?article=GIBT-ES-NICHT", t, 404,
          "Der Artikel \"GIBT-ES-NICHT\" wurde nicht gefunden."},
         {"/api/v1/shortages?from=20.12.2026&to=10.12.2026", t, 400,
-         "Der Zeitraum ist ungültig: --from liegt nach --to."},
+         "Der Zeitraum ist ungültig: from= liegt nach to=."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
