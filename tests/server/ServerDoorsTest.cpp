@@ -174,4 +174,36 @@ TEST(ServerDoors, InstallationSettingsFollowTheParameterTable)
     }
 }
 
+// Without a readable parameter table the service answers every command with 500 and its line, and
+// goes on answering: the reason goes to its log only.
+TEST(ServerDoors, UnreadableParameterTableIsAnAnswer)
+{
+    TempFolder dir;
+    const QString database = WriteCliDemoInstallation(dir);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("noparams"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery rename(db);
+        ASSERT_TRUE(rename.exec(QStringLiteral("ALTER TABLE TALPARAM RENAME TO TALPARAM_ALT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("noparams"));
+    const ServerProcess server({QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR"))});
+    const std::string token = Login(server, "DEMO", "DEMO");
+    ASSERT_FALSE(token.empty());
+    for (const std::string path :
+         {std::string("/api/v1/availability?article=LS-1000&") + kPeriod,
+          std::string("/api/v1/articles?text=LS"), std::string("/api/v1/shortages?") + kPeriod}) {
+        for (int i = 0; i < 2; ++i) {
+            const httplib::Result r = Get(server, token, path);
+            ASSERT_TRUE(r) << path;
+            EXPECT_EQ(r->status, 500) << path;
+            EXPECT_EQ(Error(r), QStringLiteral("Die Anfrage konnte nicht vollständig beantwortet werden."));
+        }
+    }
+    const httplib::Result health = server.client()->Get("/api/v1/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+}
+
 } // namespace
