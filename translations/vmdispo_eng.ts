@@ -225,6 +225,10 @@
         <source>Anzeige bezieht sich auf Lager/Filiale</source>
         <translation>The display refers to this warehouse/branch</translation>
     </message>
+    <message>
+        <source>Die Filiale &quot;%1&quot; steht dem Benutzer %2 nicht zur Wahl.</source>
+        <translation>The branch &quot;%1&quot; is not offered to the user %2.</translation>
+    </message>
 </context>
 <context>
     <name>BranchStockCommand</name>
@@ -407,58 +411,6 @@ Exit codes: 0 done, 1 error, 2 login refused.
 <context>
     <name>CommandArguments</name>
     <message>
-        <source>Ungültiges Datum &quot;%1&quot; bei %2 (erwartet TT.MM.JJJJ).</source>
-        <translation>Invalid date &quot;%1&quot; at %2 (expected DD.MM.YYYY).</translation>
-    </message>
-    <message>
-        <source>Die Artikelnummer bei --article enthält ein Steuerzeichen: &quot;%1&quot;.</source>
-        <translation>The article number at --article contains a control character: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Die Filiale bei --branch enthält ein Steuerzeichen: &quot;%1&quot;.</source>
-        <translation>The branch at --branch contains a control character: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Die Artikelnummer bei --article enthält &quot;DROP DATA&quot;, das in keiner Abfrage stehen darf.</source>
-        <translation>The article number at --article contains &quot;DROP DATA&quot;, which no query may contain.</translation>
-    </message>
-    <message>
-        <source>Die Filiale bei --branch enthält &quot;DROP DATA&quot;, das in keiner Abfrage stehen darf.</source>
-        <translation>The branch at --branch contains &quot;DROP DATA&quot;, which no query may contain.</translation>
-    </message>
-    <message>
-        <source>Ungültige laufende Nummer &quot;%1&quot; bei --lfdnr (erwartet 0 für den ganzen Artikel oder die Nummer eines Einzelstücks bis %2).</source>
-        <translation>Invalid serial number &quot;%1&quot; at --lfdnr (expected 0 for the whole article or the number of a single piece up to %2).</translation>
-    </message>
-    <message>
-        <source>Ungültige Mindestmenge &quot;%1&quot; bei --min (erwartet eine ganze Zahl).</source>
-        <translation>Invalid minimum quantity &quot;%1&quot; at --min (expected a whole number).</translation>
-    </message>
-    <message>
-        <source>Ungültige Auftragsnummer &quot;%1&quot; bei --order (erwartet eine ganze Zahl größer 0).</source>
-        <translation>Invalid order number &quot;%1&quot; at --order (expected a whole number greater than 0).</translation>
-    </message>
-    <message>
-        <source>Ungültige Anzahl &quot;%1&quot; bei --limit (erwartet 1 bis %2).</source>
-        <translation>Invalid count &quot;%1&quot; at --limit (expected 1 to %2).</translation>
-    </message>
-    <message>
-        <source>Unbekannter Schlüssel &quot;%1&quot; bei --show (bekannt: %2).</source>
-        <translation>Unknown key &quot;%1&quot; at --show (known: %2).</translation>
-    </message>
-    <message>
-        <source>Unbekanntes Feld &quot;%1&quot; bei --field (erwartet eine Spalte der Artikelliste, z.B. ARTNR, TYP, BEZEICHNUNG).</source>
-        <translation>Unknown field &quot;%1&quot; at --field (expected a column of the article list, e.g. ARTNR, TYP, BEZEICHNUNG).</translation>
-    </message>
-    <message>
-        <source>Die Gruppe bei --group enthält ein Steuerzeichen: &quot;%1&quot;.</source>
-        <translation>The group at --group contains a control character: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Ungültige Gruppe &quot;%1&quot; bei --group (erwartet OBERGRUPPE, OBERGRUPPE/GRUPPE oder OBERGRUPPE/GRUPPE/UNTERGRUPPE).</source>
-        <translation>Invalid group &quot;%1&quot; at --group (expected TOPGROUP, TOPGROUP/GROUP or TOPGROUP/GROUP/SUBGROUP).</translation>
-    </message>
-    <message>
         <source>Unbekanntes Argument &quot;%1&quot;.</source>
         <translation>Unknown argument &quot;%1&quot;.</translation>
     </message>
@@ -507,10 +459,6 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <translation>%1 needs a file name.</translation>
     </message>
     <message>
-        <source>Der Suchtext bei --text enthält ein Steuerzeichen: &quot;%1&quot;.</source>
-        <translation>The search text at --text contains a control character: &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>Unbekanntes Ausgabeformat &quot;%1&quot; (json, csv oder table).</source>
         <translation>Unknown output format &quot;%1&quot; (json, csv or table).</translation>
     </message>
@@ -523,23 +471,79 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <translation>The branch stock list is for the whole article: --lfdnr must be 0.</translation>
     </message>
     <message>
-        <source>Bei branch-stock fehlt --article.</source>
-        <translation>branch-stock needs --article.</translation>
-    </message>
-    <message>
         <source>Bei branch-stock fehlt --html &lt;Datei&gt; oder --pdf &lt;Datei&gt;.</source>
         <translation>branch-stock needs --html &lt;file&gt; or --pdf &lt;file&gt;.</translation>
     </message>
     <message>
-        <source>Bei search fehlt --text (&quot;%&quot; findet alle Artikel).</source>
-        <translation>search needs --text (&quot;%&quot; finds every article).</translation>
+        <source>Ungültiges Datum &quot;%1&quot; bei %2 (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).</source>
+        <translation>Invalid date &quot;%1&quot; at %2 (expected DD/MM/YYYY or YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Die Artikelnummer bei %1 enthält ein Steuerzeichen: &quot;%2&quot;.</source>
+        <translation>The article number at %1 contains a control character: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Filiale bei %1 enthält ein Steuerzeichen: &quot;%2&quot;.</source>
+        <translation>The branch at %1 contains a control character: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Artikelnummer bei %1 enthält &quot;DROP DATA&quot;, das in keiner Abfrage stehen darf.</source>
+        <translation>The article number at %1 contains &quot;DROP DATA&quot;, which no query may contain.</translation>
+    </message>
+    <message>
+        <source>Die Filiale bei %1 enthält &quot;DROP DATA&quot;, das in keiner Abfrage stehen darf.</source>
+        <translation>The branch at %1 contains &quot;DROP DATA&quot;, which no query may contain.</translation>
+    </message>
+    <message>
+        <source>Ungültige laufende Nummer &quot;%1&quot; bei %2 (erwartet 0 für den ganzen Artikel oder die Nummer eines Einzelstücks bis %3).</source>
+        <translation>Invalid serial number &quot;%1&quot; at %2 (expected 0 for the whole article or the number of a single piece up to %3).</translation>
+    </message>
+    <message>
+        <source>Ungültige Mindestmenge &quot;%1&quot; bei %2 (erwartet eine ganze Zahl).</source>
+        <translation>Invalid minimum quantity &quot;%1&quot; at %2 (expected a whole number).</translation>
+    </message>
+    <message>
+        <source>Ungültige Auftragsnummer &quot;%1&quot; bei %2 (erwartet eine ganze Zahl größer 0).</source>
+        <translation>Invalid order number &quot;%1&quot; at %2 (expected a whole number greater than 0).</translation>
+    </message>
+    <message>
+        <source>Ungültige Anzahl &quot;%1&quot; bei %2 (erwartet 1 bis %3).</source>
+        <translation>Invalid count &quot;%1&quot; at %2 (expected 1 to %3).</translation>
+    </message>
+    <message>
+        <source>Unbekannter Schlüssel &quot;%1&quot; bei %2 (bekannt: %3).</source>
+        <translation>Unknown key &quot;%1&quot; at %2 (known: %3).</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Feld &quot;%1&quot; bei %2 (erwartet eine Spalte der Artikelliste, z.B. ARTNR, TYP, BEZEICHNUNG).</source>
+        <translation>Unknown field &quot;%1&quot; at %2 (expected a column of the article list, e.g. ARTNR, TYP, BEZEICHNUNG).</translation>
+    </message>
+    <message>
+        <source>Die Gruppe bei %1 enthält ein Steuerzeichen: &quot;%2&quot;.</source>
+        <translation>The group at %1 contains a control character: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Gruppe &quot;%1&quot; bei %2 (erwartet OBERGRUPPE, OBERGRUPPE/GRUPPE oder OBERGRUPPE/GRUPPE/UNTERGRUPPE).</source>
+        <translation>Invalid group &quot;%1&quot; at %2 (expected TOPGROUP, TOPGROUP/GROUP or TOPGROUP/GROUP/SUBGROUP).</translation>
+    </message>
+    <message>
+        <source>Der Suchtext bei %1 enthält ein Steuerzeichen: &quot;%2&quot;.</source>
+        <translation>The search text at %1 contains a control character: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Bei branch-stock fehlt %1.</source>
+        <translation>branch-stock needs %1.</translation>
+    </message>
+    <message>
+        <source>Bei search fehlt %1 (&quot;%&quot; findet alle Artikel).</source>
+        <translation>search needs %1 (&quot;%&quot; finds every article).</translation>
     </message>
 </context>
 <context>
     <name>CommandDispoOptions</name>
     <message>
-        <source>Bei --show ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
-        <translation>--show names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
+        <source>Bei %1 ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
+        <translation>%1 names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
     </message>
 </context>
 <context>
@@ -639,16 +643,16 @@ Exit codes: 0 done, 1 error, 2 login refused.
 <context>
     <name>DayTableCommand</name>
     <message>
-        <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
-        <translation>The period is invalid: --from is after --to.</translation>
-    </message>
-    <message>
         <source>Die Tabelle konnte nicht vollständig ausgegeben werden.</source>
         <translation>The table could not be written completely.</translation>
     </message>
     <message>
         <source>Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
         <translation>The table is incomplete: an error occurred while reading the data.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum ist ungültig: %1 liegt nach %2.</source>
+        <translation>The period is invalid: %1 is after %2.</translation>
     </message>
 </context>
 <context>
@@ -2762,19 +2766,19 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
 <context>
     <name>RunCommand</name>
     <message>
-        <source>--article, --from und --to müssen angegeben werden.</source>
-        <translation>--article, --from and --to must be given.</translation>
+        <source>%1, %2 und %3 müssen angegeben werden.</source>
+        <translation>%1, %2 and %3 must be given.</translation>
     </message>
 </context>
 <context>
     <name>ScanRequestArguments</name>
     <message>
-        <source>Der Zeitraum ist ungültig: --from liegt nach --to.</source>
-        <translation>The period is invalid: --from is after --to.</translation>
+        <source>%1 und %2 müssen angegeben werden.</source>
+        <translation>%1 and %2 must be given.</translation>
     </message>
     <message>
-        <source>--from und --to müssen angegeben werden.</source>
-        <translation>--from and --to must be given.</translation>
+        <source>Der Zeitraum ist ungültig: %1 liegt nach %2.</source>
+        <translation>The period is invalid: %1 is after %2.</translation>
     </message>
 </context>
 <context>
@@ -2851,6 +2855,10 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Verk.Best.</source>
         <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Die Spalte %1 steht dem Benutzer %2 nicht zur Verfügung.</source>
+        <translation>The column %1 is not available to the user %2.</translation>
     </message>
 </context>
 <context>
@@ -3749,13 +3757,13 @@ the display!</translation>
     <message>
         <source>Aufruf: vmdispo-server /K=&lt;Haupt-INI ohne .INI&gt; [/LNG=ENG] [--listen &lt;Adresse:Port&gt;]
                       [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;Datei&gt; --key &lt;Datei&gt;]
-                      [--behind-proxy]
-Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.
+                      [--behind-proxy] [--parameter-seconds &lt;n&gt;]
+Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60.
 </source>
         <translation>Usage: vmdispo-server /K=&lt;main INI without .INI&gt; [/LNG=ENG] [--listen &lt;address:port&gt;]
                       [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;file&gt; --key &lt;file&gt;]
-                      [--behind-proxy]
-Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.
+                      [--behind-proxy] [--parameter-seconds &lt;n&gt;]
+Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60.
 </translation>
     </message>
 </context>

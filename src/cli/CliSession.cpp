@@ -7,6 +7,7 @@
 #include "core/commands/RunCommand.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/FetchAhead.h"
+#include "core/data/ProgramParams.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 
@@ -40,7 +41,10 @@ int RunCli(const CommandArguments& arguments, const QString& programFolder)
         if (!ConnectDatabase(session, connection, iniFile))
             return kCommandFailed;
         const FetchAhead ahead(&connection, StartupStatements(session));
-        ReadDatabaseSettings(session, qry1);
+        // Every answer depends on the installation's settings: without them there is none to give.
+        if (ReadInstallationSettings(session, qry1))
+            return kCommandFailed; // the query layer said why
+        session.i_TALUSER_ID = LookupUserId(qry1, session.strKurzname);
         const LoginResult login = CheckCommandLineLogin(session, qry1);
         if (login.databaseError)
             return kCommandFailed; // the database's message went to stderr; nothing was refused
@@ -50,7 +54,6 @@ int RunCli(const CommandArguments& arguments, const QString& programFolder)
             return kCommandLoginRefused;
         }
         AcceptLogin(session, login.user);
-        ReadMultiWarehouseSetting(session, qry1);
     } catch (const SilentAbort&) {
         return kCommandFailed;
     }

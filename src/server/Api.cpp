@@ -175,7 +175,8 @@ void Login(const ApiContext& context, const httplib::Request& request, httplib::
     const LoginResult result =
         ThisThreadsWorker(context.base).checkLogin(user.toString(), password.toString());
     if (result.databaseError) {
-        Send(response, ErrorAnswer(503, LostServerMessage()));
+        Send(response, ThisThreadsWorker(context.base).lostServer() ? ErrorAnswer(503, LostServerMessage())
+                                                                    : IncompleteAnswer());
         return;
     }
     if (!result.ok) {

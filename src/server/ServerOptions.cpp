@@ -12,6 +12,7 @@ struct Text
 
 constexpr int kMostWorkers = 256;
 constexpr int kLongestIdleMinutes = 7 * 24 * 60;
+constexpr int kLongestParameterSeconds = 3600;
 
 bool TakeListen(const QString& value, ServerOptions& o, QString& error)
 {
@@ -71,9 +72,9 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
             o.behindProxy = true;
             continue;
         }
-        const QStringList withValue{QStringLiteral("--listen"), QStringLiteral("--workers"),
+        const QStringList withValue{QStringLiteral("--listen"),       QStringLiteral("--workers"),
                                     QStringLiteral("--idle-minutes"), QStringLiteral("--certificate"),
-                                    QStringLiteral("--key")};
+                                    QStringLiteral("--key"),          QStringLiteral("--parameter-seconds")};
         if (!withValue.contains(arg)) {
             error = Text::tr("Unbekanntes Argument \"%1\".").arg(arg.left(60));
             return std::nullopt;
@@ -90,6 +91,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
             ok = TakeNumber(arg, value, 1, kMostWorkers, o.workers, error);
         else if (arg == QLatin1String("--idle-minutes"))
             ok = TakeNumber(arg, value, 1, kLongestIdleMinutes, o.idleMinutes, error);
+        else if (arg == QLatin1String("--parameter-seconds"))
+            ok = TakeNumber(arg, value, 0, kLongestParameterSeconds, o.parameterSeconds, error);
         else
             (arg == QLatin1String("--certificate") ? o.certificate : o.key) = value;
         if (!ok)

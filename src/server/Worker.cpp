@@ -24,25 +24,19 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(Worker)
 };
 
-constexpr qint64 kParamsMaxAgeMs = 60 * 1000;
-
-// Collects what the query layer would show in a box: the admin reads it in the service's log (it may
-// name a statement, which an answer never does); a lost server decides the status.
+// What the query layer would show in a box goes to the service's log, for the admin: it may name a
+// statement, which an answer never does.
 class LoggingFeedback : public UserFeedback
 {
 public:
     MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
     {
-        if (text == LostServerMessage())
-            lostServer = true;
         return m_log.showMessage(kind, text, buttons);
     }
     void beep() override {}
     void setBusy(bool) override {}
     void setProgress(int) override {}
     void setStatusText(const QString&) override {}
-
-    bool lostServer = false;
 
 private:
     StderrFeedback m_log;
@@ -83,6 +77,8 @@ int StatusOf(FailKind kind)
         return 400;
     case FailKind::NotFound:
         return 404;
+    case FailKind::Forbidden:
+        return 403;
     case FailKind::Incomplete:
         break;
     }
@@ -97,24 +93,40 @@ Answer ErrorAnswer(int status, const QString& message)
             QJsonDocument(QJsonObject{{QStringLiteral("error"), message}}).toJson(QJsonDocument::Compact)};
 }
 
-Worker::Worker(const Session& base, QString connectionName)
-    : m_base(base), m_connection(std::move(connectionName))
+Worker::Worker(const Session& base, QString connectionName, std::chrono::seconds parameterAge)
+    : m_base(base), m_connection(std::move(connectionName)), m_parameterAge(parameterAge)
 {
+    // No user yet: each request brings its own, with its branch.
+    m_base.bAnmeldungOk = true;
 }
 
 bool Worker::connected()
 {
     if (m_connection.isConnected())
         return true;
-    if (!ConnectDatabase(m_base, m_connection, m_base.commandLine.strIniFile))
-        return false;
+    m_settingsRead.invalidate();
+    return ConnectDatabase(m_base, m_connection, m_base.commandLine.strIniFile);
+}
+
+std::optional<AbortKind> Worker::readSettings()
+{
+    // Parameters changed in the suite count within the parameter age; read for every request they would
+    // cost a statement each time. The settings that follow from them are worked out again with them.
+    if (m_parameterAge.count() > 0 && m_settingsRead.isValid() &&
+        !m_settingsRead.hasExpired(m_parameterAge.count() * 1000))
+        return std::nullopt;
+    m_connection.forgetProgramParams();
     Query query(&m_connection, QStringLiteral("qry1"));
-    const FetchAhead ahead(&m_connection, StartupStatements(m_base));
-    ReadDatabaseSettings(m_base, query);
-    // No user yet: each request brings its own, with its branch.
-    m_base.bAnmeldungOk = true;
-    ReadMultiWarehouseSetting(m_base, query);
-    return true;
+    if (const std::optional<AbortKind> fault = ReadInstallationSettings(m_base, query))
+        return fault;
+    m_settingsRead.start();
+    return std::nullopt;
+}
+
+bool Worker::lostServer() const
+{
+    // The query layer closes the connection when the server is gone and connecting anew failed.
+    return !m_connection.isConnected();
 }
 
 bool Worker::databaseAnswers()
@@ -140,6 +152,8 @@ LoginResult Worker::checkLogin(const QString& name, const QString& password)
 
 Answer Worker::run(const UserData& user, const QStringList& arguments)
 {
+    // The service's messages name its parameters ("from="), not the command line's options.
+    const OptionSpellingScope spelling(OptionSpelling::Service);
     QString error;
     const std::optional<CommandArguments> parsed =
         ParseCommandArguments(arguments, QDate::currentDate(), error);
@@ -149,16 +163,13 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     const ThreadFeedbackScope scope(&feedback);
     if (!connected())
         return ErrorAnswer(503, LostServerMessage());
-    // Parameters changed in the suite count within a minute; read for every request they would cost a
-    // statement each time.
-    if (!m_paramsRead.isValid() || m_paramsRead.hasExpired(kParamsMaxAgeMs)) {
-        m_connection.forgetProgramParams();
-        m_paramsRead.start();
-    }
+    if (const std::optional<AbortKind> fault = readSettings())
+        return *fault == AbortKind::LostServer ? ErrorAnswer(503, LostServerMessage()) : IncompleteAnswer();
     Session session = m_base;
     session.user = user;
     session.strKurzname = user.strKurzname;
     session.sFiliale = user.sFiliale;
+    session.i_TALUSER_ID = user.iTalUserId;
 
     MemoryStream out;
     std::optional<std::pair<FailKind, QString>> failure;
@@ -168,24 +179,37 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
             if (!failure)
                 failure.emplace(kind, message);
         });
-        try {
-            code = RunCommand(*parsed, session, m_connection);
-        } catch (const SilentAbort&) {
-        }
+        code = RunCommand(*parsed, session, m_connection);
     }
     QByteArray body = out.take();
     if (code == kCommandDone)
         return {200, std::move(body)};
-    if (feedback.lostServer)
+    if (lostServer())
         return ErrorAnswer(503, LostServerMessage());
     if (failure)
         return ErrorAnswer(StatusOf(failure->first), failure->second);
+    return IncompleteAnswer();
+}
+
+Answer IncompleteAnswer()
+{
     return ErrorAnswer(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden."));
+}
+
+namespace {
+
+std::chrono::seconds g_parameterAge{60};
+
+} // namespace
+
+void SetWorkerParameterAge(std::chrono::seconds age)
+{
+    g_parameterAge = age;
 }
 
 Worker& ThisThreadsWorker(const Session& base)
 {
     static std::atomic<int> counter{0};
-    thread_local Worker worker(base, QStringLiteral("worker%1").arg(++counter));
+    thread_local Worker worker(base, QStringLiteral("worker%1").arg(++counter), g_parameterAge);
     return worker;
 }

@@ -3,11 +3,14 @@
 #include "core/app/Login.h"
 #include "core/app/Session.h"
 #include "core/data/DatabaseConnection.h"
+#include "core/data/SilentAbort.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 // An answer of the service: HTTP status and JSON body.
 struct Answer
@@ -18,14 +21,18 @@ struct Answer
 
 // The JSON body of a refusal: {"error": message}.
 Answer ErrorAnswer(int status, const QString& message);
+// 500: the data could not be read in full.
+Answer IncompleteAnswer();
 
 // What one worker thread of the service owns: its read-only connection with the session set up as the
 // window's, opened at its first request and again after it was lost. Used only on its own thread.
 class Worker
 {
 public:
-    // `base` has the main INI file read (database type and table prefix set for the process).
-    Worker(const Session& base, QString connectionName);
+    // `base` has the main INI file read (database type and table prefix set for the process). The program
+    // parameters, and the installation's settings that follow from them, are read again once they are
+    // older than `parameterAge`.
+    Worker(const Session& base, QString connectionName, std::chrono::seconds parameterAge);
 
     // Whether the database answers.
     bool databaseAnswers();
@@ -33,14 +40,21 @@ public:
     LoginResult checkLogin(const QString& name, const QString& password);
     // Runs a command (the CLI's arguments, JSON output) for a logged-in user.
     Answer run(const UserData& user, const QStringList& arguments);
+    // Whether the server was lost: the last failure was no refused statement.
+    bool lostServer() const;
 
 private:
     bool connected();
+    // The installation's settings, read again when they are older than the parameter age; why not.
+    std::optional<AbortKind> readSettings();
 
     Session m_base;
     DatabaseConnection m_connection;
-    QElapsedTimer m_paramsRead; // since the program parameters were last forgotten
+    std::chrono::seconds m_parameterAge;
+    QElapsedTimer m_settingsRead; // since the settings were last read
 };
 
+// How long the workers made from now on answer from the program parameters they read.
+void SetWorkerParameterAge(std::chrono::seconds age);
 // The calling thread's worker, made on first use.
 Worker& ThisThreadsWorker(const Session& base);

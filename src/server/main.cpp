@@ -10,6 +10,7 @@
 #include "server/Page.h"
 #include "server/RequestLanguage.h"
 #include "server/ServerOptions.h"
+#include "server/Worker.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -32,8 +33,8 @@ QString Usage()
     return Text::tr(
         "Aufruf: vmdispo-server /K=<Haupt-INI ohne .INI> [/LNG=ENG] [--listen <Adresse:Port>]\n"
         "                      [--workers <n>] [--idle-minutes <n>] [--certificate <Datei> --key <Datei>]\n"
-        "                      [--behind-proxy]\n"
-        "Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30.\n");
+        "                      [--behind-proxy] [--parameter-seconds <n>]\n"
+        "Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60.\n");
 }
 
 void Say(const QString& line)
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
         }
     }
 
+    SetWorkerParameterAge(std::chrono::seconds(options->parameterSeconds));
     LoginTokens tokens(std::chrono::minutes(options->idleMinutes));
     LoginThrottle throttle;
     const ApiContext context{base, &tokens, &throttle};

@@ -215,4 +215,25 @@ TEST_F(CliFree, AnIncompleteListOrOutputExitsOne)
     }
 }
 
+// A group is compared as the article list compares it: any letter case, umlauts included, and "*" as
+// top group for any; its articles are then listed, as with the group's own spelling.
+TEST_F(CliFree, GroupsInAnySpellingAreKnown)
+{
+    const auto listed = [](const CliRun& r) { return numbers(articles(r)); };
+    const QStringList json{QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--min"),
+                           QStringLiteral("0"), QStringLiteral("--group")};
+    const QStringList own =
+        listed(run(QStringLiteral("free"), period(json + QStringList{QStringLiteral("Bühne")})));
+    ASSERT_FALSE(own.isEmpty());
+    for (const char* group : {"bühne", "BÜHNE", "bÜhNe"}) {
+        SCOPED_TRACE(group);
+        const CliRun r = run(QStringLiteral("free"), period(json + QStringList{QString::fromUtf8(group)}));
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(listed(r), own);
+    }
+    const CliRun anyTop = run(QStringLiteral("shortages"),
+                              period({QStringLiteral("--group"), QStringLiteral("*/lautsprecher")}));
+    EXPECT_EQ(anyTop.exitCode, 0) << anyTop.err.toStdString();
+}
+
 } // namespace

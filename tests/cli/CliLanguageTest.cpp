@@ -12,10 +12,12 @@ TEST(CliLanguage, EnglishOnRequestGermanOtherwise)
         const char* err;
     };
     const QString german =
-        QStringLiteral("Ungültiges Datum \"31.02.2016\" bei --from (erwartet TT.MM.JJJJ).\n");
+        QStringLiteral("Ungültiges Datum \"31.02.2016\" bei --from (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).\n");
     const Case cases[] = {
-        {{QStringLiteral("/LNG=ENG")}, "Invalid date \"31.02.2016\" at --from (expected DD.MM.YYYY).\n"},
-        {{QStringLiteral("/lng=english")}, "Invalid date \"31.02.2016\" at --from (expected DD.MM.YYYY).\n"},
+        {{QStringLiteral("/LNG=ENG")},
+         "Invalid date \"31.02.2016\" at --from (expected DD/MM/YYYY or YYYY-MM-DD).\n"},
+        {{QStringLiteral("/lng=english")},
+         "Invalid date \"31.02.2016\" at --from (expected DD/MM/YYYY or YYYY-MM-DD).\n"},
         {{QStringLiteral("/LNG=NTV")}, ""},
         {{}, ""},
         {{QStringLiteral("/LNG=XYZ")},

@@ -92,7 +92,7 @@ TEST_F(CliRefusals, BadArgumentsOfEveryCommand)
         {"day table: no such day",
          {},
          Args({"--from", "31.02.2016"}),
-         QStringLiteral("Ungültiges Datum \"31.02.2016\" bei --from (erwartet TT.MM.JJJJ).")},
+         QStringLiteral("Ungültiges Datum \"31.02.2016\" bei --from (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).")},
         {"day table: format",
          {},
          Args({"--format", "xml"}),

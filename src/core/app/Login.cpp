@@ -113,6 +113,7 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
     LoginResult result;
     result.ok = true;
     UserData& user = result.user;
+    user.iTalUserId = FieldInt(query, query.fieldIndex(QStringLiteral("ID")));
     user.strKurzname = FieldStr(query, QStringLiteral("KURZNAME")).trimmed();
     if (user.strKurzname.isEmpty())
         user.strKurzname = name;

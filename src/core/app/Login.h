@@ -11,6 +11,7 @@ class Query;
 // The logged-in user's data that the rest of the program uses.
 struct UserData
 {
+    int iTalUserId = 0; // ID of the user's row
     QString strKurzname;
     QString strPasswort; // the password as it was compared
     QString strVorname;

@@ -127,3 +127,33 @@ void ReadMultiWarehouseSetting(Session& session, Query& query)
         CloseQuery(&query);
     }
 }
+
+std::optional<AbortKind> ReadInstallationSettings(Session& session, Query& query)
+{
+    DatabaseConnection* connection = query.connection();
+    if (!session.bDatabaseConnected || !connection)
+        return AbortKind::LostServer;
+    Session read = session;
+    try {
+        const QString sort = QStringLiteral("Sort");
+        const QString standard = QStringLiteral("SORTKENNZ");
+        read.sArtOberGruSort = ParamText(query, QStringLiteral("ArtOberGruppen"), sort, standard);
+        read.sArtGruSort = ParamText(query, QStringLiteral("ArtGruppen"), sort, standard);
+        read.sArtUntGruSort = ParamText(query, QStringLiteral("ArtUntGruppen"), sort, standard);
+        read.bDispoCheckOhneVergangene =
+            ParamExists(query, QStringLiteral("DispoCheck"), QStringLiteral("OhneVergangene"));
+        read.bMultiLager = ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1"));
+    } catch (const SilentAbort& abort) {
+        CloseQuery(&query);
+        return abort.kind();
+    }
+    // Without a connection the lookups answer with the defaults after saying so: not the installation's.
+    if (!connection->programParams())
+        return connection->isConnected() ? AbortKind::FailedStatement : AbortKind::LostServer;
+    session.sArtOberGruSort = read.sArtOberGruSort;
+    session.sArtGruSort = read.sArtGruSort;
+    session.sArtUntGruSort = read.sArtUntGruSort;
+    session.bDispoCheckOhneVergangene = read.bDispoCheckOhneVergangene;
+    session.bMultiLager = read.bMultiLager;
+    return std::nullopt;
+}

@@ -2,8 +2,10 @@
 
 #include "core/app/Session.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/SilentAbort.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class DatabaseConnection;
@@ -42,3 +44,8 @@ void AcceptLogin(Session& session, const UserData& user);
 
 // After the login: the multi-warehouse parameter and the user's branch.
 void ReadMultiWarehouseSetting(Session& session, Query& query);
+
+// The installation's settings from the program parameters, each set anew (a row removed since counts as
+// removed): the sort columns of the group levels, "DispoCheck" (past days) and "MultiLager". Nothing when
+// they were read; else why not (the query layer has said it). Reads nothing the connection already holds.
+std::optional<AbortKind> ReadInstallationSettings(Session& session, Query& query);

@@ -38,7 +38,7 @@ std::optional<Article> FindArticle(DatabaseConnection& connection, const QString
     Query query(&connection, QStringLiteral("qryMArt"));
     if (!OpenQuerySQL(query,
                       {QStringLiteral("SELECT ARTNR,TYP FROM ~MART WHERE ARTNR=") + SqlStringLiteral(artNr)}))
-        throw SilentAbort(); // no connection: said so already
+        throw SilentAbort(AbortKind::LostServer); // no connection: said so already
     std::optional<Article> found;
     for (; !query.eof() && (!found || found->artNr != artNr); query.next())
         found = Article{FieldStr(query, QStringLiteral("ARTNR")), FieldStr(query, QStringLiteral("TYP"))};

@@ -1,11 +1,13 @@
 #include "core/commands/CommandArguments.h"
 
 #include "core/app/DispoOptions.h"
+#include "core/commands/CommandText.h"
 #include "core/data/ShortDate.h"
 #include "core/dispo/PeriodRules.h"
 #include "core/search/ArticleQuery.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -42,14 +44,15 @@ QString Shown(const QString& value)
 
 bool TakeDate(const QString& option, const QString& value, QDate& date, QString& error)
 {
-    date = DateFromShortText(value);
+    date = DateFromArgumentText(value);
     if (!date.isValid())
-        error = Text::tr("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ).").arg(Shown(value), option);
+        error = Text::tr("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).")
+                    .arg(Shown(value), OptionName(option));
     return date.isValid();
 }
 
 // Values that reach the table's title line: a line break or an escape sequence would break it.
-// `refusal` names the value and quotes it as %1.
+// `refusal` quotes the value at its one remaining placeholder.
 bool RefuseControl(const QString& refusal, const QString& value, QString& error)
 {
     if (std::none_of(value.begin(), value.end(), IsControl))
@@ -63,16 +66,17 @@ bool RefuseControl(const QString& refusal, const QString& value, QString& error)
 bool TakeCode(const QString& option, const QString& value, QString& code, QString& error)
 {
     const bool article = option == QLatin1String("--article");
-    const QString control =
-        article ? Text::tr("Die Artikelnummer bei --article enthält ein Steuerzeichen: \"%1\".")
-                : Text::tr("Die Filiale bei --branch enthält ein Steuerzeichen: \"%1\".");
+    const QString control = (article ? Text::tr("Die Artikelnummer bei %1 enthält ein Steuerzeichen: \"%2\".")
+                                     : Text::tr("Die Filiale bei %1 enthält ein Steuerzeichen: \"%2\"."))
+                                .arg(OptionName(option));
     if (RefuseControl(control, value, error))
         return false;
     if (value.contains(QLatin1String("DROP DATA"))) {
-        error = article ? Text::tr("Die Artikelnummer bei --article enthält \"DROP DATA\", das in keiner "
-                                   "Abfrage stehen darf.")
-                        : Text::tr("Die Filiale bei --branch enthält \"DROP DATA\", das in keiner Abfrage "
-                                   "stehen darf.");
+        error = (article ? Text::tr("Die Artikelnummer bei %1 enthält \"DROP DATA\", das in keiner "
+                                    "Abfrage stehen darf.")
+                         : Text::tr("Die Filiale bei %1 enthält \"DROP DATA\", das in keiner Abfrage "
+                                    "stehen darf."))
+                    .arg(OptionName(option));
         return false;
     }
     code = value;
@@ -84,9 +88,9 @@ bool TakeLfdNr(const QString& value, int& lfdnr, QString& error)
     bool ok = false;
     lfdnr = value.toInt(&ok);
     if (!ok || lfdnr < 0 || lfdnr > kLargestLfdNr) {
-        error = Text::tr("Ungültige laufende Nummer \"%1\" bei --lfdnr (erwartet 0 für den ganzen Artikel "
-                         "oder die Nummer eines Einzelstücks bis %2).")
-                    .arg(Shown(value), QString::number(kLargestLfdNr));
+        error = Text::tr("Ungültige laufende Nummer \"%1\" bei %2 (erwartet 0 für den ganzen Artikel "
+                         "oder die Nummer eines Einzelstücks bis %3).")
+                    .arg(Shown(value), OptionName(QStringLiteral("--lfdnr")), QString::number(kLargestLfdNr));
         return false;
     }
     return true;
@@ -97,8 +101,8 @@ bool TakeMin(const QString& value, int& min, QString& error)
     bool ok = false;
     min = value.toInt(&ok);
     if (!ok)
-        error =
-            Text::tr("Ungültige Mindestmenge \"%1\" bei --min (erwartet eine ganze Zahl).").arg(Shown(value));
+        error = Text::tr("Ungültige Mindestmenge \"%1\" bei %2 (erwartet eine ganze Zahl).")
+                    .arg(Shown(value), OptionName(QStringLiteral("--min")));
     return ok;
 }
 
@@ -107,8 +111,8 @@ bool TakeOrder(const QString& value, int& order, QString& error)
     bool ok = false;
     order = value.toInt(&ok);
     if (!ok || order <= 0) {
-        error = Text::tr("Ungültige Auftragsnummer \"%1\" bei --order (erwartet eine ganze Zahl größer 0).")
-                    .arg(Shown(value));
+        error = Text::tr("Ungültige Auftragsnummer \"%1\" bei %2 (erwartet eine ganze Zahl größer 0).")
+                    .arg(Shown(value), OptionName(QStringLiteral("--order")));
         return false;
     }
     return true;
@@ -120,8 +124,8 @@ bool TakeLimit(const QString& value, int& limit, QString& error)
     bool ok = false;
     limit = value.toInt(&ok);
     if (!ok || limit < 1 || limit > kMostRows) {
-        error = Text::tr("Ungültige Anzahl \"%1\" bei --limit (erwartet 1 bis %2).")
-                    .arg(Shown(value), QString::number(kMostRows));
+        error = Text::tr("Ungültige Anzahl \"%1\" bei %2 (erwartet 1 bis %3).")
+                    .arg(Shown(value), OptionName(QStringLiteral("--limit")), QString::number(kMostRows));
         return false;
     }
     return true;
@@ -151,8 +155,9 @@ bool TakeShow(const QString& value, QStringList& show, QString& error)
         if (key.isEmpty())
             continue;
         if (!known.contains(key, Qt::CaseInsensitive)) {
-            error = Text::tr("Unbekannter Schlüssel \"%1\" bei --show (bekannt: %2).")
-                        .arg(Shown(key), known.join(QStringLiteral(", ")));
+            error =
+                Text::tr("Unbekannter Schlüssel \"%1\" bei %2 (bekannt: %3).")
+                    .arg(Shown(key), OptionName(QStringLiteral("--show")), known.join(QStringLiteral(", ")));
             return false;
         }
         show << key;
@@ -198,9 +203,9 @@ qsizetype CommandIndex(const QStringList& arguments)
 bool TakeField(const QString& value, QString& field, QString& error)
 {
     if (!ArticleSearchField(value)) {
-        error = Text::tr("Unbekanntes Feld \"%1\" bei --field (erwartet eine Spalte der Artikelliste, "
+        error = Text::tr("Unbekanntes Feld \"%1\" bei %2 (erwartet eine Spalte der Artikelliste, "
                          "z.B. ARTNR, TYP, BEZEICHNUNG).")
-                    .arg(Shown(value));
+                    .arg(Shown(value), OptionName(QStringLiteral("--field")));
         return false;
     }
     field = value;
@@ -210,15 +215,17 @@ bool TakeField(const QString& value, QString& field, QString& error)
 // "TOP", "TOP/GRP" or "TOP/GRP/SUB"; "*" alone is the whole tree.
 bool TakeGroup(const QString& value, QStringList& group, QString& error)
 {
-    if (RefuseControl(Text::tr("Die Gruppe bei --group enthält ein Steuerzeichen: \"%1\"."), value, error))
+    if (RefuseControl(Text::tr("Die Gruppe bei %1 enthält ein Steuerzeichen: \"%2\".")
+                          .arg(OptionName(QStringLiteral("--group"))),
+                      value, error))
         return false;
     const QStringList parts = value.split(QLatin1Char('/'));
     const bool blank =
         std::any_of(parts.begin(), parts.end(), [](const QString& part) { return part.trimmed().isEmpty(); });
     if (parts.size() > 3 || blank) {
-        error = Text::tr("Ungültige Gruppe \"%1\" bei --group (erwartet OBERGRUPPE, "
+        error = Text::tr("Ungültige Gruppe \"%1\" bei %2 (erwartet OBERGRUPPE, "
                          "OBERGRUPPE/GRUPPE oder OBERGRUPPE/GRUPPE/UNTERGRUPPE).")
-                    .arg(Shown(value));
+                    .arg(Shown(value), OptionName(QStringLiteral("--group")));
         return false;
     }
     group = value == QLatin1String("*") ? QStringList() : parts;
@@ -226,6 +233,16 @@ bool TakeGroup(const QString& value, QStringList& group, QString& error)
 }
 
 } // namespace
+
+QDate DateFromArgumentText(const QString& text)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch match = iso.match(text.trimmed());
+    if (match.hasMatch())
+        return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    // Without a today a day and month alone stay no date: a script names the year.
+    return DateFromTypedText(text, QDate());
+}
 
 std::optional<CommandArguments> ParseCommandArguments(const QStringList& arguments, const QDate& today,
                                                       QString& error)
@@ -320,8 +337,9 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             if (!ok)
                 error = Text::tr("Bei %1 fehlt der Dateiname.").arg(arg);
         } else if (arg == QLatin1String("--text")) {
-            ok = !RefuseControl(Text::tr("Der Suchtext bei --text enthält ein Steuerzeichen: \"%1\"."), value,
-                                error);
+            ok = !RefuseControl(Text::tr("Der Suchtext bei %1 enthält ein Steuerzeichen: \"%2\".")
+                                    .arg(OptionName(QStringLiteral("--text"))),
+                                value, error);
             if (ok)
                 a.text = value;
         } else if (arg == QLatin1String("--field"))
@@ -350,14 +368,15 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
         if (a.lfdnr != 0)
             error = Text::tr("Die Filialbestandsliste gilt für den ganzen Artikel: --lfdnr muss 0 sein.");
         else if (a.article.isEmpty())
-            error = Text::tr("Bei branch-stock fehlt --article.");
+            error = Text::tr("Bei branch-stock fehlt %1.").arg(OptionName(QStringLiteral("--article")));
         else if (a.html.isEmpty() && a.pdf.isEmpty())
             error = Text::tr("Bei branch-stock fehlt --html <Datei> oder --pdf <Datei>.");
         if (!error.isEmpty())
             return std::nullopt;
     }
     if (search && !a.text && !a.help && !a.version) {
-        error = Text::tr("Bei search fehlt --text (\"%\" findet alle Artikel).");
+        error = Text::tr("Bei search fehlt %1 (\"%\" findet alle Artikel).")
+                    .arg(OptionName(QStringLiteral("--text")));
         return std::nullopt;
     }
     if (!search && a.from.isValid() && a.to.isValid()) {

@@ -37,3 +37,8 @@ struct CommandArguments
 // `error` to a one-line German message.
 std::optional<CommandArguments> ParseCommandArguments(const QStringList& arguments, const QDate& today,
                                                       QString& error);
+
+// A date as a script or a request writes it: ISO "2026-12-14", or day first as the window's date fields
+// take it ("14.12.2026", "14/12/2026", "14-12-2026", "14,12,26", "14122026"), in every language; never
+// month first. Invalid for anything else, a day the calendar lacks or a date without its year.
+QDate DateFromArgumentText(const QString& text);

@@ -3,6 +3,7 @@
 #include "core/app/CentralOptions.h"
 #include "core/app/Session.h"
 #include "core/commands/CommandArguments.h"
+#include "core/commands/CommandText.h"
 #include "core/data/Query.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,9 @@ DispoOptions CommandDispoOptions(const CommandArguments& arguments, DatabaseConn
 QString NoKindShownMessage()
 {
     return QCoreApplication::translate("CommandDispoOptions",
-                                       "Bei --show ist keine Auftragsart angegeben (Angebote, "
-                                       "Auftr, Intern, Aktiv oder MietVerkauf).");
+                                       "Bei %1 ist keine Auftragsart angegeben (Angebote, "
+                                       "Auftr, Intern, Aktiv oder MietVerkauf).")
+        .arg(OptionName(QStringLiteral("--show")));
 }
 
 MovementContext CommandMovementContext(const CommandArguments& arguments, const Session& session,

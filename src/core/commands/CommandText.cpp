@@ -12,6 +12,7 @@ namespace {
 
 thread_local std::FILE* t_out = nullptr;
 thread_local CommandStreamsScope::FailSink t_fail;
+thread_local OptionSpelling t_spelling = OptionSpelling::CommandLine;
 
 } // namespace
 
@@ -29,6 +30,23 @@ CommandStreamsScope::~CommandStreamsScope()
 {
     t_out = m_previousOut;
     t_fail = std::move(m_previousFail);
+}
+
+OptionSpellingScope::OptionSpellingScope(OptionSpelling spelling)
+    : m_previous(std::exchange(t_spelling, spelling))
+{
+}
+
+OptionSpellingScope::~OptionSpellingScope()
+{
+    t_spelling = m_previous;
+}
+
+QString OptionName(const QString& option)
+{
+    if (t_spelling == OptionSpelling::CommandLine || !option.startsWith(QLatin1String("--")))
+        return option;
+    return option.mid(2) + QLatin1Char('=');
 }
 
 void Fail(const QString& message, FailKind kind)

@@ -11,6 +11,7 @@ enum class FailKind
 {
     Refused,    // a bad or missing argument
     NotFound,   // an article, branch or order the database does not have
+    Forbidden,  // a branch or column the user may not choose
     Incomplete, // the data could not be read or the output not written in full
 };
 
@@ -30,6 +31,28 @@ private:
     std::FILE* m_previousOut;
     FailSink m_previousFail;
 };
+
+// How the door a command runs through names its options in messages: "--from" on the command line,
+// "from=" in the service's requests.
+enum class OptionSpelling
+{
+    CommandLine,
+    Service,
+};
+// The calling thread's commands name their options this way while it lives.
+class OptionSpellingScope
+{
+public:
+    explicit OptionSpellingScope(OptionSpelling spelling);
+    ~OptionSpellingScope();
+    OptionSpellingScope(const OptionSpellingScope&) = delete;
+    OptionSpellingScope& operator=(const OptionSpellingScope&) = delete;
+
+private:
+    OptionSpelling m_previous;
+};
+// The command-line option `option` ("--from") as the calling door spells it.
+QString OptionName(const QString& option);
 
 // One line on the command's error stream.
 void Fail(const QString& message, FailKind kind = FailKind::Refused);

@@ -9,9 +9,11 @@
 #include "core/commands/RunCommand.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/FetchAhead.h"
+#include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
+#include "core/reports/BranchList.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -28,29 +30,42 @@ bool NamesBranch(const MovementContext& context)
     return !context.branch.isEmpty() && context.branch != QLatin1String("*");
 }
 
+struct Refusal
+{
+    QString message;
+    FailKind kind = FailKind::NotFound;
+};
+
 // The computation reads an unknown article or branch as one without stock and movements: a table of
 // zeros that a script would take for the truth. A known one is taken as the database spells it, since
-// the transport rules compare branch codes exactly. Empty when both are known, else the message.
-QString TakeArticleAndBranch(DatabaseConnection& connection, MovementContext& context)
+// the transport rules compare branch codes exactly; a branch the user's list does not offer is refused as
+// the window never offers it. Nothing when both are taken.
+std::optional<Refusal> TakeArticleAndBranch(DatabaseConnection& connection, const Session& session,
+                                            MovementContext& context)
 {
     const std::optional<QString> article = StoredArticleNumber(connection, context.artNr);
     if (!article)
-        return UnknownArticleMessage(context.artNr);
+        return Refusal{UnknownArticleMessage(context.artNr)};
     context.artNr = *article;
     if (!NamesBranch(context))
-        return QString();
+        return std::nullopt;
     const std::optional<QString> branch = StoredBranchCode(connection, context.branch);
     if (!branch)
-        return UnknownBranchMessage(context.branch);
+        return Refusal{UnknownBranchMessage(context.branch)};
     context.branch = *branch;
-    return QString();
+    Query query(&connection, QStringLiteral("qryFiliale"));
+    if (!BranchOffered(query, BranchListInputOf(session), context.branch))
+        return Refusal{BranchNotOfferedMessage(context.branch, session.strKurzname), FailKind::Forbidden};
+    return std::nullopt;
 }
 
 // Everything the day table reads, for the article and branch as typed: the lookups and the computation.
-std::vector<QStringList> DayTableStatements(const MovementContext& context)
+std::vector<QStringList> DayTableStatements(const Session& session, const MovementContext& context)
 {
-    std::vector<QStringList> statements =
-        StoredKeyStatements(context.artNr, NamesBranch(context) ? context.branch : QString());
+    const QString branch = NamesBranch(context) ? context.branch : QString();
+    std::vector<QStringList> statements = StoredKeyStatements(context.artNr, branch);
+    for (QStringList& statement : BranchOfferedStatements(BranchListInputOf(session), branch))
+        statements.push_back(std::move(statement));
     for (QStringList& statement : DispoStatements(context))
         statements.push_back(std::move(statement));
     return statements;
@@ -64,14 +79,14 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     MovementContext context = CommandMovementContext(arguments, session, connection);
 
     if (context.from > context.to) {
-        Fail(Text::tr("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        Fail(Text::tr("Der Zeitraum ist ungültig: %1 liegt nach %2.")
+                 .arg(OptionName(QStringLiteral("--from")), OptionName(QStringLiteral("--to"))));
         return kCommandFailed;
     }
-    const FetchAhead ahead(&connection, DayTableStatements(context));
+    const FetchAhead ahead(&connection, DayTableStatements(session, context));
     try {
-        const QString unknown = TakeArticleAndBranch(connection, context);
-        if (!unknown.isEmpty()) {
-            Fail(unknown, FailKind::NotFound);
+        if (const std::optional<Refusal> refusal = TakeArticleAndBranch(connection, session, context)) {
+            Fail(refusal->message, refusal->kind);
             return kCommandFailed;
         }
     } catch (const SilentAbort&) {

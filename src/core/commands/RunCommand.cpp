@@ -2,12 +2,14 @@
 
 #include "core/commands/BranchStockCommand.h"
 #include "core/commands/CommandArguments.h"
+#include "core/commands/CommandFeedback.h"
 #include "core/commands/CommandText.h"
 #include "core/commands/DayTableCommand.h"
 #include "core/commands/FreeCommand.h"
 #include "core/commands/OrderCheckCommand.h"
 #include "core/commands/SearchCommand.h"
 #include "core/commands/ShortagesCommand.h"
+#include "core/data/SilentAbort.h"
 
 #include <QCoreApplication>
 
@@ -18,9 +20,7 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(RunCommand)
 };
 
-} // namespace
-
-int RunCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection)
+int RunNamedCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection)
 {
     if (arguments.command == QLatin1String("shortages"))
         return RunShortagesCommand(arguments, session, connection);
@@ -33,8 +33,26 @@ int RunCommand(const CommandArguments& arguments, const Session& session, Databa
     if (!arguments.command.isEmpty())
         return RunSearchCommand(arguments, session, connection);
     if (arguments.article.isEmpty() || !arguments.from.isValid() || !arguments.to.isValid()) {
-        Fail(Text::tr("--article, --from und --to müssen angegeben werden."));
+        Fail(Text::tr("%1, %2 und %3 müssen angegeben werden.")
+                 .arg(OptionName(QStringLiteral("--article")), OptionName(QStringLiteral("--from")),
+                      OptionName(QStringLiteral("--to"))));
         return kCommandFailed;
     }
     return RunDayTableCommand(arguments, session, connection);
+}
+
+} // namespace
+
+int RunCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection)
+{
+    // A warning of the data layer means a statement failed or a value could not be read: whatever the
+    // command printed is not the whole answer.
+    const FaultCountingFeedback feedback;
+    int code = kCommandFailed;
+    try {
+        code = RunNamedCommand(arguments, session, connection);
+    } catch (const SilentAbort&) {
+        return kCommandFailed; // said by the query layer, once
+    }
+    return code == kCommandDone && feedback.faults() > 0 ? kCommandFailed : code;
 }

@@ -1,10 +1,13 @@
 #include "core/commands/ScanRequestArguments.h"
 
+#include "core/app/Session.h"
 #include "core/commands/CommandArguments.h"
 #include "core/commands/CommandDispoOptions.h"
 #include "core/commands/CommandText.h"
+#include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/StoredKeys.h"
+#include "core/reports/BranchList.h"
 #include "core/search/KnownGroup.h"
 
 #include <QCoreApplication>
@@ -23,11 +26,13 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArgumen
                                                             DatabaseConnection& connection)
 {
     if (!arguments.from.isValid() || !arguments.to.isValid()) {
-        Fail(Text::tr("--from und --to müssen angegeben werden."));
+        Fail(Text::tr("%1 und %2 müssen angegeben werden.")
+                 .arg(OptionName(QStringLiteral("--from")), OptionName(QStringLiteral("--to"))));
         return std::nullopt;
     }
     if (arguments.from > arguments.to) {
-        Fail(Text::tr("Der Zeitraum ist ungültig: --from liegt nach --to."));
+        Fail(Text::tr("Der Zeitraum ist ungültig: %1 liegt nach %2.")
+                 .arg(OptionName(QStringLiteral("--from")), OptionName(QStringLiteral("--to"))));
         return std::nullopt;
     }
     ShortageScanRequest request;
@@ -44,6 +49,11 @@ std::optional<ShortageScanRequest> ScanRequestFromArguments(const CommandArgumen
                 return std::nullopt;
             }
             c.branch = *stored;
+            Query query(&connection, QStringLiteral("qryFiliale"));
+            if (!BranchOffered(query, BranchListInputOf(session), c.branch)) {
+                Fail(BranchNotOfferedMessage(c.branch, session.strKurzname), FailKind::Forbidden);
+                return std::nullopt;
+            }
         }
         // A mistyped group would read as "nothing runs short" or "nothing is free".
         if (!KnownGroup(connection, request.group)) {

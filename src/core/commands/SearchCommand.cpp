@@ -1,6 +1,7 @@
 #include "core/commands/SearchCommand.h"
 
 #include "core/app/Session.h"
+#include "core/app/UserRights.h"
 #include "core/commands/CommandArguments.h"
 #include "core/commands/CommandFeedback.h"
 #include "core/commands/CommandOutput.h"
@@ -108,9 +109,13 @@ private:
 class Writer
 {
 public:
-    Writer(const QString& format, const CommandArguments& arguments, const QString& searchedIn)
+    Writer(const QString& format, const CommandArguments& arguments, const QString& searchedIn, bool ownStock)
         : m_format(format), m_arguments(arguments), m_searchedIn(searchedIn)
     {
+        for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+            if (ownStock || !IsOwnStockColumn(QLatin1String(kColumns[i].name)))
+                m_shown.append(i);
+        }
     }
 
     void begin()
@@ -125,9 +130,9 @@ public:
             return;
         }
         QStringList titles;
-        for (const OutputColumn& column : kColumns)
-            titles << (m_format == QLatin1String("csv") ? QLatin1String(column.name)
-                                                        : Text::tr(column.title));
+        for (const int i : m_shown)
+            titles << (m_format == QLatin1String("csv") ? QLatin1String(kColumns[i].name)
+                                                        : Text::tr(kColumns[i].title));
         if (m_format == QLatin1String("csv")) {
             Print(titles.join(QLatin1Char(';')) + QLatin1Char('\n'));
             return;
@@ -140,23 +145,22 @@ public:
                        m_arguments.inactive ? Text::tr(", nur inaktive") : QString()));
         QStringList cells;
         for (qsizetype i = 0; i < titles.size(); ++i)
-            cells << cell(titles[i], static_cast<int>(i));
+            cells << cell(titles[i], m_shown[i]);
         Print(WithoutTrailingBlanks(cells.join(QLatin1Char(' '))) + QLatin1Char('\n'));
     }
 
     void row(const ArticleRow& article)
     {
-        const int count = static_cast<int>(std::size(kColumns));
         if (m_format == QLatin1String("json")) {
             QJsonObject o;
-            for (int i = 0; i < count; ++i)
+            for (const int i : m_shown)
                 o.insert(QLatin1String(kColumns[i].name), QJsonValue::fromVariant(article.value(i)));
             Print((m_rows == 0 ? QStringLiteral("\n    ") : QStringLiteral(",\n    ")) +
                   QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
         } else {
             const bool csv = m_format == QLatin1String("csv");
             QStringList cells;
-            for (int i = 0; i < count; ++i) {
+            for (const int i : m_shown) {
                 const QString text = ArticleRow::text(article.value(i));
                 cells << (csv ? CsvField(text) : cell(text, i));
             }
@@ -186,6 +190,7 @@ private:
     QString m_format;
     const CommandArguments& m_arguments;
     QString m_searchedIn;
+    QList<int> m_shown; // the columns the user may see, in their order
     int m_rows = 0;
 };
 
@@ -234,8 +239,16 @@ int RunSearchCommand(const CommandArguments& arguments, const Session& session,
     const ArticleQuery built = BuildArticleQuery(SettingsOf(arguments, session));
     if (!built.mayRun())
         return 1; // cannot happen with every field ticked and no minimum length; the message went out
+    const bool ownStock = SeesOwnStockColumns(session);
+    // Sorted by a column the user does not see, the order would tell its figures all the same.
+    if (!ownStock && IsOwnStockColumn(built.sortColumn)) {
+        Fail(Text::tr("Die Spalte %1 steht dem Benutzer %2 nicht zur Verfügung.")
+                 .arg(built.sortColumn, session.strKurzname),
+             FailKind::Forbidden);
+        return 1;
+    }
     const QString searchedIn = arguments.field.isEmpty() ? QStringLiteral("IntelliSuche") : built.sortColumn;
-    Writer writer(arguments.format, arguments, searchedIn);
+    Writer writer(arguments.format, arguments, searchedIn, ownStock);
     const FaultCountingFeedback feedback;
     writer.begin();
     Query qryMArt(&connection, QStringLiteral("DlgSuchMArt.qryMArt"));
@@ -246,7 +259,6 @@ int RunSearchCommand(const CommandArguments& arguments, const Session& session,
         OpenQuery(qryMArt, true, [&] {
             if (arguments.limit > 0 && writer.rows() >= arguments.limit)
                 return; // a dialect without a row limit clause
-
             if (!row)
                 row.emplace(qryMArt);
             writer.row(*row);

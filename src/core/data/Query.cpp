@@ -89,7 +89,7 @@ bool HasConnection(const Query& query)
 void ReportConnectionLost()
 {
     MsgBox(LostServerMessage(), {}, MsgKind::Warning);
-    throw SilentAbort(LostServerMessage());
+    throw SilentAbort(LostServerMessage(), AbortKind::LostServer);
 }
 
 int FieldOrAbort(const Query& query, const QString& field)

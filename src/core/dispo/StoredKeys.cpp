@@ -23,7 +23,7 @@ std::optional<QString> StoredSpelling(DatabaseConnection& connection, const QStr
 {
     Query query(&connection, QStringLiteral("qryCheck"));
     if (!OpenQuerySQL(query, SpellingStatement(table, column, value)))
-        throw SilentAbort(); // no connection: said so already
+        throw SilentAbort(AbortKind::LostServer); // no connection: said so already
     std::optional<QString> stored;
     for (; !query.eof() && stored != value; query.next())
         stored = FieldStr(query, column);

@@ -1,5 +1,6 @@
 #include "core/reports/BranchList.h"
 
+#include "core/app/Session.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/data/SqlLiterals.h"
@@ -15,6 +16,42 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(BranchList)
 };
 
+bool AllBranches(const QString& branch)
+{
+    return branch.isEmpty() || branch == QLatin1String("*");
+}
+
+QStringList UserBranchesStatement(int userId)
+{
+    return {QStringLiteral("SELECT FILIALE FROM ~taluserfiliale "),
+            QStringLiteral("WHERE TALUSER_ID = ") + IntToSqlText(userId)};
+}
+
+QString ActiveBranchesCondition()
+{
+    return QStringLiteral("SELECT FILIALE FROM ~FILIALEN where FILIALE <> ") +
+           SqlStringLiteral(QStringLiteral("TRANS")) + QStringLiteral(" and STATUSNR <> 1");
+}
+
+// The user's assigned branches and whether `branch` is one of them, in one row.
+QStringList UserBranchCheckStatement(int userId, const QString& branch)
+{
+    return {QStringLiteral("SELECT COUNT(*) AS ASSIGNED, SUM(CASE WHEN FILIALE = ") +
+                SqlStringLiteral(branch) +
+                QStringLiteral(" THEN 1 ELSE 0 END) AS OFFERED FROM ~taluserfiliale "),
+            QStringLiteral("WHERE TALUSER_ID = ") + IntToSqlText(userId)};
+}
+
+QStringList ActiveBranchCheckStatement(const QString& branch)
+{
+    return {ActiveBranchesCondition() + QStringLiteral(" and FILIALE = ") + SqlStringLiteral(branch)};
+}
+
+bool UsesUserBranches(const BranchListInput& input)
+{
+    return input.useUserBranches && input.userId >= 1;
+}
+
 void AddBranches(Query& query, QStringList& entries)
 {
     for (query.first(); !query.eof(); query.next())
@@ -23,9 +60,7 @@ void AddBranches(Query& query, QStringList& entries)
 
 bool AddUserBranches(Query& query, int userId, QStringList& entries)
 {
-    if (!OpenQuerySQL(query, {QStringLiteral("SELECT FILIALE FROM ~taluserfiliale "),
-                              QStringLiteral("WHERE TALUSER_ID = ") + IntToSqlText(userId)}) ||
-        query.eof())
+    if (!OpenQuerySQL(query, UserBranchesStatement(userId)) || query.eof())
         return false;
     AddBranches(query, entries);
     return true;
@@ -34,9 +69,7 @@ bool AddUserBranches(Query& query, int userId, QStringList& entries)
 void AddAllBranches(Query& query, bool addAllEntry, QStringList& entries)
 {
     CloseQuery(&query);
-    if (OpenQuerySQL(query, {QStringLiteral("SELECT FILIALE FROM ~FILIALEN where FILIALE <> ") +
-                             SqlStringLiteral(QStringLiteral("TRANS")) +
-                             QStringLiteral(" and STATUSNR <> 1 order by FILIALE")}))
+    if (OpenQuerySQL(query, {ActiveBranchesCondition() + QStringLiteral(" order by FILIALE")}))
         AddBranches(query, entries);
     if (addAllEntry)
         entries << QStringLiteral("*");
@@ -50,7 +83,7 @@ BranchList FillBranchList(Query& query, const BranchListInput& input)
     BranchList list;
     try {
         const bool userBranches =
-            input.useUserBranches && input.userId >= 1 && AddUserBranches(query, input.userId, list.entries);
+            UsesUserBranches(input) && AddUserBranches(query, input.userId, list.entries);
         if (!userBranches)
             AddAllBranches(query, input.addAllBranchesEntries, list.entries);
         if (input.addAllBranchesEntries)
@@ -77,4 +110,46 @@ BranchList FillBranchList(Query& query, const BranchListInput& input)
         list.toolTip = Text::tr("Anzeige bezieht sich auf Lager/Filiale");
     }
     return list;
+}
+
+BranchListInput BranchListInputOf(const Session& session)
+{
+    BranchListInput input;
+    input.userId = session.i_TALUSER_ID;
+    input.homeBranch = session.sFiliale;
+    input.multiWarehouse = session.bMultiLager;
+    input.userMayChangeWarehouse = session.user.bUserDarfLagerWechseln;
+    return input;
+}
+
+std::vector<QStringList> BranchOfferedStatements(const BranchListInput& input, const QString& branch)
+{
+    if (AllBranches(branch))
+        return {};
+    std::vector<QStringList> statements;
+    if (UsesUserBranches(input))
+        statements.push_back(UserBranchCheckStatement(input.userId, branch));
+    statements.push_back(ActiveBranchCheckStatement(branch));
+    return statements;
+}
+
+bool BranchOffered(Query& query, const BranchListInput& input, const QString& branch)
+{
+    if (AllBranches(branch))
+        return true;
+    const auto close = qScopeGuard([&query] { CloseQuery(&query); });
+    if (UsesUserBranches(input)) {
+        if (!OpenQuerySQL(query, UserBranchCheckStatement(input.userId, branch)))
+            throw SilentAbort(AbortKind::LostServer); // said so already
+        if (FieldInt(query, QStringLiteral("ASSIGNED")) > 0)
+            return FieldInt(query, QStringLiteral("OFFERED")) > 0;
+    }
+    if (!OpenQuerySQL(query, ActiveBranchCheckStatement(branch)))
+        throw SilentAbort(AbortKind::LostServer);
+    return !query.eof();
+}
+
+QString BranchNotOfferedMessage(const QString& branch, const QString& user)
+{
+    return Text::tr("Die Filiale \"%1\" steht dem Benutzer %2 nicht zur Wahl.").arg(branch, user);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 class Query;
 
@@ -27,3 +28,18 @@ struct BranchList
 // ("TRANS" and branches with STATUSNR 1 are never offered), then an empty entry. The query is left
 // closed; a database error ends the filling with what was found so far.
 BranchList FillBranchList(Query& query, const BranchListInput& input);
+
+struct Session;
+
+// The list's input for the logged-in user of a session: the same for the window, the command line and the
+// service.
+BranchListInput BranchListInputOf(const Session& session);
+
+// Whether the user's list offers `branch`, compared as the database compares: one of the user's assigned
+// branches, or of all active ones when none is assigned. "*" and the empty entry (all branches) are on
+// every list. A failing statement has been reported and ends the action (SilentAbort).
+bool BranchOffered(Query& query, const BranchListInput& input, const QString& branch);
+// The statements BranchOffered sends for the branch, to be sent ahead.
+std::vector<QStringList> BranchOfferedStatements(const BranchListInput& input, const QString& branch);
+// "Die Filiale "<branch>" steht dem Benutzer <user> nicht zur Wahl."
+QString BranchNotOfferedMessage(const QString& branch, const QString& user);

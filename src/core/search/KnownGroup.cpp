@@ -16,8 +16,7 @@ struct Text
 
 QString Equals(const char* column, const QString& text)
 {
-    return QStringLiteral("UPPER(") + QLatin1String(column) + QStringLiteral(") = ") +
-           SqlStringLiteral(UpperAsDatabase(text));
+    return SqlUpper(QLatin1String(column)) + QStringLiteral(" = ") + SqlStringLiteral(UpperAsDatabase(text));
 }
 
 // The group tree's table of the path's deepest level, with its conditions.

@@ -247,11 +247,8 @@ void TFrmMain::FillBranchList()
     QComboBox* combo = m_dateBar->branchCombo();
     combo->clear();
     if (m_session.bDatabaseConnected) {
-        BranchListInput input;
-        input.userId = m_session.i_TALUSER_ID;
+        BranchListInput input = BranchListInputOf(m_session);
         input.homeBranch = m_statusBar->findChild<QLabel*>(QStringLiteral("panFiliale"))->text();
-        input.multiWarehouse = m_session.bMultiLager;
-        input.userMayChangeWarehouse = m_session.user.bUserDarfLagerWechseln;
         const BranchList list = ::FillBranchList(*qry1, input);
         combo->addItems(list.entries);
         combo->setCurrentIndex(list.selected);

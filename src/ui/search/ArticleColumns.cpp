@@ -1,5 +1,7 @@
 #include "ui/search/ArticleColumns.h"
 
+#include "core/app/UserRights.h"
+
 #include <QCoreApplication>
 #include <array>
 
@@ -144,7 +146,7 @@ ArticleCellLook ArticleCellColours(const ArticleRowFacts& row, const QString& fi
         if (IsOwnStock(field))
             look.text = QColor(0x40, 0x40, 0x40);
     }
-    if (flags.bMultiLager && !flags.bUserDarfLagerWechseln && IsOwnStock(field))
+    if (!SeesOwnStockColumns(flags.bMultiLager, flags.bUserDarfLagerWechseln) && IsOwnStock(field))
         look.text = look.background.isValid() ? look.background : ownBackground;
     return look;
 }

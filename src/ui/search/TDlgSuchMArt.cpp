@@ -2,6 +2,7 @@
 
 #include "core/app/IniFile.h"
 #include "core/app/UserFeedback.h"
+#include "core/app/UserRights.h"
 #include "core/data/BackgroundQuery.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
@@ -256,8 +257,8 @@ void TDlgSuchMArt::afterQueryOpened()
         m_applyingLayout = false;
         m_layoutLoaded = true;
     }
-    if (m_context.bMultiLager && !m_context.bUserDarfLagerWechseln) {
-        for (const char* field : ArticleOwnStockColumns())
+    if (!SeesOwnStockColumns(m_context.bMultiLager, m_context.bUserDarfLagerWechseln)) {
+        for (const char* field : OwnStockColumns())
             dlgSuchMArtGrdMain->setColumnHidden(m_model->columnOf(QLatin1String(field)), true);
     }
     if (m_model->rowCount() > 0)

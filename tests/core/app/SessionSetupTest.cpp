@@ -5,12 +5,16 @@
 #include "core/data/Query.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
+#include "support/SqliteSuite.h"
 #include "support/SuiteFixture.h"
 #include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +180,66 @@ TEST_F(UserFolderTest, ALocationChosenAfterTheLoginGetsItsFolders)
                         "\r\n[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=suite.sqlite\r\n");
     ASSERT_TRUE(ReadMainConfiguration(session, nord, m_dir.path(QStringLiteral("prog"))));
     EXPECT_TRUE(QFileInfo(m_dir.path(QStringLiteral("nord/User/DEMO"))).isDir());
+}
+
+} // namespace
+
+namespace {
+
+// The installation's settings follow the parameter table each time they are read: a removed row is off
+// again. Without the table they are not read at all, and the kind says why.
+TEST(ReadInstallationSettings, EachReadFollowsTheTable)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    const QString file = dir.path(QStringLiteral("suite.sqlite"));
+    WriteSuiteDatabase(
+        file, {QStringLiteral("insert into TALPARAM values ('MultiLager', '1', NULL), "
+                              "('dispocheck', 'ohnevergangene', NULL), ('ArtGruppen', 'Sort', 'GRUPPE')")});
+    SetDatabaseTypeAndPrefix(dbtSQLite, QString());
+    DatabaseConnection connection(QStringLiteral("installationSettings"));
+    ASSERT_TRUE(OpenSuiteFile(connection, file));
+    Query query(&connection, QStringLiteral("qry1"));
+    Session session;
+    session.bDatabaseConnected = true;
+    EXPECT_EQ(ReadInstallationSettings(session, query), std::nullopt);
+    EXPECT_TRUE(session.bMultiLager);
+    EXPECT_TRUE(session.bDispoCheckOhneVergangene);
+    EXPECT_EQ(session.sArtGruSort, QStringLiteral("GRUPPE"));
+    EXPECT_EQ(session.sArtOberGruSort, QStringLiteral("SORTKENNZ"));
+
+    const auto change = [&](const QString& statement) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    };
+    change(QStringLiteral("delete from TALPARAM where PARAMNAME <> 'ArtGruppen'"));
+    // What the connection holds is the answer until it is forgotten, as the service does on refreshing.
+    EXPECT_EQ(ReadInstallationSettings(session, query), std::nullopt);
+    EXPECT_TRUE(session.bMultiLager);
+    connection.forgetProgramParams();
+    EXPECT_EQ(ReadInstallationSettings(session, query), std::nullopt);
+    EXPECT_FALSE(session.bMultiLager);
+    EXPECT_FALSE(session.bDispoCheckOhneVergangene);
+    EXPECT_EQ(session.sArtGruSort, QStringLiteral("GRUPPE"));
+    EXPECT_TRUE(feedback.messages.empty());
+
+    change(QStringLiteral("insert into TALPARAM values ('MultiLager', '1', NULL)"));
+    change(QStringLiteral("alter table TALPARAM rename to TALPARAM_ALT"));
+    connection.forgetProgramParams();
+    EXPECT_EQ(ReadInstallationSettings(session, query), AbortKind::FailedStatement);
+    EXPECT_FALSE(session.bMultiLager); // kept as it was, not read
+    EXPECT_EQ(feedback.messages.size(), 1u);
+    EXPECT_FALSE(query.isOpen());
+
+    connection.close();
+    EXPECT_EQ(ReadInstallationSettings(session, query), AbortKind::LostServer);
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
 } // namespace

@@ -71,4 +71,39 @@ TEST(FillBranchList, Cases)
     SetDatabaseTypeAndPrefix(dbtNone, QString());
 }
 
+// The command line and the service refuse a branch by the window's list: a branch is offered exactly when
+// the list holds it, and "all branches" is on every list (as its empty entry).
+TEST(BranchOffered, WhatTheListOffers)
+{
+    TempFolder dir;
+    RecordingFeedback feedback;
+    WriteSuiteDatabase(dir.path(QStringLiteral("suite.sqlite")));
+    SetDatabaseTypeAndPrefix(dbtSQLite, QString());
+    DatabaseConnection connection(QStringLiteral("branchOffered"));
+    ASSERT_TRUE(OpenSuiteFile(connection, dir.path(QStringLiteral("suite.sqlite"))));
+    Query query(&connection, QStringLiteral("qry1"));
+
+    const QStringList candidates{"ZENT", "NORD", "SUED", "WEST", "TRANS", "ALT", "nord", "ZEN", "'", "*", ""};
+    for (const int userId : {0, 1, 2, 3}) {
+        for (const bool right : {false, true}) {
+            const BranchListInput input{userId, QStringLiteral("ZENT"), true, right};
+            const QStringList list = FillBranchList(query, input).entries;
+            for (const QString& branch : candidates) {
+                SCOPED_TRACE(testing::Message()
+                             << "user " << userId << ", branch '" << branch.toStdString() << "'");
+                EXPECT_EQ(BranchOffered(query, input, branch),
+                          branch == QLatin1String("*") || list.contains(branch, Qt::CaseSensitive));
+                EXPECT_FALSE(query.isOpen());
+            }
+        }
+    }
+    // The user with assigned branches: only those, a closed one included; nothing else but all branches.
+    const BranchListInput anna{2, QStringLiteral("NORD"), true, false};
+    EXPECT_TRUE(BranchOffered(query, anna, QStringLiteral("SUED")));
+    EXPECT_FALSE(BranchOffered(query, anna, QStringLiteral("ZENT")));
+    EXPECT_TRUE(BranchOffered(query, anna, QString()));
+    EXPECT_TRUE(feedback.messages.empty());
+    SetDatabaseTypeAndPrefix(dbtNone, QString());
+}
+
 } // namespace
