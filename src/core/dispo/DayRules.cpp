@@ -79,6 +79,13 @@ RowSpan SpanOfRow(const PositionRow& row, const DispoRequest& request, double is
     return span;
 }
 
+RowSpan CountedSpanOfRow(const PositionRow& row, const DispoRequest& request)
+{
+    if (request.transports && row.isTransport())
+        return SpanOfRow(row, request, TransportIssued(row, request.branch), 0.0);
+    return SpanOfRow(row, request, row.AKTAUSGMENGE, row.BISHRUECKMENGE);
+}
+
 bool CountsOnDay(DayPosition position, const RowSpan& s, const QDate& d, int t0, int t1)
 {
     const bool inside = s.DV < d && d < s.DB;

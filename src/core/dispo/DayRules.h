@@ -32,6 +32,9 @@ struct RowSpan
 
 // `issued` is AKTAUSGMENGE, or the transport rule's issued quantity for transport rows.
 RowSpan SpanOfRow(const PositionRow& row, const DispoRequest& request, double issued, double returned);
+// The span as the day table counts the row: a transport by what it issues from the selected branch and
+// without returns, any other position by its issued and returned pieces.
+RowSpan CountedSpanOfRow(const PositionRow& row, const DispoRequest& request);
 
 bool CountsOnDay(DayPosition position, const RowSpan& span, const QDate& day, int timeFromMs, int timeToMs);
 

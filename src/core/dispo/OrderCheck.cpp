@@ -200,9 +200,7 @@ std::vector<CompetingMovement> CompetingOnDay(const DispoMovements& m, const Dis
         if (&row == own)
             continue;
         const bool transport = request.transports && row.isTransport();
-        const double issued = transport ? TransportIssued(row, request.branch) : row.AKTAUSGMENGE;
-        const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
-        const RowSpan span = SpanOfRow(row, request, issued, returned);
+        const RowSpan span = CountedSpanOfRow(row, request);
         if (!CountsOnDay(position, span, d, request.timeFromMs, request.timeToMs))
             continue;
         CompetingMovement c;

@@ -64,10 +64,7 @@ private:
         std::vector<RowSpan> spans;
         spans.reserve(movements.positions.size());
         for (const PositionRow& row : movements.positions) {
-            const bool transport = request.transports && row.isTransport();
-            const double issued = transport ? TransportIssued(row, request.branch) : row.AKTAUSGMENGE;
-            const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
-            spans.push_back(SpanOfRow(row, request, issued, returned));
+            spans.push_back(CountedSpanOfRow(row, request));
         }
         return spans;
     }

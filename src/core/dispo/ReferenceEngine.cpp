@@ -49,9 +49,7 @@ private:
         const DayPosition position = PositionOfDay(d, request.from, request.to);
         for (const PositionRow& row : movements.positions) {
             const bool transport = request.transports && row.isTransport();
-            const double issued = transport ? TransportIssued(row, request.branch) : row.AKTAUSGMENGE;
-            const double returned = transport ? 0.0 : row.BISHRUECKMENGE;
-            const RowSpan span = SpanOfRow(row, request, issued, returned);
+            const RowSpan span = CountedSpanOfRow(row, request);
             if (!CountsOnDay(position, span, d, request.timeFromMs, request.timeToMs))
                 continue;
             if (transport) {
