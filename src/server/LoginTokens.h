@@ -35,7 +35,10 @@ private:
 };
 
 // Failed logins slow the next tries of the same user from the same address: after the third failure each
-// further one doubles the wait, up to five minutes. A success forgets the failures.
+// further one doubles the wait, up to five minutes. A success forgets them. The user is the one the name
+// reaches (LoginUserKey), so spellings of one name share their failures. An address also waits after ten
+// failures over all names, doubling alike, until a quarter of an hour passes without a failure from it:
+// trying many names from one address is slowed as well, and other addresses are never slowed by it.
 class LoginThrottle
 {
 public:
@@ -51,7 +54,9 @@ private:
     {
         int count = 0;
         Clock::time_point until;
+        Clock::time_point last;
     };
     std::mutex m_mutex;
-    QHash<QString, Failures> m_failures; // by user and address
+    QHash<QString, Failures> m_failures;  // by user and address
+    QHash<QString, Failures> m_addresses; // by address, over all names
 };

@@ -62,8 +62,70 @@ TEST(LoginThrottle, WaitsDoubleAfterTheThirdFailureForThatUserAndAddress)
     for (int i = 0; i < 20; ++i)
         throttle.failed(user, address, t);
     EXPECT_EQ(throttle.wait(user, address, t).count(), 300);
+    throttle.succeeded(user, QStringLiteral("10.0.0.8"));
+    EXPECT_EQ(throttle.wait(user, address, t).count(), 300);
     throttle.succeeded(user, address);
-    EXPECT_EQ(throttle.wait(user, address, t).count(), 0);
+    // What stays is the address's own wait over all names, the same for any other name.
+    EXPECT_EQ(throttle.wait(user, address, t), throttle.wait(QStringLiteral("ANDERER"), address, t));
+    for (int i = 0; i < 4; ++i)
+        throttle.failed(user, QStringLiteral("10.0.0.9"), t);
+    throttle.succeeded(user, QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(throttle.wait(user, QStringLiteral("10.0.0.9"), t).count(), 0);
+}
+
+// Every spelling the login takes for one user counts as that user: cut after 10 characters, trailing
+// blanks, case. A name that reaches another user does not.
+TEST(LoginThrottle, SpellingsOfOneUserShareTheirFailures)
+{
+    const QString spellings[] = {
+        QStringLiteral("DEMO"),          QStringLiteral("demo"),          QStringLiteral("Demo   "),
+        QStringLiteral("DEMO      zzz"), QStringLiteral("DEMO      1"),   QStringLiteral("dEmO      "),
+        QStringLiteral("demo      \t"),  QStringLiteral("DEMO      DEMO"),
+    };
+    const QString address = QStringLiteral("10.0.0.7");
+    for (const QString& first : spellings) {
+        SCOPED_TRACE(first.toStdString());
+        LoginThrottle throttle;
+        const Clock::time_point t = Clock::now();
+        throttle.failed(first, address, t);
+        throttle.failed(first.toLower(), address, t);
+        throttle.failed(first + QStringLiteral("   "), address, t);
+        for (const QString& other : spellings) {
+            SCOPED_TRACE(other.toStdString());
+            EXPECT_EQ(throttle.wait(other, address, t).count(), 1);
+            EXPECT_EQ(throttle.wait(other, QStringLiteral("10.0.0.8"), t).count(), 0);
+        }
+        const QString others[] = {QStringLiteral("DEMO1"), QStringLiteral(" DEMO"), QStringLiteral("DEM")};
+        for (const QString& other : others)
+            EXPECT_EQ(throttle.wait(other, address, t).count(), 0) << other.toStdString();
+    }
+}
+
+// Ten failures from one address over any names are free; after them every name from it waits, doubling,
+// and no other address does. A quarter of an hour without a failure forgets them.
+TEST(LoginThrottle, ManyNamesFromOneAddressWaitThereOnly)
+{
+    LoginThrottle throttle;
+    const Clock::time_point t = Clock::now();
+    const QString address = QStringLiteral("10.0.0.7");
+    const auto name = [](int i) { return QStringLiteral("USER%1").arg(i); };
+    for (int i = 0; i < 9; ++i) {
+        throttle.failed(name(i), address, t);
+        EXPECT_EQ(throttle.wait(QStringLiteral("NEU"), address, t).count(), 0);
+    }
+    const int expected[] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        throttle.failed(name(9 + i), address, t);
+        EXPECT_EQ(throttle.wait(QStringLiteral("NEU"), address, t).count(), expected[i]);
+        EXPECT_EQ(throttle.wait(QStringLiteral("NEU"), QStringLiteral("10.0.0.8"), t).count(), 0);
+    }
+    throttle.succeeded(QStringLiteral("DEMO"), address);
+    EXPECT_EQ(throttle.wait(QStringLiteral("DEMO"), address, t).count(), 4);
+
+    const Clock::time_point later = t + std::chrono::minutes(16);
+    EXPECT_EQ(throttle.wait(QStringLiteral("NEU"), address, later).count(), 0);
+    throttle.failed(QStringLiteral("NEU"), address, later);
+    EXPECT_EQ(throttle.wait(QStringLiteral("ANDERER"), address, later).count(), 0);
 }
 
 } // namespace

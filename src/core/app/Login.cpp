@@ -78,6 +78,16 @@ std::vector<QStringList> LoginStatements(const QString& shortName)
     return {LoginRowStatement(name), StaffContactStatement(name.trimmed())};
 }
 
+QString LoginUserKey(const QString& shortName)
+{
+    QString key = StoredShortName(shortName);
+    qsizetype end = key.size();
+    while (end > 0 && key.at(end - 1) == QLatin1Char(' '))
+        --end;
+    key.truncate(end);
+    return key;
+}
+
 LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
                        const PasswordSettings& passwordSettings)
 {

@@ -41,6 +41,11 @@ struct LoginResult
 // with a path separator or ".." would lead out of the user root, a control character into nowhere.
 QString ShortNameRefusal(const QString& shortName);
 
+// The user a typed short name reaches: as the login looks it up (capitals, cut to 10 characters), without
+// the trailing blanks the database ignores when it compares. Every spelling that logs in as one user
+// gives the same key.
+QString LoginUserKey(const QString& shortName);
+
 // Checks a short name and password against ~TALUSER. Names are cut to 10 characters and compared in
 // capitals; passwords are compared in capitals, except the security package's own password column,
 // which is compared exactly as typed. A name that ShortNameRefusal refuses is refused with its message,
