@@ -11,11 +11,13 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,10 +104,33 @@ Worker::Worker(const Session& base, QString connectionName, std::chrono::seconds
 
 bool Worker::connected()
 {
-    if (m_connection.isConnected())
+    // An open SQLite connection keeps reading the file it opened, also when another was put in its place
+    // or it was deleted: the service would answer from data the CLI no longer sees.
+    if (m_connection.isConnected() && (!m_openedFile || fileOnDisk() == m_openedFile))
         return true;
+    m_connection.close();
     m_settingsRead.invalidate();
-    return ConnectDatabase(m_base, m_connection, m_base.commandLine.strIniFile);
+    const std::optional<FileIdentity> before = fileOnDisk();
+    m_openedFile.reset();
+    if (!ConnectDatabase(m_base, m_connection, m_base.commandLine.strIniFile))
+        return false;
+    if (m_connection.database().driverName() == QLatin1String("QSQLITE")) {
+        // Taken before and after the open: a file replaced or removed in between is opened again next
+        // time (no file has the empty identity).
+        const std::optional<FileIdentity> after = fileOnDisk();
+        m_openedFile = after && (!before || before == after) ? *after : FileIdentity{};
+    }
+    return true;
+}
+
+std::optional<Worker::FileIdentity> Worker::fileOnDisk() const
+{
+    if (m_connection.database().driverName() != QLatin1String("QSQLITE"))
+        return std::nullopt;
+    struct stat status;
+    if (::stat(QFile::encodeName(m_connection.database().databaseName()).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
 }
 
 std::optional<AbortKind> Worker::readSettings()
@@ -133,6 +158,14 @@ bool Worker::databaseAnswers()
 {
     LoggingFeedback feedback;
     const ThreadFeedbackScope scope(&feedback);
+    const bool wasOpen = m_connection.isConnected();
+    if (connected() && m_connection.answers())
+        return true;
+    // A connection the server dropped (it was frozen, or restarted) still counts as open: without a
+    // new one this worker would say 503 until a data request happened to reconnect it.
+    m_connection.close();
+    if (!wasOpen)
+        return false;
     return connected() && m_connection.answers();
 }
 

@@ -25,7 +25,8 @@ Answer ErrorAnswer(int status, const QString& message);
 Answer IncompleteAnswer();
 
 // What one worker thread of the service owns: its read-only connection with the session set up as the
-// window's, opened at its first request and again after it was lost. Used only on its own thread.
+// window's, opened at its first request and again after it was lost, or its file was replaced. Used only on
+// its own thread.
 class Worker
 {
 public:
@@ -44,14 +45,26 @@ public:
     bool lostServer() const;
 
 private:
+    // Whether the connection is open, opening it when not; one to a database file that was replaced or
+    // removed since it was opened is opened anew.
     bool connected();
+    // The database file's identity (device and inode) as it is now on disk; nothing for a server database
+    // or a file that is gone.
+    struct FileIdentity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    std::optional<FileIdentity> fileOnDisk() const;
     // The installation's settings, read again when they are older than the parameter age; why not.
     std::optional<AbortKind> readSettings();
 
     Session m_base;
     DatabaseConnection m_connection;
     std::chrono::seconds m_parameterAge;
-    QElapsedTimer m_settingsRead; // since the settings were last read
+    QElapsedTimer m_settingsRead;             // since the settings were last read
+    std::optional<FileIdentity> m_openedFile; // the SQLite file the connection holds
 };
 
 // How long the workers made from now on answer from the program parameters they read.

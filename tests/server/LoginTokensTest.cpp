@@ -78,8 +78,8 @@ TEST(LoginThrottle, WaitsDoubleAfterTheThirdFailureForThatUserAndAddress)
 TEST(LoginThrottle, SpellingsOfOneUserShareTheirFailures)
 {
     const QString spellings[] = {
-        QStringLiteral("DEMO"),          QStringLiteral("demo"),          QStringLiteral("Demo   "),
-        QStringLiteral("DEMO      zzz"), QStringLiteral("DEMO      1"),   QStringLiteral("dEmO      "),
+        QStringLiteral("DEMO"),          QStringLiteral("demo"),           QStringLiteral("Demo   "),
+        QStringLiteral("DEMO      zzz"), QStringLiteral("DEMO      1"),    QStringLiteral("dEmO      "),
         QStringLiteral("demo      \t"),  QStringLiteral("DEMO      DEMO"),
     };
     const QString address = QStringLiteral("10.0.0.7");

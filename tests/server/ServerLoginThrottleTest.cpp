@@ -37,8 +37,8 @@ TEST(ServerLoginThrottle, SpellingsAndFloodsAreSlowedWhereTheyComeFrom)
     ASSERT_EQ(LoginFrom(server, user, QStringLiteral("DEMO"), "DEMO"), 200);
 
     const QString spellings[] = {
-        QStringLiteral("DEMO"),          QStringLiteral("DEMO      zzz"), QStringLiteral("DEMO      "),
-        QStringLiteral("demo"),          QStringLiteral("Demo  "),        QStringLiteral("dEmO      x1"),
+        QStringLiteral("DEMO"),           QStringLiteral("DEMO      zzz"), QStringLiteral("DEMO      "),
+        QStringLiteral("demo"),           QStringLiteral("Demo  "),        QStringLiteral("dEmO      x1"),
         QStringLiteral("DEMO      DEMO"),
     };
     int checked = 0;
@@ -49,8 +49,9 @@ TEST(ServerLoginThrottle, SpellingsAndFloodsAreSlowedWhereTheyComeFrom)
             const int status = LoginFrom(server, attacker, name, "FALSCH", &retryAfter);
             ASSERT_TRUE(status == 403 || status == 429) << status;
             checked += status == 403;
-            if (status == 429)
+            if (status == 429) {
                 EXPECT_GE(std::stoi(retryAfter), 1);
+            }
         }
     }
     // Three free, then a wait of 1, 2, 4, 8 ... seconds before each further one.

@@ -60,4 +60,41 @@ TEST(ServerLostDatabase, AnswersUnavailableAndRecovers)
     EXPECT_EQ(server.client()->Get("/api/v1/health")->status, 200);
 }
 
+// A database that hangs and then goes on: the connection a worker held through the freeze is dead, and
+// health says so only while the database really does not answer. With one worker every request meets
+// that connection; no data request comes between to open a new one.
+TEST(ServerLostDatabase, HealthIsTrueAgainOnceAFrozenDatabaseResumes)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    ServerLink link(env->host, env->port);
+    TempFolder dir;
+    MariaDbEnvironment relayed = *env;
+    relayed.host = QStringLiteral("127.0.0.1");
+    relayed.port = link.port();
+    const auto seconds = [](const char* key) {
+        return SuiteIniKey{QStringLiteral("Options"), QString::fromLatin1(key), QStringLiteral("2")};
+    };
+    WriteSuiteIni(
+        dir, QStringLiteral("VELMAR.INI"),
+        MariaDbSuiteIni(dir, relayed, {seconds("DatabaseConnectTimeout"), seconds("DatabaseReadTimeout")}));
+    ServerProcess server({QStringLiteral("/K=") + dir.path(QStringLiteral("VELMAR")),
+                          QStringLiteral("--workers"), QStringLiteral("1")});
+    ASSERT_GT(server.port(), 0);
+    ASSERT_EQ(server.client()->Get("/api/v1/health")->status, 200);
+
+    link.freeze();
+    const httplib::Result frozen = server.client()->Get("/api/v1/health");
+    ASSERT_TRUE(frozen);
+    EXPECT_EQ(frozen->status, 503);
+
+    link.thaw();
+    for (int i = 0; i < 4; ++i) {
+        const httplib::Result r = server.client()->Get("/api/v1/health");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200) << i;
+        EXPECT_EQ(r->body, R"({"database":true})");
+    }
+}
+
 } // namespace
