@@ -121,7 +121,10 @@ int main(int argc, char* argv[])
     // retried, seconds later. Listening again on the bound socket raises it.
     std::atomic<int> listeningSocket{-1};
     server->set_socket_options([&listeningSocket](socket_t socket) {
-        httplib::default_socket_options(socket);
+        // A restart may take the address while the old connections linger; a second instance may not share
+        // the port (the library's SO_REUSEPORT would let it, and half the requests would reach it).
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         listeningSocket = socket;
     });
     // Headers and body leave in separate writes: without this the body waits for the client's delayed
