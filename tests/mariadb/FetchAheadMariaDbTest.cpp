@@ -34,7 +34,7 @@ const std::vector<QStringList> kStatements = {
     {QStringLiteral("SELECT AUFTRNR, DATVON, DATBIS, ZEITVON, AUFTRMENGE, FAKTOR FROM ~MAUFPO"),
      QStringLiteral("WHERE ARTNR='LS-1000' ORDER BY AUFTRNR, POSNR")},
     {QStringLiteral("SELECT K.FILIALE, P.FILIALE FROM ~MAUFKO K JOIN ~MAUFPO P ON P.AUFTRNR=K.AUFTRNR"),
-     QStringLiteral("ORDER BY P.AUFTRNR, P.POSNR LIMIT 20")},
+     QStringLiteral("ORDER BY P.AUFTRNR, P.POSNR, P.UNTPOSNR LIMIT 20")},
     {QStringLiteral("SELECT ARTNR FROM ~MART WHERE ARTNR='gibt es nicht'")},
     {QStringLiteral("SELECT NULL AS NICHTS, 'a;b' AS TEXT")},
     {QStringLiteral("SELECT COUNT(*) AS N FROM ~MART"), QStringLiteral("-- zuletzt")},
