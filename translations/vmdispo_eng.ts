@@ -27,6 +27,14 @@
         <source>Zu viele fehlgeschlagene Anmeldungen: bitte in %1 Sekunden wieder versuchen.</source>
         <translation>Too many failed logins: please try again in %1 seconds.</translation>
     </message>
+    <message>
+        <source>Der Wert des Parameters &quot;%1&quot; enthält ein &quot;=&quot; (als %3D schreiben).</source>
+        <translation>The value of parameter &quot;%1&quot; holds an &quot;=&quot; (write it as %3D).</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung wird als application/json erwartet.</source>
+        <translation>The login is expected as application/json.</translation>
+    </message>
 </context>
 <context>
     <name>ArticleBar</name>

@@ -36,14 +36,29 @@ QString Text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// The token of "Authorization: Bearer <token>"; empty without one.
+// The token of "Authorization: Bearer <token>" (the scheme in any case, as HTTP has it); empty without one.
 QByteArray BearerToken(const httplib::Request& request)
 {
-    const std::string header = request.get_header_value("Authorization");
-    const std::string prefix = "Bearer ";
-    if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0)
+    const QByteArray header = QByteArray::fromStdString(request.get_header_value("Authorization"));
+    const QByteArray scheme = "bearer ";
+    if (header.size() <= scheme.size() || header.left(scheme.size()).toLower() != scheme)
         return {};
-    return QByteArray::fromStdString(header.substr(prefix.size()));
+    return header.mid(scheme.size()).trimmed();
+}
+
+// The name of the first query parameter whose raw value holds a second "=" ("from=1.1.2026=2.1.2026"):
+// a value with an "=" of its own is written %3D, anything else is a mistake that must not be half read.
+std::optional<QString> ParameterWithRawEquals(const httplib::Request& request)
+{
+    const qsizetype query = QByteArray::fromStdString(request.target).indexOf('?');
+    if (query < 0)
+        return std::nullopt;
+    const QByteArray target = QByteArray::fromStdString(request.target).mid(query + 1);
+    for (const QByteArray& pair : target.split('&')) {
+        if (pair.count('=') > 1)
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(pair.left(pair.indexOf('='))));
+    }
+    return std::nullopt;
 }
 
 // The bearer token's user; nothing (and the 401 sent) without a valid one.
@@ -66,6 +81,12 @@ std::optional<UserData> Authorized(const ApiContext& context, const httplib::Req
 std::optional<QStringList> Options(const httplib::Request& request, const QStringList& allowed,
                                    httplib::Response& response)
 {
+    if (const std::optional<QString> name = ParameterWithRawEquals(request)) {
+        Send(response, ErrorAnswer(400, Text::tr("Der Wert des Parameters \"%1\" enthält ein \"=\" (als %3D "
+                                                 "schreiben).")
+                                            .arg(name->left(60))));
+        return std::nullopt;
+    }
     QStringList options;
     QStringList seen;
     for (const auto& [name, value] : request.params) {
@@ -154,8 +175,19 @@ void BranchStock(const ApiContext& context, const httplib::Request& request, htt
     response.set_content(html.constData(), static_cast<size_t>(html.size()), "text/html; charset=utf-8");
 }
 
+// A login is JSON only: a form or plain text, which another site's page may send without asking, is not.
+bool IsJson(const httplib::Request& request)
+{
+    const QByteArray type = QByteArray::fromStdString(request.get_header_value("Content-Type"));
+    return type.split(';').first().trimmed().toLower() == "application/json";
+}
+
 void Login(const ApiContext& context, const httplib::Request& request, httplib::Response& response)
 {
+    if (!IsJson(request)) {
+        Send(response, ErrorAnswer(415, Text::tr("Die Anmeldung wird als application/json erwartet.")));
+        return;
+    }
     const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
     const QJsonValue user = body.value(QStringLiteral("user"));
     const QJsonValue password = body.value(QStringLiteral("password"));

@@ -130,6 +130,8 @@ int main(int argc, char* argv[])
     // Headers and body leave in separate writes: without this the body waits for the client's delayed
     // acknowledgement of the headers, 40 ms on Linux, on every kept-alive connection.
     server->set_tcp_nodelay(true);
+    // No answer is ever read as another type than it says, whatever a browser guesses.
+    server->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
     // A worker serves a connection until it closes: one request per connection lets each worker take the
     // next waiting request at once, so an idle or slow client never keeps a worker from the others.
     server->set_keep_alive_max_count(1);

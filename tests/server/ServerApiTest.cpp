@@ -190,6 +190,8 @@ TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
          "Der Artikel \"GIBT-ES-NICHT\" wurde nicht gefunden."},
         {"/api/v1/shortages?from=20.12.2026&to=10.12.2026", t, 400,
          "Der Zeitraum ist ungültig: from= liegt nach to=."},
+        {"/api/v1/availability?article=LS-1000&from=14.12.2026=31.12.2026&to=31.12.2026", t, 400,
+         "Der Wert des Parameters \"from\" enthält ein \"=\" (als %3D schreiben)."},
         {"/api/v1/shortages?group=Nope&" + std::string(kPeriod), t, 404,
          "Die Gruppe \"Nope\" wurde nicht gefunden."},
         {"/api/v1/free?group=Licht/Nope&" + std::string(kPeriod), t, 404,
@@ -204,6 +206,46 @@ TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
                       .object()
                       .value(QStringLiteral("error")),
                   QString::fromUtf8(c.error));
+    }
+}
+
+// HTTP as browsers and proxies speak it: the token's scheme in any case, a login only as JSON (a form or
+// plain text, which another site's page can send unasked, is refused), and no answer sniffed as another type.
+TEST_F(ServerApi, SchemeCaseJsonLoginAndNoSniffing)
+{
+    const std::string path = "/api/v1/availability?article=LS-1000&" + std::string(kPeriod);
+    for (const char* scheme : {"Bearer ", "bearer ", "BEARER "}) {
+        SCOPED_TRACE(scheme);
+        const httplib::Result r = s_server->client()->Get(path, {{"Authorization", scheme + s_token}});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+    }
+    const std::string body = R"({"user":"DEMO","password":"DEMO"})";
+    const struct
+    {
+        const char* type;
+        int status;
+    } logins[] = {{"application/json", 200},
+                  {"application/json; charset=utf-8", 200},
+                  {"Application/JSON", 200},
+                  {"text/plain", 415},
+                  {"application/x-www-form-urlencoded", 415}};
+    for (const auto& login : logins) {
+        SCOPED_TRACE(login.type);
+        const httplib::Result r = s_server->client()->Post("/api/v1/login", body, login.type);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, login.status);
+        if (login.status == 415)
+            EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
+                          .object()
+                          .value(QStringLiteral("error")),
+                      QStringLiteral("Die Anmeldung wird als application/json erwartet."));
+    }
+    for (const std::string& asked : {std::string("/"), std::string("/api/v1/health"), path}) {
+        SCOPED_TRACE(asked);
+        const httplib::Result r = get(asked);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->get_header_value("X-Content-Type-Options"), "nosniff");
     }
 }
 
