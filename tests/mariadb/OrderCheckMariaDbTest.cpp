@@ -115,18 +115,9 @@ TEST(OrderCheckOnMariaDb, RefusedArticlesAndVerdictsAsOnSqlite)
         for (const QString& row : rows)
             EXPECT_TRUE(q.exec(row)) << q.lastError().text().toStdString() << "\n" << row.toStdString();
     };
-    {
-        QSqlDatabase admin =
-            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("ordtestAdmin"));
-        admin.setHostName(env->host);
-        admin.setPort(env->port);
-        admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env->user));
-        admin.setPassword(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_PASSWORD", env->password));
-        admin.setDatabaseName(env->database);
-        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
-        fill(admin, SqlDialect::MySql, prefix);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("ordtestAdmin"));
+    const QString adminError =
+        WriteAsMariaDbAdmin(*env, [&](QSqlDatabase& admin) { fill(admin, SqlDialect::MySql, prefix); });
+    ASSERT_TRUE(adminError.isEmpty()) << adminError.toStdString();
     TempFolder dir;
     const QString file = dir.path(QStringLiteral("orders.sqlite"));
     {

@@ -92,18 +92,9 @@ TEST(ShortageScanOnMariaDb, LookAlikesInOneBatchGetTheirOwnDayTables)
     VMDISPO_REQUIRE_MARIADB(env);
     // These tables stay apart from the demo tables the other tests read at the same time.
     const QString prefix = QStringLiteral("lookalike_");
-    {
-        QSqlDatabase admin =
-            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lookalikeAdmin"));
-        admin.setHostName(env->host);
-        admin.setPort(env->port);
-        admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env->user));
-        admin.setPassword(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_PASSWORD", env->password));
-        admin.setDatabaseName(env->database);
-        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
-        look_alike::Write(admin, SqlDialect::MySql, prefix);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("lookalikeAdmin"));
+    const QString adminError = WriteAsMariaDbAdmin(
+        *env, [&](QSqlDatabase& admin) { look_alike::Write(admin, SqlDialect::MySql, prefix); });
+    ASSERT_TRUE(adminError.isEmpty()) << adminError.toStdString();
     for (const bool odbc : {false, true}) {
         SCOPED_TRACE(odbc ? "ODBC" : "native client");
         DatabaseConnection maria(QStringLiteral("lookalikeMaria"));

@@ -37,21 +37,11 @@ protected:
 
     static std::string login(const char* user, const char* password, int* status = nullptr)
     {
-        const QByteArray body =
-            QJsonDocument(QJsonObject{{QStringLiteral("user"), QLatin1String(user)},
-                                      {QStringLiteral("password"), QLatin1String(password)}})
-                .toJson(QJsonDocument::Compact);
-        const httplib::Result r =
-            s_server->client()->Post("/api/v1/login", body.toStdString(), "application/json");
+        const httplib::Result r = s_server->client()->Post(
+            "/api/v1/login", LoginBody(QLatin1String(user), QLatin1String(password)), "application/json");
         if (status)
             *status = r ? r->status : -1;
-        if (!r || r->status != 200)
-            return {};
-        return QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
-            .object()
-            .value(QStringLiteral("token"))
-            .toString()
-            .toStdString();
+        return TokenOf(r);
     }
 
     static httplib::Result get(const std::string& path, const std::string& token = s_token)

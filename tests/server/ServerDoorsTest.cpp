@@ -11,17 +11,8 @@ const char* const kPeriod = "from=10.12.2026&to=20.12.2026&today=12.12.2026";
 
 std::string Login(const ServerProcess& server, const char* user, const char* password)
 {
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("user"), QLatin1String(user)},
-                                                      {QStringLiteral("password"), QLatin1String(password)}})
-                                .toJson(QJsonDocument::Compact);
-    const httplib::Result r = server.client()->Post("/api/v1/login", body.toStdString(), "application/json");
-    if (!r || r->status != 200)
-        return {};
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
-        .object()
-        .value(QStringLiteral("token"))
-        .toString()
-        .toStdString();
+    return TokenOf(server.client()->Post(
+        "/api/v1/login", LoginBody(QLatin1String(user), QLatin1String(password)), "application/json"));
 }
 
 httplib::Result Get(const ServerProcess& server, const std::string& token, const std::string& path)

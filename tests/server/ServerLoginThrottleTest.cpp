@@ -12,10 +12,8 @@ int LoginFrom(const ServerProcess& server, const char* address, const QString& u
 {
     std::unique_ptr<httplib::Client> client = server.client();
     client->set_interface(address);
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("user"), user},
-                                                      {QStringLiteral("password"), QLatin1String(password)}})
-                                .toJson(QJsonDocument::Compact);
-    const httplib::Result r = client->Post("/api/v1/login", body.toStdString(), "application/json");
+    const httplib::Result r =
+        client->Post("/api/v1/login", LoginBody(user, QLatin1String(password)), "application/json");
     if (!r)
         return -1;
     if (retryAfter)

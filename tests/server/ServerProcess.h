@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -51,3 +53,23 @@ private:
     QByteArray m_out;
     int m_port = 0;
 };
+
+// A login's body as the page sends it.
+inline std::string LoginBody(const QString& user, const QString& password)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("user"), user}, {QStringLiteral("password"), password}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+// The token of a login's answer; empty for a refused or missing one.
+inline std::string TokenOf(const httplib::Result& r)
+{
+    if (!r || r->status != 200)
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
+        .object()
+        .value(QStringLiteral("token"))
+        .toString()
+        .toStdString();
+}

@@ -4,7 +4,10 @@
 #include "core/data/DatabaseConnection.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -75,4 +78,27 @@ inline bool OpenMariaDbThroughOdbc(DatabaseConnection& connection, const MariaDb
 inline bool OpenMariaDbNatively(DatabaseConnection& connection, const MariaDbEnvironment& env)
 {
     return connection.open(MySqlNativeConnection(MariaDbSettings(env)).parameters);
+}
+
+// Runs `write` on a connection of the test server's admin user (the test user may only read), removed again
+// afterwards. The server's message when the connection cannot be opened; empty when `write` ran.
+inline QString WriteAsMariaDbAdmin(const MariaDbEnvironment& env,
+                                   const std::function<void(QSqlDatabase&)>& write)
+{
+    const QString name = QStringLiteral("mariaDbAdmin");
+    QString error;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        admin.setHostName(env.host);
+        admin.setPort(env.port);
+        admin.setUserName(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_USER", env.user));
+        admin.setPassword(qEnvironmentVariable("VMDISPO_TEST_MYSQL_ADMIN_PASSWORD", env.password));
+        admin.setDatabaseName(env.database);
+        if (admin.open())
+            write(admin);
+        else
+            error = admin.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
 }

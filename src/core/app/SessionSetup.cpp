@@ -42,6 +42,20 @@ ConnectionSettings ConnectionSettingsOf(const Session& session, const QString& i
     return s;
 }
 
+namespace {
+
+// The sort columns of the group tree's three levels (program parameters, "SORTKENNZ" by default).
+void ReadGroupSortColumns(Session& session, Query& query)
+{
+    const QString sort = QStringLiteral("Sort");
+    const QString standard = QStringLiteral("SORTKENNZ");
+    session.sArtOberGruSort = ParamText(query, QStringLiteral("ArtOberGruppen"), sort, standard);
+    session.sArtGruSort = ParamText(query, QStringLiteral("ArtGruppen"), sort, standard);
+    session.sArtUntGruSort = ParamText(query, QStringLiteral("ArtUntGruppen"), sort, standard);
+}
+
+} // namespace
+
 bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QString& iniFile)
 {
     session.bDatabaseConnected = MakeADOConnectionString(connection, ConnectionSettingsOf(session, iniFile),
@@ -54,11 +68,7 @@ void ReadDatabaseSettings(Session& session, Query& query)
     if (!session.bDatabaseConnected)
         return;
     try {
-        const QString sort = QStringLiteral("Sort");
-        const QString standard = QStringLiteral("SORTKENNZ");
-        session.sArtOberGruSort = ParamText(query, QStringLiteral("ArtOberGruppen"), sort, standard);
-        session.sArtGruSort = ParamText(query, QStringLiteral("ArtGruppen"), sort, standard);
-        session.sArtUntGruSort = ParamText(query, QStringLiteral("ArtUntGruppen"), sort, standard);
+        ReadGroupSortColumns(session, query);
         session.i_TALUSER_ID = LookupUserId(query, session.strKurzname);
         session.bDispoCheckOhneVergangene =
             ParamExists(query, QStringLiteral("DispoCheck"), QStringLiteral("OhneVergangene"));
@@ -135,11 +145,7 @@ std::optional<AbortKind> ReadInstallationSettings(Session& session, Query& query
         return AbortKind::LostServer;
     Session read = session;
     try {
-        const QString sort = QStringLiteral("Sort");
-        const QString standard = QStringLiteral("SORTKENNZ");
-        read.sArtOberGruSort = ParamText(query, QStringLiteral("ArtOberGruppen"), sort, standard);
-        read.sArtGruSort = ParamText(query, QStringLiteral("ArtGruppen"), sort, standard);
-        read.sArtUntGruSort = ParamText(query, QStringLiteral("ArtUntGruppen"), sort, standard);
+        ReadGroupSortColumns(read, query);
         read.bDispoCheckOhneVergangene =
             ParamExists(query, QStringLiteral("DispoCheck"), QStringLiteral("OhneVergangene"));
         read.bMultiLager = ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1"));

@@ -7,7 +7,7 @@
 #include "core/commands/CommandText.h"
 #include "core/commands/DayTableOutput.h"
 #include "core/data/ShortDate.h"
-#include "core/dispo/OrderCheck.h"
+#include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
 
 #include <QCoreApplication>

@@ -27,7 +27,7 @@ QStringList UserBranchesStatement(int userId)
             QStringLiteral("WHERE TALUSER_ID = ") + IntToSqlText(userId)};
 }
 
-QString ActiveBranchesCondition()
+QString ActiveBranchesStatement()
 {
     return QStringLiteral("SELECT FILIALE FROM ~FILIALEN where FILIALE <> ") +
            SqlStringLiteral(QStringLiteral("TRANS")) + QStringLiteral(" and STATUSNR <> 1");
@@ -44,7 +44,7 @@ QStringList UserBranchCheckStatement(int userId, const QString& branch)
 
 QStringList ActiveBranchCheckStatement(const QString& branch)
 {
-    return {ActiveBranchesCondition() + QStringLiteral(" and FILIALE = ") + SqlStringLiteral(branch)};
+    return {ActiveBranchesStatement() + QStringLiteral(" and FILIALE = ") + SqlStringLiteral(branch)};
 }
 
 bool UsesUserBranches(const BranchListInput& input)
@@ -69,7 +69,7 @@ bool AddUserBranches(Query& query, int userId, QStringList& entries)
 void AddAllBranches(Query& query, bool addAllEntry, QStringList& entries)
 {
     CloseQuery(&query);
-    if (OpenQuerySQL(query, {ActiveBranchesCondition() + QStringLiteral(" order by FILIALE")}))
+    if (OpenQuerySQL(query, {ActiveBranchesStatement() + QStringLiteral(" order by FILIALE")}))
         AddBranches(query, entries);
     if (addAllEntry)
         entries << QStringLiteral("*");

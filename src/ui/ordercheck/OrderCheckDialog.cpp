@@ -1,6 +1,7 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
 
 #include "core/data/ShortDate.h"
+#include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/lists/TimelineQuantity.h"
 

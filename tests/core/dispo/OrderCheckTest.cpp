@@ -1,13 +1,12 @@
 // The order check reads the movements of all of an order's articles at once, over the union of its
 // positions' periods, and computes each position over its own period: every figure must be the one the
 // position's own day table gives.
-#include "core/dispo/OrderCheck.h"
-
 #include "SchemaScript.h"
 #include "core/app/CentralOptions.h"
 #include "core/data/DatabaseType.h"
 #include "core/data/SqliteTextComparison.h"
 #include "core/dispo/OrderCheckOracle.h"
+#include "core/dispo/OrderCheckTexts.h"
 #include "support/Dice.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
