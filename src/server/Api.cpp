@@ -1,9 +1,11 @@
 #include "server/Api.h"
 
 #include "core/data/Query.h"
+#include "server/AnswerStream.h"
 #include "server/LoginTokens.h"
 #include "server/PageTexts.h"
 #include "server/RequestLanguage.h"
+#include "server/Router.h"
 #include "server/Worker.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <httplib.h>
 
 namespace {
 
@@ -21,25 +22,26 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(Api)
 };
 
-const char* const kJson = "application/json; charset=utf-8";
 constexpr int kFirstPage = 200;
 
-void Send(httplib::Response& response, const Answer& answer)
+void Send(HttpResponse& response, Answer&& answer)
 {
     response.status = answer.status;
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(answer.body.constData(), static_cast<size_t>(answer.body.size()), kJson);
+    response.body = std::move(answer.body);
+    response.setHeader("Cache-Control", "no-store");
+    if (answer.gzipped)
+        response.setHeader("Content-Encoding", "gzip");
 }
 
-QString Text(const std::string& utf8)
+void SendError(HttpResponse& response, int status, const QString& message)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    Send(response, ErrorAnswer(status, message));
 }
 
 // The token of "Authorization: Bearer <token>" (the scheme in any case, as HTTP has it); empty without one.
-QByteArray BearerToken(const httplib::Request& request)
+QByteArray BearerToken(const HttpRequest& request)
 {
-    const QByteArray header = QByteArray::fromStdString(request.get_header_value("Authorization"));
+    const QByteArray header = request.header("Authorization");
     const QByteArray scheme = "bearer ";
     if (header.size() <= scheme.size() || header.left(scheme.size()).toLower() != scheme)
         return {};
@@ -48,13 +50,12 @@ QByteArray BearerToken(const httplib::Request& request)
 
 // The name of the first query parameter whose raw value holds a second "=" ("from=1.1.2026=2.1.2026"):
 // a value with an "=" of its own is written %3D, anything else is a mistake that must not be half read.
-std::optional<QString> ParameterWithRawEquals(const httplib::Request& request)
+std::optional<QString> ParameterWithRawEquals(const HttpRequest& request)
 {
-    const qsizetype query = QByteArray::fromStdString(request.target).indexOf('?');
+    const qsizetype query = request.target.indexOf('?');
     if (query < 0)
         return std::nullopt;
-    const QByteArray target = QByteArray::fromStdString(request.target).mid(query + 1);
-    for (const QByteArray& pair : target.split('&')) {
+    for (const QByteArray& pair : request.target.mid(query + 1).split('&')) {
         if (pair.count('=') > 1)
             return QString::fromUtf8(QByteArray::fromPercentEncoding(pair.left(pair.indexOf('='))));
     }
@@ -62,46 +63,52 @@ std::optional<QString> ParameterWithRawEquals(const httplib::Request& request)
 }
 
 // The bearer token's user; nothing (and the 401 sent) without a valid one.
-std::optional<UserData> Authorized(const ApiContext& context, const httplib::Request& request,
-                                   httplib::Response& response)
+std::optional<UserData> Authorized(const ApiContext& context, const HttpRequest& request,
+                                   HttpResponse& response)
 {
     const QByteArray token = BearerToken(request);
     std::optional<UserData> user;
     if (!token.isEmpty())
         user = context.tokens->user(token);
     if (!user) {
-        response.set_header("WWW-Authenticate", "Bearer");
-        Send(response, ErrorAnswer(401, Text::tr("Anmeldung erforderlich (POST /api/v1/login).")));
+        response.setHeader("WWW-Authenticate", "Bearer");
+        SendError(response, 401, Text::tr("Anmeldung erforderlich (POST /api/v1/login)."));
+        return user;
     }
+    response.user = user->strKurzname;
     return user;
 }
 
 // The request's query parameters as the CLI's options, each allowed name once; nothing (and the 400 sent)
 // for another name or a repeated one.
-std::optional<QStringList> Options(const httplib::Request& request, const QStringList& allowed,
-                                   httplib::Response& response)
+std::optional<QStringList> Options(const HttpRequest& request, const QStringList& allowed,
+                                   HttpResponse& response)
 {
     if (const std::optional<QString> name = ParameterWithRawEquals(request)) {
-        Send(response, ErrorAnswer(400, Text::tr("Der Wert des Parameters \"%1\" enthält ein \"=\" (als %3D "
-                                                 "schreiben).")
-                                            .arg(name->left(60))));
+        SendError(response, 400,
+                  Text::tr("Der Wert des Parameters \"%1\" enthält ein \"=\" (als %3D schreiben).")
+                      .arg(name->left(60)));
         return std::nullopt;
     }
     QStringList options;
     QStringList seen;
-    for (const auto& [name, value] : request.params) {
-        const QString key = Text(name);
+    for (const auto& [key, value] : request.parameters) {
         if (!allowed.contains(key) || seen.contains(key)) {
-            Send(response,
-                 ErrorAnswer(400, seen.contains(key)
-                                      ? Text::tr("Der Parameter \"%1\" ist doppelt.").arg(key)
-                                      : Text::tr("Unbekannter Parameter \"%1\".").arg(key.left(60))));
+            SendError(response, 400,
+                      seen.contains(key) ? Text::tr("Der Parameter \"%1\" ist doppelt.").arg(key)
+                                         : Text::tr("Unbekannter Parameter \"%1\".").arg(key.left(60)));
             return std::nullopt;
         }
         seen << key;
-        options << QStringLiteral("--") + key << Text(value);
+        options << QStringLiteral("--") + key << value;
     }
     return options;
+}
+
+AnswerStream::Encoding EncodingFor(const HttpRequest& request)
+{
+    return AcceptsGzip(request.header("Accept-Encoding")) ? AnswerStream::Encoding::Gzip
+                                                          : AnswerStream::Encoding::Identity;
 }
 
 // A parameter's value when the request does not give it.
@@ -112,9 +119,8 @@ struct Default
 };
 
 // A command's request: the token's user, the parameters as options, the command's JSON.
-void RunCommandRequest(const ApiContext& context, const httplib::Request& request,
-                       httplib::Response& response, const QString& command, const QStringList& allowed,
-                       const QList<Default>& defaults)
+void RunCommandRequest(const ApiContext& context, const HttpRequest& request, HttpResponse& response,
+                       const QString& command, const QStringList& allowed, const QList<Default>& defaults)
 {
     const std::optional<UserData> user = Authorized(context, request, response);
     if (!user)
@@ -123,28 +129,27 @@ void RunCommandRequest(const ApiContext& context, const httplib::Request& reques
     if (!options)
         return;
     for (const Default& d : defaults) {
-        if (!request.has_param(d.name.toStdString()))
+        if (!request.hasParameter(d.name))
             *options << QStringLiteral("--") + d.name << d.value;
     }
     if (!command.isEmpty())
         options->prepend(command);
-    if (request.matches.size() > 1)
-        *options << QStringLiteral("--order") << Text(request.matches[1]);
+    if (!request.captures.isEmpty())
+        *options << QStringLiteral("--order") << request.captures.first();
     *options << QStringLiteral("--format") << QStringLiteral("json");
-    Send(response, ThisThreadsWorker(context.base).run(*user, *options));
+    Send(response, ThisThreadsWorker(context.base).run(*user, *options, EncodingFor(request)));
 }
 
-void AddCommand(httplib::Server& server, const ApiContext& context, const char* path, const QString& command,
+void AddCommand(Router& router, const ApiContext& context, const QString& path, const QString& command,
                 const QStringList& allowed, const QList<Default>& defaults = {})
 {
-    server.Get(path, [&context, command, allowed, defaults](const httplib::Request& request,
-                                                            httplib::Response& response) {
+    router.get(path, [&context, command, allowed, defaults](const HttpRequest& request, HttpResponse& response) {
         RunCommandRequest(context, request, response, command, allowed, defaults);
     });
 }
 
 // The branch stock list as the window's page shows it (HTML), written by the command into a file of its own.
-void BranchStock(const ApiContext& context, const httplib::Request& request, httplib::Response& response)
+void BranchStock(const ApiContext& context, const HttpRequest& request, HttpResponse& response)
 {
     const std::optional<UserData> user = Authorized(context, request, response);
     if (!user)
@@ -155,68 +160,67 @@ void BranchStock(const ApiContext& context, const httplib::Request& request, htt
     const QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("Filialbestand.htm"));
     if (!folder.isValid()) {
-        Send(response,
-             ErrorAnswer(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden.")));
+        Send(response, IncompleteAnswer());
         return;
     }
     options->prepend(QStringLiteral("branch-stock"));
     *options << QStringLiteral("--html") << page;
-    const Answer answer = ThisThreadsWorker(context.base).run(*user, *options);
+    Answer answer = ThisThreadsWorker(context.base).run(*user, *options, AnswerStream::Encoding::Identity);
     if (answer.status != 200) {
-        Send(response, answer);
+        Send(response, std::move(answer));
         return;
     }
     QFile file(page);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray html = file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) {
+        Send(response, IncompleteAnswer());
+        return;
+    }
     // Database values are escaped in the page; a script in it still never runs.
-    response.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(html.constData(), static_cast<size_t>(html.size()), "text/html; charset=utf-8");
+    response.setHeader("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+    response.setHeader("Cache-Control", "no-store");
+    response.contentType = "text/html; charset=utf-8";
+    response.body = file.readAll();
 }
 
 // A login is JSON only: a form or plain text, which another site's page may send without asking, is not.
-bool IsJson(const httplib::Request& request)
+bool IsJson(const HttpRequest& request)
 {
-    const QByteArray type = QByteArray::fromStdString(request.get_header_value("Content-Type"));
-    return type.split(';').first().trimmed().toLower() == "application/json";
+    return request.header("Content-Type").split(';').first().trimmed().toLower() == "application/json";
 }
 
-void Login(const ApiContext& context, const httplib::Request& request, httplib::Response& response)
+void Login(const ApiContext& context, const HttpRequest& request, HttpResponse& response)
 {
     if (!IsJson(request)) {
-        Send(response, ErrorAnswer(415, Text::tr("Die Anmeldung wird als application/json erwartet.")));
+        SendError(response, 415, Text::tr("Die Anmeldung wird als application/json erwartet."));
         return;
     }
-    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     const QJsonValue user = body.value(QStringLiteral("user"));
     const QJsonValue password = body.value(QStringLiteral("password"));
     if (!user.isString() || !password.isString()) {
-        Send(response,
-             ErrorAnswer(400, Text::tr("Erwartet wird {\"user\": \"...\", \"password\": \"...\"}.")));
+        SendError(response, 400, Text::tr("Erwartet wird {\"user\": \"...\", \"password\": \"...\"}."));
         return;
     }
-    const QString address = Text(request.remote_addr);
-    if (const auto wait = context.throttle->wait(user.toString(), address); wait.count() > 0) {
-        response.set_header("Retry-After", std::to_string(wait.count()));
-        Send(response, ErrorAnswer(429, Text::tr("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 "
-                                                 "Sekunden wieder versuchen.")
-                                            .arg(wait.count())));
+    if (const auto wait = context.throttle->wait(user.toString(), request.peer); wait.count() > 0) {
+        response.setHeader("Retry-After", QByteArray::number(static_cast<qint64>(wait.count())));
+        SendError(response, 429,
+                  Text::tr("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 Sekunden wieder versuchen.")
+                      .arg(wait.count()));
         return;
     }
-    const LoginResult result =
-        ThisThreadsWorker(context.base).checkLogin(user.toString(), password.toString());
+    Worker& worker = ThisThreadsWorker(context.base);
+    const LoginResult result = worker.checkLogin(user.toString(), password.toString());
     if (result.databaseError) {
-        Send(response, ThisThreadsWorker(context.base).lostServer() ? ErrorAnswer(503, LostServerMessage())
-                                                                    : IncompleteAnswer());
+        Send(response, worker.lostServer() ? ErrorAnswer(503, LostServerMessage()) : IncompleteAnswer());
         return;
     }
     if (!result.ok) {
-        context.throttle->failed(user.toString(), address);
-        Send(response, ErrorAnswer(403, result.message));
+        context.throttle->failed(user.toString(), request.peer);
+        SendError(response, 403, result.message);
         return;
     }
-    context.throttle->succeeded(user.toString(), address);
+    context.throttle->succeeded(user.toString(), request.peer);
+    response.user = result.user.strKurzname;
     const QByteArray token = context.tokens->issue(result.user);
     Send(response, {200, QJsonDocument(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)}})
                              .toJson(QJsonDocument::Compact)});
@@ -224,22 +228,22 @@ void Login(const ApiContext& context, const httplib::Request& request, httplib::
 
 } // namespace
 
-void AddApiRoutes(httplib::Server& server, const ApiContext& context)
+void AddApiRoutes(Router& router, const ApiContext& context)
 {
-    server.Get("/api/v1/health", [&context](const httplib::Request&, httplib::Response& response) {
+    router.get(QStringLiteral("/api/v1/health"), [&context](const HttpRequest&, HttpResponse& response) {
         const bool answers = ThisThreadsWorker(context.base).databaseAnswers();
         Send(response, {answers ? 200 : 503, QJsonDocument(QJsonObject{{QStringLiteral("database"), answers}})
                                                  .toJson(QJsonDocument::Compact)});
     });
     // The page's texts, before any login: the login form needs them.
-    server.Get("/api/v1/texts", [](const httplib::Request&, httplib::Response& response) {
-        Send(response,
-             {200, QJsonDocument(PageTexts(ThisThreadAnswersInEnglish())).toJson(QJsonDocument::Compact)});
+    router.get(QStringLiteral("/api/v1/texts"), [](const HttpRequest&, HttpResponse& response) {
+        Send(response, {200, QJsonDocument(PageTexts(ThisThreadAnswersInEnglish())).toJson(QJsonDocument::Compact)});
     });
-    server.Post("/api/v1/login", [&context](const httplib::Request& request, httplib::Response& response) {
+    router.post(QStringLiteral("/api/v1/login"), [&context](const HttpRequest& request, HttpResponse& response) {
         Login(context, request, response);
     });
-    server.Post("/api/v1/logout", [&context](const httplib::Request& request, httplib::Response& response) {
+    // Only the token says who leaves: no body is needed, and none is read.
+    router.post(QStringLiteral("/api/v1/logout"), [&context](const HttpRequest& request, HttpResponse& response) {
         if (!Authorized(context, request, response))
             return;
         context.tokens->revoke(BearerToken(request));
@@ -247,22 +251,20 @@ void AddApiRoutes(httplib::Server& server, const ApiContext& context)
     });
     const QStringList period{QStringLiteral("from"),  QStringLiteral("to"),    QStringLiteral("branch"),
                              QStringLiteral("group"), QStringLiteral("today"), QStringLiteral("show")};
-    AddCommand(server, context, "/api/v1/availability", {},
-               {QStringLiteral("article"), QStringLiteral("from"), QStringLiteral("to"),
-                QStringLiteral("branch"), QStringLiteral("lfdnr"), QStringLiteral("today"),
-                QStringLiteral("show")});
+    AddCommand(router, context, QStringLiteral("/api/v1/availability"), {},
+               {QStringLiteral("article"), QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("branch"),
+                QStringLiteral("lfdnr"), QStringLiteral("today"), QStringLiteral("show")});
     // The first page, as the search dialog shows it.
-    AddCommand(
-        server, context, "/api/v1/articles", QStringLiteral("search"),
-        {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group"), QStringLiteral("limit")},
-        {{QStringLiteral("limit"), QString::number(kFirstPage)}});
-    AddCommand(server, context, "/api/v1/shortages", QStringLiteral("shortages"), period);
-    AddCommand(server, context, "/api/v1/free", QStringLiteral("free"),
+    AddCommand(router, context, QStringLiteral("/api/v1/articles"), QStringLiteral("search"),
+               {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group"), QStringLiteral("limit")},
+               {{QStringLiteral("limit"), QString::number(kFirstPage)}});
+    AddCommand(router, context, QStringLiteral("/api/v1/shortages"), QStringLiteral("shortages"), period);
+    AddCommand(router, context, QStringLiteral("/api/v1/free"), QStringLiteral("free"),
                period + QStringList{QStringLiteral("min")});
-    server.Get("/api/v1/branch-stock",
-               [&context](const httplib::Request& request, httplib::Response& response) {
-                   BranchStock(context, request, response);
-               });
-    AddCommand(server, context, R"(/api/v1/orders/(\d{1,9})/check)", QStringLiteral("order-check"),
+    router.get(QStringLiteral("/api/v1/branch-stock"), [&context](const HttpRequest& request, HttpResponse& response) {
+        BranchStock(context, request, response);
+    });
+    // Any order number reaches the command, which refuses a bad one in its own words.
+    AddCommand(router, context, QStringLiteral("/api/v1/orders/*/check"), QStringLiteral("order-check"),
                {QStringLiteral("today"), QStringLiteral("show")});
 }

@@ -2,10 +2,8 @@
 
 #include "core/app/Session.h"
 
-namespace httplib {
-class Server;
-}
 class LoginThrottle;
+class Router;
 class LoginTokens;
 
 // What every request's handler shares: the installation as read at start, the logins.
@@ -19,4 +17,4 @@ struct ApiContext
 // The JSON endpoints under /api/v1: health and login without a token, the rest with one. Each answer of a
 // command is what vmdispo-cli writes with --format json for the same arguments; a refusal is
 // {"error": "<the CLI's line>"} with the status that says why.
-void AddApiRoutes(httplib::Server& server, const ApiContext& context);
+void AddApiRoutes(Router& router, const ApiContext& context);

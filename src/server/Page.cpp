@@ -1,7 +1,8 @@
 #include "server/Page.h"
 
+#include "server/Router.h"
+
 #include <QFile>
-#include <httplib.h>
 
 namespace {
 
@@ -11,27 +12,25 @@ QByteArray PageFile(const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Serve(httplib::Server& server, const char* path, const char* file, const char* type)
+void Serve(Router& router, const QString& path, const char* file, const QByteArray& type)
 {
-    const std::string body = PageFile(file).toStdString();
-    const std::string contentType = type;
-    server.Get(path, [body, contentType](const httplib::Request&, httplib::Response& response) {
+    const QByteArray body = PageFile(file);
+    router.get(path, [body, type](const HttpRequest&, HttpResponse& response) {
         // Only the page's own files and the service's answers, and never inside another site's frame.
-        response.set_header("Content-Security-Policy",
-                            "default-src 'self'; frame-ancestors 'none'; base-uri 'none'");
-        response.set_header("X-Content-Type-Options", "nosniff");
-        response.set_header("Referrer-Policy", "no-referrer");
-        response.set_header("Cache-Control", "no-cache");
-        response.set_content(body, contentType.c_str());
+        response.setHeader("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'; base-uri 'none'");
+        response.setHeader("Referrer-Policy", "no-referrer");
+        response.setHeader("Cache-Control", "no-cache");
+        response.contentType = type;
+        response.body = body;
     });
 }
 
 } // namespace
 
-void AddPageRoutes(httplib::Server& server)
+void AddPageRoutes(Router& router)
 {
-    Serve(server, "/", "index.html", "text/html; charset=utf-8");
-    Serve(server, "/app.js", "app.js", "text/javascript; charset=utf-8");
-    Serve(server, "/app.css", "app.css", "text/css; charset=utf-8");
-    Serve(server, "/icon.svg", "icon.svg", "image/svg+xml");
+    Serve(router, QStringLiteral("/"), "index.html", "text/html; charset=utf-8");
+    Serve(router, QStringLiteral("/app.js"), "app.js", "text/javascript; charset=utf-8");
+    Serve(router, QStringLiteral("/app.css"), "app.css", "text/css; charset=utf-8");
+    Serve(router, QStringLiteral("/icon.svg"), "icon.svg", "image/svg+xml");
 }

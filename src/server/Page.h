@@ -1,8 +1,6 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
+class Router;
 
 // The web page at "/": its files are built into the program, and it loads nothing from elsewhere.
-void AddPageRoutes(httplib::Server& server);
+void AddPageRoutes(Router& router);

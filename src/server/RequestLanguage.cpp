@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <httplib.h>
 #include <vector>
 
 namespace {
@@ -17,10 +16,10 @@ struct LanguagePreference
 };
 
 // "de-DE,de;q=0.9,en;q=0.8" by falling weight; a tag the header holds in order keeps it on a tie.
-std::vector<LanguagePreference> Preferences(const std::string& header)
+std::vector<LanguagePreference> Preferences(const QByteArray& header)
 {
     std::vector<LanguagePreference> preferences;
-    for (const QString& part : QString::fromStdString(header).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& part : QString::fromLatin1(header).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList pieces = part.split(QLatin1Char(';'));
         LanguagePreference p{pieces.first().trimmed().section(QLatin1Char('-'), 0, 0).toLower()};
         for (const QString& piece : pieces.mid(1)) {
@@ -68,7 +67,7 @@ bool ThisThreadAnswersInEnglish()
     return t_english;
 }
 
-bool EnglishAsked(const std::string& acceptLanguage, bool byDefault)
+bool EnglishAsked(const QByteArray& acceptLanguage, bool byDefault)
 {
     for (const LanguagePreference& p : Preferences(acceptLanguage)) {
         if (p.primary == QLatin1String("en"))
@@ -79,11 +78,3 @@ bool EnglishAsked(const std::string& acceptLanguage, bool byDefault)
     return byDefault;
 }
 
-void AnswerInTheAskedLanguage(httplib::Server& server, bool englishByDefault)
-{
-    server.set_pre_routing_handler([englishByDefault](const httplib::Request& request, httplib::Response&) {
-        AnswerThisThreadInEnglish(
-            EnglishAsked(request.get_header_value("Accept-Language"), englishByDefault));
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-}

@@ -1,11 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QTranslator>
-#include <string>
-
-namespace httplib {
-class Server;
-}
 
 // The service answers each request in the language the request asks for: English while the thread serves
 // a request that wants it, the built-in German otherwise. One translator for all threads, installed once;
@@ -31,7 +27,5 @@ bool ThisThreadAnswersInEnglish();
 
 // Whether an "Accept-Language" value asks for English: the first of "en" and "de" by preference decides;
 // naming neither leaves `byDefault`.
-bool EnglishAsked(const std::string& acceptLanguage, bool byDefault);
+bool EnglishAsked(const QByteArray& acceptLanguage, bool byDefault);
 
-// Every request is answered in the language its "Accept-Language" header asks for, else in the service's.
-void AnswerInTheAskedLanguage(httplib::Server& server, bool englishByDefault);

@@ -13,6 +13,7 @@ struct Text
 constexpr int kMostWorkers = 256;
 constexpr int kLongestIdleMinutes = 7 * 24 * 60;
 constexpr int kLongestParameterSeconds = 3600;
+constexpr int kMostConnectionsPerAddress = 100000;
 
 bool TakeListen(const QString& value, ServerOptions& o, QString& error)
 {
@@ -74,7 +75,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
         }
         const QStringList withValue{QStringLiteral("--listen"),       QStringLiteral("--workers"),
                                     QStringLiteral("--idle-minutes"), QStringLiteral("--certificate"),
-                                    QStringLiteral("--key"),          QStringLiteral("--parameter-seconds")};
+                                    QStringLiteral("--key"),          QStringLiteral("--parameter-seconds"),
+                                    QStringLiteral("--connections-per-address")};
         if (!withValue.contains(arg)) {
             error = Text::tr("Unbekanntes Argument \"%1\".").arg(arg.left(60));
             return std::nullopt;
@@ -93,6 +95,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
             ok = TakeNumber(arg, value, 1, kLongestIdleMinutes, o.idleMinutes, error);
         else if (arg == QLatin1String("--parameter-seconds"))
             ok = TakeNumber(arg, value, 0, kLongestParameterSeconds, o.parameterSeconds, error);
+        else if (arg == QLatin1String("--connections-per-address"))
+            ok = TakeNumber(arg, value, 0, kMostConnectionsPerAddress, o.connectionsPerAddress, error);
         else
             (arg == QLatin1String("--certificate") ? o.certificate : o.key) = value;
         if (!ok)

@@ -13,6 +13,7 @@ struct ServerOptions
     int workers = 4;
     int idleMinutes = 30;      // a login token ends after this long unused
     int parameterSeconds = 60; // program parameters are read again once older (0: for every request)
+    int connectionsPerAddress = 256; // open at once from one client address (0: no limit)
     QString certificate;  // TLS: both or neither
     QString key;
     bool behindProxy = false; // plain HTTP on a public address, for a TLS proxy in front

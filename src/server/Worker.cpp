@@ -44,34 +44,6 @@ private:
     StderrFeedback m_log;
 };
 
-// A FILE* writing into memory, for the commands that write their output to a stream.
-class MemoryStream
-{
-public:
-    MemoryStream() : m_file(open_memstream(&m_buffer, &m_size)) {}
-    ~MemoryStream()
-    {
-        if (m_file)
-            std::fclose(m_file);
-        std::free(m_buffer);
-    }
-    MemoryStream(const MemoryStream&) = delete;
-    MemoryStream& operator=(const MemoryStream&) = delete;
-
-    std::FILE* file() const { return m_file; }
-    QByteArray take()
-    {
-        if (m_file)
-            std::fclose(std::exchange(m_file, nullptr));
-        return m_buffer ? QByteArray(m_buffer, static_cast<qsizetype>(m_size)) : QByteArray();
-    }
-
-private:
-    char* m_buffer = nullptr;
-    size_t m_size = 0;
-    std::FILE* m_file;
-};
-
 int StatusOf(FailKind kind)
 {
     switch (kind) {
@@ -183,7 +155,7 @@ LoginResult Worker::checkLogin(const QString& name, const QString& password)
     return CheckLoginQuietly(session, query, name, password);
 }
 
-Answer Worker::run(const UserData& user, const QStringList& arguments)
+Answer Worker::run(const UserData& user, const QStringList& arguments, AnswerStream::Encoding encoding)
 {
     // The service's messages name its parameters ("from="), not the command line's options.
     const OptionSpellingScope spelling(OptionSpelling::Service);
@@ -204,7 +176,9 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     session.sFiliale = user.sFiliale;
     session.i_TALUSER_ID = user.iTalUserId;
 
-    MemoryStream out;
+    AnswerStream out(encoding);
+    if (!out.file())
+        return IncompleteAnswer();
     std::optional<std::pair<FailKind, QString>> failure;
     int code = kCommandFailed;
     {
@@ -216,7 +190,7 @@ Answer Worker::run(const UserData& user, const QStringList& arguments)
     }
     QByteArray body = out.take();
     if (code == kCommandDone)
-        return {200, std::move(body)};
+        return {200, std::move(body), encoding == AnswerStream::Encoding::Gzip};
     if (lostServer())
         return ErrorAnswer(503, LostServerMessage());
     if (failure)

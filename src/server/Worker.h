@@ -4,6 +4,7 @@
 #include "core/app/Session.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/SilentAbort.h"
+#include "server/AnswerStream.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@ struct Answer
 {
     int status = 200;
     QByteArray body;
+    bool gzipped = false;
 };
 
 // The JSON body of a refusal: {"error": message}.
@@ -39,8 +41,10 @@ public:
     bool databaseAnswers();
     // The suite's login check for a name and password.
     LoginResult checkLogin(const QString& name, const QString& password);
-    // Runs a command (the CLI's arguments, JSON output) for a logged-in user.
-    Answer run(const UserData& user, const QStringList& arguments);
+    // Runs a command (the CLI's arguments, JSON output) for a logged-in user; a successful answer comes
+    // in the encoding asked for, built as the command writes it.
+    Answer run(const UserData& user, const QStringList& arguments,
+               AnswerStream::Encoding encoding = AnswerStream::Encoding::Identity);
     // Whether the server was lost: the last failure was no refused statement.
     bool lostServer() const;
 

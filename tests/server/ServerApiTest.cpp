@@ -1,4 +1,5 @@
 #include "cli/CliDemo.h"
+#include "server/Gunzip.h"
 #include "server/ServerProcess.h"
 #include "support/MariaDbEnvironment.h"
 #include "support/MariaDbSuiteIni.h"
@@ -87,6 +88,14 @@ protected:
             EXPECT_EQ(r->status, 200) << r->body;
             EXPECT_EQ(QByteArray::fromStdString(r->body), expected.out);
             EXPECT_EQ(r->get_header_value("Content-Type"), "application/json; charset=utf-8");
+            // The same, compressed for a client that takes gzip.
+            auto raw = s_server->client();
+            raw->set_decompress(false);
+            const httplib::Result zipped = raw->Get(
+                c.path, {{"Authorization", "Bearer " + s_token}, {"Accept-Encoding", "br, gzip;q=0.8"}});
+            ASSERT_TRUE(zipped);
+            EXPECT_EQ(zipped->get_header_value("Content-Encoding"), "gzip");
+            EXPECT_TRUE(Gunzip(QByteArray::fromStdString(zipped->body)) == expected.out);
         }
     }
 

@@ -4,18 +4,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <memory>
 
-// A vmdispo-server process on a free loopback port, ended (SIGTERM) with the object.
+// A vmdispo-server process on a free loopback port, ended (SIGTERM) with the object. Its log (standard
+// error, a line per request) goes to a file, so that a long test never fills a pipe nobody reads.
 class ServerProcess
 {
 public:
     explicit ServerProcess(const QStringList& arguments)
     {
+        m_log.open();
+        m_process.setStandardErrorFile(m_log.fileName());
         m_process.start(QStringLiteral(VMDISPO_SERVER_PROGRAM),
                         arguments + QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")});
         QElapsedTimer clock;
@@ -30,7 +35,7 @@ public:
                 return;
             }
         }
-        ADD_FAILURE() << "vmdispo-server did not start: " << m_process.readAllStandardError().toStdString();
+        ADD_FAILURE() << "vmdispo-server did not start: " << log().toStdString();
     }
     ~ServerProcess()
     {
@@ -47,8 +52,15 @@ public:
         return c;
     }
     QProcess& process() { return m_process; }
+    // What the service has logged so far.
+    QByteArray log() const
+    {
+        QFile file(m_log.fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
 private:
+    QTemporaryFile m_log;
     QProcess m_process;
     QByteArray m_out;
     int m_port = 0;

@@ -16,7 +16,7 @@ bool WriteCertificate(const TempFolder& dir)
     return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
 }
 
-// With a certificate the service speaks TLS only; a certificate it cannot read ends it at start.
+// With a certificate the service speaks TLS only, and says so for the future; a certificate it cannot read ends it at start.
 TEST(ServerTls, AnswersOverTlsOnlyAndRefusesAnUnreadableCertificate)
 {
     TempFolder dir;
@@ -32,6 +32,8 @@ TEST(ServerTls, AnswersOverTlsOnlyAndRefusesAnUnreadableCertificate)
         const httplib::Result health = tls.Get("/api/v1/health");
         ASSERT_TRUE(health) << httplib::to_string(health.error());
         EXPECT_EQ(health->status, 200);
+        // A browser that met the service over TLS never tries it in the clear again.
+        EXPECT_EQ(health->get_header_value("Strict-Transport-Security"), "max-age=31536000");
         const httplib::Result plain = server.client()->Get("/api/v1/health");
         EXPECT_FALSE(plain && plain->status == 200);
     }
