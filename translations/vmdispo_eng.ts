@@ -2901,6 +2901,16 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>ServiceLog</name>
+    <message numerus="yes">
+        <source>(%n weitere Male in %1 s)</source>
+        <translation>
+            <numerusform>(%n more time in %1 s)</numerusform>
+            <numerusform>(%n more times in %1 s)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ShortageScan</name>
     <message>
         <source>Artikel Bestand (SOLL) - Abfragefehler:[LF][LF][S]</source>

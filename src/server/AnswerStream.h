@@ -9,7 +9,11 @@
 class AnswerStream
 {
 public:
-    enum class Encoding { Identity, Gzip };
+    enum class Encoding
+    {
+        Identity,
+        Gzip
+    };
     explicit AnswerStream(Encoding encoding);
     ~AnswerStream();
     AnswerStream(const AnswerStream&) = delete;

@@ -30,13 +30,15 @@ QByteArray RandomBytes(qsizetype size)
 void WriteInPieces(std::FILE* file, const QByteArray& text)
 {
     qsizetype at = 0;
-    for (qsizetype piece = 1; at < text.size(); piece = piece > 50000 ? 1 : piece * 3 + 1) {
+    qsizetype piece = 1;
+    while (at < text.size()) {
         const qsizetype size = std::min(piece, text.size() - at);
         if (size == 1)
             std::fputc(text[at], file);
         else
             std::fwrite(text.constData() + at, 1, static_cast<size_t>(size), file);
         at += size;
+        piece = piece > 50000 ? 1 : piece * 3 + 1;
     }
 }
 
@@ -61,8 +63,8 @@ std::vector<StreamCase> StreamCases()
 TEST(AnswerStream, HandsOverExactlyWhatWasWrittenPlainOrGzipped)
 {
     for (const StreamCase& c : StreamCases()) {
-        for (const AnswerStream::Encoding encoding : {AnswerStream::Encoding::Identity,
-                                                       AnswerStream::Encoding::Gzip}) {
+        for (const AnswerStream::Encoding encoding :
+             {AnswerStream::Encoding::Identity, AnswerStream::Encoding::Gzip}) {
             const bool gzip = encoding == AnswerStream::Encoding::Gzip;
             SCOPED_TRACE(std::string(c.name) + (gzip ? ", gzip" : ", identity"));
             AnswerStream stream(encoding);
@@ -133,14 +135,14 @@ TEST(AcceptsGzip, ReadsTheHeaderAsRfc9110Weighs)
         {"deflate, *", true},
         {"gzip;q=0", false},
         {"gzip;q=0.000", false},
-        {"gzip;q=0, *", false},  // named codings win over "*"
+        {"gzip;q=0, *", false}, // named codings win over "*"
         {"*, gzip;q=0", false},
         {"identity", false},
         {"", false},
         {"*;q=0", false},
         {"deflate, br", false},
         {"gzipped", false},
-        {"gzip;q=2", false},     // a weight out of its range makes the element void
+        {"gzip;q=2", false}, // a weight out of its range makes the element void
         {"gzip;q=0.5000", false},
         {"gzip;q=1.5", false},
         {"gzip;q=", false},
