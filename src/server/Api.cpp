@@ -31,6 +31,8 @@ void Send(HttpResponse& response, Answer&& answer)
     response.setHeader("Cache-Control", "no-store");
     if (answer.gzipped)
         response.setHeader("Content-Encoding", "gzip");
+    if (answer.retryAfterSeconds > 0)
+        response.setHeader("Retry-After", QByteArray::number(answer.retryAfterSeconds));
 }
 
 void SendError(HttpResponse& response, int status, const QString& message)

@@ -106,8 +106,10 @@ void ServiceLog::access(const QByteArray& line)
 {
     const QByteArray escaped = ControlsEscaped(line);
     Locked locked(m_mutex);
-    writeRepeats();
-    endRun();
+    // Each failing request writes its line between the repeats of its error: that is no end of the run.
+    const Clock::time_point now = m_clock ? m_clock() : Clock::now();
+    if (m_repeats > 0 && now - m_firstRepeat >= kRepeatWindow)
+        writeRepeats();
     write(escaped);
 }
 

@@ -8,9 +8,9 @@
 
 // The service's log on standard error, shared by all threads.
 //
-// Access lines are written as they come. A message repeated in a row is written once; its repeats are
-// counted and written as one line "<message> (n more times in s s)" when another line comes, at flush(),
-// or with the next repeat once 10 s have passed since the first one counted. Control characters are
+// Access lines are written as they come. A message repeated (with only access lines between) is written
+// once; its repeats are counted and written as one line "<message> (n more times in s s)" when another
+// message comes, at flush(), or with the next line once 10 s have passed since the first repeat counted. Control characters are
 // escaped, so that one call is one line in the journal.
 class ServiceLog
 {

@@ -8,6 +8,8 @@
 #include "core/data/FetchAhead.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "server/LongPeriodGate.h"
+#include "server/ServiceLog.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,8 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
@@ -27,21 +27,11 @@ struct Text
 };
 
 // What the query layer would show in a box goes to the service's log, for the admin: it may name a
-// statement, which an answer never does.
-class LoggingFeedback : public UserFeedback
+// statement, which an answer never does. A database that fails every request says so once, with a count.
+class LoggingFeedback : public StderrFeedback
 {
-public:
-    MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
-    {
-        return m_log.showMessage(kind, text, buttons);
-    }
-    void beep() override {}
-    void setBusy(bool) override {}
-    void setProgress(int) override {}
-    void setStatusText(const QString&) override {}
-
-private:
-    StderrFeedback m_log;
+protected:
+    void writeLine(const QString& line) override { ServiceLog::instance().message(line); }
 };
 
 int StatusOf(FailKind kind)
@@ -164,6 +154,16 @@ Answer Worker::run(const UserData& user, const QStringList& arguments, AnswerStr
         ParseCommandArguments(arguments, QDate::currentDate(), error);
     if (!parsed)
         return ErrorAnswer(400, error);
+    std::optional<LongPeriodTurn> longPeriod;
+    if (parsed->from.isValid() && parsed->to.isValid() && parsed->from.daysTo(parsed->to) >= LongPeriodGate::kLongDays) {
+        longPeriod.emplace();
+        if (!longPeriod->entered()) {
+            Answer busy = ErrorAnswer(503, Text::tr("Es werden gerade mehrere lange Zeiträume berechnet; bitte in "
+                                                    "einigen Sekunden wieder versuchen."));
+            busy.retryAfterSeconds = 5;
+            return busy;
+        }
+    }
     LoggingFeedback feedback;
     const ThreadFeedbackScope scope(&feedback);
     if (!connected())

@@ -19,6 +19,7 @@ struct Answer
     int status = 200;
     QByteArray body;
     bool gzipped = false;
+    int retryAfterSeconds = 0; // for a 503 that passes
 };
 
 // The JSON body of a refusal: {"error": message}.

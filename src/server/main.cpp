@@ -10,6 +10,7 @@
 #include "server/Page.h"
 #include "server/RequestLanguage.h"
 #include "server/HttpServer.h"
+#include "server/LongPeriodGate.h"
 #include "server/Router.h"
 #include "server/ServerOptions.h"
 #include "server/ServiceLog.h"
@@ -97,6 +98,8 @@ int main(int argc, char* argv[])
     }
 
     SetWorkerParameterAge(std::chrono::seconds(options->parameterSeconds));
+    // Half the workers at most wait for a long period's turn: the others stay free for short requests.
+    LongPeriodGate::instance().setAdmitted(options->workers / 2);
     LoginTokens tokens(std::chrono::minutes(options->idleMinutes));
     LoginThrottle throttle;
     const ApiContext context{base, &tokens, &throttle};

@@ -67,23 +67,25 @@ TEST_F(ServiceLogTest, AlternatingMessagesAreAllWritten)
                             "Abfragefehler: A", "Abfragefehler: B"}));
 }
 
-// The summary stands where the repeats were, before the request line that ended them; after that line
-// the message counts as new.
-TEST_F(ServiceLogTest, AccessLineEndsARunAfterItsSummary)
+// Under load every failing request writes its access line between the repeats: they do not break the run.
+// Once its window has passed, an access line brings the summary out, so a flood that stops is told too.
+TEST_F(ServiceLogTest, AccessLinesBetweenRepeatsKeepTheRun)
 {
-    log.message(kLost);
-    at(1.2);
-    log.message(kLost);
-    at(2.5);
-    log.message(kLost);
-    log.access("127.0.0.1 DEMO \"GET /api/day-table\" 500 12 ms");
-    log.access("127.0.0.1 DEMO \"GET /api/day-table\" 500 12 ms");
-    log.message(kLost);
-    log.flush();
+    const QByteArray request = "127.0.0.1 DEMO GET /api/v1/availability 503 212 3ms";
+    for (int i = 0; i < 5; ++i) {
+        at(i * 0.5);
+        log.message(kLost);
+        log.access(request);
+    }
     const std::string lost = kLost.toStdString();
-    EXPECT_EQ(lines, (Lines{lost, lost + " (2 weitere Male in 3 s)",
-                            "127.0.0.1 DEMO \"GET /api/day-table\" 500 12 ms",
-                            "127.0.0.1 DEMO \"GET /api/day-table\" 500 12 ms", lost}));
+    const std::string line = request.toStdString();
+    EXPECT_EQ(lines, (Lines{lost, line, line, line, line, line}));
+    at(12.5);
+    log.access(request);
+    EXPECT_EQ(lines, (Lines{lost, line, line, line, line, line, lost + " (4 weitere Male in 2 s)", line}));
+    log.message(QStringLiteral("Abfragefehler: A"));
+    log.flush();
+    EXPECT_EQ(lines.back(), "Abfragefehler: A");
 }
 
 // A flood that never stops still shows in the journal: the repeats are summed up with the first repeat

@@ -38,9 +38,14 @@ MsgButton StderrFeedback::showMessage(MsgKind kind, const QString& text, MsgButt
 {
     QString oneLine = text;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::translate("UserFeedback", KindLabel(kind))),
-                 oneLine.simplified().toLocal8Bit().constData());
+    writeLine(QCoreApplication::translate("UserFeedback", KindLabel(kind)) + QLatin1String(": ") +
+              oneLine.simplified());
     return RefusingButton(buttons);
+}
+
+void StderrFeedback::writeLine(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
 UserFeedback& Feedback()

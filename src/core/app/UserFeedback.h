@@ -51,6 +51,10 @@ public:
     void setBusy(bool) override {}
     void setProgress(int) override {}
     void setStatusText(const QString&) override {}
+
+protected:
+    // Where each message goes, as one line "<kind>: <text>" without the newline.
+    virtual void writeLine(const QString& line);
 };
 
 // The feedback in force; never null.
