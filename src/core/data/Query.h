@@ -81,7 +81,9 @@ private:
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow = {});
 // The same with `values` bound to the "?" placeholders of the lines, in order, for this statement only. A
 // value typed by someone never becomes SQL text: it cannot change the statement, set off the guard
-// above, or appear in a message that shows the SQL. The guard still checks the lines.
+// above, or appear in a message that shows the SQL. The guard still checks the lines. A placeholder
+// stands where a value is compared: Qt's MySQL driver cannot fetch a result column that is only a
+// placeholder ("select ? as V" fails).
 bool OpenQuerySQL(Query& query, const QStringList& lines, const QVariantList& values,
                   const std::function<void()>& eachRow = {});
 // Runs the SQL the query holds. With reportErrors a database error is shown (with the component name
