@@ -83,9 +83,8 @@ TEST_F(SqliteSuiteFile, UnreadableParametersAnswerWithDefaultsAndAreReadAgain)
     RecordingFeedback feedback;
     Query query(&m_connection, QStringLiteral("qryParam"));
     EXPECT_THROW(ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1")), SilentAbort);
-    EXPECT_THROW(
-        ParamText(query, QStringLiteral("ArtGruppen"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
-        SilentAbort);
+    EXPECT_THROW(ParamText(query, QStringLiteral("ArtGruppen"), QStringLiteral("Sort"), QStringLiteral("SORTKENNZ")),
+                 SilentAbort);
     EXPECT_EQ(feedback.messages.size(), 2u);
     EXPECT_FALSE(query.isOpen());
 
