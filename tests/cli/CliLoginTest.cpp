@@ -105,6 +105,8 @@ TEST_F(CliTest, HostileUserNamesTouchNoFolder)
         {QStringLiteral("\x7f"), 1, refusal},
         {QStringLiteral("\"DEMO\""), 2, invalid},
         {QStringLiteral("'DEMO'"), 2, invalid},
+        {QStringLiteral("DROP DATA"), 2, invalid},
+        {QStringLiteral("O'Brien"), 2, invalid},
         {QString(), 2, invalid},
         {QStringLiteral("~"), 2, invalid},
     };

@@ -294,6 +294,11 @@ inline std::vector<Case> Cases()
         {"password: 10 kB", {o("/P=", k10)}, {}, Login},
         {"password: line break", {o("/P=", QStringLiteral("DEMO\nDEMO"))}, {}, Login},
         {"user: quote", {o("/U=", QStringLiteral("' OR ''='"))}, {}, Login},
+        {"user: forbidden statement",
+         {o("/U=", QStringLiteral("drop data"))},
+         {},
+         Login,
+         QStringLiteral("Benutzername oder Passwort ist ungültig!")},
         {"user: line break", {o("/U=", QStringLiteral("DEMO\n"))}, {}, Login},
         {"user: Unicode", {o("/U=", unicode)}, {}, Login},
     };

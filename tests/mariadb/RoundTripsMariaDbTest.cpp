@@ -129,8 +129,9 @@ TEST_F(RoundTripsTest, EachStepsReadsGoOutInOneExchangeThroughTheNativeClient)
     before = m_link->counts();
     const hostile::Run cli = hostile::RunCli(hostile::Arguments(dir.path(QStringLiteral("VELMAR")), {}, {}));
     ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
-    // SET NAMES and the read-only session, then the start-up's batch and the day table's.
-    EXPECT_EQ(statementsSince(before), 4);
+    // SET NAMES and the read-only session, the program parameters, the user's id, login row and staff
+    // contact (each a statement of its own: the typed name is bound), then the day table's batch.
+    EXPECT_EQ(statementsSince(before), 7);
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 

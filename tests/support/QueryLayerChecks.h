@@ -161,6 +161,78 @@ inline void CheckGuardErrorsAndReaders(DatabaseConnection& connection)
     EXPECT_EQ(FieldStr(query, QStringLiteral("NOT_THERE")), QString());
 }
 
+// A bound value is compared as the literal of the same text would be (trailing blanks and case as the
+// database and the column say), stays a value whatever it holds, belongs to its one statement, never
+// appears in a message and never takes a result fetched ahead for the statement's text.
+inline void CheckBoundValues(DatabaseConnection& connection)
+{
+    RecordingFeedback feedback;
+    Query query(&connection, QStringLiteral("qryTest"));
+    const QString count = QStringLiteral("select count(*) as N from ~TALUSER");
+    const auto countBy = [&](const QString& condition, const QVariantList& values = {}) {
+        if (!OpenQuerySQL(query, {count, QStringLiteral("where ") + condition}, values))
+            return -1;
+        return FieldInt(query, QStringLiteral("N"));
+    };
+    for (const char* typed : {"DEMO", "demo", "Demo", "DEMO  ", "  DEMO", "DROP DATA", "DEMO' OR '1'='1",
+                              "DEMO\\", "x\\' OR 1=1 -- ", "~TALUSER", "DEMO´", "Bühne"}) {
+        SCOPED_TRACE(typed);
+        const QString text = QString::fromUtf8(typed);
+        if (text.contains(QLatin1String("DROP DATA"))) {
+            // No literal to compare with: the guard refuses the line that holds it.
+            EXPECT_EQ(countBy(QStringLiteral("KURZNAME = ?"), {text}), 0);
+        } else {
+            EXPECT_EQ(countBy(QStringLiteral("KURZNAME = ?"), {text}),
+                      countBy(QStringLiteral("KURZNAME = ") + SqlQuoted(text)));
+            EXPECT_EQ(countBy(QStringLiteral("KURZNAME = ?"), {SqlStringValue(text)}),
+                      countBy(QStringLiteral("KURZNAME = ") + SqlStringLiteral(text)));
+            // The value arrives as the literal's text, nothing added.
+            EXPECT_EQ(countBy(QStringLiteral("KURZNAME = 'DEMO' and ? = ") + SqlQuoted(text), {text}), 1);
+        }
+    }
+    EXPECT_EQ(countBy(QStringLiteral("KURZNAME = ?"), {QStringLiteral("DEMO")}), 1);
+    EXPECT_TRUE(feedback.messages.empty());
+
+    // Read row by row, too.
+    int rows = 0;
+    ASSERT_TRUE(OpenQuerySQL(query, {QStringLiteral("select KURZNAME from ~TALUSER where KURZNAME <> ?")},
+                             {QStringLiteral("DEMO")}, [&] {
+                                 EXPECT_NE(FieldStr(query, QStringLiteral("KURZNAME")),
+                                           QStringLiteral("DEMO"));
+                                 ++rows;
+                             }));
+    EXPECT_EQ(rows, countBy(QStringLiteral("KURZNAME <> 'DEMO'")));
+
+    // The next statement of the same query runs without them: the text it holds again finds nothing
+    // or fails for the missing value, and a statement without placeholders runs as plain SQL.
+    ASSERT_EQ(countBy(QStringLiteral("KURZNAME = ?"), {QStringLiteral("DEMO")}), 1);
+    EXPECT_TRUE(!OpenQuery(query, false) || FieldInt(query, QStringLiteral("N")) == 0);
+    EXPECT_EQ(countBy(QStringLiteral("KURZNAME = 'DEMO'")), 1);
+    EXPECT_TRUE(feedback.messages.empty());
+
+    // A failing statement is shown with its placeholder, not with the value.
+    const QString secret = QStringLiteral("Geheim-123");
+    EXPECT_THROW(OpenQuerySQL(query,
+                              {QStringLiteral("select NO_SUCH_COLUMN from ~TALUSER where KURZNAME = ?")},
+                              {secret}),
+                 SilentAbort);
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_TRUE(feedback.messages[0].text.endsWith(QStringLiteral("where KURZNAME = ?")))
+        << feedback.messages[0].text.toStdString();
+    EXPECT_FALSE(feedback.messages[0].text.contains(secret));
+    feedback.messages.clear();
+
+    // A result kept for the same text is left to a statement without values.
+    const QString text = QStringLiteral("select count(*) as N from TALUSER where KURZNAME = ?");
+    connection.keepFetchedAhead(text, {{QStringLiteral("N")}, {QVariant(42)}, 1, std::nullopt});
+    ASSERT_TRUE(OpenQuerySQL(query, {text}, {QStringLiteral("DEMO")}));
+    EXPECT_EQ(FieldInt(query, QStringLiteral("N")), 1);
+    EXPECT_TRUE(connection.holdsFetchedAhead(text));
+    ASSERT_TRUE(OpenQuerySQL(query, {text}));
+    EXPECT_EQ(FieldInt(query, QStringLiteral("N")), 42);
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
 // Integer readers take what int holds and nothing else: QVariant::toInt wraps 4294967297 to 1, and
 // casting 'inf' (a text an INTEGER column of SQLite keeps) or 1e300 to int is undefined.
 inline void CheckIntegersOnlyAsFarAsIntHolds(DatabaseConnection& connection)
@@ -254,6 +326,7 @@ inline const QueryLayerCheck kQueryLayerChecks[] = {
     {"SearchTextsStayPatterns", CheckSearchTextsStayPatterns},
     {"GuardErrorsAndReaders", CheckGuardErrorsAndReaders},
     {"IntegersOnlyAsFarAsIntHolds", CheckIntegersOnlyAsFarAsIntHolds},
+    {"BoundValues", CheckBoundValues},
     {"ParametersAndUserLookups", CheckParametersAndUserLookups},
     {"WritesFail", CheckWritesFail},
     {"ClosedConnectionSaysSo", CheckClosedConnectionSaysSo},

@@ -35,20 +35,15 @@ QString StoredShortName(const QString& shortName)
     return shortName.toUpper().left(kMaxShortName);
 }
 
-QStringList LoginRowStatement(const QString& storedShortName)
-{
-    return {QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=") + SqlStringLiteral(storedShortName)};
-}
-
-QStringList StaffContactStatement(const QString& shortName)
-{
-    return {QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=") +
-            SqlStringLiteral(shortName)};
-}
+// The names are bound, never written into the statement: a typed name can neither change it nor set
+// off the query layer's guard, and a message that shows the statement does not show the name.
+const QStringList kLoginRowStatement{QStringLiteral("Select * FROM ~TALUSER WHERE KURZNAME=?")};
+const QStringList kStaffContactStatement{
+    QStringLiteral("select TELEFON,TELEFAX,MAIL,DURCHWAHL,MOBIL from ~PERS where KURZZEICHEN=?")};
 
 void ReadStaffContact(Query& query, UserData& user)
 {
-    if (!OpenQuerySQL(query, StaffContactStatement(user.strKurzname)))
+    if (!OpenQuerySQL(query, kStaffContactStatement, {SqlStringValue(user.strKurzname)}))
         return;
     user.strUserTelefon = FieldStr(query, QStringLiteral("TELEFON"));
     user.strUserFax = FieldStr(query, QStringLiteral("TELEFAX"));
@@ -68,14 +63,6 @@ QString ShortNameRefusal(const QString& shortName)
         return {};
     return Text::tr("Der Benutzername ist ungültig: er darf kein \"/\", kein \"\\\", kein \"..\" und "
                     "keine Steuerzeichen enthalten!");
-}
-
-std::vector<QStringList> LoginStatements(const QString& shortName)
-{
-    if (shortName.isEmpty() || !ShortNameRefusal(shortName).isEmpty())
-        return {};
-    const QString name = StoredShortName(shortName);
-    return {LoginRowStatement(name), StaffContactStatement(name.trimmed())};
 }
 
 QString LoginUserKey(const QString& shortName)
@@ -101,7 +88,7 @@ LoginResult CheckLogin(Query& query, const QString& shortName, const QString& pa
         return refused;
     }
     const QString name = StoredShortName(shortName);
-    if (!OpenQuerySQL(query, LoginRowStatement(name))) {
+    if (!OpenQuerySQL(query, kLoginRowStatement, {SqlStringValue(name)})) {
         LoginResult unchecked;
         unchecked.databaseError = true;
         return unchecked;

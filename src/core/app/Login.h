@@ -53,8 +53,3 @@ QString LoginUserKey(const QString& shortName);
 // is a database error; a failing statement ends the check with SilentAbort.
 LoginResult CheckLogin(Query& query, const QString& shortName, const QString& password, bool securityPackage,
                        const PasswordSettings& passwordSettings);
-
-// The statements CheckLogin will send for a short name as typed (its row, then the staff contact of the
-// name as the row most likely spells it), for the start-up to send ahead (FetchAhead.h). None for a name
-// that is refused before the database is asked.
-std::vector<QStringList> LoginStatements(const QString& shortName);

@@ -77,15 +77,9 @@ void ReadDatabaseSettings(Session& session, Query& query)
     }
 }
 
-std::vector<QStringList> StartupStatements(const Session& session)
+std::vector<QStringList> StartupStatements(const Session&)
 {
-    std::vector<QStringList> statements{ProgramParamsStatement()};
-    if (session.strKurzname.isEmpty())
-        return statements;
-    statements.push_back(UserIdStatement(session.strKurzname));
-    for (QStringList& login : LoginStatements(session.strKurzname))
-        statements.push_back(std::move(login));
-    return statements;
+    return {ProgramParamsStatement()};
 }
 
 LoginResult CheckLoginQuietly(Session& session, Query& query, const QString& shortName,

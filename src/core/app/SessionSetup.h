@@ -29,8 +29,9 @@ bool ConnectDatabase(Session& session, DatabaseConnection& connection, const QSt
 // known now and the DispoCheck parameter. A database error ends only this step.
 void ReadDatabaseSettings(Session& session, Query& query);
 
-// What the start-up reads from here to the user's branch, for the short name known now, to be sent ahead
-// (FetchAhead.h): the program parameters, the user's record id, login row and staff contact.
+// What the start-up reads from here to the user's branch that can be sent ahead (FetchAhead.h): the
+// program parameters. The user's record id, login row and staff contact are read by the typed short
+// name, which is bound to its statement and so never sent ahead.
 std::vector<QStringList> StartupStatements(const Session& session);
 
 // The direct login with the command line's short name and password. A database error during the

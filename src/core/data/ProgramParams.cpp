@@ -27,13 +27,6 @@ QStringList ProgramParamsStatement()
             QStringLiteral("where UPPER(PARAMNAME) IN (") + names.join(QLatin1Char(',')) + QLatin1Char(')')};
 }
 
-QStringList UserIdStatement(const QString& shortName)
-{
-    return {QStringLiteral("SELECT ID FROM ~taluser "),
-            QStringLiteral("WHERE ") + SqlUpper(QStringLiteral("KURZNAME")) + QStringLiteral(" = ") +
-                SqlStringLiteral(shortName.toUpper())};
-}
-
 namespace {
 
 // The connection's rows, read now when they are not there yet; none when the read failed.
@@ -116,7 +109,10 @@ int LookupUserId(Query& query, const QString& shortName)
 {
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
     int id = 0;
-    if (OpenQuerySQL(query, UserIdStatement(shortName)))
+    const QStringList statement{QStringLiteral("SELECT ID FROM ~taluser "),
+                                QStringLiteral("WHERE ") + SqlUpper(QStringLiteral("KURZNAME")) +
+                                    QStringLiteral(" = ?")};
+    if (OpenQuerySQL(query, statement, {SqlStringValue(shortName.toUpper())}))
         FieldIntVar(query, QStringLiteral("ID"), id, true);
     return id;
 }
@@ -124,8 +120,8 @@ int LookupUserId(Query& query, const QString& shortName)
 QString LookupUserBranch(Query& query, const QString& shortName)
 {
     const auto close = qScopeGuard([&query] { CloseQuery(&query); });
-    if (!OpenQuerySQL(query, {QStringLiteral("SELECT FILIALE FROM ~TALUSER where KURZNAME=") +
-                              SqlStringLiteral(shortName)}))
+    if (!OpenQuerySQL(query, {QStringLiteral("SELECT FILIALE FROM ~TALUSER where KURZNAME=?")},
+                      {SqlStringValue(shortName)}))
         return {};
     return FieldStr(query, QStringLiteral("FILIALE"));
 }

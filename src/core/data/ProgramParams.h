@@ -15,11 +15,11 @@ bool ParamFlag(Query& query, const QString& name, const QString& variant, bool d
 // The trimmed PARAMTEXT1 when the row exists (empty when that is empty or NULL), else the default.
 QString ParamText(Query& query, const QString& name, const QString& variant, const QString& defaultValue);
 
-// ~TALUSER lookups for the start-up: the record id of a short name (0 when there is none) and the
-// branch of the logged-in user.
-// The statements of the two reads above that the start-up sends ahead (FetchAhead.h).
+// The statement of the reads above, for the start-up to send ahead (FetchAhead.h).
 QStringList ProgramParamsStatement();
-QStringList UserIdStatement(const QString& shortName);
 
+// ~TALUSER lookups for the start-up: the record id of a short name (0 when there is none) and the
+// branch of the logged-in user. The name may be the one typed at the login: it is bound, never part of
+// the statement's text, so these are never sent ahead.
 int LookupUserId(Query& query, const QString& shortName);
 QString LookupUserBranch(Query& query, const QString& shortName);

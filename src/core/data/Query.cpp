@@ -13,7 +13,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <limits>
+#include <sql.h>
+#include <sqlext.h>
+#include <vector>
 
 namespace {
 
@@ -41,11 +45,11 @@ void ShowTimeOutHint(const QString& error)
 }
 
 // Runs the query's SQL text with the table prefix applied; the query keeps the substituted text.
-void ExecuteWithPrefix(Query& query, const std::function<void()>& eachRow)
+void ExecuteWithPrefix(Query& query, const QVariantList& values, const std::function<void()>& eachRow)
 {
     const QString statement = ApplyTablePrefix(query.sqlText());
     query.sql() = QStringList{statement};
-    query.execute(eachRow);
+    query.execute(values, eachRow);
 }
 
 // The server no longer answers on the connection, and connecting anew failed as well.
@@ -55,7 +59,7 @@ struct ConnectionLost
 
 // A statement that fails because the server was lost (it no longer answers) is sent once more on a new
 // connection, unless rows were already handed over; the server may have been restarted since.
-void ExecuteOnLiveConnection(Query& query, const std::function<void()>& eachRow)
+void ExecuteOnLiveConnection(Query& query, const QVariantList& values, const std::function<void()>& eachRow)
 {
     bool handedOver = false;
     std::function<void()> counting;
@@ -66,7 +70,7 @@ void ExecuteOnLiveConnection(Query& query, const std::function<void()>& eachRow)
         };
     }
     try {
-        ExecuteWithPrefix(query, counting);
+        ExecuteWithPrefix(query, values, counting);
     } catch (const QueryError&) {
         DatabaseConnection* connection = query.connection();
         if (connection->answers())
@@ -75,7 +79,7 @@ void ExecuteOnLiveConnection(Query& query, const std::function<void()>& eachRow)
             throw ConnectionLost();
         if (handedOver)
             throw;
-        ExecuteWithPrefix(query, counting);
+        ExecuteWithPrefix(query, values, counting);
     }
 }
 
@@ -198,6 +202,40 @@ bool ToInt(const QVariant& v, int& value, bool reset)
     return converted.has_value();
 }
 
+// Values for the placeholders of a prepared ODBC statement. Qt's ODBC driver sends a bound text with
+// a NUL character after it, which the server compares as part of the value: MariaDB finds no 'DEMO' for
+// it. So the texts go to the statement's handle directly, as UTF-16 of their own length; they are kept
+// until the statement has run. A value the driver refuses leaves its placeholder unbound, and the
+// statement fails with the driver's message.
+class OdbcValues
+{
+public:
+    void bind(const QSqlQuery& query, const QVariantList& values)
+    {
+        const QVariant handle = query.result()->handle();
+        if (!handle.isValid() || !handle.constData())
+            return;
+        SQLHANDLE statement = *static_cast<const SQLHANDLE*>(handle.constData());
+        static_assert(sizeof(SQLWCHAR) == sizeof(QChar));
+        m_texts.reserve(values.size());
+        m_lengths.resize(static_cast<size_t>(values.size()));
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const bool null = values[i].isNull();
+            m_texts << (null ? QString() : values[i].toString());
+            const QString& text = m_texts.back();
+            SQLLEN& length = m_lengths[static_cast<size_t>(i)];
+            length = null ? SQL_NULL_DATA : static_cast<SQLLEN>(text.size() * sizeof(SQLWCHAR));
+            SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
+                             SQL_WVARCHAR, static_cast<SQLULEN>(qMax<qsizetype>(text.size(), 1)), 0,
+                             const_cast<QChar*>(text.constData()), length, &length);
+        }
+    }
+
+private:
+    QStringList m_texts;
+    std::vector<SQLLEN> m_lengths;
+};
+
 } // namespace
 
 Query::Query(DatabaseConnection* connection, const QString& componentName, QObject* owner)
@@ -233,14 +271,34 @@ QVariant Query::value(int index) const
 
 void Query::execute(const std::function<void()>& eachRow)
 {
+    execute(QVariantList(), eachRow);
+}
+
+void Query::execute(const QVariantList& values, const std::function<void()>& eachRow)
+{
     close();
-    if (std::optional<FetchedResult> ahead = m_connection->takeFetchedAhead(sqlText())) {
-        openFetched(std::move(*ahead), eachRow);
-        return;
+    if (values.isEmpty()) {
+        if (std::optional<FetchedResult> ahead = m_connection->takeFetchedAhead(sqlText())) {
+            openFetched(std::move(*ahead), eachRow);
+            return;
+        }
     }
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
-    if (!q.exec(sqlText()))
+    bool sent = false;
+    OdbcValues odbc;
+    if (values.isEmpty()) {
+        sent = q.exec(sqlText());
+    } else if (q.prepare(sqlText())) {
+        if (m_connection->database().driverName() == QLatin1String("QODBC")) {
+            odbc.bind(q, values);
+        } else {
+            for (const QVariant& value : values)
+                q.addBindValue(value);
+        }
+        sent = q.exec();
+    }
+    if (!sent)
         throw QueryError(q.lastError().text());
     if (!eachRow) {
         openFetched(FetchAll(q), {});
@@ -321,6 +379,12 @@ bool RefuseForbiddenStatement(const QString& sqlText)
 
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow)
 {
+    return OpenQuerySQL(query, lines, QVariantList(), eachRow);
+}
+
+bool OpenQuerySQL(Query& query, const QStringList& lines, const QVariantList& values,
+                  const std::function<void()>& eachRow)
+{
     if (!HasConnection(query)) {
         MsgBox(LostServerMessage(), {}, MsgKind::Warning);
         return false;
@@ -334,7 +398,7 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
             query.sql() << line;
     }
     try {
-        ExecuteOnLiveConnection(query, eachRow);
+        ExecuteOnLiveConnection(query, values, eachRow);
     } catch (const ConnectionLost&) {
         ReportConnectionLost();
     } catch (const QueryError& error) {
@@ -354,7 +418,7 @@ bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eac
     if (RefuseForbiddenStatement(query.sqlText()))
         return true;
     try {
-        ExecuteOnLiveConnection(query, eachRow);
+        ExecuteOnLiveConnection(query, {}, eachRow);
     } catch (const ConnectionLost&) {
         if (!reportErrors)
             return false;

@@ -43,6 +43,9 @@ public:
     // kept: each row is the current row while eachRow runs, and the query is closed at the end. A result
     // the connection fetched ahead for the same text (FetchAhead.h) is taken instead of sending it.
     void execute(const std::function<void()>& eachRow = {});
+    // The same with `values` bound to the text's "?" placeholders, in order. They belong to this one
+    // execution only, and the statement is always sent: a result fetched ahead matches the text alone.
+    void execute(const QVariantList& values, const std::function<void()>& eachRow = {});
     void close();
 
 private:
@@ -76,6 +79,13 @@ private:
 // table prefix, opens and moves to the first row. A database error is shown with the SQL and ends the
 // current user action (SilentAbort). False without a connection.
 bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<void()>& eachRow = {});
+// The same with `values` bound to the "?" placeholders of the lines, in order, for this statement only. A
+// value typed by someone never becomes SQL text: it cannot change the statement, set off the guard
+// above, or appear in a message that shows the SQL. The guard still checks the lines. A placeholder
+// stands where a value is compared: Qt's MySQL driver cannot fetch a result column that is only a
+// placeholder ("select ? as V" fails).
+bool OpenQuerySQL(Query& query, const QStringList& lines, const QVariantList& values,
+                  const std::function<void()>& eachRow = {});
 // Runs the SQL the query holds. With reportErrors a database error is shown (with the component name
 // and, on time-outs, a hint for the admin) and ends the current user action; without, the result is
 // false.

@@ -11,15 +11,21 @@ QString SqlQuoted(const QString& value)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString SqlStringLiteral(const QString& text, bool nullWhenEmpty, int maxLength)
+QString SqlStringValue(const QString& text, int maxLength)
 {
     QString value = text.trimmed();
     if (maxLength > 0)
         value.truncate(maxLength);
-    if (value.isEmpty() && nullWhenEmpty)
-        return QStringLiteral("NULL");
     if (!value.contains(QLatin1String("\\rtf")))
         value.replace(QLatin1Char('\''), QChar(0x00B4));
+    return value;
+}
+
+QString SqlStringLiteral(const QString& text, bool nullWhenEmpty, int maxLength)
+{
+    const QString value = SqlStringValue(text, maxLength);
+    if (value.isEmpty() && nullWhenEmpty)
+        return QStringLiteral("NULL");
     return SqlQuoted(value);
 }
 

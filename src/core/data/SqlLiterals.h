@@ -12,6 +12,9 @@ QString SqlQuoted(const QString& value);
 // Trimmed, cut to maxLength (0 = no limit), "NULL" for an empty text when asked; apostrophes become
 // the acute accent except in rich text, where they are doubled; backslashes doubled on MySQL.
 QString SqlStringLiteral(const QString& text, bool nullWhenEmpty = false, int maxLength = 0);
+// The value SqlStringLiteral puts between the apostrophes, unquoted: what a statement binds to a "?" to
+// compare as the literal would.
+QString SqlStringValue(const QString& text, int maxLength = 0);
 
 // The date without its time of day; an invalid date is "no date".
 QString SqlDateValueLiteral(const QDate& date);

@@ -4,6 +4,7 @@
 #include "core/data/DatabaseType.h"
 #include "core/data/MakeConnection.h"
 #include "core/data/Query.h"
+#include "support/LoginChecks.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -71,6 +72,11 @@ TEST_F(LoginTest, Decisions)
         }
     }
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+TEST_F(LoginTest, TypedNamesAreOnlyLookedUp)
+{
+    CheckTypedNamesAreOnlyLookedUp(m_connection);
 }
 
 TEST_F(LoginTest, LongNameIsCutBeforeTheLookup)

@@ -96,6 +96,53 @@ TEST_F(SqliteSuiteFile, UnreadableParametersAnswerWithDefaultsAndAreReadAgain)
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
 }
 
+// SQLite has no padding of its own: a bound value finds what the literal found, by the column's own
+// collation (exact, NOCASE or RTRIM).
+TEST_F(SqliteSuiteFile, BoundValuesCompareByTheColumnsCollation)
+{
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(m_file);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery q(writer);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("create table NAMES (EXACT varchar(10), ANYCASE varchar(10) COLLATE "
+                                  "NOCASE, PADDED varchar(10) COLLATE RTRIM)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into NAMES values ('Demo', 'Demo', 'Demo')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    RecordingFeedback feedback;
+    Query query(&m_connection, QStringLiteral("qryTest"));
+    const auto count = [&](const char* column, const QString& comparison, const QVariantList& values = {}) {
+        EXPECT_TRUE(OpenQuerySQL(
+            query,
+            {QStringLiteral("select count(*) as N from NAMES where %1 = ").arg(QLatin1String(column)) +
+             comparison},
+            values));
+        return FieldInt(query, QStringLiteral("N"));
+    };
+    const struct
+    {
+        const char* typed;
+        int exact, anyCase, padded;
+    } cases[] = {
+        {"Demo", 1, 1, 1},   {"DEMO", 0, 1, 0},   {"demo", 0, 1, 0},
+        {"Demo  ", 0, 0, 1}, {"  Demo", 0, 0, 0}, {"Dem", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        const std::pair<const char*, int> columns[] = {
+            {"EXACT", c.exact}, {"ANYCASE", c.anyCase}, {"PADDED", c.padded}};
+        for (const auto& [column, found] : columns) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(count(column, QStringLiteral("?"), {typed}), found);
+            EXPECT_EQ(count(column, SqlQuoted(typed)), found);
+        }
+    }
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
 TEST_F(SqliteSuiteFile, MissingDatabaseFileIsNamedAndNotCreated)
 {
     RecordingFeedback feedback;
