@@ -16,10 +16,6 @@
         <translation>Unknown parameter &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Anfrage konnte nicht vollständig beantwortet werden.</source>
-        <translation>The request could not be answered in full.</translation>
-    </message>
-    <message>
         <source>Erwartet wird {&quot;user&quot;: &quot;...&quot;, &quot;password&quot;: &quot;...&quot;}.</source>
         <translation>Expected: {&quot;user&quot;: &quot;...&quot;, &quot;password&quot;: &quot;...&quot;}.</translation>
     </message>
@@ -1162,6 +1158,45 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Die Seite &apos;%1&apos; ist zu groß für die Anzeige.</source>
         <translation>The page &apos;%1&apos; is too large to show.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServer</name>
+    <message>
+        <source>Die Adresse ist zu lang (höchstens %1 Zeichen).</source>
+        <translation>The address is too long (at most %1 characters).</translation>
+    </message>
+    <message>
+        <source>Zu viele oder zu lange Kopfzeilen (höchstens %1 Zeilen, zusammen %2 KB).</source>
+        <translation>Too many or too long header lines (at most %1 lines, %2 KB together).</translation>
+    </message>
+    <message>
+        <source>Die Anfrage ist zu groß (höchstens %1 KB).</source>
+        <translation>The request is too large (at most %1 KB).</translation>
+    </message>
+    <message>
+        <source>Die Anfrage ist kein gültiges HTTP.</source>
+        <translation>The request is not valid HTTP.</translation>
+    </message>
+    <message>
+        <source>Die Anfrage konnte nicht vollständig beantwortet werden.</source>
+        <translation>The request could not be answered in full.</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Verbindungen von dieser Adresse (höchstens %1).</source>
+        <translation>Too many open connections from this address (at most %1).</translation>
+    </message>
+    <message>
+        <source>Der Dienst hat zu viele offene Verbindungen; bitte gleich wieder versuchen.</source>
+        <translation>The service has too many open connections; please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Zertifikat oder Schlüssel kann nicht gelesen werden.</source>
+        <translation>The certificate or the key cannot be read.</translation>
+    </message>
+    <message>
+        <source>Auf %1:%2 kann nicht gelauscht werden.</source>
+        <translation>Cannot listen on %1:%2.</translation>
     </message>
 </context>
 <context>
@@ -2772,6 +2807,17 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>Router</name>
+    <message>
+        <source>Unbekannte Adresse &quot;%1&quot;.</source>
+        <translation>Unknown address "%1".</translation>
+    </message>
+    <message>
+        <source>%1 ist für &quot;%2&quot; nicht erlaubt, nur %3.</source>
+        <translation>%1 is not allowed for "%2", only %3.</translation>
+    </message>
+</context>
+<context>
     <name>RunCommand</name>
     <message>
         <source>%1, %2 und %3 müssen angegeben werden.</source>
@@ -3765,23 +3811,17 @@ the display!</translation>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <source>Zertifikat oder Schlüssel kann nicht gelesen werden.</source>
-        <translation>The certificate or the key cannot be read.</translation>
-    </message>
-    <message>
-        <source>Auf %1:%2 kann nicht gelauscht werden.</source>
-        <translation>Cannot listen on %1:%2.</translation>
-    </message>
-    <message>
         <source>Aufruf: vmdispo-server /K=&lt;Haupt-INI ohne .INI&gt; [/LNG=ENG] [--listen &lt;Adresse:Port&gt;]
                       [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;Datei&gt; --key &lt;Datei&gt;]
-                      [--behind-proxy] [--parameter-seconds &lt;n&gt;]
-Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60.
+                      [--behind-proxy] [--parameter-seconds &lt;n&gt;] [--connections-per-address &lt;n&gt;]
+Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60
+                --connections-per-address 256.
 </source>
         <translation>Usage: vmdispo-server /K=&lt;main INI without .INI&gt; [/LNG=ENG] [--listen &lt;address:port&gt;]
                       [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;file&gt; --key &lt;file&gt;]
-                      [--behind-proxy] [--parameter-seconds &lt;n&gt;]
-Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60.
+                      [--behind-proxy] [--parameter-seconds &lt;n&gt;] [--connections-per-address &lt;n&gt;]
+Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60
+          --connections-per-address 256.
 </translation>
     </message>
 </context>
@@ -4041,6 +4081,10 @@ Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seco
     <message>
         <source>Die Anfrage konnte nicht vollständig beantwortet werden.</source>
         <translation>The request could not be answered in full.</translation>
+    </message>
+    <message>
+        <source>Es werden gerade mehrere lange Zeiträume berechnet; bitte in einigen Sekunden wieder versuchen.</source>
+        <translation>Several long periods are being computed right now; please try again in a few seconds.</translation>
     </message>
 </context>
 </TS>
