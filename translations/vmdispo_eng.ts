@@ -2810,11 +2810,11 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <name>Router</name>
     <message>
         <source>Unbekannte Adresse &quot;%1&quot;.</source>
-        <translation>Unknown address "%1".</translation>
+        <translation>Unknown address &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 ist für &quot;%2&quot; nicht erlaubt, nur %3.</source>
-        <translation>%1 is not allowed for "%2", only %3.</translation>
+        <translation>%1 is not allowed for &quot;%2&quot;, only %3.</translation>
     </message>
 </context>
 <context>
