@@ -49,8 +49,8 @@ QByteArray AccessLine(const AccessRecord& record)
     QByteArray target = Escaped(WithoutSecrets(record.target));
     if (target.size() > kTargetBytes)
         target = target.left(kTargetBytes) + "...";
-    return record.time.toString(Qt::ISODateWithMs).toLatin1() + ' ' + Field(Escaped(record.peer.toUtf8())) + ' ' +
-           Field(Escaped(record.user.toUtf8())) + ' ' + Field(Escaped(record.method.left(20))) + ' ' + Field(target) +
-           ' ' + QByteArray::number(record.status) + ' ' + QByteArray::number(record.bytes) + ' ' +
-           QByteArray::number(record.milliseconds) + "ms";
+    return record.time.toString(Qt::ISODateWithMs).toLatin1() + ' ' + Field(Escaped(record.peer.toUtf8())) +
+           ' ' + Field(Escaped(record.user.toUtf8())) + ' ' + Field(Escaped(record.method.left(20))) + ' ' +
+           Field(target) + ' ' + QByteArray::number(record.status) + ' ' + QByteArray::number(record.bytes) +
+           ' ' + QByteArray::number(record.milliseconds) + "ms";
 }

@@ -145,9 +145,10 @@ void RunCommandRequest(const ApiContext& context, const HttpRequest& request, Ht
 void AddCommand(Router& router, const ApiContext& context, const QString& path, const QString& command,
                 const QStringList& allowed, const QList<Default>& defaults = {})
 {
-    router.get(path, [&context, command, allowed, defaults](const HttpRequest& request, HttpResponse& response) {
-        RunCommandRequest(context, request, response, command, allowed, defaults);
-    });
+    router.get(path,
+               [&context, command, allowed, defaults](const HttpRequest& request, HttpResponse& response) {
+                   RunCommandRequest(context, request, response, command, allowed, defaults);
+               });
 }
 
 // The branch stock list as the window's page shows it (HTML), written by the command into a file of its own.
@@ -239,33 +240,39 @@ void AddApiRoutes(Router& router, const ApiContext& context)
     });
     // The page's texts, before any login: the login form needs them.
     router.get(QStringLiteral("/api/v1/texts"), [](const HttpRequest&, HttpResponse& response) {
-        Send(response, {200, QJsonDocument(PageTexts(ThisThreadAnswersInEnglish())).toJson(QJsonDocument::Compact)});
+        Send(response,
+             {200, QJsonDocument(PageTexts(ThisThreadAnswersInEnglish())).toJson(QJsonDocument::Compact)});
     });
-    router.post(QStringLiteral("/api/v1/login"), [&context](const HttpRequest& request, HttpResponse& response) {
-        Login(context, request, response);
-    });
+    router.post(QStringLiteral("/api/v1/login"),
+                [&context](const HttpRequest& request, HttpResponse& response) {
+                    Login(context, request, response);
+                });
     // Only the token says who leaves: no body is needed, and none is read.
-    router.post(QStringLiteral("/api/v1/logout"), [&context](const HttpRequest& request, HttpResponse& response) {
-        if (!Authorized(context, request, response))
-            return;
-        context.tokens->revoke(BearerToken(request));
-        Send(response, {200, "{}"});
-    });
+    router.post(QStringLiteral("/api/v1/logout"),
+                [&context](const HttpRequest& request, HttpResponse& response) {
+                    if (!Authorized(context, request, response))
+                        return;
+                    context.tokens->revoke(BearerToken(request));
+                    Send(response, {200, "{}"});
+                });
     const QStringList period{QStringLiteral("from"),  QStringLiteral("to"),    QStringLiteral("branch"),
                              QStringLiteral("group"), QStringLiteral("today"), QStringLiteral("show")};
     AddCommand(router, context, QStringLiteral("/api/v1/availability"), {},
-               {QStringLiteral("article"), QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("branch"),
-                QStringLiteral("lfdnr"), QStringLiteral("today"), QStringLiteral("show")});
+               {QStringLiteral("article"), QStringLiteral("from"), QStringLiteral("to"),
+                QStringLiteral("branch"), QStringLiteral("lfdnr"), QStringLiteral("today"),
+                QStringLiteral("show")});
     // The first page, as the search dialog shows it.
-    AddCommand(router, context, QStringLiteral("/api/v1/articles"), QStringLiteral("search"),
-               {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group"), QStringLiteral("limit")},
-               {{QStringLiteral("limit"), QString::number(kFirstPage)}});
+    AddCommand(
+        router, context, QStringLiteral("/api/v1/articles"), QStringLiteral("search"),
+        {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("group"), QStringLiteral("limit")},
+        {{QStringLiteral("limit"), QString::number(kFirstPage)}});
     AddCommand(router, context, QStringLiteral("/api/v1/shortages"), QStringLiteral("shortages"), period);
     AddCommand(router, context, QStringLiteral("/api/v1/free"), QStringLiteral("free"),
                period + QStringList{QStringLiteral("min")});
-    router.get(QStringLiteral("/api/v1/branch-stock"), [&context](const HttpRequest& request, HttpResponse& response) {
-        BranchStock(context, request, response);
-    });
+    router.get(QStringLiteral("/api/v1/branch-stock"),
+               [&context](const HttpRequest& request, HttpResponse& response) {
+                   BranchStock(context, request, response);
+               });
     // Any order number reaches the command, which refuses a bad one in its own words.
     AddCommand(router, context, QStringLiteral("/api/v1/orders/*/check"), QStringLiteral("order-check"),
                {QStringLiteral("today"), QStringLiteral("show")});

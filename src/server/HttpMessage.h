@@ -9,9 +9,9 @@
 // A complete request as the connection layer read it, without anything of the library that read it.
 struct HttpRequest
 {
-    QByteArray method; // "GET", as sent
-    QByteArray target; // path and query, as sent
-    QString path;      // decoded, without the query
+    QByteArray method;                             // "GET", as sent
+    QByteArray target;                             // path and query, as sent
+    QString path;                                  // decoded, without the query
     QList<std::pair<QString, QString>> parameters; // the query's, decoded, in order
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;

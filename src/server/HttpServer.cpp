@@ -37,7 +37,12 @@ constexpr qsizetype kCompressFrom = 1024;
 class ConnectionCount
 {
 public:
-    enum class Admission { Admitted, ServiceFull, AddressFull };
+    enum class Admission
+    {
+        Admitted,
+        ServiceFull,
+        AddressFull
+    };
 
     void setLimits(int total, int perAddress)
     {
@@ -105,8 +110,9 @@ QList<std::pair<QByteArray, QByteArray>> HeadersOf(const http::request<http::str
 {
     QList<std::pair<QByteArray, QByteArray>> headers;
     for (const auto& field : message) {
-        headers.append({QByteArray(field.name_string().data(), static_cast<qsizetype>(field.name_string().size())),
-                        QByteArray(field.value().data(), static_cast<qsizetype>(field.value().size()))});
+        headers.append(
+            {QByteArray(field.name_string().data(), static_cast<qsizetype>(field.name_string().size())),
+             QByteArray(field.value().data(), static_cast<qsizetype>(field.value().size()))});
     }
     return headers;
 }
@@ -114,11 +120,12 @@ QList<std::pair<QByteArray, QByteArray>> HeadersOf(const http::request<http::str
 HttpRequest RequestOf(http::request<http::string_body>&& message, const QString& peer)
 {
     HttpRequest request;
-    request.method = QByteArray(message.method_string().data(),
-                                static_cast<qsizetype>(message.method_string().size()));
+    request.method =
+        QByteArray(message.method_string().data(), static_cast<qsizetype>(message.method_string().size()));
     request.target = QByteArray(message.target().data(), static_cast<qsizetype>(message.target().size()));
     const qsizetype query = request.target.indexOf('?');
-    request.path = QString::fromUtf8(QByteArray::fromPercentEncoding(query < 0 ? request.target : request.target.left(query)));
+    request.path = QString::fromUtf8(
+        QByteArray::fromPercentEncoding(query < 0 ? request.target : request.target.left(query)));
     if (query >= 0)
         request.parameters = QueryParameters(request.target.mid(query + 1));
     request.headers = HeadersOf(message);
@@ -137,9 +144,8 @@ void CompressIfAccepted(const HttpRequest& request, HttpResponse& response)
         !AcceptsGzip(request.header("Accept-Encoding")))
         return;
     AnswerStream gzip(AnswerStream::Encoding::Gzip);
-    if (!gzip.file() ||
-        std::fwrite(response.body.constData(), 1, static_cast<size_t>(response.body.size()), gzip.file()) !=
-            static_cast<size_t>(response.body.size()))
+    if (!gzip.file() || std::fwrite(response.body.constData(), 1, static_cast<size_t>(response.body.size()),
+                                    gzip.file()) != static_cast<size_t>(response.body.size()))
         return;
     const QByteArray compressed = gzip.take();
     if (compressed.isEmpty())
@@ -168,8 +174,7 @@ public:
 
     void accept();
     void onAccepted(tcp::socket socket);
-    template <class Stream>
-    void serve(Stream&& stream, const QString& peer, const QString& key);
+    template <class Stream> void serve(Stream&& stream, const QString& peer, const QString& key);
     void refuse(tcp::socket socket, ConnectionCount::Admission why);
     void stop();
 
@@ -241,10 +246,9 @@ private:
         m_waiting = true;
         m_clock.invalidate();
         deadline(limits().requestTime);
-        http::async_read_header(m_stream, m_buffer, *m_parser,
-                                [self = this->shared_from_this()](beast::error_code error, size_t) {
-                                    self->onHeader(error);
-                                });
+        http::async_read_header(
+            m_stream, m_buffer, *m_parser,
+            [self = this->shared_from_this()](beast::error_code error, size_t) { self->onHeader(error); });
     }
 
     void onHeader(beast::error_code error)
@@ -255,7 +259,8 @@ private:
             return readFailed(error);
         const auto& message = m_parser->get();
         if (message.target().size() > static_cast<size_t>(limits().targetBytes))
-            return refuse(414, Text::tr("Die Adresse ist zu lang (höchstens %1 Zeichen).").arg(limits().targetBytes));
+            return refuse(
+                414, Text::tr("Die Adresse ist zu lang (höchstens %1 Zeichen).").arg(limits().targetBytes));
         if (std::distance(message.begin(), message.end()) > limits().headerLines)
             return refuse(431, HeadersTooLarge());
         if (m_parser->is_done())
@@ -295,12 +300,14 @@ private:
             // The parser keeps the unread header: without a line end, the request line alone is too long.
             const std::string_view seen(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
             if (seen.find("\r\n") == std::string_view::npos)
-                return refuse(414, Text::tr("Die Adresse ist zu lang (höchstens %1 Zeichen).")
-                                       .arg(limits().targetBytes));
+                return refuse(
+                    414,
+                    Text::tr("Die Adresse ist zu lang (höchstens %1 Zeichen).").arg(limits().targetBytes));
             return refuse(431, HeadersTooLarge());
         }
         if (error == http::error::body_limit || error == http::error::buffer_overflow)
-            return refuse(413, Text::tr("Die Anfrage ist zu groß (höchstens %1 KB).").arg(limits().bodyBytes / 1024));
+            return refuse(
+                413, Text::tr("Die Anfrage ist zu groß (höchstens %1 KB).").arg(limits().bodyBytes / 1024));
         if (error.category() == beast::error_code(http::error::end_of_stream).category() &&
             error != http::error::end_of_stream && error != http::error::partial_message &&
             error != http::error::short_read)
@@ -316,10 +323,12 @@ private:
     {
         if (m_parser && m_parser->is_header_done()) {
             const auto& parsed = m_parser->get();
-            m_method = QByteArray(parsed.method_string().data(), static_cast<qsizetype>(parsed.method_string().size()));
+            m_method = QByteArray(parsed.method_string().data(),
+                                  static_cast<qsizetype>(parsed.method_string().size()));
             m_target = QByteArray(parsed.target().data(), static_cast<qsizetype>(parsed.target().size()));
         }
-        AnswerThisThreadInEnglish(EnglishAsked(HeaderOfParsed("Accept-Language"), m_server.setup.englishByDefault));
+        AnswerThisThreadInEnglish(
+            EnglishAsked(HeaderOfParsed("Accept-Language"), m_server.setup.englishByDefault));
         m_keepAlive = false;
         write(ErrorResponse(status, message), false);
     }
@@ -343,26 +352,29 @@ private:
         m_method = request.method;
         m_target = request.target;
         m_logPeer = request.peer;
-        net::post(m_server.workers, [self = this->shared_from_this(), request = std::move(request)]() mutable {
-            HttpResponse response = self->answer(request);
-            // The connection is only ever let go on its own thread.
-            net::io_context& io = self->m_server.io;
-            net::post(io, [self = std::move(self), response = std::move(response)]() mutable {
-                self->write(std::move(response), self->m_method == "HEAD");
-            });
-        });
+        net::post(m_server.workers,
+                  [self = this->shared_from_this(), request = std::move(request)]() mutable {
+                      HttpResponse response = self->answer(request);
+                      // The connection is only ever let go on its own thread.
+                      net::io_context& io = self->m_server.io;
+                      net::post(io, [self = std::move(self), response = std::move(response)]() mutable {
+                          self->write(std::move(response), self->m_method == "HEAD");
+                      });
+                  });
     }
 
     // On a worker thread.
     HttpResponse answer(HttpRequest& request) const
     {
-        AnswerThisThreadInEnglish(EnglishAsked(request.header("Accept-Language"), m_server.setup.englishByDefault));
+        AnswerThisThreadInEnglish(
+            EnglishAsked(request.header("Accept-Language"), m_server.setup.englishByDefault));
         HttpResponse response;
         try {
             m_server.handler(request, response);
         } catch (const std::exception& e) {
             ServiceLog::instance().message(QString::fromLocal8Bit(e.what()));
-            response = ErrorResponse(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden."));
+            response =
+                ErrorResponse(500, Text::tr("Die Anfrage konnte nicht vollständig beantwortet werden."));
         }
         CompressIfAccepted(request, response);
         return response;
@@ -481,8 +493,7 @@ void HttpServer::Impl::onAccepted(tcp::socket socket)
         serve(beast::tcp_stream(std::move(socket)), peer, key);
 }
 
-template <class Stream>
-void HttpServer::Impl::serve(Stream&& stream, const QString& peer, const QString& key)
+template <class Stream> void HttpServer::Impl::serve(Stream&& stream, const QString& peer, const QString& key)
 {
     auto connection = std::make_shared<Connection<Stream>>(*this, std::move(stream), peer, key);
     open.remove_if([](const std::weak_ptr<Open>& o) { return o.expired(); });
@@ -544,8 +555,9 @@ bool HttpServer::listen(QString& error)
     Impl& d = *m_impl;
     if (!d.setup.certificate.isEmpty()) {
         d.tls.emplace(ssl::context::tls_server);
-        d.tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                           ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+        d.tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                           ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
+                           ssl::context::single_dh_use);
         beast::error_code e;
         d.tls->use_certificate_chain_file(d.setup.certificate.toLocal8Bit().toStdString(), e);
         if (!e)

@@ -11,8 +11,8 @@
 // to a worker, so a slow or silent client ties up a connection slot, never a database connection.
 struct HttpLimits
 {
-    int connections = 2000;           // open at once, all clients together (lowered to the files allowed)
-    int connectionsPerAddress = 256;  // open at once from one address (IPv6: one /64); 0 for no limit
+    int connections = 2000;               // open at once, all clients together (lowered to the files allowed)
+    int connectionsPerAddress = 256;      // open at once from one address (IPv6: one /64); 0 for no limit
     std::chrono::seconds requestTime{10}; // a request must be read in full within this, counted from the
                                           // connection's start or the previous answer (the keep-alive idle)
     std::chrono::seconds answerTime{60};  // an answer must be taken by the client within this
@@ -25,7 +25,7 @@ struct HttpLimits
 struct HttpServerSetup
 {
     QString host;
-    int port = 0; // 0: any free port
+    int port = 0;        // 0: any free port
     QString certificate; // TLS with both, plain HTTP without
     QString key;
     bool behindProxy = false; // the client's address is the last one the proxy adds to X-Forwarded-For

@@ -17,7 +17,8 @@ void Serve(Router& router, const QString& path, const char* file, const QByteArr
     const QByteArray body = PageFile(file);
     router.get(path, [body, type](const HttpRequest&, HttpResponse& response) {
         // Only the page's own files and the service's answers, and never inside another site's frame.
-        response.setHeader("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'; base-uri 'none'");
+        response.setHeader("Content-Security-Policy",
+                           "default-src 'self'; frame-ancestors 'none'; base-uri 'none'");
         response.setHeader("Referrer-Policy", "no-referrer");
         response.setHeader("Cache-Control", "no-cache");
         response.contentType = type;

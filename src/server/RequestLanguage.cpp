@@ -77,4 +77,3 @@ bool EnglishAsked(const QByteArray& acceptLanguage, bool byDefault)
     }
     return byDefault;
 }
-

@@ -28,4 +28,3 @@ bool ThisThreadAnswersInEnglish();
 // Whether an "Accept-Language" value asks for English: the first of "en" and "de" by preference decides;
 // naming neither leaves `byDefault`.
 bool EnglishAsked(const QByteArray& acceptLanguage, bool byDefault);
-

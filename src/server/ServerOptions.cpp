@@ -73,9 +73,12 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
             o.behindProxy = true;
             continue;
         }
-        const QStringList withValue{QStringLiteral("--listen"),       QStringLiteral("--workers"),
-                                    QStringLiteral("--idle-minutes"), QStringLiteral("--certificate"),
-                                    QStringLiteral("--key"),          QStringLiteral("--parameter-seconds"),
+        const QStringList withValue{QStringLiteral("--listen"),
+                                    QStringLiteral("--workers"),
+                                    QStringLiteral("--idle-minutes"),
+                                    QStringLiteral("--certificate"),
+                                    QStringLiteral("--key"),
+                                    QStringLiteral("--parameter-seconds"),
                                     QStringLiteral("--connections-per-address")};
         if (!withValue.contains(arg)) {
             error = Text::tr("Unbekanntes Argument \"%1\".").arg(arg.left(60));

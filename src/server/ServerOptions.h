@@ -11,10 +11,10 @@ struct ServerOptions
     QString host = QStringLiteral("127.0.0.1");
     int port = 8480; // 0: any free port, said when listening
     int workers = 4;
-    int idleMinutes = 30;      // a login token ends after this long unused
-    int parameterSeconds = 60; // program parameters are read again once older (0: for every request)
+    int idleMinutes = 30;            // a login token ends after this long unused
+    int parameterSeconds = 60;       // program parameters are read again once older (0: for every request)
     int connectionsPerAddress = 256; // open at once from one client address (0: no limit)
-    QString certificate;  // TLS: both or neither
+    QString certificate;             // TLS: both or neither
     QString key;
     bool behindProxy = false; // plain HTTP on a public address, for a TLS proxy in front
     bool help = false;

@@ -10,8 +10,8 @@
 //
 // Access lines are written as they come. A message repeated (with only access lines between) is written
 // once; its repeats are counted and written as one line "<message> (n more times in s s)" when another
-// message comes, at flush(), or with the next line once 10 s have passed since the first repeat counted. Control characters are
-// escaped, so that one call is one line in the journal.
+// message comes, at flush(), or with the next line once 10 s have passed since the first repeat counted.
+// Control characters are escaped, so that one call is one line in the journal.
 class ServiceLog
 {
 public:

@@ -155,11 +155,13 @@ Answer Worker::run(const UserData& user, const QStringList& arguments, AnswerStr
     if (!parsed)
         return ErrorAnswer(400, error);
     std::optional<LongPeriodTurn> longPeriod;
-    if (parsed->from.isValid() && parsed->to.isValid() && parsed->from.daysTo(parsed->to) >= LongPeriodGate::kLongDays) {
+    if (parsed->from.isValid() && parsed->to.isValid() &&
+        parsed->from.daysTo(parsed->to) >= LongPeriodGate::kLongDays) {
         longPeriod.emplace();
         if (!longPeriod->entered()) {
-            Answer busy = ErrorAnswer(503, Text::tr("Es werden gerade mehrere lange Zeiträume berechnet; bitte in "
-                                                    "einigen Sekunden wieder versuchen."));
+            Answer busy =
+                ErrorAnswer(503, Text::tr("Es werden gerade mehrere lange Zeiträume berechnet; bitte in "
+                                          "einigen Sekunden wieder versuchen."));
             busy.retryAfterSeconds = 5;
             return busy;
         }

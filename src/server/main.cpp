@@ -6,11 +6,11 @@
 #include "core/app/SessionSetup.h"
 #include "core/data/DatabaseConnection.h"
 #include "server/Api.h"
+#include "server/HttpServer.h"
 #include "server/LoginTokens.h"
+#include "server/LongPeriodGate.h"
 #include "server/Page.h"
 #include "server/RequestLanguage.h"
-#include "server/HttpServer.h"
-#include "server/LongPeriodGate.h"
 #include "server/Router.h"
 #include "server/ServerOptions.h"
 #include "server/ServiceLog.h"
@@ -106,8 +106,9 @@ int main(int argc, char* argv[])
     Router router;
     AddApiRoutes(router, context);
     AddPageRoutes(router);
-    HttpServer server(SetupOf(*options, english && hasEnglish),
-                      [&router](HttpRequest& request, HttpResponse& response) { router.answer(request, response); });
+    HttpServer server(
+        SetupOf(*options, english && hasEnglish),
+        [&router](HttpRequest& request, HttpResponse& response) { router.answer(request, response); });
     if (!server.listen(error)) {
         Say(error);
         return 1;

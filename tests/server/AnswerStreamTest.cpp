@@ -1,4 +1,5 @@
 #include "server/AnswerStream.h"
+
 #include "server/Gunzip.h"
 
 #include <QRandomGenerator>

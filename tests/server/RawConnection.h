@@ -58,8 +58,8 @@ public:
     {
         qsizetype sent = 0;
         while (m_socket >= 0 && sent < bytes.size()) {
-            const ssize_t n = ::send(m_socket, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent),
-                                     MSG_NOSIGNAL);
+            const ssize_t n = ::send(m_socket, bytes.constData() + sent,
+                                     static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
             if (n <= 0) {
                 m_closed = true;
                 return false;

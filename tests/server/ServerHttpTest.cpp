@@ -51,8 +51,8 @@ protected:
 
     static std::string token()
     {
-        return TokenOf(s_server->client()->Post("/api/v1/login", LoginBody(QStringLiteral("DEMO"), QStringLiteral("DEMO")),
-                                                "application/json"));
+        return TokenOf(s_server->client()->Post(
+            "/api/v1/login", LoginBody(QStringLiteral("DEMO"), QStringLiteral("DEMO")), "application/json"));
     }
 
     static TempFolder* s_dir;
@@ -81,12 +81,15 @@ TEST_F(ServerHttp, EveryRefusalIsTheServicesJson)
          "Zu viele oder zu lange Kopfzeilen"},
         {"one header line of 20 KB", get + "X-Long: " + QByteArray(20 * 1024, 'a') + "\r\n\r\n", 431,
          "Zu viele oder zu lange Kopfzeilen"},
-        {"an address of 9 KB", "GET /api/v1/texts?x=" + QByteArray(9 * 1024, 'a') + " HTTP/1.1\r\nHost: v\r\n\r\n",
-         414, "Die Adresse ist zu lang (höchstens 8192 Zeichen)."},
-        {"an address of 1 MB", "GET /api/v1/texts?x=" + QByteArray(1024 * 1024, 'a') + " HTTP/1.1\r\nHost: v\r\n\r\n",
-         414, "Die Adresse ist zu lang"},
+        {"an address of 9 KB",
+         "GET /api/v1/texts?x=" + QByteArray(9 * 1024, 'a') + " HTTP/1.1\r\nHost: v\r\n\r\n", 414,
+         "Die Adresse ist zu lang (höchstens 8192 Zeichen)."},
+        {"an address of 1 MB",
+         "GET /api/v1/texts?x=" + QByteArray(1024 * 1024, 'a') + " HTTP/1.1\r\nHost: v\r\n\r\n", 414,
+         "Die Adresse ist zu lang"},
         {"a body of 70 KB",
-         "POST /api/v1/login HTTP/1.1\r\nHost: v\r\nContent-Type: application/json\r\nContent-Length: 71680\r\n\r\n" +
+         "POST /api/v1/login HTTP/1.1\r\nHost: v\r\nContent-Type: application/json\r\nContent-Length: "
+         "71680\r\n\r\n" +
              QByteArray(70 * 1024, ' '),
          413, "Die Anfrage ist zu groß (höchstens 64 KB)."},
         {"a chunked body of 70 KB",
@@ -94,10 +97,12 @@ TEST_F(ServerHttp, EveryRefusalIsTheServicesJson)
              QByteArray(70 * 1024, ' ') + "\r\n0\r\n\r\n",
          413, "Die Anfrage ist zu groß"},
         {"no HTTP at all", "HELLO THERE\r\n\r\n", 400, "Die Anfrage ist kein gültiges HTTP."},
-        {"a broken chunk", "POST /api/v1/login HTTP/1.1\r\nHost: v\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400,
+        {"a broken chunk",
+         "POST /api/v1/login HTTP/1.1\r\nHost: v\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400,
          "Die Anfrage ist kein gültiges HTTP."},
-        {"two lengths", "POST /api/v1/login HTTP/1.1\r\nHost: v\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
-         400, "Die Anfrage ist kein gültiges HTTP."},
+        {"two lengths",
+         "POST /api/v1/login HTTP/1.1\r\nHost: v\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400,
+         "Die Anfrage ist kein gültiges HTTP."},
         {"an unknown address", "GET /api/v2/everything HTTP/1.1\r\nHost: v\r\n\r\n", 404,
          "Unbekannte Adresse \"/api/v2/everything\"."},
         {"an unknown file", "GET /favicon.ico HTTP/1.1\r\nHost: v\r\n\r\n", 404, "Unbekannte Adresse"},
@@ -134,7 +139,8 @@ TEST_F(ServerHttp, AnOrderNumberIsCheckedByTheCommand)
                                                           httplib::Headers{{"Authorization", bearer}});
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, 400);
-        EXPECT_TRUE(ErrorOf(QByteArray::fromStdString(r->body)).startsWith(QStringLiteral("Ungültige Auftragsnummer")))
+        EXPECT_TRUE(ErrorOf(QByteArray::fromStdString(r->body))
+                        .startsWith(QStringLiteral("Ungültige Auftragsnummer")))
             << r->body;
     }
 }
@@ -148,7 +154,8 @@ TEST_F(ServerHttp, KeepAliveAndALogoutWithoutBody)
     EXPECT_EQ(connection.readAnswer(60).status, 200);
     connection.send("POST /api/v1/logout HTTP/1.1\r\nHost: v\r\n" + bearer + "\r\n");
     EXPECT_EQ(connection.readAnswer(60).status, 200);
-    connection.send("GET /api/v1/articles?text=LS-1000 HTTP/1.1\r\nHost: v\r\n" + bearer + "Connection: close\r\n\r\n");
+    connection.send("GET /api/v1/articles?text=LS-1000 HTTP/1.1\r\nHost: v\r\n" + bearer +
+                    "Connection: close\r\n\r\n");
     const RawAnswer after = connection.readAnswer(60);
     EXPECT_EQ(after.status, 401);
     connection.readUntilClosed(std::chrono::seconds(30));
@@ -173,9 +180,10 @@ TEST_F(ServerHttp, OneAccessLinePerRequestWithoutSecrets)
         log = s_server->log();
     }
     const QString text = QString::fromUtf8(log);
-    const QRegularExpression line(QStringLiteral(
-        R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 DEMO GET /api/v1/articles\?text=LS-1000 200 \d+ \d+ms$)"),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral(
+            R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 DEMO GET /api/v1/articles\?text=LS-1000 200 \d+ \d+ms$)"),
+        QRegularExpression::MultilineOption);
     EXPECT_TRUE(line.match(text).hasMatch()) << log.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(" DEMO GET /api/v1/articles?text=LS-1000&token=*** 400 ")))
         << log.toStdString();

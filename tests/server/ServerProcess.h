@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>

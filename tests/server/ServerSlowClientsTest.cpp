@@ -110,7 +110,8 @@ TEST(ServerSlowClients, ConnectionsPerAddressAreLimited)
     RawConnection sixth(server.port(), "127.0.0.20");
     const QByteArray refusal = sixth.readUntilClosed(std::chrono::seconds(30));
     EXPECT_TRUE(refusal.startsWith("HTTP/1.1 503 ")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains(R"({"error":"Zu viele offene Verbindungen von dieser Adresse (höchstens 5)."})"))
+    EXPECT_TRUE(
+        refusal.contains(R"({"error":"Zu viele offene Verbindungen von dieser Adresse (höchstens 5)."})"))
         << refusal.toStdString();
 
     RawConnection other(server.port(), "127.0.0.21");

@@ -16,7 +16,8 @@ bool WriteCertificate(const TempFolder& dir)
     return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
 }
 
-// With a certificate the service speaks TLS only, and says so for the future; a certificate it cannot read ends it at start.
+// With a certificate the service speaks TLS only, and says so for the future; a certificate it cannot read
+// ends it at start.
 TEST(ServerTls, AnswersOverTlsOnlyAndRefusesAnUnreadableCertificate)
 {
     TempFolder dir;
