@@ -237,10 +237,6 @@
 <context>
     <name>BranchStockCommand</name>
     <message>
-        <source>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</source>
-        <translation>The PDF file &apos;%1&apos; cannot be written.</translation>
-    </message>
-    <message>
         <source>Bei branch-stock geht nur eine Ausgabe: --html &lt;Datei&gt; oder --pdf &lt;Datei&gt;.</source>
         <translation>branch-stock writes one output only: --html &lt;file&gt; or --pdf &lt;file&gt;.</translation>
     </message>
@@ -329,10 +325,6 @@
     <message>
         <source>Stand: %1 %2</source>
         <translation>As of %1 %2</translation>
-    </message>
-    <message>
-        <source>Die Temporäre HTML-Datei &quot;[S]&quot; konnte nicht geschrieben werden!</source>
-        <translation>The temporary HTML file &quot;[S]&quot; could not be written!</translation>
     </message>
 </context>
 <context>
@@ -548,13 +540,6 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Bei %1 ist keine Auftragsart angegeben (Angebote, Auftr, Intern, Aktiv oder MietVerkauf).</source>
         <translation>%1 names no kind of order (Angebote, Auftr, Intern, Aktiv or MietVerkauf).</translation>
-    </message>
-</context>
-<context>
-    <name>CommandOutput</name>
-    <message>
-        <source>Die Datei &quot;%1&quot; ist keine gewöhnliche Datei und wird nicht überschrieben.</source>
-        <translation>The file &quot;%1&quot; is not a regular file and is not overwritten.</translation>
     </message>
 </context>
 <context>
@@ -2825,6 +2810,81 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>SafeFileWrite</name>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>das Kontingent des Benutzers ist erschöpft</source>
+        <translation>the user's disk quota is used up</translation>
+    </message>
+    <message>
+        <source>die Datei wird zu groß</source>
+        <translation>the file grows too large</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>der Ordner fehlt</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error of the disk</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine gewöhnliche Datei und wird nicht überschrieben.</source>
+        <translation>The file &quot;%1&quot; is not a regular file and is not overwritten.</translation>
+    </message>
+    <message>
+        <source>ein Verweis ins Leere</source>
+        <translation>a link to nothing</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist ein Verweis ins Leere und wird nicht geschrieben.</source>
+        <translation>The file &quot;%1&quot; is a link to nothing and is not written.</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>in diesem Ordner kann keine Datei angelegt werden</source>
+        <translation>no file can be created in this folder</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2.</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Das Argument Nr. %1 ist kein gültiger UTF-8-Text und wird nicht angenommen.</source>
+        <translation>Argument no. %1 is not valid UTF-8 text and is not accepted.</translation>
+    </message>
+</context>
+<context>
     <name>ScanRequestArguments</name>
     <message>
         <source>%1 und %2 müssen angegeben werden.</source>
@@ -2833,6 +2893,24 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Der Zeitraum ist ungültig: %1 liegt nach %2.</source>
         <translation>The period is invalid: %1 is after %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>unbekanntes Bildformat</source>
+        <translation>unknown picture format</translation>
+    </message>
+    <message>
+        <source>Bild %1 konnte nicht gespeichert werden: %2.</source>
+        <translation>Picture %1 could not be saved: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotOptions</name>
+    <message>
+        <source>Für ein Bild wird die Anmeldung mit /U= und /P= gebraucht: ohne /P= fragt der Anmeldedialog, und den sieht bei einem Bild niemand.</source>
+        <translation>A picture needs the login with /U= and /P=: without /P= the login dialog asks, and nobody sees it during a picture run.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "DemoBuilder.h"
 #include "SchemaScript.h"
+#include "core/app/SafeFileWrite.h"
 #include "core/data/SqliteTextComparison.h"
 
 #include <QFile>
@@ -34,19 +35,13 @@ private:
     QString m_name;
 };
 
-QSqlDatabase OpenSqlite(const DemoDataOptions& options, const QString& connection)
+QSqlDatabase OpenSqlite(const DemoDataOptions& options, const QString& connection, const QString& shownFile)
 {
-    QFile existing(options.sqliteFile);
-    if (existing.exists() && !existing.remove())
-        throw DemoDataError(
-            QStringLiteral("Die Datei %1 kann nicht ersetzt werden: %2")
-                .arg(QFileInfo(options.sqliteFile).absoluteFilePath(), existing.errorString()));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(options.sqliteFile);
     if (!db.open())
-        throw DemoDataError(
-            QStringLiteral("Die SQLite-Datei %1 kann nicht angelegt werden: %2")
-                .arg(QFileInfo(options.sqliteFile).absoluteFilePath(), db.lastError().text()));
+        throw DemoDataError(QStringLiteral("Die SQLite-Datei %1 kann nicht angelegt werden: %2")
+                                .arg(QFileInfo(shownFile).absoluteFilePath(), db.lastError().text()));
     // The indexes are built in the order the program's connections compare in.
     if (QString error; !UseSuiteTextComparison(db, &error))
         throw DemoDataError(error);
@@ -79,27 +74,16 @@ QSqlDatabase OpenMySql(const DemoDataOptions& options, const QString& connection
     return db;
 }
 
-} // namespace
-
-DemoDataSummary GenerateDemoData(const DemoDataOptions& options)
+// Creates and fills the tables; for SQLite in the file options.sqliteFile, shown as `shownFile`.
+DemoDataSummary Fill(const DemoDataOptions& options, const QString& shownFile)
 {
-    if (!options.today.isValid())
-        throw DemoDataError(QStringLiteral("Es fehlt ein gültiges Tagesdatum."));
-    if (options.scale < 0)
-        throw DemoDataError(QStringLiteral("Der Umfang (--scale) darf nicht negativ sein."));
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]*$"));
-    if (!plainName.match(options.tablePrefix).hasMatch())
-        throw DemoDataError(
-            QStringLiteral("Ungültiges Tabellenpräfix: %1 (erlaubt sind Buchstaben, Ziffern und _).")
-                .arg(options.tablePrefix));
-
     static std::atomic<int> connections{0};
     const QString connection = QStringLiteral("vmdispo_demodata_%1").arg(++connections);
     const ConnectionGuard guard(connection);
     const bool sqlite = options.target == DemoTarget::SQLite;
     const SqlDialect dialect = sqlite ? SqlDialect::SQLite : SqlDialect::MySql;
 
-    QSqlDatabase db = sqlite ? OpenSqlite(options, connection) : OpenMySql(options, connection);
+    QSqlDatabase db = sqlite ? OpenSqlite(options, connection, shownFile) : OpenMySql(options, connection);
     ApplySchema(db, dialect, options.tablePrefix);
 
     DemoDataSummary summary;
@@ -121,5 +105,34 @@ DemoDataSummary GenerateDemoData(const DemoDataOptions& options)
     if (!db.commit())
         throw DemoDataError(
             QStringLiteral("Die Daten können nicht gespeichert werden: %1").arg(db.lastError().text()));
+    return summary;
+}
+
+} // namespace
+
+DemoDataSummary GenerateDemoData(const DemoDataOptions& options)
+{
+    if (!options.today.isValid())
+        throw DemoDataError(QStringLiteral("Es fehlt ein gültiges Tagesdatum."));
+    if (options.scale < 0)
+        throw DemoDataError(QStringLiteral("Der Umfang (--scale) darf nicht negativ sein."));
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]*$"));
+    if (!plainName.match(options.tablePrefix).hasMatch())
+        throw DemoDataError(
+            QStringLiteral("Ungültiges Tabellenpräfix: %1 (erlaubt sind Buchstaben, Ziffern und _).")
+                .arg(options.tablePrefix));
+
+    if (options.target != DemoTarget::SQLite)
+        return Fill(options, QString());
+    // The database is built beside its name and takes it only whole: a failure keeps the old file, and
+    // a device or pipe of that name is never replaced.
+    SafeFileWrite file(options.sqliteFile);
+    if (!file.begin())
+        throw DemoDataError(file.errorString());
+    DemoDataOptions building = options;
+    building.sqliteFile = file.temporaryPath();
+    const DemoDataSummary summary = Fill(building, options.sqliteFile);
+    if (!file.commit())
+        throw DemoDataError(file.errorString());
     return summary;
 }

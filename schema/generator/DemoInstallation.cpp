@@ -1,8 +1,9 @@
 #include "DemoInstallation.h"
 
+#include "core/app/PlainFile.h"
+#include "core/app/SafeFileWrite.h"
+
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 QString DemoDatabaseFile(const QString& folder)
 {
@@ -17,22 +18,26 @@ QString DemoMainIniText(const QString& folder)
         .arg(prog);
 }
 
-bool WriteDemoMainIni(const QString& folder, QString& error)
+bool DemoMainIniAllowed(const QString& folder, QString& error)
 {
     const QString file = QDir(folder).filePath(QStringLiteral("VELMAR.INI"));
-    const QByteArray text = DemoMainIniText(folder).toUtf8();
-    QFile existing(file);
-    if (existing.exists()) {
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
-            return true;
-        error = QStringLiteral("Die Datei %1 gibt es schon mit anderem Inhalt; sie bleibt, wie sie ist.")
-                    .arg(file);
+    // Read only when it is a plain file: a pipe of that name would keep the program waiting.
+    const PlainFileContent existing = ReadPlainFile(file);
+    if (existing.missing || (existing.ok && existing.bytes == DemoMainIniText(folder).toUtf8()))
+        return true;
+    error = existing.notPlain
+                ? SafeWriteRefusal(file)
+                : QStringLiteral("Die Datei %1 gibt es schon mit anderem Inhalt; sie bleibt, wie sie ist.")
+                      .arg(file);
+    if (error.isEmpty())
+        error = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(file, existing.error);
+    return false;
+}
+
+bool WriteDemoMainIni(const QString& folder, QString& error)
+{
+    if (!DemoMainIniAllowed(folder, error))
         return false;
-    }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(file, out.errorString());
-        return false;
-    }
-    return true;
+    return WriteFileSafely(QDir(folder).filePath(QStringLiteral("VELMAR.INI")),
+                           DemoMainIniText(folder).toUtf8(), error);
 }

@@ -63,7 +63,7 @@ void ApplySchema(QSqlDatabase& db, SqlDialect dialect, const QString& tablePrefi
         const QString statement = WithTablePrefix(plain, tablePrefix);
         if (!query.exec(statement))
             throw DemoDataError(
-                QStringLiteral("Die Tabellen konnten nicht angelegt werden: %1\n%2")
+                QStringLiteral("Die Tabellen konnten nicht angelegt werden: %1 (bei \"%2\")")
                     .arg(query.lastError().text(), statement.section(QLatin1Char('\n'), 0, 0)));
     }
 }

@@ -3,6 +3,7 @@
 #include "DemoData.h"
 #include "DemoDataArguments.h"
 #include "DemoInstallation.h"
+#include "core/app/SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,11 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // A file name is used byte for byte or not at all.
+    if (const QString refusal = UndecodableArgumentRefusal(argc, argv); !refusal.isEmpty()) {
+        QTextStream(stderr) << refusal << '\n';
+        return 1;
+    }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QTextStream out(stdout);
@@ -29,14 +35,14 @@ int main(int argc, char** argv)
     DemoDataOptions& options = parsed.options;
     const QString folder =
         parsed.installFolder.isEmpty() ? QString() : QDir(parsed.installFolder).absolutePath();
-    // The main INI file first: a folder holding someone else's configuration is left alone, database and all.
+    // A folder holding someone else's configuration is left alone, database and all.
     if (!folder.isEmpty()) {
         QString error;
         if (!QDir().mkpath(folder)) {
             err << QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder) << '\n';
             return 1;
         }
-        if (!WriteDemoMainIni(folder, error)) {
+        if (!DemoMainIniAllowed(folder, error)) {
             err << error << '\n';
             return 1;
         }
@@ -47,6 +53,11 @@ int main(int argc, char** argv)
 
     try {
         const DemoDataSummary summary = GenerateDemoData(options);
+        // The main INI file last: it never points at a database that is not whole.
+        if (QString error; !folder.isEmpty() && !WriteDemoMainIni(folder, error)) {
+            err << error << '\n';
+            return 1;
+        }
         out << QStringLiteral("%1 Zeilen in %2 Tabellen geschrieben (Stichtag %3, Musterartikel %4).\n")
                    .arg(summary.rows)
                    .arg(summary.tables)

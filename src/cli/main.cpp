@@ -1,6 +1,7 @@
 #include "CliSession.h"
 #include "core/app/Language.h"
 #include "core/app/ProgramVersion.h"
+#include "core/app/SafeFileWrite.h"
 #include "core/commands/BranchStockCommand.h"
 #include "core/commands/CommandArguments.h"
 #include "core/commands/CommandOutput.h"
@@ -91,6 +92,11 @@ int main(int argc, char* argv[])
     const QString language = RequestedLanguage(app->arguments());
     if (!SwitchLanguage(translator, language, LanguageFolder(QCoreApplication::applicationDirPath())))
         std::fprintf(stderr, "%s\n", qPrintable(MissingLanguageMessage(language)));
+    // A file name is used byte for byte or not at all.
+    if (const QString refusal = UndecodableArgumentRefusal(argc, argv); !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        return 1;
+    }
     QString error;
     const std::optional<CommandArguments> args =
         ParseCommandArguments(app->arguments().mid(1), QDate::currentDate(), error);

@@ -1,10 +1,11 @@
 #include "print/PrintHtmlToPdf.h"
 
+#include "core/app/SafeFileWrite.h"
 #include "print/MFPrinter.h"
 #include "print/ReportPageFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPdfWriter>
 #include <QTextDocument>
 
@@ -24,23 +25,25 @@ bool PrintHtmlToPdf(const QString& htmlFile, const QString& pdfFile, const QStri
     if (!LoadHtmlFile(page, htmlFile, error))
         return false;
     const PreviewSettings settings = ReadPreviewSettings(cfgFile);
-    const auto unwritable = [&] {
-        error = Text::tr("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdfFile);
-        return false;
-    };
     // A PDF page has no unprintable edge: the page images count from the paper's corner.
     const QPageLayout paper(QPageSize(QPageSize::A4), settings.orientation, QMarginsF());
     MFPrinter pages;
     RenderPageImages(page, paper, settings.margins, QPoint(), pages);
 
-    QFile file(pdfFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return unwritable();
-    QPdfWriter writer(&file);
-    writer.setPageLayout(paper);
-    writer.setResolution(PageImageReplayDpi());
-    writer.setCreator(QCoreApplication::applicationName());
-    if (!PaintPageImages(pages, writer, 1, pages.pageCount()) || !file.flush())
-        return unwritable();
-    return true;
+    // Printed into memory first: QPdfWriter does not report a failed write, and the file takes its name
+    // only whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(paper);
+        writer.setResolution(PageImageReplayDpi());
+        writer.setCreator(QCoreApplication::applicationName());
+        if (!PaintPageImages(pages, writer, 1, pages.pageCount())) {
+            error = Text::tr("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdfFile);
+            return false;
+        }
+    }
+    return WriteFileSafely(pdfFile, bytes, error);
 }

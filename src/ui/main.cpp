@@ -1,6 +1,8 @@
 #include "core/app/Language.h"
 #include "core/app/ProgramVersion.h"
+#include "core/app/SafeFileWrite.h"
 #include "core/app/Today.h"
+#include "core/app/WindowState.h"
 #include "core/suite/DispoRequest.h"
 #include "ui/app/DispoApplication.h"
 #include "ui/app/GermanLocale.h"
@@ -12,7 +14,9 @@
 #include "ui/search/TDlgSuchMArt.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -20,11 +24,28 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Screenshot)
+};
+
+// The picture replaces an old one only when all of it was written.
 bool SavePicture(const QPixmap& picture, const QString& file)
 {
-    if (picture.save(file))
-        return true;
-    std::fprintf(stderr, "Bild %s konnte nicht gespeichert werden.\n", qPrintable(file));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason = Text::tr("unbekanntes Bildformat");
+    if (picture.save(&buffer, QFileInfo(file).suffix().toLatin1().constData())) {
+        SafeFileWrite out(file);
+        if (out.begin() && out.write(bytes) && out.commit())
+            return true;
+        if (out.isOpen())
+            out.commit(); // says why the write failed
+        reason = out.reason();
+    }
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(Text::tr("Bild %1 konnte nicht gespeichert werden: %2.").arg(file, reason)));
     return false;
 }
 
@@ -60,6 +81,15 @@ int main(int argc, char* argv[])
     const ScreenshotOptions screenshot = TakeScreenshotOptions(arguments);
     for (const QString& problem : screenshot.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (!screenshot.file.isEmpty()) {
+        if (const QString refusal = ScreenshotRefusal(screenshot, arguments, argc, argv);
+            !refusal.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(refusal));
+            return 1;
+        }
+        // A picture run leaves the user's window, searches and layouts as they were.
+        SetUserStateStored(false);
+    }
 
     WidgetFeedback feedback;
     feedback.setMessagesToStderr(!screenshot.file.isEmpty());

@@ -410,6 +410,39 @@ TEST_F(CliBranchStock, AFailedWriteKeepsTheOldFile)
         QStringList());
 }
 
+// Root writing the list through a link planted in its way replaces the content of the file the link
+// names, never its owner; a name whose bytes are no valid text is refused, not written under another.
+TEST_F(CliBranchStock, TheListIsWrittenUnderItsOwnNameAndOwner)
+{
+    if (::geteuid() == 0) {
+        const QString file = s_dir->write(QStringLiteral("fremd.htm"), "die Liste eines anderen");
+        constexpr uid_t kNobody = 65534;
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
+        const QString link = s_dir->path(QStringLiteral("gelegt.htm"));
+        ASSERT_TRUE(QFile::link(file, link));
+        const Run r = run(
+            {QStringLiteral("--article"), QLatin1String(kShowcaseArticle), QStringLiteral("--html"), link});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        struct stat st = {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, kNobody);
+        EXPECT_TRUE(TempFolder::read(file).contains("LS-1000"));
+    }
+    QProcess shell;
+    shell.setWorkingDirectory(s_dir->path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" branch-stock \"$1\" /U=DEMO /P=DEMO --article LS-1000 --html "
+                                "\"$(printf 'verloren\\377.htm')\""),
+                 QStringLiteral(VMDISPO_CLI_PROGRAM),
+                 QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR"))});
+    ASSERT_TRUE(shell.waitForFinished(kCliRunSeconds * 1000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(shell.readAllStandardError(),
+              "Das Argument Nr. 8 ist kein gültiger UTF-8-Text und wird nicht angenommen.\n");
+    EXPECT_EQ(QDir(s_dir->path()).entryList({QStringLiteral("verloren*")}, QDir::Files), QStringList());
+}
+
 // The report folder is the user's text: it goes into the page as a value, never as markup.
 TEST_F(CliBranchStock, ReportFolderIsEscapedInThePage)
 {

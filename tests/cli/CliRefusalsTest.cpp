@@ -273,16 +273,16 @@ TEST_F(CliRefusals, StartUpRefusals)
              "Es werden nun die Standard-Optionen eingestellt!")},
         {"branch-stock: html into a missing folder", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--html"}) << missingFolder,
-         QStringLiteral("Fehler: Die Temporäre HTML-Datei \"") + missingFolder +
-             QStringLiteral("\" konnte nicht geöffnet werden! Bitte überprüfen den Namen!")},
+         QStringLiteral("Die Datei \"") + missingFolder +
+             QStringLiteral("\" kann nicht geschrieben werden: der Ordner fehlt.")},
         {"branch-stock: html into a kernel file", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--html", "/proc/self/status"}),
-         QStringLiteral(
-             "Fehler: Die Temporäre HTML-Datei \"/proc/self/status\" konnte nicht geöffnet werden! "
-             "Bitte überprüfen den Namen!")},
+         QStringLiteral("Die Datei \"/proc/self/status\" kann nicht geschrieben werden: in diesem Ordner "
+                        "kann keine Datei angelegt werden.")},
         {"branch-stock: pdf into a kernel file", QStringLiteral("branch-stock"),
          Args({"--article", "LS-1000", "--pdf", "/proc/self/status"}),
-         QStringLiteral("Die PDF-Datei '/proc/self/status' kann nicht geschrieben werden.")},
+         QStringLiteral("Die Datei \"/proc/self/status\" kann nicht geschrieben werden: in diesem Ordner "
+                        "kann keine Datei angelegt werden.")},
     });
 }
 

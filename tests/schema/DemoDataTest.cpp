@@ -9,6 +9,7 @@
 #include "support/TempFiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +19,10 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 #include <map>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -530,7 +535,7 @@ TEST(DemoDataProgram, ExitsWithGermanMessageOnBadInput)
     const Case cases[] = {
         {{QStringLiteral("--sqlite"), folder.path(QStringLiteral("fehlt/demo.sqlite"))},
          1,
-         "kann nicht angelegt werden"},
+         "kann nicht geschrieben werden: der Ordner fehlt"},
         {{QStringLiteral("--sqlite"), folder.path(QStringLiteral("demo.sqlite")), QStringLiteral("--prefix"),
           QStringLiteral("dbo.")},
          1,
@@ -555,6 +560,81 @@ TEST(DemoDataProgram, ExitsWithGermanMessageOnBadInput)
                                          "WHERE ARTNR = 'LS-1000'"))
                   .toInt(),
               1);
+}
+
+// The generator writes its database and main INI file as every program writes: a target that is no
+// regular file is refused and keeps its type, a write broken off (a limit on the file size stands in for
+// a full disk) keeps the old database and leaves no main INI file without its database, a name whose
+// bytes are no valid text is refused; each with exit 1 and one line, nothing of its own left behind.
+TEST(DemoDataProgram, WritesOnlyWholeFilesIntoRegularTargets)
+{
+    TempFolder folder;
+    const QString fifo = folder.path(QStringLiteral("rohr.sqlite"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString dir = folder.path(QStringLiteral("ordner.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString old = folder.write(QStringLiteral("alt.sqlite"), "die alte Datenbank");
+    const QString install = folder.path(QStringLiteral("voll"));
+    struct Case
+    {
+        QString what;
+        QStringList arguments;
+        bool fullDisk = false;
+        QString path;    // what must be left as it was
+        mode_t type = 0; // its type afterwards
+    };
+    std::vector<Case> cases{
+        {QStringLiteral("pipe"), {QStringLiteral("--sqlite"), fifo}, false, fifo, S_IFIFO},
+        {QStringLiteral("folder"), {QStringLiteral("--sqlite"), dir}, false, dir, S_IFDIR},
+        {QStringLiteral("full disk, old file"), {QStringLiteral("--sqlite"), old}, true, old, S_IFREG},
+        {QStringLiteral("full disk, install"),
+         {QStringLiteral("--install"), install},
+         true,
+         install,
+         S_IFDIR},
+        // The name reaches the program through the shell, byte for byte.
+        {QStringLiteral("no valid text"),
+         {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --sqlite \"$(printf 'x\\377.sqlite')\""),
+          QStringLiteral(VMDISPO_DEMODATA_PROGRAM)},
+         false,
+         folder.path(),
+         S_IFDIR},
+    };
+    // A private node of the full disk's numbers: the machine's own is never a target.
+    const QString device = folder.path(QStringLiteral("voll.sqlite"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        cases.push_back(
+            {QStringLiteral("device"), {QStringLiteral("--sqlite"), device}, false, device, S_IFCHR});
+    const QStringList before =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Str(c.what));
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        if (c.fullDisk)
+            program.setChildProcessModifier([] {
+                const rlimit limit{100 * 1024, 100 * 1024};
+                ::signal(SIGXFSZ, SIG_IGN);
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        const bool shell = c.arguments.first() == QLatin1String("-c");
+        program.start(shell ? QStringLiteral("/bin/sh") : QStringLiteral(VMDISPO_DEMODATA_PROGRAM),
+                      c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        const QByteArray err = program.readAllStandardError();
+        EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        struct stat st = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+    }
+    EXPECT_EQ(TempFolder::read(old), "die alte Datenbank");
+    EXPECT_TRUE(QDir(install).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    EXPECT_TRUE(QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    QStringList after =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    after.removeOne(QStringLiteral("voll"));
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

@@ -14,6 +14,12 @@ QString SettingsKey()
     return QStringLiteral("Settings");
 }
 
+bool& StoredFlag()
+{
+    static bool stored = true;
+    return stored;
+}
+
 } // namespace
 
 QByteArray SerializeWindowState(const WindowState& state)
@@ -73,8 +79,20 @@ std::optional<WindowState> LoadWindowState(const QString& application)
     return DeserializeWindowState(settings.value(SettingsKey()).toByteArray());
 }
 
+void SetUserStateStored(bool stored)
+{
+    StoredFlag() = stored;
+}
+
+bool UserStateStored()
+{
+    return StoredFlag();
+}
+
 void SaveWindowState(const WindowState& state, const QString& application)
 {
+    if (!UserStateStored())
+        return;
     QSettings settings(QStringLiteral("Talmera"), application);
     settings.setValue(SettingsKey(), SerializeWindowState(state));
 }

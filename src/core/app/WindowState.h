@@ -25,3 +25,8 @@ std::optional<WindowState> DeserializeWindowState(const QByteArray& bytes);
 
 std::optional<WindowState> LoadWindowState(const QString& application = QStringLiteral("VmDispo"));
 void SaveWindowState(const WindowState& state, const QString& application = QStringLiteral("VmDispo"));
+
+// A run that must leave the user's remembered state as it found it (a picture run) turns this off; every
+// writer of the user's window state, searches and layouts asks it.
+void SetUserStateStored(bool stored);
+bool UserStateStored();

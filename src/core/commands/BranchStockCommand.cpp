@@ -1,5 +1,6 @@
 #include "core/commands/BranchStockCommand.h"
 
+#include "core/app/SafeFileWrite.h"
 #include "core/app/Session.h"
 #include "core/commands/CommandArguments.h"
 #include "core/commands/CommandOutput.h"
@@ -11,9 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -46,37 +46,10 @@ std::optional<Article> FindArticle(DatabaseConnection& connection, const QString
     return found;
 }
 
-// The PDF goes to a file beside the target and takes its name only when the printer finished it: a
-// broken write (a full disk) keeps the old file. QPrinter does not report write errors, so the file must
-// end as every finished PDF does.
-// A link to a regular file is written through, as the HTML page is.
-bool PrintPdfThenRename(const PdfPrinter& printer, const QString& page, const QString& pdf,
-                        const QString& cfg, QString& error)
+QByteArray ReadWholeFile(const QString& file)
 {
-    error = Text::tr("Die PDF-Datei '%1' kann nicht geschrieben werden.").arg(pdf);
-    const QFileInfo named(pdf);
-    const QString target = named.isSymLink() ? named.canonicalFilePath() : pdf;
-    QTemporaryFile written(QFileInfo(target).absolutePath() + QStringLiteral("/.vmdispo-XXXXXX.pdf"));
-    if (!written.open())
-        return false;
-    written.close();
-    if (!printer(page, written.fileName(), cfg, error))
-        return false;
-    if (!written.open())
-        return false;
-    const qint64 size = written.size();
-    const bool whole = size > 0 && written.seek(std::max<qint64>(0, size - 32)) &&
-                       written.readAll().trimmed().endsWith("%%EOF");
-    written.close();
-    // The temporary file is the owner's only; the list gets the old file's rights or the usual ones.
-    const QFileInfo old(target);
-    written.setPermissions(old.exists()
-                               ? old.permissions()
-                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!whole || !ReplaceFile(written.fileName(), target))
-        return false;
-    written.setAutoRemove(false);
-    return true;
+    QFile page(file);
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
 PdfPrinter& Printer()
@@ -99,10 +72,13 @@ int RunBranchStockCommand(const CommandArguments& arguments, const Session& sess
         Fail(Text::tr("Bei branch-stock geht nur eine Ausgabe: --html <Datei> oder --pdf <Datei>."));
         return 1;
     }
-    const QString refusal = TargetRefusal(arguments.pdf.isEmpty() ? arguments.html : arguments.pdf);
-    if (!refusal.isEmpty()) {
-        Fail(refusal);
-        return 1;
+    // Before any statement runs: a target that cannot take the list says so at once.
+    {
+        SafeFileWrite probe(arguments.pdf.isEmpty() ? arguments.html : arguments.pdf);
+        if (!probe.begin()) {
+            Fail(probe.errorString());
+            return 1;
+        }
     }
     std::optional<Article> article;
     try {
@@ -122,17 +98,16 @@ int RunBranchStockCommand(const CommandArguments& arguments, const Session& sess
     }
     const BranchStockPageInput input{article->artNr, article->typ, session.bMultiLager,
                                      QDateTime::currentDateTime(), session.ini.strRptPath};
-    if (arguments.pdf.isEmpty()) {
-        // The page builder's messages (file, statements) went to stderr.
-        return BuildBranchStockPage(&connection, input, arguments.html) ? 0 : 1;
-    }
-    // The PDF is printed from the page the dialog would show, laid out as its print preview lays it out.
+    // The page is built where the dialog builds it, a file of its own, and given the target's name only
+    // whole; the PDF is printed from it, laid out as the print preview lays it out. The page builder's
+    // messages (file, statements) went to stderr.
     const QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("TempMArtFilBest.htm"));
     if (!folder.isValid() || !BuildBranchStockPage(&connection, input, page))
         return 1;
     QString error;
-    if (!PrintPdfThenRename(Printer(), page, arguments.pdf, session.ini.strUserFile, error)) {
+    if (arguments.pdf.isEmpty() ? !WriteFileSafely(arguments.html, ReadWholeFile(page), error)
+                                : !Printer()(page, arguments.pdf, session.ini.strUserFile, error)) {
         Fail(error, FailKind::Incomplete);
         return 1;
     }

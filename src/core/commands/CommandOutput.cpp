@@ -1,19 +1,10 @@
 #include "core/commands/CommandOutput.h"
 
-#include <QCoreApplication>
+#include "core/app/SafeFileWrite.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(CommandOutput)
-};
-
-} // namespace
 
 void ReserveStandardStreams()
 {
@@ -31,14 +22,7 @@ bool OutputComplete(std::FILE* stream)
 
 QString TargetRefusal(const QString& fileName)
 {
-    // QFileInfo follows links: a link to a regular file is written through its name, any other refused.
-    const QFileInfo target(fileName);
-    if (!target.exists() && !target.isSymLink())
-        return QString();
-    if (target.isFile())
-        return QString();
-    return Text::tr("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht überschrieben.")
-        .arg(fileName);
+    return SafeWriteRefusal(fileName);
 }
 
 bool ReplaceFile(const QString& written, const QString& target)

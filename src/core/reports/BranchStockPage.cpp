@@ -282,8 +282,8 @@ bool BuildBranchStockPage(DatabaseConnection* connection, const BranchStockPageI
     dropped.dismiss();
     if (report.close())
         return true;
-    MsgBox(Text::tr("Die Temporäre HTML-Datei \"[S]\" konnte nicht geschrieben werden!"), {file},
-           MsgKind::Error, mbOK);
+    // Which file and why, as the system said it.
+    MsgBox(QStringLiteral("[S]"), {report.errorString()}, MsgKind::Error, mbOK);
     return false;
 }
 

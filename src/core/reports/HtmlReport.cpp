@@ -77,9 +77,11 @@ HtmlReportFile& HtmlReportFile::instance()
 bool HtmlReportFile::open(const QString& fileName)
 {
     discard();
-    auto file = std::make_unique<QSaveFile>(fileName);
-    if (fileName.isEmpty() || QFileInfo(fileName).isDir() || !file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<SafeFileWrite>(fileName);
+    if (!file->begin()) {
+        m_error = file->errorString();
         return false;
+    }
     m_file = std::move(file);
     m_fileName = fileName;
     return true;
@@ -89,8 +91,7 @@ void HtmlReportFile::writeLine(const QString& line)
 {
     if (!m_file)
         return;
-    m_file->write(line.toUtf8());
-    m_file->write("\r\n", 2);
+    m_file->write(line.toUtf8() + "\r\n");
 }
 
 bool HtmlReportFile::close()
@@ -98,6 +99,7 @@ bool HtmlReportFile::close()
     if (!m_file)
         return false;
     const bool written = m_file->commit();
+    m_error = m_file->errorString();
     m_file.reset();
     m_fileName.clear();
     return written;
@@ -105,9 +107,7 @@ bool HtmlReportFile::close()
 
 void HtmlReportFile::discard()
 {
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
+    m_file.reset(); // removes the unfinished page
     m_fileName.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "core/app/SafeFileWrite.h"
+
 #include <QString>
 #include <memory>
 
@@ -28,9 +29,12 @@ public:
     bool close();
     // Drops the page; a file of that name stays as it was.
     void discard();
+    // Why the last open() or close() failed, in German, the file named.
+    QString errorString() const { return m_error; }
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SafeFileWrite> m_file;
+    QString m_error;
     QString m_fileName;
 };
 

@@ -1,8 +1,17 @@
 #include "ui/app/ScreenshotOptions.h"
 
+#include "core/app/CommandLine.h"
+#include "core/app/SafeFileWrite.h"
 #include "core/data/ShortDate.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ScreenshotOptions)
+};
 
 bool Take(QStringList& arguments, qsizetype i, const char* prefix, QString& value)
 {
@@ -52,4 +61,17 @@ ScreenshotOptions TakeScreenshotOptions(QStringList& arguments)
         }
     }
     return o;
+}
+
+QString ScreenshotRefusal(const ScreenshotOptions& options, const QStringList& suiteArguments, int argc,
+                          char** argv)
+{
+    if (QString refusal = UndecodableArgumentRefusal(argc, argv); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = SafeWriteRefusal(options.file); !refusal.isEmpty())
+        return refusal;
+    if (!ParseCommandLine(suiteArguments, QString()).passwordGiven())
+        return Text::tr("Für ein Bild wird die Anmeldung mit /U= und /P= gebraucht: ohne /P= fragt der "
+                        "Anmeldedialog, und den sieht bei einem Bild niemand.");
+    return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/IniFile.h"
 #include "core/app/ProgramVersion.h"
+#include "core/app/WindowState.h"
 #include "core/data/MsgBox.h"
 #include "core/data/Query.h"
 #include "core/dispo/TDM.h"
@@ -227,7 +228,7 @@ void TFrmMain::closeEvent(QCloseEvent* event)
 void TFrmMain::writeTimelineSettings()
 {
     const QString& profile = m_session.profileFiles.strUserProfile;
-    if (profile.isEmpty())
+    if (profile.isEmpty() || !UserStateStored())
         return;
     BusyCursor busy;
     IniFile ini(profile);

@@ -1,6 +1,7 @@
 #include "ui/lists/ListLayout.h"
 
 #include "core/app/IniFile.h"
+#include "core/app/WindowState.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -49,7 +50,7 @@ void ApplyColumnWidths(QTableView& view, std::span<const ListColumn> columns)
 void SaveListLayout(const QTableView& view, std::span<const ListColumn> columns, const QString& gridProfile,
                     const QString& section)
 {
-    if (gridProfile.isEmpty())
+    if (gridProfile.isEmpty() || !UserStateStored())
         return;
     const QHeaderView* header = view.horizontalHeader();
     QStringList entries;

@@ -3,6 +3,7 @@
 #include "core/app/IniFile.h"
 #include "core/app/UserFeedback.h"
 #include "core/app/UserRights.h"
+#include "core/app/WindowState.h"
 #include "core/data/BackgroundQuery.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/DatabaseType.h"
@@ -469,10 +470,12 @@ bool TDlgSuchMArt::eventFilter(QObject* watched, QEvent* event)
 void TDlgSuchMArt::done(int result)
 {
     HideSearchPopups();
-    saveLayoutIfChanged();
-    writeSettings();
-    QSettings(QStringLiteral("Talmera"), QStringLiteral("VmDispoDSuchMart"))
-        .setValue(QStringLiteral("Settings"), saveGeometry());
+    if (UserStateStored()) {
+        saveLayoutIfChanged();
+        writeSettings();
+        QSettings(QStringLiteral("Talmera"), QStringLiteral("VmDispoDSuchMart"))
+            .setValue(QStringLiteral("Settings"), saveGeometry());
+    }
     QDialog::done(result);
 }
 
