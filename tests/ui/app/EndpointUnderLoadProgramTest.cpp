@@ -4,6 +4,7 @@
 #include "support/DemoWindow.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -161,6 +162,10 @@ TEST_F(EndpointUnderLoadProgramTest, ConnectionsUnderALowFileLimitLeaveTheWindow
     std::vector<std::unique_ptr<IdlePeer>> peers;
     for (int i = 0; i < 200; ++i)
         peers.push_back(std::make_unique<IdlePeer>(socketPath()));
+    // Half of the limit at least stays free for the window's own work.
+    const QString files = QStringLiteral("/proc/%1/fd").arg(m_window.processId());
+    EXPECT_LE(QDir(files).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 32);
+    EXPECT_TRUE(QFileInfo::exists(socketPath()));
     RawClient last;
     ASSERT_TRUE(ServeUntil([&] { return last.connectTo(socketPath()); }, 30000));
     EXPECT_FALSE(last.readAnnouncement().isEmpty());
