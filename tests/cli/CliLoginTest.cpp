@@ -84,14 +84,16 @@ TEST_F(CliTest, UnreachableServerIsSaidInTheProgramsWordsFirst)
                         "\r\nMySQLConncetionVariante=1\r\nDatabaseServerName=127.0.0.1,1\r\n"
                         "DatabaseName=velmar\r\nUseSQLUser=1\r\nDatabaseUser=dispo\r\nDatabasePW=x\r\n"
                         "DatabaseConnectTimeout=2\r\n");
-        const CliRun r = run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
-                              QStringLiteral("LS-1000"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
-                              QStringLiteral("--to"), QStringLiteral("02.03.2026")});
+        const CliRun r =
+            run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                 QStringLiteral("LS-1000"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
+                 QStringLiteral("--to"), QStringLiteral("02.03.2026")});
         EXPECT_EQ(r.exitCode, 1);
         const QStringList lines = r.errText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << r.err.toStdString();
         EXPECT_EQ(lines[0], QString::fromUtf8(c.sentence));
-        EXPECT_TRUE(lines[1].startsWith(QLatin1String("  ")) && lines[1].trimmed().size() > 5) << r.err.toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String("  ")) && lines[1].trimmed().size() > 5)
+            << r.err.toStdString();
         EXPECT_FALSE(r.errText().contains(QStringLiteral("DEMO")));
         EXPECT_FALSE(r.errText().contains(QLatin1String("PW=x")));
     }

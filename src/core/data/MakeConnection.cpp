@@ -81,8 +81,8 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         // same server, and its refusal is the answer.
         if (connection.sessionRefused()) {
             Feedback().beep();
-            MsgBoxWithDetail(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."), {},
-                             connection.lastError());
+            MsgBoxWithDetail(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."),
+                             {}, connection.lastError());
             return false;
         }
         variant = 1;
@@ -92,8 +92,8 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         const NativeMySqlConnection native = MySqlNativeConnection(s);
         if (!native.error.isEmpty() || !connection.open(native.parameters)) {
             Feedback().beep();
-            MsgBoxWithDetail(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."), {},
-                             native.error.isEmpty() ? connection.lastError() : native.error);
+            MsgBoxWithDetail(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."),
+                             {}, native.error.isEmpty() ? connection.lastError() : native.error);
             return false;
         }
         if (fellBack)

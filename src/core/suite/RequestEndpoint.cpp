@@ -104,8 +104,9 @@ QString SuiteEndpointFolder(QString* refusal)
     const QString shown = QFile::decodeName(native);
     const auto refuse = [&](const QString& why) {
         if (refusal)
-            *refusal = Text::tr("Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: %2")
-                           .arg(shown, why);
+            *refusal =
+                Text::tr("Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: %2")
+                    .arg(shown, why);
         return QString();
     };
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)

@@ -1,6 +1,6 @@
-#include "core/suite/DispoRequest.h"
 #include "core/suite/RequestEndpoint.h"
 
+#include "core/suite/DispoRequest.h"
 #include "core/suite/SuitePeers.h"
 #include "core/suite/SuiteTestSupport.h"
 
@@ -469,9 +469,11 @@ TEST(SendDispoRequest, SaysWhyTheEndpointFolderIsRefused)
         QString folder;
         QString message;
     };
-    const QString refused = QStringLiteral("Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: ");
+    const QString refused =
+        QStringLiteral("Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: ");
     const Case cases[] = {
-        {open, refused.arg(open) + QStringLiteral("andere Benutzer haben Rechte darauf (Rechte 777, erlaubt ist nur 700).")},
+        {open, refused.arg(open) +
+                   QStringLiteral("andere Benutzer haben Rechte darauf (Rechte 777, erlaubt ist nur 700).")},
         {link, refused.arg(link) + QStringLiteral("er ist ein symbolischer Verweis.")},
         {file, refused.arg(file) + QStringLiteral("er ist kein Ordner.")},
         {private_, QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers.")},
