@@ -2115,24 +2115,24 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <translation>Problem connecting to the SQL server!</translation>
     </message>
     <message>
-        <source>Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten falsch gelesen werden.[LF][LF][S]</source>
-        <translation>The SQL server does not read dates as day.month.year (SET LANGUAGE German is not possible). The connection is not used, so that no data is read wrongly.[LF][LF][S]</translation>
-    </message>
-    <message>
-        <source>Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]</source>
-        <translation>An error occurred while connecting to the database server.[LF][LF][S]</translation>
-    </message>
-    <message>
         <source>Die Datenbank-Datei &quot;[S]&quot; wurde nicht gefunden!</source>
         <translation>The database file &quot;[S]&quot; was not found!</translation>
     </message>
     <message>
-        <source>Problem beim Verbinden mit der Datenbank &quot;[S]&quot;![LF][LF][S]</source>
-        <translation>Problem connecting to the database &quot;[S]&quot;![LF][LF][S]</translation>
-    </message>
-    <message>
         <source>Der Datenbanktyp &quot;[S]&quot; wird von diesem Programm nicht unterstützt. Bitte INI-Datei ändern (MSSQL, MYSQL oder SQLITE).</source>
         <translation>The database type &quot;[S]&quot; is not supported by this program. Please change the INI file (MSSQL, MYSQL or SQLITE).</translation>
+    </message>
+    <message>
+        <source>Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten falsch gelesen werden.</source>
+        <translation>The SQL server does not read dates as day.month.year (SET LANGUAGE German is not possible). The connection is not used, so that no data is read wrongly.</translation>
+    </message>
+    <message>
+        <source>Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while connecting to the database server.</translation>
+    </message>
+    <message>
+        <source>Problem beim Verbinden mit der Datenbank &quot;[S]&quot;!</source>
+        <translation>Problem connecting to the database &quot;[S]&quot;!</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +2789,33 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Feld nicht gefunden: %1</source>
         <translation>Field not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RequestEndpoint</name>
+    <message>
+        <source>Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: %2</source>
+        <translation>The folder %1 for the requests between the modules is not used: %2</translation>
+    </message>
+    <message>
+        <source>er kann nicht angelegt werden.</source>
+        <translation>it cannot be created.</translation>
+    </message>
+    <message>
+        <source>er ist ein symbolischer Verweis.</source>
+        <translation>it is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>er ist kein Ordner.</source>
+        <translation>it is not a folder.</translation>
+    </message>
+    <message>
+        <source>er gehört einem anderen Benutzer.</source>
+        <translation>it belongs to another user.</translation>
+    </message>
+    <message>
+        <source>andere Benutzer haben Rechte darauf (Rechte %1, erlaubt ist nur 700).</source>
+        <translation>other users have rights on it (mode %1, only 700 is allowed).</translation>
     </message>
 </context>
 <context>
@@ -3540,6 +3567,18 @@ the display!</translation>
     <message>
         <source>Der Artikel &quot;%1&quot; konnte nicht angezeigt werden.</source>
         <translation>The article &quot;%1&quot; could not be shown.</translation>
+    </message>
+    <message>
+        <source>Die Anfrage enthält ein Steuerzeichen: &quot;%1&quot;.</source>
+        <translation>The request contains a control character: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Anfragen anderer Module können nicht angenommen werden: %1</source>
+        <translation>Requests from other modules cannot be accepted: %1</translation>
+    </message>
+    <message>
+        <source>der Ordner für ihre Verbindungen ist nicht sicher oder kann nicht angelegt werden.</source>
+        <translation>the folder for their connections is not safe or cannot be created.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "ui/app/DispoApplication.h"
 #include "ui/app/GermanLocale.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/app/QuitOnSignals.h"
 #include "ui/app/ScreenshotOptions.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
     }
 
     DispoApplication app(argc, argv);
+    QuitOnSignals(app);
     UseGermanLocale(app);
     QApplication::setApplicationName(QStringLiteral("VELMAR-Dispo"));
     QStringList arguments = app.arguments().mid(1);
@@ -99,7 +101,7 @@ int main(int argc, char* argv[])
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
     // Without a window there is no picture either.
     if (window.startupEnded())
-        return screenshot.file.isEmpty() ? 0 : 1;
+        return screenshot.file.isEmpty() ? window.startupExitCode() : 1;
     if (!screenshot.file.isEmpty())
         window.setExactSize(screenshot.size);
     window.show();

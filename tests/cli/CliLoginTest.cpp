@@ -63,6 +63,42 @@ TEST_F(CliTest, DatabaseErrorsDuringTheLoginExitOne)
     EXPECT_FALSE(noUsers.errText().contains(QStringLiteral("ungültig")));
 }
 
+// A server nobody answers on is said in the program's words on the first line; the driver's own English
+// text follows on a line of its own, as a detail for whoever looks further.
+TEST_F(CliTest, UnreachableServerIsSaidInTheProgramsWordsFirst)
+{
+    struct Case
+    {
+        const char* type;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"MYSQL", "Warnung: Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."},
+        {"MSSQL", "Warnung: Problem beim Verbinden mit dem SQL-Server!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        m_dir.write(QStringLiteral("VELMAR.INI"),
+                    "[Path]\r\nUser=" + m_dir.path(QStringLiteral("User")).toUtf8() +
+                        "\r\n[Options]\r\nDatabaseDriverName=" + c.type +
+                        "\r\nMySQLConncetionVariante=1\r\nDatabaseServerName=127.0.0.1,1\r\n"
+                        "DatabaseName=velmar\r\nUseSQLUser=1\r\nDatabaseUser=dispo\r\nDatabasePW=x\r\n"
+                        "DatabaseConnectTimeout=2\r\n");
+        const CliRun r =
+            run({QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--article"),
+                 QStringLiteral("LS-1000"), QStringLiteral("--from"), QStringLiteral("01.03.2026"),
+                 QStringLiteral("--to"), QStringLiteral("02.03.2026")});
+        EXPECT_EQ(r.exitCode, 1);
+        const QStringList lines = r.errText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << r.err.toStdString();
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.sentence));
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String("  ")) && lines[1].trimmed().size() > 5)
+            << r.err.toStdString();
+        EXPECT_FALSE(r.errText().contains(QStringLiteral("DEMO")));
+        EXPECT_FALSE(r.errText().contains(QLatin1String("PW=x")));
+    }
+}
+
 // Every file and folder below `folder`, relative to it.
 QStringList TreeOf(const QString& folder)
 {

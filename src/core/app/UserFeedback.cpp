@@ -34,6 +34,23 @@ MsgButton RefusingButton(MsgButtons buttons)
 
 } // namespace
 
+MsgButton UserFeedback::showDetailedMessage(MsgKind kind, const QString& text, const QString& detail,
+                                            MsgButtons buttons)
+{
+    return showMessage(kind, detail.isEmpty() ? text : text + QLatin1String("\r\n\r\n") + detail, buttons);
+}
+
+MsgButton StderrFeedback::showDetailedMessage(MsgKind kind, const QString& text, const QString& detail,
+                                              MsgButtons buttons)
+{
+    const MsgButton pressed = showMessage(kind, text, buttons);
+    QString oneLine = detail;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!oneLine.simplified().isEmpty())
+        writeLine(QLatin1String("  ") + oneLine.simplified());
+    return pressed;
+}
+
 MsgButton StderrFeedback::showMessage(MsgKind kind, const QString& text, MsgButtons buttons)
 {
     QString oneLine = text;

@@ -34,6 +34,10 @@ public:
 
     // Shows the text (line breaks as "\r\n" or "\n") and returns the button pressed.
     virtual MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) = 0;
+    // The program's own sentence with a detail that only explains it, such as a driver's English text:
+    // by default below the sentence after an empty line.
+    virtual MsgButton showDetailedMessage(MsgKind kind, const QString& text, const QString& detail,
+                                          MsgButtons buttons);
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
     // 0 hides the progress bar; any other value shows it with that percentage.
@@ -47,6 +51,10 @@ class StderrFeedback : public UserFeedback
 {
 public:
     MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override;
+    // The sentence on its line, the detail on the next: a script that reads the first line gets the
+    // program's words.
+    MsgButton showDetailedMessage(MsgKind kind, const QString& text, const QString& detail,
+                                  MsgButtons buttons) override;
     void beep() override {}
     void setBusy(bool) override {}
     void setProgress(int) override {}

@@ -2,6 +2,7 @@
 
 #include "core/app/DispoOptions.h"
 #include "core/commands/CommandText.h"
+#include "core/commands/ControlCharacters.h"
 #include "core/data/ShortDate.h"
 #include "core/dispo/PeriodRules.h"
 #include "core/search/ArticleQuery.h"
@@ -22,25 +23,8 @@ const QStringList kFormats{QStringLiteral("json"), QStringLiteral("csv"), QStrin
 // LFDNR is a small integer; 0 stands for the article as a whole.
 constexpr int kLargestLfdNr = 32767;
 
-bool IsControl(QChar c)
-{
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator;
-}
-
-// A value as a message quotes it: on one line and short, whatever was typed.
-QString Shown(const QString& value)
-{
-    constexpr qsizetype kLongest = 60;
-    QString shown;
-    for (const QChar c : value.left(kLongest)) {
-        if (IsControl(c))
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return value.size() > kLongest ? shown + QStringLiteral("…") : shown;
-}
+using ControlText::IsControl;
+using ControlText::Shown;
 
 bool TakeDate(const QString& option, const QString& value, QDate& date, QString& error)
 {

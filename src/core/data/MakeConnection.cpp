@@ -36,7 +36,7 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
                           {},
                           {},
                           dbtMSSQL})) {
-        MsgBox(Text::tr("Problem beim Verbinden mit dem SQL-Server!"), {}, MsgKind::Warning);
+        MsgBoxWithDetail(Text::tr("Problem beim Verbinden mit dem SQL-Server!"), {}, connection.lastError());
         return false;
     }
     // Date literals are written day.month.year, which the server reads so only in German. Without
@@ -49,10 +49,10 @@ bool ConnectMsSql(DatabaseConnection& connection, const ConnectionSettings& s)
     if (!german) {
         const QString error = session.lastError().text();
         connection.close();
-        MsgBox(Text::tr("Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE German "
-                        "ist nicht möglich). Die Verbindung wird nicht verwendet, damit keine Daten "
-                        "falsch gelesen werden.[LF][LF][S]"),
-               {error}, MsgKind::Warning);
+        MsgBoxWithDetail(Text::tr("Der SQL-Server liest Datumsangaben nicht als Tag.Monat.Jahr (SET LANGUAGE "
+                                  "German ist nicht möglich). Die Verbindung wird nicht verwendet, damit "
+                                  "keine Daten falsch gelesen werden."),
+                         {}, error);
         return false;
     }
     return true;
@@ -81,8 +81,8 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         // same server, and its refusal is the answer.
         if (connection.sessionRefused()) {
             Feedback().beep();
-            MsgBox(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
-                   {connection.lastError()}, MsgKind::Warning);
+            MsgBoxWithDetail(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."),
+                             {}, connection.lastError());
             return false;
         }
         variant = 1;
@@ -92,8 +92,8 @@ bool ConnectMySql(DatabaseConnection& connection, const ConnectionSettings& s, i
         const NativeMySqlConnection native = MySqlNativeConnection(s);
         if (!native.error.isEmpty() || !connection.open(native.parameters)) {
             Feedback().beep();
-            MsgBox(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.[LF][LF][S]"),
-                   {native.error.isEmpty() ? connection.lastError() : native.error}, MsgKind::Warning);
+            MsgBoxWithDetail(Text::tr("Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten."),
+                             {}, native.error.isEmpty() ? connection.lastError() : native.error);
             return false;
         }
         if (fellBack)
@@ -130,8 +130,8 @@ bool ConnectSqlite(DatabaseConnection& connection, const ConnectionSettings& s)
                           {},
                           {},
                           dbtSQLite})) {
-        MsgBox(Text::tr("Problem beim Verbinden mit der Datenbank \"[S]\"![LF][LF][S]"),
-               {file, connection.lastError()}, MsgKind::Warning);
+        MsgBoxWithDetail(Text::tr("Problem beim Verbinden mit der Datenbank \"[S]\"!"), {file},
+                         connection.lastError());
         return false;
     }
     // SQLite opens lazily: a cause that lies in the side files shows with the first read, and the

@@ -20,3 +20,9 @@ MsgButton MsgBox(const QString& text, const QStringList& values, MsgKind kind, M
 {
     return Feedback().showMessage(kind, FormatMsgText(text, values), buttons);
 }
+
+MsgButton MsgBoxWithDetail(const QString& text, const QStringList& values, const QString& detail,
+                           MsgKind kind)
+{
+    return Feedback().showDetailedMessage(kind, FormatMsgText(text, values), detail, mbOK);
+}

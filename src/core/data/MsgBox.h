@@ -10,3 +10,7 @@ QString FormatMsgText(const QString& text, const QStringList& values = {});
 // Formats the text and shows it through the feedback in force; returns the button pressed.
 MsgButton MsgBox(const QString& text, const QStringList& values = {}, MsgKind kind = MsgKind::Information,
                  MsgButtons buttons = mbOK);
+
+// The same with a detail that only explains the message (a driver's own text), shown after it.
+MsgButton MsgBoxWithDetail(const QString& text, const QStringList& values, const QString& detail,
+                           MsgKind kind = MsgKind::Warning);

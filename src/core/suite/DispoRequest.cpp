@@ -1,5 +1,6 @@
 #include "core/suite/DispoRequest.h"
 
+#include "core/suite/RequestEndpoint.h"
 #include "core/suite/SuitePeers.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,13 @@ int SendDispoRequest(const QString& text, QString& message)
     case RequestResult::Failed:
         message = reason;
         return 1;
-    case RequestResult::NoEndpoint:
-        message = Text::tr("Es läuft kein VELMAR-Dispo dieses Benutzers.");
+    case RequestResult::NoEndpoint: {
+        // A folder that is refused hides a window that may well run: that is what the user must fix.
+        QString refusal;
+        SuiteEndpointFolder(&refusal);
+        message = refusal.isEmpty() ? Text::tr("Es läuft kein VELMAR-Dispo dieses Benutzers.") : refusal;
         return 1;
+    }
     case RequestResult::Refused:
     case RequestResult::NoAnswer:
         break;

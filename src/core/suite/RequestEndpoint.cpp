@@ -1,5 +1,6 @@
 #include "core/suite/RequestEndpoint.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +12,24 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RequestEndpoint)
+};
+
 constexpr int kProbeMs = 1000;
+// Open files the rest of the program keeps for itself whatever the endpoint holds: the display
+// connection, the database and its journal, the wake-up descriptors of Qt's threads, fonts, printing,
+// the modules it starts.
+constexpr rlim_t kFilesForTheRest = 48;
 // How often the endpoint checks that its socket is still offered.
 constexpr int kWatchMs = 1000;
 const char* const kBusy = "vmdispoBusy";
@@ -76,6 +88,11 @@ bool IsPlainName(const QString& name)
 
 QString SuiteEndpointFolder()
 {
+    return SuiteEndpointFolder(nullptr);
+}
+
+QString SuiteEndpointFolder(QString* refusal)
+{
     QString folder = qEnvironmentVariable("VMDISPO_SUITE_FOLDER");
     if (folder.isEmpty()) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -84,16 +101,44 @@ QString SuiteEndpointFolder()
                                                : QDir::homePath() + QLatin1String("/.velmar-suite");
     }
     const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
+    const QString shown = QFile::decodeName(native);
+    const auto refuse = [&](const QString& why) {
+        if (refusal)
+            *refusal =
+                Text::tr("Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: %2")
+                    .arg(shown, why);
+        return QString();
+    };
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
+        return refuse(Text::tr("er kann nicht angelegt werden."));
     // lstat: a link planted in a shared temporary folder must not lead our sockets elsewhere.
     struct stat info
     {
     };
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-        (info.st_mode & 077) != 0)
-        return {};
-    return QFile::decodeName(native);
+    if (::lstat(native.constData(), &info) != 0)
+        return refuse(Text::tr("er kann nicht angelegt werden."));
+    if (S_ISLNK(info.st_mode))
+        return refuse(Text::tr("er ist ein symbolischer Verweis."));
+    if (!S_ISDIR(info.st_mode))
+        return refuse(Text::tr("er ist kein Ordner."));
+    if (info.st_uid != ::geteuid())
+        return refuse(Text::tr("er gehört einem anderen Benutzer."));
+    if ((info.st_mode & 077) != 0)
+        return refuse(Text::tr("andere Benutzer haben Rechte darauf (Rechte %1, erlaubt ist nur 700).")
+                          .arg(info.st_mode & 0777, 3, 8, QLatin1Char('0')));
+    if (refusal)
+        refusal->clear();
+    return shown;
+}
+
+size_t RequestEndpoint::ConnectionCap()
+{
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return kMaxConnections;
+    // Half of what is left over: an accept or a thread must never find the table full.
+    const rlim_t spare = files.rlim_cur > kFilesForTheRest ? (files.rlim_cur - kFilesForTheRest) / 2 : 0;
+    return static_cast<size_t>(std::clamp<rlim_t>(spare, 1, kMaxConnections));
 }
 
 bool IsServedInThisThread(const QString& endpointPath)
@@ -218,26 +263,34 @@ void RequestEndpoint::acceptConnections()
         });
         m_held.emplace_back(socket);
         dropOldestIdleConnections();
-        announce(socket);
+        if (socket->state() == QLocalSocket::ConnectedState)
+            announce(socket);
     }
 }
 
 // Idle connections must not use up the process's file descriptors: beyond the cap the oldest one that
-// is not being served goes.
+// is not being served goes, and when every one is being served the newest is closed at once.
 void RequestEndpoint::dropOldestIdleConnections()
 {
     std::erase_if(m_held, [](const QPointer<QLocalSocket>& socket) {
         return !socket || socket->state() != QLocalSocket::ConnectedState;
     });
-    for (auto it = m_held.begin(); it != m_held.end() && m_held.size() > kMaxConnections;) {
+    const auto drop = [](QLocalSocket* socket) {
+        socket->abort();
+        socket->deleteLater();
+    };
+    for (auto it = m_held.begin(); it != m_held.end() && m_held.size() > m_cap;) {
         if ((*it)->property(kBusy).toBool()) {
             ++it;
             continue;
         }
         QLocalSocket* oldest = *it;
         it = m_held.erase(it);
-        oldest->abort();
-        oldest->deleteLater();
+        drop(oldest);
+    }
+    while (m_held.size() > m_cap) {
+        drop(m_held.back());
+        m_held.pop_back();
     }
 }
 

@@ -17,6 +17,8 @@ class QTimer;
 // .velmar-suite in the user's home folder (VMDISPO_SUITE_FOLDER replaces both, for tests). Created with
 // mode 0700; empty when it cannot be created, is no folder of this user or is open to others.
 QString SuiteEndpointFolder();
+// The same; when the folder is refused, `refusal` says why in one line.
+QString SuiteEndpointFolder(QString* refusal);
 
 // True when the endpoint at this socket path is served by the calling thread, which cannot answer
 // itself while it waits for the answer.
@@ -44,8 +46,12 @@ public:
     // After a failed listen(): another live program serves the name (a second window of the user), as
     // opposed to a folder or socket that cannot be used.
     bool servedElsewhere() const { return m_servedElsewhere; }
-    // Connections held at once; beyond it the oldest idle one is closed.
+    // Connections held at once at most; beyond it the oldest idle one is closed.
     static constexpr size_t kMaxConnections = 64;
+    // The cap under this process's limit of open files: the rest of the program (Qt's threads, the
+    // database, fonts, printing) keeps most of them. Beyond the cap a connection that finds none idle
+    // to replace is closed at once.
+    static size_t ConnectionCap();
     // A connection silent this long is closed.
     static constexpr int kIdleMs = 30000;
     void setIdleTime(int ms) { m_idleMs = ms; }
@@ -80,4 +86,5 @@ private:
     std::deque<QPointer<QLocalSocket>> m_held; // in the order they came
     bool m_servedElsewhere = false;
     int m_idleMs = kIdleMs;
+    size_t m_cap = ConnectionCap();
 };

@@ -62,6 +62,10 @@ public:
     // True when start-up ended the program (failed login, refused database type, accepted update):
     // the window is then never shown.
     bool startupEnded() const { return m_startupEnded; }
+    // The program's exit status when start-up ended it: 0 when it ended as asked (a cancelled login on a
+    // database that answers, an accepted update), 1 when it could not start (configuration, database),
+    // 2 when the command line's login was refused.
+    int startupExitCode() const { return m_startupExitCode; }
     const Session& session() const { return m_session; }
     bool bFormIsCreated() const { return m_bFormIsCreated; }
 
@@ -181,6 +185,7 @@ private:
     void connectSuiteCommands(const MainMenuActions& menu);
     void ButtonFremdAnwendungDispoClick();
     QString answerRequest(const QString& text);
+    QString handleRequest(const QString& text);
     void openHelpAddress(const QUrl& address);
     void createTrayIcon();
     void startRequestEndpoint();
@@ -196,6 +201,7 @@ private:
     QString strProgKurzname;
     bool m_bFormIsCreated = false;
     bool m_startupEnded = false;
+    int m_startupExitCode = 0;
     bool m_shownOnce = false;
     bool m_frameFitted = false;
     std::optional<WindowState> m_restoredState;

@@ -71,6 +71,7 @@ void TFrmMain::runCreationBlock()
     SetProgress(20);
     if (!readConfiguration()) {
         m_startupEnded = true;
+        m_startupExitCode = 1;
         return;
     }
     MakeADOConnectionString();
@@ -146,6 +147,8 @@ bool TFrmMain::ShowDlgAnmeldung()
                              });
         if (dialog.exec() != QDialog::Accepted) {
             m_session.bAnmeldungOk = false;
+            // Given up because nobody could log in without a database, not by choice.
+            m_startupExitCode = m_session.bDatabaseConnected ? 0 : 1;
             return false;
         }
         user = dialog.user();
@@ -155,6 +158,8 @@ bool TFrmMain::ShowDlgAnmeldung()
             if (!result.message.isEmpty())
                 MsgBox(result.message, {}, MsgKind::Error);
             m_session.bAnmeldungOk = false;
+            // As the command line's front end: a refused login is 2, a database that did not answer 1.
+            m_startupExitCode = result.databaseError || !m_session.bDatabaseConnected ? 1 : 2;
             return false;
         }
         user = result.user;

@@ -1,8 +1,10 @@
 // Among the suite's modules: requests from other modules through the hidden request button, the update
 // check against the suite's update folder and the help menu's addresses.
+#include "core/app/DeferredMessages.h"
 #include "core/app/HelpLinks.h"
 #include "core/app/IniFile.h"
 #include "core/app/UpdateCheck.h"
+#include "core/commands/ControlCharacters.h"
 #include "core/data/MsgBox.h"
 #include "core/data/ShortDate.h"
 #include "core/data/SilentAbort.h"
@@ -115,6 +117,14 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
     QString request = ButtonFremdAnwendungDispo->text();
     if (request == kRestingCaption)
         return;
+    // Refused as the command line refuses such values: no article number or date holds one.
+    if (ControlText::HasControl(request)) {
+        ButtonFremdAnwendungDispo->setText(kRestingCaption);
+        m_requestRefusal =
+            Text::tr("Die Anfrage enthält ein Steuerzeichen: \"%1\".").arg(ControlText::Shown(request));
+        Feedback().showMessage(MsgKind::Error, m_requestRefusal, mbOK);
+        return;
+    }
     const QString artNr = NextToken(request, QLatin1Char('|')).trimmed();
     const QString from = NextToken(request, QLatin1Char('|'));
     const QString to = NextToken(request, QLatin1Char('|'));
@@ -150,6 +160,25 @@ QString TFrmMain::answerRequest(const QString& text)
     if (m_handlingRequest || QApplication::activeModalWidget())
         return BusyRefusal();
     const QScopedValueRollback handling(m_handlingRequest, true);
+    // The sender hears the answer first; the boxes the request showed follow once it has it.
+    DeferredMessages held;
+    QString answer;
+    {
+        const ThreadFeedbackScope holding(&held);
+        answer = handleRequest(text);
+    }
+    if (std::vector<DeferredMessages::Message> messages = held.take(); !messages.empty()) {
+        QTimer::singleShot(0, this, [this, messages = std::move(messages)] {
+            // While they are open the window waits for its user, as with any box of a request.
+            const QScopedValueRollback showing(m_handlingRequest, true);
+            ShowMessages(messages);
+        });
+    }
+    return answer;
+}
+
+QString TFrmMain::handleRequest(const QString& text)
+{
     m_requestRefusal.clear();
     const quint64 builtBefore = m_builtTables;
     ButtonFremdAnwendungDispo->setText(text);
@@ -178,10 +207,15 @@ void TFrmMain::startRequestEndpoint()
     connect(m_requestEndpoint, &RequestEndpoint::frontRequested, this,
             [this](const SuiteWindow& window) { bringToFront(window); });
     // A second window of the user leaves the requests to the first; any other failure is said.
-    if (!m_requestEndpoint->listen() && !m_requestEndpoint->servedElsewhere())
-        m_statusBar->showMessage(QStringLiteral(
-            "Anfragen anderer Module können nicht angenommen werden: der Ordner für ihre Verbindungen ist "
-            "nicht sicher oder kann nicht angelegt werden."));
+    if (!m_requestEndpoint->listen() && !m_requestEndpoint->servedElsewhere()) {
+        QString refusal;
+        SuiteEndpointFolder(&refusal);
+        m_statusBar->showMessage(
+            Text::tr("Anfragen anderer Module können nicht angenommen werden: %1")
+                .arg(refusal.isEmpty() ? Text::tr("der Ordner für ihre Verbindungen ist nicht sicher oder "
+                                                  "kann nicht angelegt werden.")
+                                       : refusal));
+    }
 }
 
 std::vector<SuiteWindow> TFrmMain::announcedWindows() const

@@ -1,5 +1,6 @@
 #include "core/suite/RequestEndpoint.h"
 
+#include "core/suite/DispoRequest.h"
 #include "core/suite/SuitePeers.h"
 #include "core/suite/SuiteTestSupport.h"
 
@@ -447,6 +448,43 @@ TEST(SuiteEndpointFolder, LiesInTheRuntimeFolderElseInTheHomeFolder)
     EnvScope homeScope("HOME", home.path());
     EnvScope noXdg("XDG_RUNTIME_DIR", QString());
     EXPECT_EQ(SuiteEndpointFolder(), home.filePath(QStringLiteral(".velmar-suite")));
+}
+
+// The program's sender says why it cannot reach a window when the folder is to blame: a window may well
+// run, and "none runs" would send the user looking in the wrong place.
+TEST(SendDispoRequest, SaysWhyTheEndpointFolderIsRefused)
+{
+    QTemporaryDir base;
+    const QString open = base.filePath(QStringLiteral("open"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0700), 0);
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    const QString link = base.filePath(QStringLiteral("link"));
+    const QString private_ = base.filePath(QStringLiteral("private"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(private_).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(private_, link));
+    const QString file = base.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    struct Case
+    {
+        QString folder;
+        QString message;
+    };
+    const QString refused =
+        QStringLiteral("Der Ordner %1 für die Anfragen zwischen den Modulen wird nicht verwendet: ");
+    const Case cases[] = {
+        {open, refused.arg(open) +
+                   QStringLiteral("andere Benutzer haben Rechte darauf (Rechte 777, erlaubt ist nur 700).")},
+        {link, refused.arg(link) + QStringLiteral("er ist ein symbolischer Verweis.")},
+        {file, refused.arg(file) + QStringLiteral("er ist kein Ordner.")},
+        {private_, QStringLiteral("Es läuft kein VELMAR-Dispo dieses Benutzers.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        EnvScope env("VMDISPO_SUITE_FOLDER", c.folder);
+        QString message;
+        EXPECT_EQ(SendDispoRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), message), 1);
+        EXPECT_EQ(message, c.message);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/DemoWindow.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -59,12 +60,12 @@ protected:
         m_window.waitForFinished();
     }
 
-    // The window with at most 1024 open files and a 2 MiB stack, until its endpoint takes requests.
-    void startWindow()
+    // The window with at most `openFiles` open files and a 2 MiB stack, until its endpoint takes requests.
+    void startWindow(rlim_t openFiles = 1024)
     {
         m_window.setProcessEnvironment(m_environment);
-        m_window.setChildProcessModifier([] {
-            const rlimit files{1024, 1024};
+        m_window.setChildProcessModifier([openFiles] {
+            const rlimit files{openFiles, openFiles};
             const rlimit stack{2 << 20, 2 << 20};
             ::setrlimit(RLIMIT_NOFILE, &files);
             ::setrlimit(RLIMIT_STACK, &stack);
@@ -150,6 +151,34 @@ TEST_F(EndpointUnderLoadProgramTest, IdlePeersBeyondTheFileLimitDoNotTakeTheEndp
     QString errors;
     EXPECT_EQ(sendRequest(QStringLiteral("LS-1000|01.12.2026|10.12.2026"), errors), 0) << errors.toStdString();
     EXPECT_EQ(m_window.state(), QProcess::Running);
+}
+
+// Under a desktop's low file limit the endpoint keeps its connections well below it: two hundred peers
+// that connect at once and stay cannot take the descriptors the window's own work needs (a thread's
+// wake-up pipe, the database), the request after them is shown, and an orderly end removes the socket.
+TEST_F(EndpointUnderLoadProgramTest, ConnectionsUnderALowFileLimitLeaveTheWindowItsFiles)
+{
+    startWindow(64);
+    std::vector<std::unique_ptr<IdlePeer>> peers;
+    for (int i = 0; i < 200; ++i)
+        peers.push_back(std::make_unique<IdlePeer>(socketPath()));
+    // Half of the limit at least stays free for the window's own work.
+    const QString files = QStringLiteral("/proc/%1/fd").arg(m_window.processId());
+    EXPECT_LE(QDir(files).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 32);
+    EXPECT_TRUE(QFileInfo::exists(socketPath()));
+    RawClient last;
+    ASSERT_TRUE(ServeUntil([&] { return last.connectTo(socketPath()); }, 30000));
+    EXPECT_FALSE(last.readAnnouncement().isEmpty());
+    for (const char* request : {"LS-1000|01.12.2026|10.12.2026", "AD-1001|01.11.2026|31.12.2026"}) {
+        QString errors;
+        EXPECT_EQ(sendRequest(QString::fromLatin1(request), errors), 0) << request << errors.toStdString();
+    }
+    ASSERT_EQ(m_window.state(), QProcess::Running) << m_window.readAllStandardError().toStdString();
+
+    m_window.terminate();
+    ASSERT_TRUE(m_window.waitForFinished(30000));
+    EXPECT_FALSE(QFileInfo::exists(socketPath()));
+    EXPECT_FALSE(m_window.readAllStandardError().contains("GLib-ERROR"));
 }
 
 } // namespace

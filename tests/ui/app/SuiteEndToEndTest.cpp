@@ -84,6 +84,55 @@ TEST_F(SuiteEndToEndTest, RequestTheWindowCouldNotShowFailsWithItsReason)
     EXPECT_EQ(sendRequest(QStringLiteral("ls-1000|01.12.2026|10.12.2026"), errors), 0) << errors.toStdString();
 }
 
+// The sender of a request the window refuses hears why at once; the window's box follows and may stay
+// open as long as its user likes. A control character is refused as the command line refuses it, before
+// anything is looked up.
+TEST_F(SuiteEndToEndTest, RefusalIsAnsweredBeforeItsBoxIsShown)
+{
+    struct Case
+    {
+        const char* request;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"XX-9999|01.12.2026|10.12.2026", "Der Artikel \"XX-9999\" wurde nicht gefunden."},
+        {"LS-1000|31.02.2026|10.03.2026", "'31.02.2026' ist kein gültiges Datum."},
+        {"LS-1000\x1b[2J|01.12.2026|10.12.2026",
+         "Die Anfrage enthält ein Steuerzeichen: \"LS-1000\\x1b[2J|01.12.2026|10.12.2026\"."},
+        {"LS-1000|01.12.2026\x07|10.12.2026",
+         "Die Anfrage enthält ein Steuerzeichen: \"LS-1000|01.12.2026\\x07|10.12.2026\"."},
+        {"LS-1000\u2028|01.12.2026|10.12.2026",
+         "Die Anfrage enthält ein Steuerzeichen: \"LS-1000\\x2028|01.12.2026|10.12.2026\"."},
+    };
+    // A box that stays open until the sender has its answer, or gives up after a while.
+    struct WaitingBox : RecordingFeedback
+    {
+        MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
+        {
+            answeredFirst.push_back(ServeUntil([this] { return sender->state() == QProcess::NotRunning; }, 20000));
+            return RecordingFeedback::showMessage(kind, text, buttons);
+        }
+        QProcess* sender = nullptr;
+        std::vector<bool> answeredFirst;
+    } box;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        box.messages.clear();
+        box.answeredFirst.clear();
+        QProcess sender;
+        box.sender = &sender;
+        sender.start(QStringLiteral(VMDISPO_PROGRAM), {QStringLiteral("--request"), QString::fromUtf8(c.request)});
+        EXPECT_TRUE(ServeUntil([&] { return sender.state() == QProcess::NotRunning && !box.messages.empty(); },
+                               60000));
+        EXPECT_EQ(sender.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(sender.readAllStandardError()).trimmed(), QString::fromUtf8(c.reason));
+        ASSERT_EQ(box.messages.size(), 1u);
+        EXPECT_EQ(box.messages[0].text, QString::fromUtf8(c.reason));
+        EXPECT_EQ(box.answeredFirst, std::vector<bool>{true});
+    }
+    EXPECT_TRUE(m_window->FDispo().empty());
+}
+
 // A box runs an event loop of its own; requests that arrive while one is open are refused to their
 // sender instead of opening their boxes inside it (a flood of them used to nest until the stack overflowed).
 TEST_F(SuiteEndToEndTest, RequestsWhileABoxIsOpenAreRefusedNotNested)

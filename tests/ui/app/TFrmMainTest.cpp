@@ -1,7 +1,9 @@
 #include "ui/app/TFrmMain.h"
+#include "ui/app/TDlgAnmeldung.h"
 
 #include "core/app/IniFile.h"
 #include "support/QtPrinters.h"
+#include "support/OnDialog.h"
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
@@ -365,6 +367,45 @@ TEST_F(MainWindowTest, RefusedCommandLineLoginEndsTheProgram)
     ASSERT_EQ(m_feedback.messages.size(), 1u);
     EXPECT_EQ(m_feedback.messages[0].kind, MsgKind::Error);
     EXPECT_EQ(m_feedback.messages[0].text, QStringLiteral("Benutzername oder Passwort ist ungültig!"));
+}
+
+// A start that ends because the program could not do its job tells the caller so; ending by choice
+// does not count as failing.
+TEST_F(MainWindowTest, StartThatEndsEarlyGivesTheExitStatusOfItsCause)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray options;
+        const char* password; // nullptr: the login dialog, which is cancelled
+        bool ended;
+        int exitCode;
+    };
+    const QByteArray sqlite = "DatabaseDriverName=SQLITE\r\nDatabaseName=";
+    const QByteArray nobodyListens = "DatabaseDriverName=MYSQL\r\nMySQLConncetionVariante=1\r\n"
+                                     "DatabaseServerName=127.0.0.1,1\r\nDatabaseName=velmar\r\n"
+                                     "UseSQLUser=1\r\nDatabaseUser=dispo\r\nDatabasePW=x\r\n";
+    const Case cases[] = {
+        {"missing database file", sqlite + "nowhere.sqlite\r\n", "DEMO", true, 1},
+        {"server port nobody listens on", nobodyListens, "DEMO", true, 1},
+        {"refused database type", "DatabaseDriverName=SQLSERVER\r\n", "DEMO", true, 1},
+        {"refused login", sqlite + "suite.sqlite\r\n", "falsch", true, 2},
+        {"dialog given up without a database", sqlite + "nowhere.sqlite\r\n", nullptr, true, 1},
+        {"dialog cancelled", sqlite + "suite.sqlite\r\n", nullptr, true, 0},
+        {"logged in", sqlite + "suite.sqlite\r\n", "DEMO", false, 0},
+    };
+    const OnDialog<TDlgAnmeldung> cancel([](TDlgAnmeldung* dialog) { dialog->reject(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni("VELMAR.INI", c.options);
+        QStringList arguments{QStringLiteral("/K=") + m_dir.path(QStringLiteral("VELMAR")),
+                              QStringLiteral("/U=DEMO")};
+        if (c.password)
+            arguments << QStringLiteral("/P=") + QString::fromLatin1(c.password);
+        const TFrmMain window(StartupEnvironment{arguments, m_dir.path(), m_dir.path(), kToday});
+        EXPECT_EQ(window.startupEnded(), c.ended);
+        EXPECT_EQ(window.startupExitCode(), c.exitCode);
+    }
 }
 
 TEST_F(MainWindowTest, LoginFixesTheUsersFilesAndTheBranchSelector)
