@@ -30,6 +30,15 @@ struct Text
 // statement, which an answer never does. A database that fails every request says so once, with a count.
 class LoggingFeedback : public StderrFeedback
 {
+public:
+    // The detail on the same line: a message and its detail on two would alternate, and a database that
+    // fails every request would never be summarised.
+    MsgButton showDetailedMessage(MsgKind kind, const QString& text, const QString& detail,
+                                  MsgButtons buttons) override
+    {
+        return showMessage(kind, detail.isEmpty() ? text : text + QLatin1String(" – ") + detail, buttons);
+    }
+
 protected:
     void writeLine(const QString& line) override { ServiceLog::instance().message(line); }
 };
