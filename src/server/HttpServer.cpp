@@ -13,9 +13,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <list>
 #include <sys/resource.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -53,13 +53,10 @@ public:
     {
         if (m_open >= m_total)
             return Admission::ServiceFull;
-        int& fromAddress = m_byAddress[key];
-        if (m_perAddress > 0 && fromAddress >= m_perAddress) {
-            if (fromAddress == 0)
-                m_byAddress.erase(key);
+        const auto it = m_byAddress.find(key);
+        if (m_perAddress > 0 && it != m_byAddress.end() && it->second >= m_perAddress)
             return Admission::AddressFull;
-        }
-        ++fromAddress;
+        ++m_byAddress[key];
         ++m_open;
         return Admission::Admitted;
     }
@@ -186,7 +183,7 @@ public:
     net::thread_pool workers;
     net::steady_timer acceptPause{io};
     ConnectionCount count;
-    std::list<std::weak_ptr<Open>> open; // pruned as connections end
+    std::unordered_set<Open*> open; // each connection for its lifetime
     bool stopping = false;
 };
 
@@ -202,9 +199,11 @@ public:
         : m_server(server), m_stream(std::move(stream)), m_peer(std::move(peer)), m_key(std::move(key)),
           m_buffer(static_cast<size_t>(server.setup.limits.headerBytes + server.setup.limits.bodyBytes))
     {
+        m_server.open.insert(this);
     }
     ~Connection() override
     {
+        m_server.open.erase(this);
         m_server.count.release(m_key);
         if (m_server.stopping && m_server.count.open() == 0)
             m_server.io.stop();
@@ -495,10 +494,7 @@ void HttpServer::Impl::onAccepted(tcp::socket socket)
 
 template <class Stream> void HttpServer::Impl::serve(Stream&& stream, const QString& peer, const QString& key)
 {
-    auto connection = std::make_shared<Connection<Stream>>(*this, std::move(stream), peer, key);
-    open.remove_if([](const std::weak_ptr<Open>& o) { return o.expired(); });
-    open.push_back(connection);
-    connection->start();
+    std::make_shared<Connection<Stream>>(*this, std::move(stream), peer, key)->start();
 }
 
 // A connection over the limit hears why (plain HTTP only: a TLS handshake would cost what the limit
@@ -534,10 +530,9 @@ void HttpServer::Impl::stop()
     beast::error_code ignored;
     acceptor.close(ignored);
     acceptPause.cancel();
-    for (const std::weak_ptr<Open>& o : open) {
-        if (const std::shared_ptr<Open> connection = o.lock())
-            connection->stopWhenIdle();
-    }
+    // Walked on a copy: a connection leaves the set when it ends.
+    for (Open* connection : std::unordered_set<Open*>(open))
+        connection->stopWhenIdle();
 }
 
 HttpServer::HttpServer(HttpServerSetup setup, Handler handler)

@@ -75,17 +75,7 @@ public:
         QByteArray all;
         QElapsedTimer clock;
         clock.start();
-        while (m_socket >= 0 && !clock.hasExpired(wait.count())) {
-            pollfd p{m_socket, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            char buffer[65536];
-            const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), 0);
-            if (n <= 0) {
-                m_closed = true;
-                break;
-            }
-            all.append(buffer, n);
+        while (m_socket >= 0 && !clock.hasExpired(wait.count()) && receive(all)) {
         }
         return all;
     }
@@ -109,21 +99,29 @@ public:
                     return answer;
                 }
             }
-            pollfd p{m_socket, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            char buffer[65536];
-            const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), 0);
-            if (n <= 0) {
-                m_closed = true;
+            if (!receive(m_pending))
                 break;
-            }
-            m_pending.append(buffer, n);
         }
         return {};
     }
 
 private:
+    // Appends what arrives within 100 ms; false once the service has closed.
+    bool receive(QByteArray& into)
+    {
+        pollfd p{m_socket, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            return true;
+        char buffer[65536];
+        const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), 0);
+        if (n <= 0) {
+            m_closed = true;
+            return false;
+        }
+        into.append(buffer, n);
+        return true;
+    }
+
     void closeSocket()
     {
         if (m_socket >= 0)

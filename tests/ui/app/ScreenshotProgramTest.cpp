@@ -22,18 +22,26 @@ struct ProgramRun
 };
 
 // A screenshot run waits for nobody: a box that waited for a click would keep it from ending.
-ProgramRun RunScreenshot(const TempFolder& dir, const QString& picture, const QString& mainIni,
-                         const QStringList& more = {})
+// The program as a process, with `arguments` as given (through the shell when they start with "-c", so
+// a name can carry bytes a QString cannot); files may grow to `fileLimit` bytes (0: no limit).
+ProgramRun RunWindowProgram(const TempFolder& dir, const QStringList& arguments, rlim_t fileLimit = 0)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path(QStringLiteral("config")));
+    static const TempFolder runtime; // else Qt remarks on a missing one in a line of its own
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VMDISPO_PROGRAM),
-                  QStringList{QStringLiteral("--screenshot=") + picture, QStringLiteral("/K=") + mainIni,
-                              QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO")} +
-                      more);
+    program.setWorkingDirectory(dir.path());
+    if (fileLimit > 0)
+        program.setChildProcessModifier([fileLimit] {
+            const rlimit limit{fileLimit, fileLimit};
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    const bool shell = !arguments.isEmpty() && arguments.first() == QLatin1String("-c");
+    program.start(shell ? QStringLiteral("/bin/sh") : QStringLiteral(VMDISPO_PROGRAM), arguments);
     ProgramRun run;
     run.ended = program.waitForFinished(60000);
     if (!run.ended) {
@@ -43,6 +51,15 @@ ProgramRun RunScreenshot(const TempFolder& dir, const QString& picture, const QS
     run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     run.err = program.readAllStandardError();
     return run;
+}
+
+ProgramRun RunScreenshot(const TempFolder& dir, const QString& picture, const QString& mainIni,
+                         const QStringList& more = {})
+{
+    return RunWindowProgram(dir, QStringList{QStringLiteral("--screenshot=") + picture,
+                                             QStringLiteral("/K=") + mainIni, QStringLiteral("/U=DEMO"),
+                                             QStringLiteral("/P=DEMO")} +
+                                     more);
 }
 
 TEST(ScreenshotProgramTest, AMissingMainIniEndsWithItsMessageOnStderr)
@@ -107,37 +124,6 @@ TEST(ScreenshotProgramTest, TheOrderCheckPictureNeedsAKnownOrder)
         EXPECT_EQ(QFile::exists(picture), c.exitCode == 0) << c.order;
         EXPECT_TRUE(run.err.contains(c.said)) << c.order << run.err.toStdString();
     }
-}
-
-// The program as a process, with `arguments` as given (through the shell when they start with "-c", so
-// a name can carry bytes a QString cannot); files may grow to `fileLimit` bytes (0: no limit).
-ProgramRun RunWindowProgram(const TempFolder& dir, const QStringList& arguments, rlim_t fileLimit = 0)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path(QStringLiteral("config")));
-    static const TempFolder runtime; // else Qt remarks on a missing one in a line of its own
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
-    if (fileLimit > 0)
-        program.setChildProcessModifier([fileLimit] {
-            const rlimit limit{fileLimit, fileLimit};
-            ::signal(SIGXFSZ, SIG_IGN);
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    const bool shell = !arguments.isEmpty() && arguments.first() == QLatin1String("-c");
-    program.start(shell ? QStringLiteral("/bin/sh") : QStringLiteral(VMDISPO_PROGRAM), arguments);
-    ProgramRun run;
-    run.ended = program.waitForFinished(60000);
-    if (!run.ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.err = program.readAllStandardError();
-    return run;
 }
 
 mode_t TypeOf(const QString& path)
