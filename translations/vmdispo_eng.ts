@@ -636,12 +636,12 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <translation>The table could not be written completely.</translation>
     </message>
     <message>
-        <source>Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.</source>
-        <translation>The table is incomplete: an error occurred while reading the data.</translation>
-    </message>
-    <message>
         <source>Der Zeitraum ist ungültig: %1 liegt nach %2.</source>
         <translation>The period is invalid: %1 is after %2.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wird nicht ausgegeben, weil beim Lesen der Daten ein Fehler aufgetreten ist.</source>
+        <translation>The table is not written because an error occurred while reading the data.</translation>
     </message>
 </context>
 <context>
@@ -2844,7 +2844,7 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
     <message>
         <source>das Kontingent des Benutzers ist erschöpft</source>
-        <translation>the user's disk quota is used up</translation>
+        <translation>the user&apos;s disk quota is used up</translation>
     </message>
     <message>
         <source>die Datei wird zu groß</source>

@@ -75,6 +75,8 @@ Worker::Worker(const Session& base, QString connectionName, std::chrono::seconds
 
 bool Worker::connected()
 {
+    // Each request is an action of its own: a server lost in an earlier one is tried again.
+    m_connection.tryLostServerAgain();
     // An open SQLite connection keeps reading the file it opened, also when another was put in its place
     // or it was deleted: the service would answer from data the CLI no longer sees.
     if (m_connection.isConnected() && (!m_openedFile || fileOnDisk() == m_openedFile))

@@ -167,20 +167,19 @@ TEST_F(CliDayTable, WithoutShowTheInstallationsCentralOptionsApply)
     EXPECT_EQ(withoutCentral.out, explicitDefaults.out);
 }
 
-// The window goes on without the rows of a statement that fails; a script must not take the table it
-// then prints for the truth.
-TEST_F(CliDayTable, ADatabaseErrorExitsOneAndSaysTheTableIsIncomplete)
+// The window goes on without the rows of a statement that fails; a script must not get such a table
+// at all, since it would take it for the truth.
+TEST_F(CliDayTable, ADatabaseErrorExitsOneAndWritesNoTable)
 {
     const struct
     {
         const char* table;
         const char* column; // dropped, so that a statement of the computation fails
         const char* message;
-        int days; // printed all the same
     } cases[] = {
-        {"MAUFPO", "FAKTOR", "MAufPo-Abfragefehler:", 7},
-        {"BESTPO", "LAGERBUCHMENGE", "no such column: LAGERBUCHMENGE", 7},
-        {"MARTFILBESTAND", "BESTANDNICHTDISP", "Artikel Bestand (SOLL) - Abfragefehler:", 0},
+        {"MAUFPO", "FAKTOR", "MAufPo-Abfragefehler:"},
+        {"BESTPO", "LAGERBUCHMENGE", "no such column: LAGERBUCHMENGE"},
+        {"MARTFILBESTAND", "BESTANDNICHTDISP", "Artikel Bestand (SOLL) - Abfragefehler:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -194,9 +193,9 @@ TEST_F(CliDayTable, ADatabaseErrorExitsOneAndSaysTheTableIsIncomplete)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.errText().contains(QLatin1String(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.errText().trimmed().endsWith(QStringLiteral(
-            "Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten.")))
+            "Die Tabelle wird nicht ausgegeben, weil beim Lesen der Daten ein Fehler aufgetreten ist.")))
             << r.err.toStdString();
-        EXPECT_EQ(r.out.trimmed().split('\n').size(), 1 + c.days);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.left(300).toStdString();
     }
 }
 

@@ -15,6 +15,9 @@
 #include "support/SuiteIni.h"
 #include "support/TempFiles.h"
 
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,8 +90,45 @@ TEST_P(LostServerTest, NextActionAfterTheServerIsBackWorksAgain)
     EXPECT_EQ(m_feedback.messages[0].text, kLost);
 
     m_link->restore();
+    m_connection.tryLostServerAgain(); // a new action, as the window's event loop makes one
     EXPECT_EQ(countArticles(), articles);
     EXPECT_EQ(m_feedback.messages.size(), 1u);
+}
+
+// An action of the window's event loop tries a lost server once: not again while its message box is
+// open, nor after it; the action after, once the loop waited for it, finds the server back.
+TEST_P(LostServerTest, ALostServerIsTriedOncePerActionOfTheEventLoop)
+{
+    const int articles = countArticles();
+    const auto idle = [] { emit QAbstractEventDispatcher::instance()->aboutToBlock(); };
+    int inBox = 0;
+    int afterBox = 0;
+    int nextAction = 0;
+    QEventLoop main;
+    QTimer::singleShot(0, &main, [&] {
+        m_link->cut();
+        EXPECT_EQ(countArticles(), -1);
+        m_link->restore();
+        QEventLoop box;
+        QTimer::singleShot(0, &box, [&] {
+            idle();
+            inBox = countArticles();
+            box.quit();
+        });
+        box.exec();
+        afterBox = countArticles();
+        QTimer::singleShot(0, &main, [&] {
+            idle();
+            nextAction = countArticles();
+            main.quit();
+        });
+    });
+    main.exec();
+    EXPECT_EQ(inBox, -1);
+    EXPECT_EQ(afterBox, -1);
+    EXPECT_EQ(nextAction, articles);
+    ASSERT_EQ(m_feedback.messages.size(), 1u);
+    EXPECT_EQ(m_feedback.messages[0].text, kLost);
 }
 
 // The server goes in the middle of a refresh: the refresh ends with the query layer's message, and the
@@ -105,6 +145,7 @@ TEST_P(LostServerTest, RefreshInFlightEndsWithAMessageAndTheNextOneWorks)
     EXPECT_EQ(m_feedback.messages.front().text, kLost);
 
     m_link->restore();
+    m_connection.tryLostServerAgain();
     m_feedback.messages.clear();
     const BuildDispoResult after = refresh();
     EXPECT_TRUE(m_feedback.messages.empty());
@@ -165,6 +206,61 @@ TEST_P(LostServerTest, CommandsSayOnceThatTheServerWentAway)
         EXPECT_EQ(cut.exitCode, 1);
         EXPECT_TRUE(cut.out.isEmpty()) << cut.out.left(300).toStdString();
         EXPECT_EQ(QString::fromUtf8(cut.err), QStringLiteral("Warnung: ") + kLost + QLatin1Char('\n'));
+    }
+}
+
+// A server that hangs in the middle of a command, not one that goes: the command waits for it once (the
+// read time-out, then one attempt to connect anew) and not again for every statement left, says so in one
+// line and writes nothing, since a table without the rest of its movements would be taken for the truth.
+TEST(FrozenServerTest, CommandsWaitOnceAndWriteNothing)
+{
+    const std::optional<MariaDbEnvironment> env = MariaDbFromEnvironment();
+    VMDISPO_REQUIRE_MARIADB(env);
+    ServerLink link(env->host, env->port);
+    TempFolder dir;
+    // Waits of 2 s and 1 s: each frozen run takes 3 s.
+    WriteRelayedMariaDbIni(dir, *env, link.port(),
+                           {{QStringLiteral("Options"), QStringLiteral("DatabaseReadTimeout"), QStringLiteral("2")},
+                            {QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"), QStringLiteral("1")}});
+    const QString from = env->today.addDays(-40).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString to = env->today.addDays(70).toString(QStringLiteral("dd.MM.yyyy"));
+    const hostile::Options period{{QStringLiteral("--from"), from}, {QStringLiteral("--to"), to}};
+    const auto dayTable = [&](const char* format) {
+        return hostile::Options{{QStringLiteral("--article"), QLatin1String(kShowcaseArticle)},
+                                {QStringLiteral("--from"), from},
+                                {QStringLiteral("--to"), to},
+                                {QStringLiteral("--branch"), QStringLiteral("*")},
+                                {QStringLiteral("--format"), QString::fromLatin1(format)}};
+    };
+    struct Case
+    {
+        const char* command;
+        hostile::Options options;
+        int thirds; // of the bytes a whole run reads, after which the server hangs
+    };
+    const Case cases[] = {
+        {"", dayTable("table"), 1}, {"", dayTable("csv"), 2},     {"", dayTable("json"), 1},
+        {"shortages", period, 2},   {"order-check", {{QStringLiteral("--order"), QStringLiteral("10173")}}, 1},
+        {"free", period, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.options.back().second.toStdString() + " after " +
+                     std::to_string(c.thirds) + "/3");
+        const QStringList arguments =
+            hostile::Arguments(dir.path(QStringLiteral("VELMAR")), c.options, {}, QString::fromLatin1(c.command));
+        link.thaw();
+        const qint64 before = link.bytesFromServer();
+        const hostile::Run whole = hostile::RunCli(arguments);
+        ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+        link.freezeAfter((link.bytesFromServer() - before) * c.thirds / 3);
+        link.resetCounts();
+
+        const hostile::Run frozen = hostile::RunCli(arguments);
+        EXPECT_EQ(frozen.exitCode, 1);
+        EXPECT_TRUE(frozen.out.isEmpty()) << frozen.out.left(300).toStdString();
+        EXPECT_EQ(QString::fromUtf8(frozen.err), QStringLiteral("Warnung: ") + kLost + QLatin1Char('\n'));
+        // The first connection and one attempt to connect anew.
+        EXPECT_EQ(link.counts().connections, 2);
     }
 }
 

@@ -97,6 +97,7 @@ TEST_F(ServerTimeoutTest, FrozenServerEndsTheActionWithTheLostMessage)
     EXPECT_EQ(m_feedback.messages[0].text, kLost);
 
     m_link->thaw();
+    m_connection.tryLostServerAgain(); // a new action, as the window's event loop makes one
     EXPECT_EQ(countArticles(), articles);
     EXPECT_EQ(m_feedback.messages.size(), 1u);
 }

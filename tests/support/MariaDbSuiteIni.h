@@ -3,6 +3,8 @@
 #include "support/MariaDbEnvironment.h"
 #include "support/SuiteIni.h"
 
+#include <algorithm>
+
 // The keys of a MySQL installation on the test server `env`, reached through the driver string (the
 // fallback the suite records), with the user root `User` in `dir`; `more` come after them.
 inline SuiteIniKeys MariaDbSuiteIni(const TempFolder& dir, const MariaDbEnvironment& env,
@@ -24,14 +26,17 @@ inline SuiteIniKeys MariaDbSuiteIni(const TempFolder& dir, const MariaDbEnvironm
 }
 
 // VELMAR.INI in `dir` for the test server reached through a relay on `relayPort` of this machine, with a
-// connect time-out of 2 s, so that a cut relay is said soon.
-inline void WriteRelayedMariaDbIni(const TempFolder& dir, const MariaDbEnvironment& env, int relayPort)
+// connect time-out of 2 s unless `more` sets another, so that a cut relay is said soon.
+inline void WriteRelayedMariaDbIni(const TempFolder& dir, const MariaDbEnvironment& env, int relayPort,
+                                   const SuiteIniKeys& more = {})
 {
     MariaDbEnvironment relayed = env;
     relayed.host = QStringLiteral("127.0.0.1");
     relayed.port = relayPort;
-    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"),
-                  MariaDbSuiteIni(dir, relayed,
-                                  {{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
-                                    QStringLiteral("2")}}));
+    SuiteIniKeys keys = more;
+    const SuiteIniKey connectTimeout{QStringLiteral("Options"), QStringLiteral("DatabaseConnectTimeout"),
+                                     QStringLiteral("2")};
+    if (std::none_of(more.begin(), more.end(), [&](const SuiteIniKey& key) { return key.key == connectTimeout.key; }))
+        keys.push_back(connectTimeout);
+    WriteSuiteIni(dir, QStringLiteral("VELMAR.INI"), MariaDbSuiteIni(dir, relayed, keys));
 }

@@ -63,6 +63,8 @@ public:
     // Cuts the link once this many more bytes came from the server: in the middle of a result.
     void cutAfter(qint64 bytes) { m_cutAfter = bytes; }
     void freeze() { m_frozen = true; }
+    // Freezes the link once this many more bytes came from the server: a server that hangs mid-result.
+    void freezeAfter(qint64 bytes) { m_freezeAfter = bytes; }
     // A server that refuses a statement: where the program sends this text, it reaches the server with its
     // last character changed, and the server answers with an error of its own.
     void spoil(const QByteArray& statement)
@@ -174,7 +176,16 @@ private:
             QObject::connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream, stream] {
                 if (m_frozen)
                     return;
-                const QByteArray data = upstream->readAll();
+                QByteArray data = upstream->readAll();
+                if (const qint64 freezeIn = m_freezeAfter.load(); freezeIn > 0) {
+                    if (data.size() >= freezeIn) {
+                        data.truncate(freezeIn);
+                        m_freezeAfter = 0;
+                        m_frozen = true;
+                    } else {
+                        m_freezeAfter -= data.size();
+                    }
+                }
                 stream->awaitingAnswer = false;
                 pass(client, [client, data] { client->write(data); });
                 m_fromServer += data.size();
@@ -214,6 +225,7 @@ private:
     quint16 m_listenPort = 0;
     QByteArray m_spoiled; // only touched in the link's thread
     std::atomic<qint64> m_cutAfter = 0;
+    std::atomic<qint64> m_freezeAfter = 0;
     std::atomic<bool> m_frozen = false;
     std::atomic<qint64> m_fromServer = 0;
     std::atomic<int> m_delay = 0;

@@ -103,15 +103,18 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     // The output needs the days only.
     result.movements = {};
 
+    // A table without the rows a failed statement would have given is not written at all.
+    if (feedback.faults() > 0) {
+        if (connection.isConnected())
+            Fail(Text::tr("Die Tabelle wird nicht ausgegeben, weil beim Lesen der Daten ein Fehler "
+                          "aufgetreten ist."),
+                 FailKind::Incomplete);
+        return kCommandFailed;
+    }
     const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
                                 context.from,  context.to,    arguments.today};
     if (!WriteDayTable(CommandOut(), arguments.format, header, result)) {
         Fail(Text::tr("Die Tabelle konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
-        return kCommandFailed;
-    }
-    if (feedback.faults() > 0) {
-        Fail(Text::tr("Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
-             FailKind::Incomplete);
         return kCommandFailed;
     }
     return kCommandDone;

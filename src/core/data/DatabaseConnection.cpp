@@ -2,9 +2,11 @@
 
 #include "core/data/SqliteTextComparison.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -12,6 +14,23 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(DatabaseConnection)
 };
+
+// Clears `gaveUp` when this thread's event loop waits for events at `level` or above: the action that
+// lost the server is over and the program waits for the next. A message box of that action (a loop
+// one level deeper) does not end it.
+void EndActionWhenIdle(std::shared_ptr<std::atomic_bool> gaveUp, int level)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    auto hook = std::make_shared<QMetaObject::Connection>();
+    *hook = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [gaveUp, level, hook] {
+        if (QThread::currentThread()->loopLevel() > level)
+            return;
+        gaveUp->store(false);
+        QObject::disconnect(*hook);
+    });
+}
 
 } // namespace
 
@@ -51,6 +70,7 @@ bool DatabaseConnection::open(const ConnectionParameters& p)
         return false;
     }
     m_lastError.clear();
+    m_gaveUp->store(false);
     m_type = p.type;
     m_parameters = p;
     if (!prepareSession()) {
@@ -84,10 +104,15 @@ bool DatabaseConnection::openCopyOf(const DatabaseConnection& source)
 
 bool DatabaseConnection::reconnect()
 {
-    if (m_parameters.driver.isEmpty())
+    if (m_parameters.driver.isEmpty() || gaveUpOnServer())
         return false;
     const ConnectionParameters parameters = m_parameters;
-    return open(parameters);
+    if (open(parameters))
+        return true;
+    m_gaveUp->store(true);
+    if (const int level = QThread::currentThread()->loopLevel(); level > 0)
+        EndActionWhenIdle(m_gaveUp, level);
+    return false;
 }
 
 bool DatabaseConnection::answers() const

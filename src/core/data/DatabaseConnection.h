@@ -6,6 +6,8 @@
 #include <QMultiHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,7 +40,17 @@ public:
     // call it in the thread that will use this connection. False with lastError() on failure.
     bool openCopyOf(const DatabaseConnection& source);
     // Opens the connection again as the last open() did, for a server that was lost and may be back.
+    // Once per action: after a failed attempt it fails at once until the action is over, so that an
+    // action whose server went away ends after one wait and one message, not after one wait for every
+    // statement left. The action is over when this thread's event loop waits for the next events at
+    // the level where the server was lost (not in the loop of a message box the action shows), or when
+    // the owner says so: see tryLostServerAgain().
     bool reconnect();
+    // Whether the server was lost in this action and connecting anew already failed.
+    bool gaveUpOnServer() const { return m_gaveUp->load(); }
+    // Lets the next reconnect() try the server again: for owners whose thread runs no event loop (a
+    // service's worker before each request, a test between two actions).
+    void tryLostServerAgain() { m_gaveUp->store(false); }
     // Whether the server still answers on this connection.
     bool answers() const;
     // Closes the connection for good: reconnect() does not open it again.
@@ -84,6 +96,8 @@ private:
     TDatabaseType m_type = dbtNone;
     bool m_sessionRefused = false;
     ConnectionParameters m_parameters; // of the last open(), for reconnect()
+    // Shared with the timer that ends the action, which may outlive this connection.
+    std::shared_ptr<std::atomic_bool> m_gaveUp = std::make_shared<std::atomic_bool>(false);
     std::optional<std::vector<ParamRow>> m_programParams;
     QMultiHash<QString, FetchedResult> m_ahead;
 };

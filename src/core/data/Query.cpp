@@ -83,11 +83,27 @@ void ExecuteOnLiveConnection(Query& query, const QVariantList& values, const std
     }
 }
 
+enum class Reach
+{
+    Connected,
+    LostNow,    // said now
+    LostBefore, // said when it was lost, in this action
+};
+
 // A connection lost earlier is tried once more: the server may be back.
-bool HasConnection(const Query& query)
+Reach ReachConnection(const Query& query)
 {
     DatabaseConnection* connection = query.connection();
-    return connection && (connection->isConnected() || connection->reconnect());
+    if (!connection)
+        return Reach::LostNow;
+    if (connection->isConnected())
+        return Reach::Connected;
+    if (connection->gaveUpOnServer())
+        return Reach::LostBefore;
+    if (connection->reconnect())
+        return Reach::Connected;
+    MsgBox(LostServerMessage(), {}, MsgKind::Warning);
+    return Reach::LostNow;
 }
 
 void ReportConnectionLost()
@@ -385,10 +401,8 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const std::function<vo
 bool OpenQuerySQL(Query& query, const QStringList& lines, const QVariantList& values,
                   const std::function<void()>& eachRow)
 {
-    if (!HasConnection(query)) {
-        MsgBox(LostServerMessage(), {}, MsgKind::Warning);
+    if (ReachConnection(query) != Reach::Connected)
         return false;
-    }
     query.close();
     query.sql().clear();
     for (const QString& line : lines) {
@@ -410,10 +424,8 @@ bool OpenQuerySQL(Query& query, const QStringList& lines, const QVariantList& va
 
 bool OpenQuery(Query& query, bool reportErrors, const std::function<void()>& eachRow)
 {
-    if (!HasConnection(query)) {
-        MsgBox(LostServerMessage(), {}, MsgKind::Warning);
+    if (ReachConnection(query) != Reach::Connected)
         return false;
-    }
     query.close();
     if (RefuseForbiddenStatement(query.sqlText()))
         return true;

@@ -26,7 +26,7 @@ void ReportStepError(const char* prefix, const SilentAbort& abort)
 }
 
 // Runs one set's statement; a database error is reported (by the query layer and with `prefix`) and
-// the loading goes on. False when the set could not be read to its end.
+// the loading goes on, unless the server is gone. False when the set could not be read to its end.
 bool OpenStep(Query& query, const QStringList& lines, const char* prefix,
               const std::function<void()>& eachRow = {})
 {
@@ -35,6 +35,9 @@ bool OpenStep(Query& query, const QStringList& lines, const char* prefix,
     try {
         return OpenQuery(query, true, eachRow);
     } catch (const SilentAbort& abort) {
+        // Every step after would only find the server gone again.
+        if (abort.kind() == AbortKind::LostServer)
+            throw;
         ReportStepError(prefix, abort);
         return false;
     }
