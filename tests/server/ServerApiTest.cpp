@@ -4,9 +4,11 @@
 #include "support/MariaDbEnvironment.h"
 #include "support/MariaDbSuiteIni.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace {
@@ -138,6 +140,58 @@ TEST_F(ServerApi, EveryEndpointAnswersAsTheCli)
 }
 
 // The branch stock list is the page the CLI writes, as HTML that runs no script.
+// Each movement of a day says what a planner knows it by, and purchases and production what they bring:
+// their pieces add up to the day's ordered and production sums, on exactly the days they count.
+TEST_F(ServerApi, DayItemsSayWhatTheyAreAndWhatTheyBring)
+{
+    const httplib::Result r =
+        get("/api/v1/availability?article=LS-1000&from=01.12.2026&to=15.01.2027&today=12.12.2026");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200) << r->body;
+    const QJsonArray days =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object().value("days").toArray();
+    ASSERT_FALSE(days.isEmpty());
+    const std::map<int, QString> byStatus = {{1, "issued"}, {2, "order"}, {3, "offer"}, {4, "internal"}};
+    const std::map<QString, QString> byKind = {{"repair", "workshop"},
+                                               {"transport", "transport"},
+                                               {"purchase", "purchase"},
+                                               {"production", "production"}};
+    QSet<QString> seen;
+    int incomingDays = 0;
+    for (const QJsonValue& value : days) {
+        const QJsonObject day = value.toObject();
+        const QString date = day.value("Datum").toString();
+        double purchases = 0;
+        double production = 0;
+        for (const QJsonValue& itemValue : day.value("items").toArray()) {
+            const QJsonObject item = itemValue.toObject();
+            const QString kind = item.value("kind").toString();
+            const QString movement = item.value("movement").toString();
+            seen << movement;
+            if (kind == "position") {
+                if (movement != "special") {
+                    const auto it = byStatus.find(item.value("status").toInt());
+                    EXPECT_EQ(movement, it == byStatus.end() ? QString("other") : it->second)
+                        << date.toStdString();
+                }
+                EXPECT_FALSE(item.contains("incoming"));
+                continue;
+            }
+            EXPECT_EQ(movement, byKind.at(kind)) << date.toStdString();
+            EXPECT_EQ(item.contains("incoming"), kind == "purchase" || kind == "production");
+            (kind == "purchase" ? purchases : production) += item.value("incoming").toDouble();
+        }
+        EXPECT_DOUBLE_EQ(purchases, day.value("MengeBestellt").toDouble()) << date.toStdString();
+        EXPECT_DOUBLE_EQ(production, day.value("MengeInFertigung").toDouble()) << date.toStdString();
+        incomingDays += purchases > 0 && production > 0;
+    }
+    // The demo has every kind of the showcase article within these weeks.
+    EXPECT_GT(incomingDays, 0);
+    for (const char* movement :
+         {"offer", "order", "internal", "issued", "special", "workshop", "purchase", "production"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(movement))) << movement;
+}
+
 TEST_F(ServerApi, BranchStockIsTheCliPage)
 {
     const QString file = s_dir->path(QStringLiteral("Filialbestand-cli.htm"));

@@ -100,8 +100,9 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
     if (result.outcome != BuildOutcome::Built)
         return kCommandFailed; // the hint that no kind is selected went to stderr
-    // The output needs the days only.
-    result.movements = {};
+    // The output needs the days, and the purchase and production rows for the pieces they bring.
+    result.movements.positions = std::vector<PositionRow>();
+    result.movements.repairs = std::vector<RepairRow>();
 
     const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
                                 context.from,  context.to,    arguments.today};
