@@ -171,7 +171,8 @@ async function gridAndMovements(language, width) {
   await page.keyboard.press('Enter');
   await page.waitForSelector('#why:not([hidden])');
   const why = await page.evaluate(() => ({
-    heads: [...document.querySelectorAll('#why .movement .what')].map((w) => ({ name: w.querySelector('b').textContent, pieces: w.querySelector('.pieces')?.textContent || '' })),
+    heads: [...document.querySelectorAll('#why .movement')].map((m) => ({ name: m.querySelector('.what b').textContent,
+      pieces: m.querySelector('.what .pieces')?.textContent || '', who: m.querySelector('.who')?.textContent || '' })),
     top: document.getElementById('why').getBoundingClientRect().top,
     height: window.innerHeight,
   }));
@@ -183,6 +184,8 @@ async function gridAndMovements(language, width) {
     const pieces = count === 1 ? T(language, '1 Stück') : T(language, '%1 Stück', count);
     if (item.incoming !== undefined) assert.equal(why.heads[i].pieces, T(language, 'Zugang: %1', pieces), `incoming ${i}`);
     else if (item.movement !== 'transport') assert.equal(why.heads[i].pieces, pieces, `pieces of movement ${i}`);
+    const event = [item.event, item.venue ? T(language, 'in %1', item.venue) : ''].filter(Boolean).join(' ');
+    assert.equal(why.heads[i].who, [item.customer, event].filter(Boolean).join(': '), `customer and event of movement ${i}`);
   });
   assert.ok(why.top >= 0 && why.top < why.height, 'the day\'s movements came into view');
   await noWiderThanTheScreen(page, `grid and movements, ${language} ${width}`);
@@ -193,9 +196,14 @@ async function gridAndMovements(language, width) {
   for (const image of striped) assert.match(image, /repeating-linear-gradient/);
 
   if (pictures && language === 'de' && width < 500) {
-    await page.$eval('#why', (e) => e.scrollIntoView({ block: 'end' }));
-    await page.evaluate(() => document.getElementById('gridCard').scrollIntoView({ block: 'start' }));
+    // A tall phone: the search, the grid and the day's first movements in one picture.
+    await page.setViewport({ width, height: 1180 });
+    await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: `${pictures}/screenshot-web-phone.png` });
+  }
+  if (pictures && language === 'de' && width > 1000) {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: `${pictures}/screenshot-web-desktop.png` });
   }
   await page.close();
 }
@@ -342,10 +350,10 @@ async function freeList(language, width) {
     assert.deepEqual(rows, expected.articles.map((a) => [a.article, a.type, String(a.lowestDispo), shown(language, a.lowestDay)]),
       `free list ${JSON.stringify(c)}`);
     await noWiderThanTheScreen(page, `free list, ${language} ${width}`);
-  }
-  if (pictures && language === 'de' && width < 500) {
-    await page.evaluate(() => document.getElementById('freeForm').scrollIntoView({ block: 'start' }));
-    await page.screenshot({ path: `${pictures}/screenshot-web-free.png` });
+    if (pictures && language === 'de' && width < 500 && c.group) {
+      await page.evaluate(() => document.getElementById('freeForm').scrollIntoView({ block: 'start' }));
+      await page.screenshot({ path: `${pictures}/screenshot-web-free.png` });
+    }
   }
   // A tap on an article opens its grid for the period.
   const first = await page.$('#freeTable tbody button');

@@ -185,6 +185,34 @@ TEST_F(ServerApi, DayItemsSayWhatTheyAreAndWhatTheyBring)
         EXPECT_DOUBLE_EQ(production, day.value("MengeInFertigung").toDouble()) << date.toStdString();
         incomingDays += purchases > 0 && production > 0;
     }
+    // Orders and workshop orders name their customer and event as the order check names what competes.
+    const httplib::Result check = get("/api/v1/orders/10173/check?today=12.12.2026");
+    ASSERT_TRUE(check);
+    ASSERT_EQ(check->status, 200) << check->body;
+    int named = 0;
+    for (const QJsonValue& position : QJsonDocument::fromJson(QByteArray::fromStdString(check->body))
+                                          .object()
+                                          .value("positions")
+                                          .toArray()) {
+        for (const QJsonValue& competing : position.toObject().value("competing").toArray()) {
+            const QJsonObject c = competing.toObject();
+            const QString kind = c.value("movement").toString() == "workshop" ? "repair" : "position";
+            if (kind == "position" && c.value("movement").toString() == "transport")
+                continue;
+            for (const QJsonValue& value : days) {
+                for (const QJsonValue& itemValue : value.toObject().value("items").toArray()) {
+                    const QJsonObject item = itemValue.toObject();
+                    if (item.value("kind").toString() != kind || item.value("nr") != c.value("number"))
+                        continue;
+                    for (const char* field : {"customer", "event", "venue"})
+                        EXPECT_EQ(item.value(field), c.value(field))
+                            << field << " of " << c.value("number").toInt();
+                    ++named;
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
     // The demo has every kind of the showcase article within these weeks.
     EXPECT_GT(incomingDays, 0);
     for (const char* movement :

@@ -205,7 +205,18 @@ private:
     size_t m_production = 0;
 };
 
-void WriteJsonDay(QByteArray& out, const TATDispo& day, const DispoMovements& movements)
+void AppendParty(QByteArray& out, const MovementParty& party)
+{
+    out += ", \"customer\": ";
+    AppendJsonString(out, party.customer);
+    out += ", \"event\": ";
+    AppendJsonString(out, party.event);
+    out += ", \"venue\": ";
+    AppendJsonString(out, party.venue);
+}
+
+void WriteJsonDay(QByteArray& out, const TATDispo& day, const DispoMovements& movements,
+                  const MovementParties& parties)
 {
     out += "    {\"Datum\": \"";
     AppendIsoDate(out, day.Datum);
@@ -231,13 +242,18 @@ void WriteJsonDay(QByteArray& out, const TATDispo& day, const DispoMovements& mo
         if (item.kind == DayItemKind::Purchase || item.kind == DayItemKind::Production) {
             out += ", \"incoming\": ";
             AppendJsonNumber(out, incoming(item));
+        } else if (item.kind == DayItemKind::Position) {
+            AppendParty(out, parties.orders.value(item.iTClass_AuftrNr));
+        } else if (item.kind == DayItemKind::Repair) {
+            AppendParty(out, parties.repairs.value(item.iTClass_AuftrNr));
         }
         out += '}';
     }
     out += day.Auftraege.empty() ? "]}" : "\n    ]}";
 }
 
-void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& r)
+void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& r,
+               const MovementParties& parties)
 {
     QByteArray& out = output.buffer();
     const auto key = [&out](const char* name) {
@@ -280,7 +296,7 @@ void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& 
     out += '[';
     for (size_t i = 0; i < r.FDispo.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
-        WriteJsonDay(out, r.FDispo[i], r.movements);
+        WriteJsonDay(out, r.FDispo[i], r.movements, parties);
         output.flush();
     }
     out += r.FDispo.empty() ? "]\n}\n" : "\n  ]\n}\n";
@@ -422,9 +438,15 @@ void WriteJsonItem(QByteArray& out, const TATAuftr& item)
 bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
                    const BuildDispoResult& result)
 {
+    return WriteDayTable(out, format, header, result, MovementParties());
+}
+
+bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
+                   const BuildDispoResult& result, const MovementParties& parties)
+{
     Output output(out);
     if (format == QLatin1String("json"))
-        WriteJson(output, header, result);
+        WriteJson(output, header, result, parties);
     else if (format == QLatin1String("csv"))
         WriteCsv(output, result);
     else
