@@ -432,12 +432,20 @@ async function headerSearchAndLanguage(language, width) {
   await noWiderThanTheScreen(page, `header, ${language} ${width}`);
   const header = await page.$eval('header', (h) => [h.scrollWidth, h.clientWidth]);
   assert.ok(header[0] <= header[1], 'the header fits');
-  // Shortages: each article is a button a keyboard reaches.
+  // Shortages as the CLI lists them, each article a button the keyboard reaches and opens.
   await setPeriod(page, language, from, to);
+  await setField(page, '#branch', 'ZENT');
   await page.click('#shortages');
   await settled(page);
-  const rows = await page.$$eval('#shortageTable tbody tr', (r) => r.map((row) => row.querySelector('button')?.tabIndex));
-  for (const tabIndex of rows) assert.equal(tabIndex, 0, 'a shortage row is reached by Tab');
+  const expected = runCli('shortages', '--from', dotted(from), '--to', dotted(to), '--branch', 'ZENT');
+  assert.ok(expected.articles.length > 0, 'the demo runs short in its branch');
+  const rows = await page.$$eval('#shortageTable tbody tr', (r) => r.map((row) => [...row.cells].map((c) => c.textContent)));
+  assert.deepEqual(rows, expected.articles.map((a) => [a.article, a.type, String(a.lowestDispo), shown(language, a.firstShortDay), String(a.shortDays)]));
+  await noWiderThanTheScreen(page, `shortages, ${language} ${width}`);
+  await page.focus('#shortageTable tbody button');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((a) => document.getElementById('gridTitle').textContent.startsWith(a) &&
+    !document.getElementById('gridCard').classList.contains('stale'), {}, expected.articles[0].article);
   // The language switch rewrites the date fields in the new language's form.
   const other = language === 'de' ? 'en' : 'de';
   await page.select('#language', other);

@@ -220,6 +220,27 @@ TEST_F(ServerApi, DayItemsSayWhatTheyAreAndWhatTheyBring)
         EXPECT_TRUE(seen.contains(QString::fromLatin1(movement))) << movement;
 }
 
+// The page's files go compressed to a browser that takes gzip, the same bytes once unpacked.
+TEST_F(ServerApi, PageFilesAreGzippedForAClientThatTakesIt)
+{
+    for (const char* path : {"/", "/app.js", "/app.css", "/icon.svg"}) {
+        SCOPED_TRACE(path);
+        auto client = s_server->client();
+        client->set_decompress(false);
+        const httplib::Result plain = client->Get(path, {{"Accept-Encoding", "identity"}});
+        const httplib::Result zipped = client->Get(path, {{"Accept-Encoding", "gzip, deflate, br"}});
+        ASSERT_TRUE(plain && zipped);
+        ASSERT_EQ(plain->status, 200);
+        ASSERT_EQ(zipped->status, 200);
+        EXPECT_FALSE(plain->has_header("Content-Encoding"));
+        EXPECT_EQ(zipped->get_header_value("Content-Encoding"), "gzip");
+        EXPECT_EQ(zipped->get_header_value("Vary"), "Accept-Encoding");
+        EXPECT_FALSE(plain->body.empty());
+        EXPECT_TRUE(Gunzip(QByteArray::fromStdString(zipped->body)) ==
+                    QByteArray::fromStdString(plain->body));
+    }
+}
+
 TEST_F(ServerApi, BranchStockIsTheCliPage)
 {
     const QString file = s_dir->path(QStringLiteral("Filialbestand-cli.htm"));
