@@ -195,7 +195,7 @@ async function gridAndMovements(language, width) {
     .map((e) => getComputedStyle(e, '::before').backgroundImage));
   for (const image of striped) assert.match(image, /repeating-linear-gradient/);
 
-  if (pictures && language === 'de' && width < 500) {
+  if (pictures && language === 'de' && width === 375) {
     // A tall phone: the search, the grid and the day's first movements in one picture.
     await page.setViewport({ width, height: 1180 });
     await page.evaluate(() => window.scrollTo(0, 0));
@@ -350,7 +350,7 @@ async function freeList(language, width) {
     assert.deepEqual(rows, expected.articles.map((a) => [a.article, a.type, String(a.lowestDispo), shown(language, a.lowestDay)]),
       `free list ${JSON.stringify(c)}`);
     await noWiderThanTheScreen(page, `free list, ${language} ${width}`);
-    if (pictures && language === 'de' && width < 500 && c.group) {
+    if (pictures && language === 'de' && width === 375 && c.group) {
       await page.evaluate(() => document.getElementById('freeForm').scrollIntoView({ block: 'start' }));
       await page.screenshot({ path: `${pictures}/screenshot-web-free.png` });
     }
@@ -402,7 +402,7 @@ async function orderCheck(language, width) {
   await page.keyboard.press('Enter');
   await settled(page);
   assert.equal(await page.$eval('#orderMessage', (e) => e.textContent), '', 'the answer clears the old error');
-  if (pictures && language === 'de' && width < 500) {
+  if (pictures && language === 'de' && width === 375) {
     await page.evaluate(() => document.getElementById('orderForm').scrollIntoView({ block: 'start' }));
     await page.screenshot({ path: `${pictures}/screenshot-web-order.png` });
   }
@@ -494,7 +494,11 @@ for (const language of ['de', 'en']) {
   }
   cases.push([`sequences ${language}`, () => sequences(language, 375)]);
 }
-cases.push(['header at 320 px', () => headerSearchAndLanguage('de', 320)]);
+// The narrowest phone: every view still fits.
+cases.push(['grid and movements at 320 px', () => gridAndMovements('de', 320)]);
+cases.push(['free list at 320 px', () => freeList('en', 320)]);
+cases.push(['order check at 320 px', () => orderCheck('de', 320)]);
+cases.push(['header at 320 px', () => headerSearchAndLanguage('en', 320)]);
 cases.push(['local day', localDay]);
 cases.push(['no German in English', noGermanInEnglish]);
 
