@@ -178,6 +178,8 @@ async function gridAndMovements(language, width) {
   }));
   const items = table.days[busiest].items;
   assert.equal(why.heads.length, items.length, 'one entry per movement of the day');
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.day, document.getElementById('announce').textContent]),
+    [table.days[busiest].Datum, await page.$eval('#why h3', (h) => h.textContent)], 'the focus stays on the day, its opening is announced');
   items.forEach((item, i) => {
     assert.equal(why.heads[i].name, `${T(language, LEGEND[item.movement])} ${item.nr}`, `kind of movement ${i}`);
     const count = item.incoming ?? item.qty;

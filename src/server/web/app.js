@@ -523,6 +523,7 @@ function drawGrid(table) {
   $('staleNote').hidden = true;
   $('why').hidden = true;
   $('why').replaceChildren();
+  $('announce').textContent = '';
   $('gridTitle').textContent = table.branch ? t('%1 – Filiale %2', table.article, table.branch) : table.article;
   const stock = table.stock.groupWide !== undefined && table.branch
     ? t('Bestand %1, konzernweit %2', figure(table.stock.disposable), figure(table.stock.groupWide))
@@ -669,10 +670,11 @@ function showWhy(day, column, scroll) {
   const why = $('why');
   why.hidden = false;
   const title = el('h3', dayText(day, shown.table));
-  title.tabIndex = -1;
   const list = el('ul', undefined, 'movements');
   list.append(...day.items.map(movementEntry));
   why.replaceChildren(title, day.items.length ? list : el('p', t('Nichts belegt diesen Tag.'), 'muted'));
+  // The focus stays on the day for the arrow keys; a screen reader hears which day opened.
+  if (scroll) $('announce').textContent = title.textContent;
   if (scroll) {
     const r = why.getBoundingClientRect();
     if (r.top < 0 || r.bottom > window.innerHeight)
