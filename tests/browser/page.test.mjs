@@ -494,7 +494,7 @@ for (const language of ['de', 'en']) {
     cases.push([`order check ${language} ${width}`, () => orderCheck(language, width)]);
     cases.push([`header, search and language ${language} ${width}`, () => headerSearchAndLanguage(language, width)]);
   }
-  cases.push([`sequences ${language}`, () => sequences(language, 375)]);
+  cases.push([`sequences ${language}`, () => sequences(language, language === 'de' ? 375 : 1366)]);
 }
 // The narrowest phone: every view still fits.
 cases.push(['grid and movements at 320 px', () => gridAndMovements('de', 320)]);
