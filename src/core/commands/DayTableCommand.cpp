@@ -170,8 +170,11 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
 
     // A planner knows a movement by its customer and event: the JSON names them.
     MovementParties parties;
-    if (arguments.format == QLatin1String("json") && !ReadParties(connection, result.FDispo, parties))
+    if (arguments.format == QLatin1String("json") && !ReadParties(connection, result.FDispo, parties)) {
+        Fail(Text::tr("Die Tabelle ist unvollständig: beim Lesen der Daten ist ein Fehler aufgetreten."),
+             FailKind::Incomplete);
         return kCommandFailed;
+    }
 
     const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
                                 context.from,  context.to,    arguments.today};
