@@ -213,13 +213,12 @@ async function api(path, options = {}) {
 
 // One request at a time per question: a new one cancels the one before, and an answer that is not the
 // latest's is dropped, however late it comes.
-const running = new Map(); // question -> { controller, id }
-let serial = 0;
+const running = new Map(); // question -> { controller }
 
 async function latest(question, path) {
   const old = running.get(question);
   if (old) old.controller.abort();
-  const mine = { controller: new AbortController(), id: ++serial };
+  const mine = { controller: new AbortController() };
   running.set(question, mine);
   showProgress();
   try {
