@@ -31,6 +31,10 @@
         <source>Die Anmeldung wird als application/json erwartet.</source>
         <translation>The login is expected as application/json.</translation>
     </message>
+    <message>
+        <source>Zu viele fehlgeschlagene Anmeldungen: bitte in 1 Sekunde wieder versuchen.</source>
+        <translation>Too many failed logins: please try again in 1 second.</translation>
+    </message>
 </context>
 <context>
     <name>ArticleBar</name>
@@ -4025,10 +4029,6 @@ Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seco
         <translation>Short days</translation>
     </message>
     <message>
-        <source>Bitte neu anmelden.</source>
-        <translation>Please log in again.</translation>
-    </message>
-    <message>
         <source>Fehler %1</source>
         <translation>Error %1</translation>
     </message>
@@ -4053,32 +4053,8 @@ Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seco
         <translation>Stock %1</translation>
     </message>
     <message>
-        <source>%1: %2 frei</source>
-        <translation>%1: %2 free</translation>
-    </message>
-    <message>
-        <source>%1: %2 frei von %3</source>
-        <translation>%1: %2 free of %3</translation>
-    </message>
-    <message>
         <source>Nichts belegt diesen Tag.</source>
         <translation>Nothing uses this day.</translation>
-    </message>
-    <message>
-        <source>Art</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Nr.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Menge</source>
-        <translation>Qty</translation>
     </message>
     <message>
         <source>Fehlmengen werden gesucht …</source>
@@ -4191,6 +4167,246 @@ Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seco
     <message>
         <source>Sa</source>
         <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Gefundene Artikel</source>
+        <translation>Articles found</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Artikel gefunden: bitte genauer suchen.</source>
+        <translation>More than %1 articles found: please narrow the search.</translation>
+    </message>
+    <message>
+        <source>TT</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>JJJJ</source>
+        <translation>YYYY</translation>
+    </message>
+    <message>
+        <source>Datum als %1</source>
+        <translation>Date as %1</translation>
+    </message>
+    <message>
+        <source>Bitte ein Datum eingeben.</source>
+        <translation>Please enter a date.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gültiges Datum.</source>
+        <translation>&quot;%1&quot; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Zeitraums liegt vor seinem Anfang.</source>
+        <translation>The end of the period lies before its start.</translation>
+    </message>
+    <message>
+        <source>Verfügbarkeit von %1 wird berechnet …</source>
+        <translation>Computing the availability of %1 …</translation>
+    </message>
+    <message>
+        <source>Die Anzeige gilt noch für %1. „Verfügbarkeit anzeigen“ zeigt die Eingaben.</source>
+        <translation>This still shows %1. &quot;Show availability&quot; shows what is entered.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung ist abgelaufen. Bitte neu anmelden.</source>
+        <translation>The login has expired. Please log in again.</translation>
+    </message>
+    <message>
+        <source>Zu viele Versuche. Bitte etwas warten.</source>
+        <translation>Too many tries. Please wait a little.</translation>
+    </message>
+    <message>
+        <source>Das ist nicht zu finden oder nicht erlaubt.</source>
+        <translation>This cannot be found or is not allowed.</translation>
+    </message>
+    <message>
+        <source>Die Angaben wurden nicht angenommen. Bitte prüfen.</source>
+        <translation>The entries were not accepted. Please check them.</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht vollständig gelesen werden. Bitte noch einmal versuchen.</source>
+        <translation>The data could not be read in full. Please try again.</translation>
+    </message>
+    <message>
+        <source>Der Dienst kann gerade nicht antworten. Bitte gleich noch einmal versuchen.</source>
+        <translation>The service cannot answer right now. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Der Dienst ist nicht erreichbar. Bitte die Verbindung prüfen.</source>
+        <translation>The service cannot be reached. Please check the connection.</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 frei – Bestand %4, belegt %5</source>
+        <translation>%1 %2: %3 free – stock %4, in use %5</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Aktiv/Ausgegeben</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Transport SendeAuftrag</source>
+        <translation>Transport send order</translation>
+    </message>
+    <message>
+        <source>Transport EmpfangsAuftrag</source>
+        <translation>Transport receive order</translation>
+    </message>
+    <message>
+        <source>RückTransport SendeAuftrag</source>
+        <translation>Return send order</translation>
+    </message>
+    <message>
+        <source>RückTransport EmpfangsAuftrag</source>
+        <translation>Return receive order</translation>
+    </message>
+    <message>
+        <source>ausgegeben</source>
+        <translation>issued</translation>
+    </message>
+    <message>
+        <source>interner Auftrag</source>
+        <translation>internal order</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>Status %1</source>
+        <translation>Status %1</translation>
+    </message>
+    <message>
+        <source>Zugang: %1</source>
+        <translation>Incoming: %1</translation>
+    </message>
+    <message>
+        <source>%1 Stück</source>
+        <translation>%1 pieces</translation>
+    </message>
+    <message>
+        <source>1 Stück</source>
+        <translation>1 piece</translation>
+    </message>
+    <message>
+        <source>verfügbar ab %1</source>
+        <translation>available from %1</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Freie Artikel im Zeitraum</source>
+        <translation>Free articles in the period</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Mindestens frei</source>
+        <translation>Free at least</translation>
+    </message>
+    <message>
+        <source>Freie Artikel anzeigen</source>
+        <translation>Show free articles</translation>
+    </message>
+    <message>
+        <source>Knappster Tag</source>
+        <translation>Tightest day</translation>
+    </message>
+    <message>
+        <source>Bitte bei „Mindestens frei“ eine ganze Zahl eingeben.</source>
+        <translation>Please enter a whole number for &quot;Free at least&quot;.</translation>
+    </message>
+    <message>
+        <source>Freie Artikel werden gesucht …</source>
+        <translation>Searching for free articles …</translation>
+    </message>
+    <message>
+        <source>Kein Artikel ist im ganzen Zeitraum so oft frei.</source>
+        <translation>No article is free that often over the whole period.</translation>
+    </message>
+    <message>
+        <source>Mindestens %1 frei: %2 bis %3</source>
+        <translation>At least %1 free: %2 to %3</translation>
+    </message>
+    <message>
+        <source>Filiale %1</source>
+        <translation>Branch %1</translation>
+    </message>
+    <message>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>Auftrag prüfen</source>
+        <translation>Check order</translation>
+    </message>
+    <message>
+        <source>Auftragsnummer</source>
+        <translation>Order number</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Bitte eine Auftragsnummer aus Ziffern eingeben.</source>
+        <translation>Please enter an order number in digits.</translation>
+    </message>
+    <message>
+        <source>Auftrag %1 wird geprüft …</source>
+        <translation>Checking order %1 …</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: lieferbar</source>
+        <translation>Order %1: deliverable</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: nicht lieferbar</source>
+        <translation>Order %1: not deliverable</translation>
+    </message>
+    <message>
+        <source>Auftrag %1: nicht vollständig prüfbar</source>
+        <translation>Order %1: cannot be checked fully</translation>
+    </message>
+    <message>
+        <source>Artikel nicht gefunden: nicht geprüft</source>
+        <translation>Article not found: not checked</translation>
+    </message>
+    <message>
+        <source>ohne Zeitraum: belegt nichts</source>
+        <translation>no period: uses nothing</translation>
+    </message>
+    <message>
+        <source>es fehlen %1 – am %2 bleiben %3</source>
+        <translation>%1 missing – %3 left on %2</translation>
+    </message>
+    <message>
+        <source>lieferbar – am %1 bleiben %2 frei</source>
+        <translation>deliverable – %2 free left on %1</translation>
+    </message>
+    <message>
+        <source>Was am %1 sonst belegt (%2)</source>
+        <translation>What else is in use on %1 (%2)</translation>
     </message>
 </context>
 <context>

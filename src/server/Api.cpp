@@ -206,8 +206,11 @@ void Login(const ApiContext& context, const HttpRequest& request, HttpResponse& 
     }
     if (const auto wait = context.throttle->wait(user.toString(), request.peer); wait.count() > 0) {
         response.setHeader("Retry-After", QByteArray::number(static_cast<qint64>(wait.count())));
-        SendError(response, 429,
-                  Text::tr("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 Sekunden wieder versuchen.")
+        SendError(
+            response, 429,
+            wait.count() == 1
+                ? Text::tr("Zu viele fehlgeschlagene Anmeldungen: bitte in 1 Sekunde wieder versuchen.")
+                : Text::tr("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 Sekunden wieder versuchen.")
                       .arg(wait.count()));
         return;
     }

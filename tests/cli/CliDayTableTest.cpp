@@ -199,4 +199,31 @@ TEST_F(CliDayTable, ADatabaseErrorExitsOneAndWritesNoTable)
     }
 }
 
+// JSON names each movement's customer and event from the order heads; when they cannot be read, the
+// table is not printed as if nobody had booked: exit 1. The other formats do not read them.
+TEST_F(CliDayTable, UnreadableOrderHeadsFailOnlyTheJson)
+{
+    WriteDamagedCopy(*s_dir, QStringLiteral("broken.sqlite"), QStringLiteral("BROKEN.INI"), "MAUFKO",
+                     "VERANSTNAME");
+    const struct
+    {
+        const char* format;
+        int exitCode;
+    } cases[] = {{"json", 1}, {"csv", 0}, {"table", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Run r =
+            run({QStringLiteral("--from"), QStringLiteral("10.12.2026"), QStringLiteral("--to"),
+                 QStringLiteral("16.12.2026"), QStringLiteral("--format"), QString::fromLatin1(c.format)},
+                QStringLiteral("BROKEN"));
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(r.errText().contains(QLatin1String("VERANSTNAME"))) << r.err.toStdString();
+            EXPECT_TRUE(r.errText().trimmed().endsWith(QStringLiteral(
+                "Die Tabelle wird nicht ausgegeben, weil beim Lesen der Daten ein Fehler aufgetreten ist.")));
+            EXPECT_TRUE(r.out.isEmpty());
+        }
+    }
+}
+
 } // namespace

@@ -4,9 +4,11 @@
 #include "support/MariaDbEnvironment.h"
 #include "support/MariaDbSuiteIni.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace {
@@ -138,6 +140,107 @@ TEST_F(ServerApi, EveryEndpointAnswersAsTheCli)
 }
 
 // The branch stock list is the page the CLI writes, as HTML that runs no script.
+// Each movement of a day says what a planner knows it by, and purchases and production what they bring:
+// their pieces add up to the day's ordered and production sums, on exactly the days they count.
+TEST_F(ServerApi, DayItemsSayWhatTheyAreAndWhatTheyBring)
+{
+    const httplib::Result r =
+        get("/api/v1/availability?article=LS-1000&from=01.12.2026&to=15.01.2027&today=12.12.2026");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200) << r->body;
+    const QJsonArray days =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object().value("days").toArray();
+    ASSERT_FALSE(days.isEmpty());
+    const std::map<int, QString> byStatus = {{1, "issued"}, {2, "order"}, {3, "offer"}, {4, "internal"}};
+    const std::map<QString, QString> byKind = {{"repair", "workshop"},
+                                               {"transport", "transport"},
+                                               {"purchase", "purchase"},
+                                               {"production", "production"}};
+    QSet<QString> seen;
+    int incomingDays = 0;
+    for (const QJsonValue& value : days) {
+        const QJsonObject day = value.toObject();
+        const QString date = day.value("Datum").toString();
+        double purchases = 0;
+        double production = 0;
+        for (const QJsonValue& itemValue : day.value("items").toArray()) {
+            const QJsonObject item = itemValue.toObject();
+            const QString kind = item.value("kind").toString();
+            const QString movement = item.value("movement").toString();
+            seen << movement;
+            if (kind == "position") {
+                if (movement != "special") {
+                    const auto it = byStatus.find(item.value("status").toInt());
+                    EXPECT_EQ(movement, it == byStatus.end() ? QString("other") : it->second)
+                        << date.toStdString();
+                }
+                EXPECT_FALSE(item.contains("incoming"));
+                continue;
+            }
+            EXPECT_EQ(movement, byKind.at(kind)) << date.toStdString();
+            EXPECT_EQ(item.contains("incoming"), kind == "purchase" || kind == "production");
+            (kind == "purchase" ? purchases : production) += item.value("incoming").toDouble();
+        }
+        EXPECT_DOUBLE_EQ(purchases, day.value("MengeBestellt").toDouble()) << date.toStdString();
+        EXPECT_DOUBLE_EQ(production, day.value("MengeInFertigung").toDouble()) << date.toStdString();
+        incomingDays += purchases > 0 && production > 0;
+    }
+    // Orders and workshop orders name their customer and event as the order check names what competes.
+    const httplib::Result check = get("/api/v1/orders/10173/check?today=12.12.2026");
+    ASSERT_TRUE(check);
+    ASSERT_EQ(check->status, 200) << check->body;
+    int named = 0;
+    for (const QJsonValue& position : QJsonDocument::fromJson(QByteArray::fromStdString(check->body))
+                                          .object()
+                                          .value("positions")
+                                          .toArray()) {
+        for (const QJsonValue& competing : position.toObject().value("competing").toArray()) {
+            const QJsonObject c = competing.toObject();
+            const QString kind = c.value("movement").toString() == "workshop" ? "repair" : "position";
+            if (kind == "position" && c.value("movement").toString() == "transport")
+                continue;
+            for (const QJsonValue& value : days) {
+                for (const QJsonValue& itemValue : value.toObject().value("items").toArray()) {
+                    const QJsonObject item = itemValue.toObject();
+                    if (item.value("kind").toString() != kind || item.value("nr") != c.value("number"))
+                        continue;
+                    for (const char* field : {"customer", "event", "venue"})
+                        EXPECT_EQ(item.value(field), c.value(field))
+                            << field << " of " << c.value("number").toInt();
+                    ++named;
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
+    // The demo has every kind of the showcase article within these weeks.
+    EXPECT_GT(incomingDays, 0);
+    for (const char* movement :
+         {"offer", "order", "internal", "issued", "special", "workshop", "purchase", "production"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(movement))) << movement;
+}
+
+// The page's files go compressed to a browser that takes gzip, the same bytes once unpacked.
+TEST_F(ServerApi, PageFilesAreGzippedForAClientThatTakesIt)
+{
+    for (const char* path : {"/", "/app.js", "/app.css", "/icon.svg"}) {
+        SCOPED_TRACE(path);
+        auto client = s_server->client();
+        client->set_decompress(false);
+        const httplib::Result plain = client->Get(path, {{"Accept-Encoding", "identity"}});
+        const httplib::Result zipped = client->Get(path, {{"Accept-Encoding", "gzip, deflate, br"}});
+        ASSERT_TRUE(plain && zipped);
+        ASSERT_EQ(plain->status, 200);
+        ASSERT_EQ(zipped->status, 200);
+        EXPECT_FALSE(plain->has_header("Content-Encoding"));
+        EXPECT_EQ(zipped->get_header_value("Content-Encoding"), "gzip");
+        EXPECT_EQ(zipped->get_header_value("Vary"), "Accept-Encoding");
+        EXPECT_FALSE(plain->body.empty());
+        EXPECT_TRUE(Gunzip(QByteArray::fromStdString(zipped->body)) ==
+                    QByteArray::fromStdString(plain->body));
+    }
+}
+
 TEST_F(ServerApi, BranchStockIsTheCliPage)
 {
     const QString file = s_dir->path(QStringLiteral("Filialbestand-cli.htm"));

@@ -8,7 +8,7 @@ namespace {
 
 // The status of a login from `address` (one of this machine's loopback addresses).
 int LoginFrom(const ServerProcess& server, const char* address, const QString& user, const char* password,
-              std::string* retryAfter = nullptr)
+              std::string* retryAfter = nullptr, QString* error = nullptr)
 {
     std::unique_ptr<httplib::Client> client = server.client();
     client->set_interface(address);
@@ -18,6 +18,11 @@ int LoginFrom(const ServerProcess& server, const char* address, const QString& u
         return -1;
     if (retryAfter)
         *retryAfter = r->get_header_value("Retry-After");
+    if (error)
+        *error = QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
+                     .object()
+                     .value(QStringLiteral("error"))
+                     .toString();
     return r->status;
 }
 
@@ -44,11 +49,20 @@ TEST(ServerLoginThrottle, SpellingsAndFloodsAreSlowedWhereTheyComeFrom)
         for (const QString& name : spellings) {
             SCOPED_TRACE(name.toStdString());
             std::string retryAfter;
-            const int status = LoginFrom(server, attacker, name, "FALSCH", &retryAfter);
+            QString error;
+            const int status = LoginFrom(server, attacker, name, "FALSCH", &retryAfter, &error);
             ASSERT_TRUE(status == 403 || status == 429) << status;
             checked += status == 403;
             if (status == 429) {
-                EXPECT_GE(std::stoi(retryAfter), 1);
+                const int wait = std::stoi(retryAfter);
+                EXPECT_GE(wait, 1);
+                // The sentence names the same wait, a single second in the singular.
+                EXPECT_EQ(error, wait == 1
+                                     ? QStringLiteral("Zu viele fehlgeschlagene Anmeldungen: bitte in 1 "
+                                                      "Sekunde wieder versuchen.")
+                                     : QStringLiteral("Zu viele fehlgeschlagene Anmeldungen: bitte in %1 "
+                                                      "Sekunden wieder versuchen.")
+                                           .arg(wait));
             }
         }
     }

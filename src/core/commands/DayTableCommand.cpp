@@ -11,11 +11,14 @@
 #include "core/data/FetchAhead.h"
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
+#include "core/data/SqlLiterals.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
 #include "core/reports/BranchList.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -71,6 +74,67 @@ std::vector<QStringList> DayTableStatements(const Session& session, const Moveme
     return statements;
 }
 
+constexpr qsizetype kNumbersPerStatement = 500;
+
+// Customer, event and venue of the orders and workshop orders on the table's days, one statement per 500
+// numbers. False when a statement failed (reported).
+bool ReadParties(DatabaseConnection& connection, const std::vector<TATDispo>& days, MovementParties& parties)
+{
+    QSet<int> orderSet, repairSet;
+    for (const TATDispo& day : days) {
+        for (const TATAuftr& item : day.Auftraege) {
+            if (item.kind == DayItemKind::Position)
+                orderSet.insert(item.iTClass_AuftrNr);
+            else if (item.kind == DayItemKind::Repair)
+                repairSet.insert(item.iTClass_AuftrNr);
+        }
+    }
+    struct Heads
+    {
+        QList<int> numbers;
+        QString select;
+        QString key;
+        QHash<int, MovementParty>* into;
+    };
+    Heads heads[] = {
+        {orderSet.values(),
+         QStringLiteral("SELECT AUFTRNR, ADRKURZNAME, VERANSTNAME, VERANSTORT FROM ~MAUFKO"),
+         QStringLiteral("AUFTRNR"), &parties.orders},
+        {repairSet.values(), QStringLiteral("SELECT REPNR, KUNDKURZNAME, FEHLERKURZ, REPORT FROM ~REPAUF"),
+         QStringLiteral("REPNR"), &parties.repairs},
+    };
+    std::vector<std::pair<QStringList, QHash<int, MovementParty>*>> statements;
+    for (Heads& h : heads) {
+        std::sort(h.numbers.begin(), h.numbers.end());
+        for (qsizetype i = 0; i < h.numbers.size(); i += kNumbersPerStatement) {
+            QStringList in;
+            for (const int n : h.numbers.mid(i, kNumbersPerStatement))
+                in << IntToSqlText(n);
+            statements.push_back(
+                {{h.select, QStringLiteral("WHERE %1 IN (%2)").arg(h.key, in.join(QLatin1Char(',')))},
+                 h.into});
+        }
+    }
+    std::vector<QStringList> lines;
+    for (const auto& statement : statements)
+        lines.push_back(statement.first);
+    try {
+        const FetchAhead ahead(&connection, lines);
+        Query q(&connection, QStringLiteral("qryKoepfe"));
+        for (const auto& [statement, into] : statements) {
+            const bool read = OpenQuerySQL(q, statement, [&q, into = into] {
+                into->insert(FieldInt(q, 0), {FieldStr(q, 1), FieldStr(q, 2), FieldStr(q, 3)});
+            });
+            CloseQuery(&q);
+            if (!read)
+                return false;
+        }
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int RunDayTableCommand(const CommandArguments& arguments, const Session& session,
@@ -100,12 +164,17 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     BuildDispoResult result = BuildDispo(dm, *engine, context, arguments.today);
     if (result.outcome != BuildOutcome::Built)
         return kCommandFailed; // the hint that no kind is selected went to stderr
-    // The output needs the days only.
-    result.movements = {};
+    // The output needs the days, and the purchase and production rows for the pieces they bring.
+    result.movements.positions = std::vector<PositionRow>();
+    result.movements.repairs = std::vector<RepairRow>();
 
+    // A planner knows a movement by its customer and event: the JSON names them.
+    MovementParties parties;
+    const bool partiesRead =
+        arguments.format != QLatin1String("json") || ReadParties(connection, result.FDispo, parties);
     // A table without the rows a failed statement would have given is not written at all.
-    if (feedback.faults() > 0) {
-        if (connection.isConnected())
+    if (!partiesRead || feedback.faults() > 0) {
+        if (connection.isConnected()) // a lost server was said in its own line
             Fail(Text::tr("Die Tabelle wird nicht ausgegeben, weil beim Lesen der Daten ein Fehler "
                           "aufgetreten ist."),
                  FailKind::Incomplete);
@@ -113,7 +182,7 @@ int RunDayTableCommand(const CommandArguments& arguments, const Session& session
     }
     const DayTableHeader header{context.artNr, context.lfdNr, context.branch,
                                 context.from,  context.to,    arguments.today};
-    if (!WriteDayTable(CommandOut(), arguments.format, header, result)) {
+    if (!WriteDayTable(CommandOut(), arguments.format, header, result, parties)) {
         Fail(Text::tr("Die Tabelle konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return kCommandFailed;
     }

@@ -5,6 +5,7 @@
 #include "core/data/ShortDate.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/DayFields.h"
+#include "core/dispo/DayRules.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -136,7 +137,86 @@ private:
     bool m_ok = true;
 };
 
-void WriteJsonDay(QByteArray& out, const TATDispo& day)
+// What a planner knows a movement by, as the order check's competing movements name it; purchases and
+// production bring pieces instead.
+const char* MovementKey(const TATAuftr& item)
+{
+    switch (item.kind) {
+    case DayItemKind::Position:
+        break;
+    case DayItemKind::Transport:
+        return "transport";
+    case DayItemKind::Repair:
+        return "workshop";
+    case DayItemKind::Purchase:
+        return "purchase";
+    case DayItemKind::Production:
+        return "production";
+    }
+    if (item.iTClass_fuer_Anzeige_SonderStatus == 1)
+        return "special";
+    switch (item.iTClass_StatusNr) {
+    case 1:
+        return "issued";
+    case 2:
+        return "order";
+    case 3:
+        return "offer";
+    case 4:
+        return "internal";
+    case 6:
+        return "closed";
+    default:
+        return "other";
+    }
+}
+
+// The pieces a purchase or production item brings on its day. The day keeps only its number, so its
+// row is found again among the movements: the engine books each day's items in the rows' order.
+class IncomingPieces
+{
+public:
+    IncomingPieces(const DispoMovements& movements, const QDate& day) : m_movements(movements), m_day(day) {}
+
+    double operator()(const TATAuftr& item)
+    {
+        if (item.kind == DayItemKind::Purchase) {
+            const std::vector<PurchaseRow>& rows = m_movements.purchases;
+            while (m_purchase < rows.size()) {
+                const PurchaseRow& row = rows[m_purchase++];
+                if (row.BESTNR == item.iTClass_AuftrNr && PurchaseCounts(row, m_day))
+                    return row.AUFTRMENGE - row.BISHLIEFERMENGE;
+            }
+        } else {
+            const std::vector<ProductionRow>& rows = m_movements.productions;
+            while (m_production < rows.size()) {
+                const ProductionRow& row = rows[m_production++];
+                if (row.AUFTRNR == item.iTClass_AuftrNr && ProductionCounts(row, m_day))
+                    return (row.MENGESOLL - row.MENGEFERTIG) * row.VERP_EINHEIT;
+            }
+        }
+        return std::nan("");
+    }
+
+private:
+    const DispoMovements& m_movements;
+    QDate m_day;
+    size_t m_purchase = 0;
+    size_t m_production = 0;
+};
+
+void AppendParty(QByteArray& out, const MovementParty& party)
+{
+    out += ", \"customer\": ";
+    AppendJsonString(out, party.customer);
+    out += ", \"event\": ";
+    AppendJsonString(out, party.event);
+    out += ", \"venue\": ";
+    AppendJsonString(out, party.venue);
+}
+
+void WriteJsonDay(QByteArray& out, const TATDispo& day, const DispoMovements& movements,
+                  const MovementParties& parties)
 {
     out += "    {\"Datum\": \"";
     AppendIsoDate(out, day.Datum);
@@ -150,14 +230,30 @@ void WriteJsonDay(QByteArray& out, const TATDispo& day)
     out += ", \"StatusCl\": ";
     out += QByteArray::number(day.StatusCl);
     out += ", \"items\": [";
+    IncomingPieces incoming(movements, day.Datum);
     for (size_t i = 0; i < day.Auftraege.size(); ++i) {
+        const TATAuftr& item = day.Auftraege[i];
         out += i == 0 ? "\n      " : ",\n      ";
-        WriteJsonItem(out, day.Auftraege[i]);
+        WriteJsonItem(out, item);
+        out.chop(1);
+        out += ", \"movement\": \"";
+        out += MovementKey(item);
+        out += '"';
+        if (item.kind == DayItemKind::Purchase || item.kind == DayItemKind::Production) {
+            out += ", \"incoming\": ";
+            AppendJsonNumber(out, incoming(item));
+        } else if (item.kind == DayItemKind::Position) {
+            AppendParty(out, parties.orders.value(item.iTClass_AuftrNr));
+        } else if (item.kind == DayItemKind::Repair) {
+            AppendParty(out, parties.repairs.value(item.iTClass_AuftrNr));
+        }
+        out += '}';
     }
     out += day.Auftraege.empty() ? "]}" : "\n    ]}";
 }
 
-void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& r)
+void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& r,
+               const MovementParties& parties)
 {
     QByteArray& out = output.buffer();
     const auto key = [&out](const char* name) {
@@ -200,7 +296,7 @@ void WriteJson(Output& output, const DayTableHeader& h, const BuildDispoResult& 
     out += '[';
     for (size_t i = 0; i < r.FDispo.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
-        WriteJsonDay(out, r.FDispo[i]);
+        WriteJsonDay(out, r.FDispo[i], r.movements, parties);
         output.flush();
     }
     out += r.FDispo.empty() ? "]\n}\n" : "\n  ]\n}\n";
@@ -342,9 +438,15 @@ void WriteJsonItem(QByteArray& out, const TATAuftr& item)
 bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
                    const BuildDispoResult& result)
 {
+    return WriteDayTable(out, format, header, result, MovementParties());
+}
+
+bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
+                   const BuildDispoResult& result, const MovementParties& parties)
+{
     Output output(out);
     if (format == QLatin1String("json"))
-        WriteJson(output, header, result);
+        WriteJson(output, header, result, parties);
     else if (format == QLatin1String("csv"))
         WriteCsv(output, result);
     else

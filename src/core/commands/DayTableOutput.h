@@ -2,6 +2,7 @@
 
 #include "core/dispo/BuildDispo.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdio>
 
@@ -24,3 +25,23 @@ void WriteJsonItem(QByteArray& out, const TATAuftr& item);
 
 bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
                    const BuildDispoResult& result);
+
+// Customer, event and venue of an order (a workshop order: customer, fault text and place of repair), as
+// its head names them.
+struct MovementParty
+{
+    QString customer;
+    QString event;
+    QString venue;
+};
+
+struct MovementParties
+{
+    QHash<int, MovementParty> orders;  // by AUFTRNR
+    QHash<int, MovementParty> repairs; // by REPNR
+};
+
+// The same, the JSON items of orders and workshop orders naming their customer, event and venue (empty
+// where the head names none).
+bool WriteDayTable(std::FILE* out, const QString& format, const DayTableHeader& header,
+                   const BuildDispoResult& result, const MovementParties& parties);
