@@ -120,7 +120,7 @@ bool WriteRepairs(Query& query, const QString& artNr, const QString& branch, dou
         return false;
     for (; !query.eof(); query.next()) {
         WriteHtmlLine(QStringLiteral("<tr>"));
-        WriteListCell(QStringLiteral("REPA ") + Escaped(FieldStr(query, QStringLiteral("REPNR"))), kLeft);
+        WriteListCell(Text::tr("REPA %1").arg(Escaped(FieldStr(query, QStringLiteral("REPNR")))), kLeft);
         WriteListCell(Escaped(FieldStr(query, QStringLiteral("REPKURZNAME"))), kLeft);
         WriteListCell(Escaped(FieldStr(query, QStringLiteral("FEHLERKURZ"))) + kSpace, kLeft);
         WriteListCell(ListDateText(FieldDateTime(query, QStringLiteral("ERFDAT"))), kLeft);

@@ -348,6 +348,8 @@ void DayViewPage::currentRowChanged()
     m_orderNumber->setText(QString::number(m_selectedOrder));
     m_chapterPosition->setText(QString::number(m_selectedChapter) + QLatin1Char('.') +
                                QString::number(m_selectedPosition));
+    // The box describes the selected row however it became selected: at loading, by key or by a bar.
+    fillInfoBox(m_selectedOrder, m_selectedChapter, m_selectedPosition);
 }
 
 void DayViewPage::barSelected(int index)

@@ -4,6 +4,7 @@
 #include "core/lists/PlannerColors.h"
 #include "support/DemoWindow.h"
 #include "support/PdfText.h"
+#include "support/PeriodChoice.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -27,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -58,7 +58,7 @@ protected:
         m_window = StartDemoWindow(*s_dir);
         m_window->resize(1366, 768);
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
-        field<QRadioButton>("cbBereich_1")->click(); // two weeks from today
+        ChoosePeriod(*m_window, 1); // two weeks from today
     }
 
     QString currentPage() const
@@ -183,6 +183,25 @@ TEST_F(ListPagesTest, FailedDayStatementLeavesNoOrderSelected)
     field<QPushButton>("btnAuftrOeffnenTagesanzeiger")->click();
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.front(), QVariantList({0, 0, 0}));
+}
+
+// The info box describes the selected row from the start, and follows it when the keys move it.
+TEST_F(ListPagesTest, TheInfoBoxDescribesTheSelectedRowFromTheStart)
+{
+    doubleClickDay(1);
+    auto* list = field<QTableView>("gridAufPo");
+    const ListTableModel* model = dayView()->model();
+    ASSERT_GE(model->rowCount(), 2);
+    auto* info = field<QPlainTextEdit>("memoAuftrInfo");
+    for (const int row : {0, 1}) {
+        if (row > 0)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex().row(), row);
+        const QString order = QString::number(model->intValue(row, QStringLiteral("AUFTRNR")));
+        EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("Auftr.Nr.   : ") + order))
+            << row << ": " << info->toPlainText().toStdString();
+        EXPECT_EQ(field<QLabel>("labAuftrNrTagesanzeiger")->text(), order);
+    }
 }
 
 TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
