@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
+#include <QTime>
 
 namespace {
 
@@ -37,9 +38,22 @@ QVariant ReadField(const Query& query, const QString& field, ColumnKind kind)
     case ColumnKind::Quantity:
         return FieldFloat(query, field);
     case ColumnKind::Text:
+    case ColumnKind::Time:
         return FieldStr(query, field);
     }
     return {};
+}
+
+// "08:00:00" (as workshop rows store their times) reads "08:00"; a text that is no time stays as it is.
+QString TimeText(const QString& stored)
+{
+    const QString text = stored.trimmed();
+    for (const QString& format : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss")}) {
+        const QTime time = QTime::fromString(text, format);
+        if (time.isValid())
+            return time.toString(QStringLiteral("HH:mm"));
+    }
+    return stored;
 }
 
 } // namespace
@@ -154,6 +168,8 @@ QString ListTableModel::displayText(const QVariant& value, ColumnKind kind) cons
         return FormatQuantity(value.toDouble());
     case ColumnKind::WorkshopState:
         return WorkshopProcessingText(IntFromValue(value).value_or(0));
+    case ColumnKind::Time:
+        return TimeText(value.toString());
     case ColumnKind::Integer:
     case ColumnKind::Text:
         return value.toString();
@@ -173,7 +189,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
                          : displayText(m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(field)],
                                        c.kind);
     case Qt::TextAlignmentRole:
-        return c.kind == ColumnKind::Text || c.kind == ColumnKind::WorkshopState
+        return c.kind == ColumnKind::Text || c.kind == ColumnKind::Time || c.kind == ColumnKind::WorkshopState
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
