@@ -29,6 +29,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -202,6 +203,40 @@ TEST_F(ListPagesTest, TheInfoBoxDescribesTheSelectedRowFromTheStart)
             << row << ": " << info->toPlainText().toStdString();
         EXPECT_EQ(field<QLabel>("labAuftrNrTagesanzeiger")->text(), order);
     }
+}
+
+// The day opens at its working hours; its list shows dates with their year, whole, and workshop rows'
+// times as hours and minutes like the others.
+TEST_F(ListPagesTest, TheDayShowsWorkingHoursWholeDatesAndShortTimes)
+{
+    doubleClickDay(2);
+    PlannerView* timeline = dayView()->timeline();
+    const int firstHour = timeline->verticalScrollBar()->value() / timeline->cellPixels();
+    EXPECT_GT(firstHour, 0);
+    EXPECT_LE(firstHour, 7);
+    auto* list = field<QTableView>("gridAufPo");
+    const QAbstractItemModel* shown = list->model();
+    const ListTableModel* model = dayView()->model();
+    int workshopRows = 0;
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        const QString title = shown->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const QString text = shown->index(row, column).data().toString();
+            if (title.startsWith(QStringLiteral("Dat.")) && !text.isEmpty()) {
+                EXPECT_EQ(text.size(), 10) << text.toStdString();
+                EXPECT_GE(list->columnWidth(column), list->fontMetrics().horizontalAdvance(text))
+                    << title.toStdString();
+            }
+            // Other rows show their times as typed ("9", "8,30").
+            if (title.startsWith(QStringLiteral("Zeit")) &&
+                model->intValue(row, QStringLiteral("KENNZMIETEVERKAUF")) == 4) {
+                EXPECT_TRUE(text == QStringLiteral("00:00") || text == QStringLiteral("23:59"))
+                    << text.toStdString();
+                ++workshopRows;
+            }
+        }
+    }
+    EXPECT_GT(workshopRows, 0); // the demo's day has workshop rows with their stored "00:00:00"
 }
 
 TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
