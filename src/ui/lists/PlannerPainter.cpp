@@ -168,6 +168,30 @@ Paragraph WithLongWordsElided(const Paragraph& given, const QFont& font, int wid
     return result;
 }
 
+// A line that does not wrap ends with "…" where the bar ends, never cut in the middle of a letter or a
+// word without a sign.
+Paragraph ElidedLine(const Paragraph& given, const QFont& font, int width)
+{
+    QFont measured = font;
+    measured.setBold(font.bold() || !given.formats.isEmpty()); // a bold run measured as drawn, or wider
+    const QFontMetrics metrics(measured);
+    if (metrics.horizontalAdvance(given.text) <= width)
+        return given;
+    const QString elided = metrics.elidedText(given.text, Qt::ElideRight, width);
+    if (elided.isEmpty())
+        return {};
+    const qsizetype kept = elided.endsWith(QChar(0x2026)) ? elided.size() - 1 : elided.size();
+    Paragraph result{given.text.left(kept) + QChar(0x2026), {}};
+    for (QTextLayout::FormatRange range : given.formats) {
+        if (range.start > kept)
+            continue;
+        range.length =
+            static_cast<int>(std::min<qsizetype>(range.start + range.length, kept + 1)) - range.start;
+        result.formats.append(range);
+    }
+    return result;
+}
+
 // Lines of text laid out from the top of an area downwards; lines below the area are not made.
 class TextBlock
 {
@@ -181,8 +205,9 @@ public:
         for (const Paragraph& given : paragraphs) {
             if (m_bottom > area.bottom())
                 break;
+            const int width = std::max(1, area.width() - firstIndent);
             const Paragraph paragraph =
-                wrap ? WithLongWordsElided(given, font, std::max(1, area.width() - firstIndent)) : given;
+                wrap ? WithLongWordsElided(given, font, width) : ElidedLine(given, font, width);
             auto layout = std::make_unique<QTextLayout>(paragraph.text, font);
             layout->setTextOption(option);
             layout->setFormats(paragraph.formats);

@@ -320,7 +320,9 @@ TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
     QSet<int> printed;
     for (auto it = number.globalMatch(text); it.hasNext();)
         printed.insert(it.next().captured(1).toInt());
-    EXPECT_GE(printed.size(), 3) << text.toStdString();
+    // A day is about an inch on paper: the longer bars show their whole text, the others end in "…".
+    EXPECT_GE(printed.size(), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
     EXPECT_TRUE(shown.contains(printed)) << text.toStdString();
 }
 
