@@ -1,9 +1,11 @@
 // The window on small screens: from 1024×600 up every control of the bars is inside the window, whole and
 // legible, in German and in English.
 #include "DemoData.h"
+#include "core/dispo/ArticleStock.h"
 #include "support/DemoWindow.h"
 #include "ui/app/FirstWindowPlacement.h"
 #include "ui/app/GermanLocale.h"
+#include "ui/dispo/ArticleBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -167,6 +169,40 @@ TEST_P(SmallScreenTest, EveryControlOfTheBarsIsWholeAndLegible)
         }
     }
     EXPECT_GT(checked, 30);
+}
+
+// The type field keeps its width whatever the article: the buttons after it stay where they are, a long
+// type shows its start (its end in the tool tip).
+TEST_P(SmallScreenTest, ButtonsStayPutWhateverTheType)
+{
+    start(GetParam().english);
+    if (HasFatalFailure())
+        return;
+    layOut(ClientArea(GetParam().screen));
+    auto* bar = m_window->findChild<ArticleBar*>();
+    auto* type = m_window->findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelTyp"));
+    const auto* today = m_window->findChild<QWidget*>(QStringLiteral("btnEinzelnerArtikelHeute"));
+    const auto* refresh = m_window->findChild<QWidget*>(QStringLiteral("btnEinzelnerArtikelRefresh"));
+    const QPoint todayAt = today->mapTo(m_window.get(), QPoint(0, 0));
+    const QPoint refreshAt = refresh->mapTo(m_window.get(), QPoint(0, 0));
+    const QString types[] = {
+        QString(), QStringLiteral("Rigger"),
+        QStringLiteral("Traverse 3-Punkt 290 Ecke 90° mit Verbindern, Bolzen und Sicherungen, "
+                       "Hochmark-Topteil")};
+    int figures = 1;
+    for (const QString& text : types) {
+        // The figures of another article are as wide or wider.
+        ArticleFigures shown = bar->figures();
+        shown.typeText = text;
+        shown.gesBestand = shown.aktBestand = shown.werkstattMenge = QString::number(figures *= 1000);
+        bar->showFigures(shown);
+        layOut(ClientArea(GetParam().screen));
+        EXPECT_EQ(today->mapTo(m_window.get(), QPoint(0, 0)), todayAt) << text.toStdString();
+        EXPECT_EQ(refresh->mapTo(m_window.get(), QPoint(0, 0)), refreshAt) << text.toStdString();
+        EXPECT_EQ(type->text(), text);
+        EXPECT_EQ(type->toolTip(), text);
+        EXPECT_EQ(type->cursorPosition(), 0) << "the start is shown";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest, testing::ValuesIn(kScreens),
