@@ -1,6 +1,7 @@
 #include "ui/dispo/PeriodChoiceBox.h"
 
 #include <QCoreApplication>
+#include <QWheelEvent>
 
 namespace {
 
@@ -46,4 +47,9 @@ void PeriodChoiceBox::setChoice(int index)
 void PeriodChoiceBox::setPreferredWidth(int px)
 {
     setMaximumWidth(std::max(px, minimumSizeHint().width()));
+}
+
+void PeriodChoiceBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }

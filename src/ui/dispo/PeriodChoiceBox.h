@@ -21,4 +21,9 @@ public:
 
 signals:
     void choiceClicked(int index);
+
+protected:
+    // A turn of the wheel over the list would recompute at every notch: the period is chosen from the
+    // opened list or by keys.
+    void wheelEvent(QWheelEvent* event) override;
 };
