@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -203,6 +204,12 @@ TEST_F(ListPagesTest, TheInfoBoxDescribesTheSelectedRowFromTheStart)
             << row << ": " << info->toPlainText().toStdString();
         EXPECT_EQ(field<QLabel>("labAuftrNrTagesanzeiger")->text(), order);
     }
+    // On a laptop screen, inside a window manager's frame, the box needs no scrolling.
+    m_window->resize(1366 - 8, 768 - 36);
+    QApplication::sendPostedEvents();
+    m_window->layout()->activate();
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(info->verticalScrollBar()->isVisible()) << info->height();
 }
 
 // The day opens at its working hours; its list shows dates with their year, whole, and workshop rows'
