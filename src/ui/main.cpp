@@ -12,6 +12,9 @@
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
 #include "ui/ordercheck/OrderCheckDialog.h"
+#include "ui/print/HtmlView.h"
+#include "ui/print/TPreviewForm.h"
+#include "ui/reports/TDlgMArtFilBest.h"
 #include "ui/search/TDlgSuchMArt.h"
 
 #include <QApplication>
@@ -154,6 +157,7 @@ int main(int argc, char* argv[])
     window.show();
     // The article search and the order check are dialogs of their own: their pictures show the dialog.
     std::unique_ptr<QDialog> dialog;
+    std::unique_ptr<QDialog> branchStock; // what the print preview shows
     bool pictureFailed = false;
     if (!screenshot.file.isEmpty() &&
         screenshot.page.compare(QStringLiteral("Suchen"), Qt::CaseInsensitive) == 0) {
@@ -171,6 +175,20 @@ int main(int argc, char* argv[])
         // Without an answer (the box went to stderr) there is no picture.
         if (!dialog)
             return 1;
+    } else if (!screenshot.file.isEmpty() &&
+               screenshot.page.compare(QStringLiteral("Vorschau"), Qt::CaseInsensitive) == 0) {
+        // The print preview of the branch stock list, as "Drucken" in the branch stock dialog opens it.
+        auto stock = window.createBranchStock();
+        stock->show(); // writes its list
+        bool cancelled = false;
+        std::unique_ptr<TPreviewForm> preview =
+            TPreviewForm::CreateIt(&window, cancelled, stock->viewer(), window.session().ini.strUserFile);
+        stock->hide();
+        branchStock = std::move(stock);
+        if (cancelled || !preview)
+            return 1;
+        preview->resize(screenshot.size);
+        dialog = std::move(preview);
     }
     if (dialog) {
         dialog->show();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -111,6 +112,22 @@ TEST(ScreenshotProgramTest, ItsLinesSpeakTheLanguageAskedFor)
             QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[äöüß]| ist | gibt "))))
             << run.err.toStdString();
     }
+}
+
+// "--page=Vorschau" pictures the print preview of the article's branch stock list, at the size asked for.
+TEST(ScreenshotProgramTest, ThePreviewPictureIsThePrintPreview)
+{
+    TempFolder dir;
+    WriteDemoInstallation(dir);
+    const QString picture = dir.path(QStringLiteral("vorschau.png"));
+    const ProgramRun run = RunScreenshot(
+        dir, picture, dir.path(QStringLiteral("VELMAR")),
+        {QStringLiteral("--page=Vorschau"), QStringLiteral("--size=1024x600"), QStringLiteral("/AUTOEINZELN"),
+         QStringLiteral("/AN=LS-1000"), QStringLiteral("/DV=01.12.2026"), QStringLiteral("/DB=20.12.2026")});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage image(picture);
+    EXPECT_EQ(image.size(), QSize(1024, 600));
 }
 
 // "--help" lists the options and ends, also where no display could be opened.
