@@ -1301,9 +1301,12 @@ stays untouched. /LNG=ENG writes the messages in English.
 </context>
 <context>
     <name>GridResolution</name>
-    <message>
+    <message numerus="yes">
         <source>%1 Artikel pro Block</source>
-        <translation>%1 article(s) per block</translation>
+        <translation>
+            <numerusform>%1 article per block</numerusform>
+            <numerusform>%1 articles per block</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,8 @@ TEST(EnglishPlurals, CountsAgreeWithTheirNouns)
         {"FreeArticlesChoice", "Stück", 2, "Stück", "pieces"},
         {"PeakToolTip", "%1 Stück", 1, "%1 Stück", "%1 piece"},
         {"PeakToolTip", "%1 Stück", 2, "%1 Stück", "%1 pieces"},
+        {"GridResolution", "%1 Artikel pro Block", 1, "%1 Artikel pro Block", "%1 article per block"},
+        {"GridResolution", "%1 Artikel pro Block", 2, "%1 Artikel pro Block", "%1 articles per block"},
     };
     const char* comment[] = {nullptr, "nach der Mindestzahl"};
     for (const bool english : {false, true}) {
