@@ -156,8 +156,8 @@ int main(int argc, char* argv[])
         window.setExactSize(screenshot.size);
     window.show();
     // The article search and the order check are dialogs of their own: their pictures show the dialog.
+    std::unique_ptr<QDialog> branchStock; // what the print preview shows; outlives it
     std::unique_ptr<QDialog> dialog;
-    std::unique_ptr<QDialog> branchStock; // what the print preview shows
     bool pictureFailed = false;
     if (!screenshot.file.isEmpty() &&
         screenshot.page.compare(QStringLiteral("Suchen"), Qt::CaseInsensitive) == 0) {
