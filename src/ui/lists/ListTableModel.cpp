@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
-#include <QTime>
 
 namespace {
 
@@ -42,18 +41,6 @@ QVariant ReadField(const Query& query, const QString& field, ColumnKind kind)
         return FieldStr(query, field);
     }
     return {};
-}
-
-// "08:00:00" (as workshop rows store their times) reads "08:00"; a text that is no time stays as it is.
-QString TimeText(const QString& stored)
-{
-    const QString text = stored.trimmed();
-    for (const QString& format : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss")}) {
-        const QTime time = QTime::fromString(text, format);
-        if (time.isValid())
-            return time.toString(QStringLiteral("HH:mm"));
-    }
-    return stored;
 }
 
 } // namespace
@@ -169,7 +156,7 @@ QString ListTableModel::displayText(const QVariant& value, ColumnKind kind) cons
     case ColumnKind::WorkshopState:
         return WorkshopProcessingText(IntFromValue(value).value_or(0));
     case ColumnKind::Time:
-        return TimeText(value.toString());
+        return ShortTimeText(value.toString());
     case ColumnKind::Integer:
     case ColumnKind::Text:
         return value.toString();
