@@ -33,6 +33,7 @@ class QStackedWidget;
 class QWheelEvent;
 class Query;
 class TDM;
+class TDlgMArtFilBest;
 class TDlgSuchMArt;
 struct MainMenuActions;
 class QUrl;
@@ -81,6 +82,8 @@ public:
     std::unique_ptr<TDlgSuchMArt> createArticleSearch();
     // The answer of "Auftrag prüfen" for the order, not yet shown; none when there is no answer (said).
     std::unique_ptr<OrderCheckDialog> createOrderCheck(int auftrNr);
+    // The branch stock dialog of the article shown, as its button opens it, not yet shown.
+    std::unique_ptr<TDlgMArtFilBest> createBranchStock();
 
     // Recomputes the day table for the article field, the period fields and `branch`.
     void RunDispo(const QString& branch);
@@ -220,21 +223,21 @@ private:
     };
     std::optional<OrderListRequest> m_pendingOrderList; // read when the order list page is next shown
     QDate m_periodStart;
-    QString m_computedArticle; // the article of the day table
-    QString m_figuresArticle;  // the article the figures beside the grid were read for
+    QString m_computedArticle;                // the article of the day table
+    QString m_figuresArticle;                 // the article the figures beside the grid were read for
     QString m_gridHint = chooseArticleHint(); // what the grid says while it has no day table
-    QString m_articleRefusal;  // why the last refresh showed no article, when it was refused
-    QString m_requestRefusal;  // why the request being handled was not shown
+    QString m_articleRefusal;                 // why the last refresh showed no article, when it was refused
+    QString m_requestRefusal;                 // why the request being handled was not shown
     bool m_handlingRequest = false;
     quint64 m_builtTables = 0; // day tables computed so far
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
-    QDate m_DispoTagesanzeiger;         // the day of the day view
-    std::vector<GroupNode> m_groupTree; // the article groups, for the article search
+    QDate m_DispoTagesanzeiger;                           // the day of the day view
+    std::vector<GroupNode> m_groupTree;                   // the article groups, for the article search
     std::unique_ptr<BackgroundGroupTree> m_groupTreeLoad; // while they are read
-    QStringList m_freeArticlesGroup;    // the last choice of "Freie Artikel" in this run
+    QStringList m_freeArticlesGroup;                      // the last choice of "Freie Artikel" in this run
     int m_freeArticlesMinimum = 1;
-    Query* qry1 = nullptr;              // the window's query for start-up reads and the header figures
+    Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;
 

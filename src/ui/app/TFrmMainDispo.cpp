@@ -231,6 +231,11 @@ void TFrmMain::showNoArticle(const QString& gridText)
 QString TFrmMain::ShowArticleFigures(const QString& artNr)
 {
     m_figuresArticle = artNr;
+    // Without an article the sums would read "0", as if it had no stock.
+    if (artNr.trimmed().isEmpty()) {
+        m_articleBar->showFigures(ArticleFigures{});
+        return QString();
+    }
     // A failing statement leaves the figures it did not reach as they were.
     ArticleFigures figures = m_articleBar->figures();
     const auto show = qScopeGuard([&] { m_articleBar->showFigures(figures); });
@@ -244,8 +249,12 @@ void TFrmMain::btnRefreshClick()
     if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
         return;
     RunDispo(m_dateBar->branchCombo()->currentText());
-    // A computation that stopped early leaves the grid on its article; the figures stay with it.
-    ShowArticleFigures(m_FDispo.empty() ? m_articleBar->articleNumber() : m_computedArticle);
+    // A computation that stopped early leaves the grid on its article; the figures stay with it. An
+    // article the database does not have keeps them empty.
+    if (m_FDispo.empty() && !m_articleRefusal.isEmpty())
+        m_articleBar->showFigures(ArticleFigures{});
+    else
+        ShowArticleFigures(m_FDispo.empty() ? m_articleBar->articleNumber() : m_computedArticle);
     m_pageButtons->press(ArticlePage::Dispo);
 }
 

@@ -36,6 +36,11 @@ QString SpanText(const Period& period, const QString& branch)
                             : Text::tr("vom %1 bis %2, Filiale %3").arg(from, to, branch);
 }
 
+QString AtLeastPieces(int minimum)
+{
+    return Text::tr("mit mindestens %n Stück", nullptr, minimum);
+}
+
 // The list of the short articles; the one taken, or nothing.
 QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const QString& span, QWidget* parent)
 {
@@ -44,7 +49,8 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
         return {};
     }
     ArticleListDialog dialog(
-        ShortagesLook(), Text::tr("%1 Artikel werden im Zeitraum %2 knapp:").arg(articles.size()).arg(span),
+        ShortagesLook(),
+        Text::tr("Im Zeitraum %1 knapp: %n Artikel", nullptr, static_cast<int>(articles.size())).arg(span),
         ShortagesModel(articles), kShortagesSortColumn, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -53,20 +59,22 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
 
 // The list of the free articles; the one taken, or nothing.
 QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QString& span, int minimum,
-                          QWidget* parent)
+                          const QStringList& group, QWidget* parent)
 {
     if (articles.empty()) {
-        MsgBox(Text::tr("Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei."),
-               {span, QString::number(minimum)}, MsgKind::Information);
+        MsgBox(Text::tr("Im Zeitraum [S] ist kein Artikel an jedem Tag [S] frei."),
+               {span, AtLeastPieces(minimum)}, MsgKind::Information);
         return {};
     }
-    ArticleListDialog dialog(
-        FreeArticlesLook(),
-        Text::tr("%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:")
-            .arg(articles.size())
-            .arg(span)
-            .arg(minimum),
-        FreeArticlesModel(articles), kFreeArticlesSortColumn, parent);
+    // The title says which articles were looked at, as the choice named them.
+    ArticleListLook look = FreeArticlesLook();
+    look.title = Text::tr("%1 – %2").arg(look.title, group.isEmpty() ? Text::tr("Alle Artikel")
+                                                                     : group.join(QStringLiteral(" / ")));
+    ArticleListDialog dialog(look,
+                             Text::tr("Im Zeitraum %1 an jedem Tag %2 frei: %n Artikel", nullptr,
+                                      static_cast<int>(articles.size()))
+                                 .arg(span, AtLeastPieces(minimum)),
+                             FreeArticlesModel(articles), kFreeArticlesSortColumn, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.chosenArticle();
@@ -123,8 +131,9 @@ void TFrmMain::showFreeArticles()
     m_freeArticlesMinimum = choice.minimum();
     request.group = m_freeArticlesGroup;
     prepareScan(Text::tr("Die Suche nach freien Artikeln wurde abgebrochen."), branch,
-                [this, span, minimum = m_freeArticlesMinimum](const BackgroundShortageScan& scan) {
-                    return ChooseFreeArticle(scan.freeArticles(), span, minimum, this);
+                [this, span, minimum = m_freeArticlesMinimum,
+                 group = m_freeArticlesGroup](const BackgroundShortageScan& scan) {
+                    return ChooseFreeArticle(scan.freeArticles(), span, minimum, group, this);
                 })
         ->startFree(std::move(request), m_freeArticlesMinimum);
 }

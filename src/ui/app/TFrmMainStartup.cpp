@@ -216,11 +216,8 @@ void TFrmMain::FormShow()
     fillLocationList();
     m_dateBar->setPeriodChoiceWidth(kPeriodChoiceWidth);
     SetProgress(40);
-    // The date is selected, so typing replaces it.
-    if (m_dateBar->dateFromEdit()->focusPolicy() != Qt::NoFocus) {
-        m_dateBar->dateFromEdit()->setFocus(Qt::TabFocusReason);
-        m_dateBar->dateFromEdit()->selectAll();
-    }
+    // Without an article the first thing to type is one; typing must not overwrite the period.
+    m_articleBar->focusArticleNumber();
     m_options->hideTrayOption();
     m_pages->grid()->setEmptyText(m_gridHint);
     createGroupTree();

@@ -32,6 +32,10 @@ QList<TextRun> ParseBoldMarkup(const QString& text);
 // The text without the bold tags.
 QString PlainMarkupText(const QString& text);
 
+// The lines a bar's text (with the markup above) takes in a vertical timeline's column `width` pixels
+// wide: wrapped between words, a word too long for the column cut with "…".
+QStringList WrappedItemLines(const QString& markup, const QFont& font, int width);
+
 // A 0xBBGGRR colour, or a desktop system colour resolved through the application palette.
 QColor TimelineColor(int colour);
 

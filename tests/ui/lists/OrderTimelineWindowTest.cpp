@@ -1,4 +1,5 @@
 #include "support/DemoWindow.h"
+#include "support/PeriodChoice.h"
 #include "support/RecordingFeedback.h"
 #include "ui/dispo/DispoGrid.h"
 #include "ui/lists/OrdersPage.h"
@@ -6,7 +7,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -26,7 +26,7 @@ protected:
         m_window->resize(1366, 768);
         m_window->findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelArtNr"))
             ->setText(QLatin1String(kShowcaseArticle));
-        m_window->findChild<QRadioButton*>(QStringLiteral("cbBereich_1"))->click();
+        ChoosePeriod(*m_window, 1);
     }
 
     DispoGrid* grid() const { return m_window->findChild<DispoGrid*>(QStringLiteral("grfDispo")); }

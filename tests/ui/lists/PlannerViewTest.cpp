@@ -395,9 +395,10 @@ TEST_F(PlannerViewTest, HostileDataIsShownWithoutFailing)
 
 TEST(PlannerViewPrint, PagesFollowTheTimelinesSize)
 {
-    const auto timeline = [](int rows, int cells) {
+    const auto timeline = [](int rows, int cells, int cellMinutes) {
         TimelineData data = Timeline();
         data.cellCount = cells;
+        data.cellMinutes = cellMinutes;
         data.rowCount = rows;
         data.rowHeaders.clear();
         for (int row = 0; row < rows; ++row) {
@@ -406,18 +407,23 @@ TEST(PlannerViewPrint, PagesFollowTheTimelinesSize)
         }
         return data;
     };
-    // A4 portrait holds about 15 cells of 48 pixels and 30 rows of 30 pixels.
-    const std::tuple<const char*, TimelineData, int, int> cases[] = {
-        {"small", timeline(5, 10), 1, 1},
-        {"many rows", timeline(200, 10), 5, 10},
-        {"many cells", timeline(5, 100), 5, 10},
-        {"many rows and cells", timeline(200, 100), 25, 100},
+    // On paper a day is about an inch and a page holds whole days; rows of 30 pixels stay as they are.
+    // A4 portrait holds six days and 30 rows, landscape nine days and 20 rows.
+    const std::tuple<const char*, TimelineData, QPageLayout::Orientation, int, int> cases[] = {
+        {"small", timeline(5, 10, 60), QPageLayout::Portrait, 1, 1},
+        {"many rows", timeline(200, 10, 60), QPageLayout::Portrait, 5, 10},
+        {"four days", timeline(5, 96, 60), QPageLayout::Portrait, 1, 1},
+        {"a month of hours", timeline(5, 31 * 24, 60), QPageLayout::Portrait, 4, 7},
+        {"many rows and a month", timeline(200, 31 * 24, 60), QPageLayout::Portrait, 20, 50},
+        // The order list's own: a month of two-hour cells in landscape.
+        {"a month of two-hour cells", timeline(12, 31 * 12, 120), QPageLayout::Landscape, 2, 5},
     };
-    for (const auto& [name, data, least, most] : cases) {
+    for (const auto& [name, data, orientation, least, most] : cases) {
         TempFolder folder;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
         printer.setOutputFileName(folder.path("grafik.pdf"));
         PlannerView view;
         view.setContent(data);
