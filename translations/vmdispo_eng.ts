@@ -2454,6 +2454,14 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Grafik drucken</source>
         <translation>Print chart</translation>
     </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Zur aktuellen Zeit springen (Pos1 und Ende: Anfang und Ende des Zeitraums)</source>
+        <translation>Go to the present time (Home and End: start and end of the period)</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -3579,6 +3587,10 @@ the display!</translation>
     <message>
         <source>der Ordner für ihre Verbindungen ist nicht sicher oder kann nicht angelegt werden.</source>
         <translation>the folder for their connections is not safe or cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Dispo konnte nicht berechnet werden.</source>
+        <translation>The availability could not be computed.</translation>
     </message>
 </context>
 <context>

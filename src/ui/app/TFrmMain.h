@@ -31,6 +31,7 @@ class PageButtons;
 class QPushButton;
 class QStackedWidget;
 class QWheelEvent;
+class SilentAbort;
 class Query;
 class TDM;
 class TDlgSuchMArt;
@@ -141,6 +142,11 @@ private:
     bool takeKnownArticle(MovementContext& context);
     std::vector<QStringList> refreshStatements(const MovementContext& context) const;
     void showNoArticle(const QString& gridText);
+    void computeDispo(const QString& branch);
+    void refreshFailed(const SilentAbort& abort);
+    void showPeriodChoice();
+    // The period choice ticked, else the one ticked last (hidden while the dates show another span).
+    int periodChoice() const;
     void CheckDispoPeriod();
     bool askPeriodExtension();
     void LayoutDispoGrid();
@@ -178,7 +184,8 @@ private:
     void showShortages();
     void showFreeArticles();
     ShortageScanRequest scanRequest(Period& period, QString& branch);
-    BackgroundShortageScan* prepareScan(const QString& cancelledText, const QString& branch,
+    BackgroundShortageScan* prepareScan(const QString& cancelledText, const Period& period,
+                                        const QString& branch,
                                         const std::function<QString(const BackgroundShortageScan&)>& choose);
 
     // among the suite's modules
@@ -229,6 +236,11 @@ private:
     quint64 m_builtTables = 0; // day tables computed so far
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
+
+    int m_periodChoice = -1; // the choice ticked last, kept while none is ticked
+    QDate m_markedFrom;      // the days a caller asked for, written bold in the grid
+    QDate m_markedTo;
+
     QDate m_DispoTagesanzeiger;         // the day of the day view
     std::vector<GroupNode> m_groupTree; // the article groups, for the article search
     std::unique_ptr<BackgroundGroupTree> m_groupTreeLoad; // while they are read

@@ -6,6 +6,7 @@
 #include "core/app/Today.h"
 #include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
+#include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/BuildDispo.h"
@@ -118,7 +119,7 @@ void TFrmMain::CheckDispoPeriod()
     }
     if (m_dateBar->dateTo() < m_dateBar->dateFrom() && !askPeriodExtension())
         return;
-    const int choice = m_dateBar->periodChoice();
+    const int choice = periodChoice();
     const QDate start = m_dateBar->dateFrom();
     if (start.daysTo(m_dateBar->dateTo()) + 1 > 0) {
         m_dateBar->setDateTo(PeriodEndForChoice(start, m_dateBar->dateTo(), choice));
@@ -130,6 +131,32 @@ void TFrmMain::RunDispo(const QString& branch)
 {
     m_pages->grid()->forgetPressPosition();
     CheckDispoPeriod();
+    try {
+        computeDispo(branch);
+    } catch (const SilentAbort& abort) {
+        refreshFailed(abort);
+        showPeriodChoice();
+        throw;
+    }
+    showPeriodChoice();
+}
+
+// A refresh that stopped on the way (the server lost, a statement that ends the action) has said why.
+// The grid then keeps no figures under dates they were not read for: it is emptied under the dates as
+// asked, so that the next refresh asks for them again, and the progress bar is reset.
+void TFrmMain::refreshFailed(const SilentAbort& abort)
+{
+    SetProgress(0);
+    if (abort.kind() == AbortKind::LostServer || !ADOConnection1.isConnected())
+        showNoArticle(Text::tr("Keine Verbindung zur Datenbank."));
+    else if (abort.kind() == AbortKind::FailedStatement)
+        showNoArticle(Text::tr("Die Dispo konnte nicht berechnet werden."));
+    else
+        LayoutDispoGrid(); // refused: said, and the grid already shows what it should
+}
+
+void TFrmMain::computeDispo(const QString& branch)
+{
     BusyCursor busy;
     SetProgress(10);
     MovementContext context = movementContext(m_session.bMultiLager ? branch : QString());
@@ -149,6 +176,9 @@ void TFrmMain::RunDispo(const QString& branch)
     }
     const QDate today = Today();
     BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs);
+    // Statements that failed because the server went away were said; what was read is not the article.
+    if (!ADOConnection1.isConnected())
+        throw SilentAbort(LostServerMessage(), AbortKind::LostServer);
     bool newPeriod = false;
     if (result.outcome == BuildOutcome::NoKindSelected) {
         // The standard kinds are switched on without starting another refresh.
@@ -216,6 +246,8 @@ void TFrmMain::showNoArticle(const QString& gridText)
 {
     m_gridHint = gridText;
     m_FDispo.clear();
+    // The next table is a new period, whatever its start: it opens on today.
+    m_periodStart = QDate();
     m_computedArticle.clear();
     m_pendingOrderList.reset();
     m_pages->orders()->clear();
@@ -263,7 +295,7 @@ void TFrmMain::ApplyPeriodChoice()
     if (!m_bFormIsCreated)
         return;
     const Period typed = readPeriod();
-    m_dateBar->setDateTo(PeriodEndForChoice(typed.from, typed.to, m_dateBar->periodChoice()));
+    m_dateBar->setDateTo(PeriodEndForChoice(typed.from, typed.to, periodChoice()));
     btnRefreshClick();
 }
 
@@ -335,7 +367,7 @@ void TFrmMain::LayoutDispoGrid()
     const DispoOptions options = m_options->options();
     DispoGrid* grid = m_pages->grid();
     grid->setToday(Today());
-    grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
+    grid->setHandedOverDates(m_markedFrom, m_markedTo);
     grid->setVisibleDays(m_visibleDays);
     grid->setEmptyText(m_gridHint);
     // Without a table the header shows the days of the period start field.
@@ -344,4 +376,22 @@ void TFrmMain::LayoutDispoGrid()
                       {options.isOn(DispoOption::SummenBestellungen),
                        options.isOn(DispoOption::SummenFertigung),
                        options.isOn(DispoOption::LinieNichtDisponierbare), m_session.bMultiLager});
+}
+
+int TFrmMain::periodChoice() const
+{
+    const int shown = m_dateBar->periodChoice();
+    return shown >= 0 ? shown : m_periodChoice;
+}
+
+// The choice the refreshes follow is ticked while the dates span its days; a period handed over shows
+// none ticked, and the next refresh follows the choice again.
+void TFrmMain::showPeriodChoice()
+{
+    m_periodChoice = periodChoice();
+    const QDate from = m_dateBar->dateFrom();
+    const QDate to = m_dateBar->dateTo();
+    const bool spans = m_periodChoice >= 0 && from.isValid() && to.isValid() &&
+                       from.daysTo(to) + 1 == GetPeriodDays(m_periodChoice);
+    m_dateBar->setPeriodChoice(spans ? m_periodChoice : -1);
 }

@@ -100,6 +100,7 @@ void TFrmMain::showOrderList(const QDate& periodStart, const QDate& today)
     // The timeline opens on the day the planner is at in the grid.
     const DispoGrid* grid = m_pages->grid();
     orders->showTimeline(m_orderTimeline, grid->dayOfColumn(grid->currentColumn()));
+    orders->setNow(QDateTime(Today(), QTime::currentTime()));
 }
 
 void TFrmMain::grfDispoDblClick(int column)

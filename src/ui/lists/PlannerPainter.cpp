@@ -584,6 +584,26 @@ void DrawTimeline(QPainter& painter, const TimelineLayout& layout, const QRect& 
     painter.restore();
 }
 
+void DrawNowMarker(QPainter& painter, const TimelineLayout& layout, const QRect& target, const QPoint& scroll,
+                   const QDateTime& now)
+{
+    const TimelineGeometry& g = layout.geometry();
+    if (target.isEmpty() || !now.isValid() || !g.periodStart.isValid())
+        return;
+    const long long pixel = g.timePixel(now);
+    const SceneSpan span = SpanOf(layout, target, scroll);
+    if (pixel < 0 || pixel >= g.timeLength() || pixel < span.along0 - 1 || pixel > span.along1)
+        return;
+    const QRect seen = span.itemsArea.translated(-span.offset);
+    const QRect line = g.oriented(pixel, kNowMarkerWidth, g.across(seen.topLeft()),
+                                  g.across(seen.bottomRight()) - g.across(seen.topLeft()) + 1)
+                           .translated(span.offset);
+    painter.save();
+    painter.setClipRect(span.itemsArea, Qt::IntersectClip);
+    painter.fillRect(line, TimelineColor(kNowMarkerColour));
+    painter.restore();
+}
+
 QImage RenderTimelineItem(const QSize& size, const TimelineItem& item, bool selected, TimeAxis axis,
                           const QFont& font)
 {

@@ -288,8 +288,9 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
     EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
 }
 
-// On the order timeline the wheel moves the view through time, Ctrl steps through the cell lengths,
-// Shift narrows or widens the rows; the values are written to the profile when the window closes.
+// On the order timeline the wheel moves the view through time, Ctrl narrows or widens the rows by a
+// pixel, Shift shortens or lengthens the cells by 30 minutes; the values are written to the profile when
+// the window closes.
 TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
 {
     field<QToolButton>("btnZuAuftr")->click();
@@ -303,11 +304,11 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
     };
     const int width = timeline->rowWidth();
     ASSERT_EQ(timeline->cellMinutes(), 120);
-    wheel(120, Qt::ShiftModifier);
+    wheel(120, Qt::ControlModifier);
     EXPECT_EQ(timeline->rowWidth(), width - 1);
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(timeline->currentColumn(), 1);
-    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ShiftModifier);
     EXPECT_EQ(timeline->cellMinutes(), 150);
 
     const QString profile = m_window->session().profileFiles.strUserProfile;
