@@ -3592,6 +3592,14 @@ the display!</translation>
         <source>Die Dispo konnte nicht berechnet werden.</source>
         <translation>The availability could not be computed.</translation>
     </message>
+    <message>
+        <source>Die Aufträge werden gelesen …</source>
+        <translation>Reading the orders …</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Aufträge wurde abgebrochen.</source>
+        <translation>Reading the orders was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewForm</name>

@@ -19,6 +19,7 @@
 
 class ArticleBar;
 class BackgroundGroupTree;
+class BackgroundOrderList;
 class BackgroundShortageScan;
 struct CheckedPosition;
 class OrderCheckDialog;
@@ -92,6 +93,8 @@ public:
     const StockFigures& stock() const { return m_stock; }
     double scaleReference() const { return m_scaleReference; }
     const TimelineData& orderTimeline() const { return m_orderTimeline; }
+    // The order list is being read in the background for its page.
+    bool orderListLoading() const;
     // The article groups; waits while they are still being read.
     const std::vector<GroupNode>& groupTree();
 
@@ -152,6 +155,10 @@ private:
     void LayoutDispoGrid();
     void showArticlePage(ArticlePage page);
     void loadPendingOrderList();
+    void orderListArrived(bool done);
+    void dropOrderListLoad();
+    // The status bar's "Abbrechen" while a scan or the order list runs.
+    void updateCancellable();
     void grfDispoDblClick(int column);
     bool handleWheel(QWheelEvent* event);
 
@@ -226,6 +233,10 @@ private:
         QDate today;
     };
     std::optional<OrderListRequest> m_pendingOrderList; // read when the order list page is next shown
+    BackgroundOrderList* m_orderListLoad = nullptr;
+    quint64 m_orderListRequests = 0; // order lists asked for so far
+    quint64 m_loadingOrderList = 0;  // the one being read
+    bool m_orderListCancelled = false;
     QDate m_periodStart;
     QString m_computedArticle; // the article of the day table
     QString m_figuresArticle;  // the article the figures beside the grid were read for

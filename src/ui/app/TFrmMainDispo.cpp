@@ -14,6 +14,7 @@
 #include "core/dispo/PeriodRules.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
+#include "core/lists/BackgroundOrderList.h"
 #include "core/lists/Transports.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainStatusBar.h"
@@ -158,6 +159,8 @@ void TFrmMain::refreshFailed(const SilentAbort& abort)
 void TFrmMain::computeDispo(const QString& branch)
 {
     BusyCursor busy;
+    // An order list still being read belongs to the table this refresh replaces.
+    dropOrderListLoad();
     SetProgress(10);
     MovementContext context = movementContext(m_session.bMultiLager ? branch : QString());
     if (context.to < context.from) {
@@ -195,6 +198,7 @@ void TFrmMain::computeDispo(const QString& branch)
         m_scaleReference = result.scaleReference;
         newPeriod = std::exchange(m_periodStart, context.from) != context.from;
         // Only the order list page shows the order list: it is read when that page is next shown.
+        dropOrderListLoad();
         m_pendingOrderList = OrderListRequest{context, today};
         loadTransports(context);
     }
@@ -249,6 +253,7 @@ void TFrmMain::showNoArticle(const QString& gridText)
     // The next table is a new period, whatever its start: it opens on today.
     m_periodStart = QDate();
     m_computedArticle.clear();
+    dropOrderListLoad();
     m_pendingOrderList.reset();
     m_pages->orders()->clear();
     m_pages->transports()->clear();
@@ -337,18 +342,71 @@ void TFrmMain::showArticlePage(ArticlePage page)
     m_articleBar->setResolutionVisible(page == ArticlePage::Dispo);
 }
 
-// The order list and the order timeline for the last computation's period and options.
+// The order list and the order timeline for the last computation's period and options, read in the
+// background: the window goes on meanwhile, and "Abbrechen" in the status bar stops the reading (the list
+// is then read the next time its page is shown).
 void TFrmMain::loadPendingOrderList()
 {
-    if (!m_pendingOrderList)
+    if (!m_pendingOrderList || (orderListLoading() && m_loadingOrderList == m_orderListRequests))
+        return;
+    if (!m_orderListLoad) {
+        m_orderListLoad = new BackgroundOrderList(&ADOConnection1, this);
+        connect(m_orderListLoad, &BackgroundOrderList::finished, this,
+                [this](bool done) { runAction([this, done] { orderListArrived(done); }); });
+        connect(m_statusBar, &MainStatusBar::cancelRequested, this, [this] {
+            if (!orderListLoading())
+                return;
+            m_orderListCancelled = true;
+            m_orderListLoad->cancel();
+        });
+    }
+    m_loadingOrderList = m_orderListRequests;
+    m_orderListCancelled = false;
+    m_pages->orders()->clear();
+    m_statusBar->showMessage(Text::tr("Die Aufträge werden gelesen …"));
+    m_statusBar->setCancellable(true);
+    m_orderListLoad->start(m_pendingOrderList->context, m_pendingOrderList->today, m_orderTimeline);
+}
+
+bool TFrmMain::orderListLoading() const
+{
+    return m_orderListLoad && m_orderListLoad->isRunning();
+}
+
+void TFrmMain::orderListArrived(bool done)
+{
+    updateCancellable();
+    if (!done) {
+        if (std::exchange(m_orderListCancelled, false))
+            m_statusBar->showMessage(Text::tr("Das Lesen der Aufträge wurde abgebrochen."));
+        return;
+    }
+    m_statusBar->clearMessage();
+    BackgroundOrderList::Result result = std::move(m_orderListLoad->result());
+    if (!m_pendingOrderList || m_loadingOrderList != m_orderListRequests)
         return;
     const OrderListRequest request = *std::exchange(m_pendingOrderList, std::nullopt);
+    // The query of the list takes the rows read in the background by their text, sending nothing; an
+    // error they ended with it reports as its own.
+    if (result.rows)
+        ADOConnection1.keepFetchedAhead(result.statementText, std::move(*result.rows));
+    const auto drop = qScopeGuard([&] { ADOConnection1.dropFetchedAhead(result.statementText); });
     BusyCursor busy;
     LoadOrderList(*DM, request.context, [&] {
-        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, request.context.from,
-                                                   request.context.to, 3, 60, request.today);
+        m_orderTimeline = result.timeline
+                              ? std::move(*result.timeline)
+                              : MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, request.context.from,
+                                                         request.context.to, 3, 60, request.today);
     });
     showOrderList(request.context.from, request.today);
+}
+
+// A superseded list is never shown: the next showing of its page reads the new one.
+void TFrmMain::dropOrderListLoad()
+{
+    ++m_orderListRequests;
+    if (orderListLoading())
+        m_orderListLoad->cancel();
 }
 
 // Runs a user action; a database error already shown ends only that action.

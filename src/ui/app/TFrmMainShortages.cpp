@@ -74,6 +74,12 @@ QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QStrin
 
 } // namespace
 
+void TFrmMain::updateCancellable()
+{
+    const auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
+    m_statusBar->setCancellable((scan && scan->isRunning()) || orderListLoading());
+}
+
 // The scan's request for the period a refresh would show (the period choice applies as it does there),
 // without changing the date bar: the grid goes on showing its period until an article of the list is
 // shown. A period too long is refused with its message.
@@ -159,7 +165,7 @@ TFrmMain::prepareScan(const QString& cancelledText, const Period& period, const 
     disconnect(scan, &BackgroundShortageScan::finished, this, nullptr);
     connect(scan, &BackgroundShortageScan::finished, this,
             [this, scan, cancelledText, period, branch, choose](ScanOutcome outcome) {
-                m_statusBar->setCancellable(false);
+                updateCancellable();
                 m_dateBar->locationCombo()->setEnabled(true);
                 runAction([&] {
                     for (const ScanMessage& message : scan->messages())

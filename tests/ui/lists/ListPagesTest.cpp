@@ -67,6 +67,13 @@ protected:
     }
     DayViewPage* dayView() const { return m_window->findChild<DayViewPage*>(); }
     OrdersPage* orders() const { return m_window->findChild<OrdersPage*>(); }
+    // The page "Aufträge", once its list has arrived from the background.
+    void showOrders() const
+    {
+        field<QToolButton>("btnZuAuftr")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->orderListLoading(), 60000);
+        EXPECT_FALSE(m_window->orderListLoading());
+    }
 
     void doubleClickDay(int column)
     {
@@ -208,7 +215,7 @@ TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
 
 TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     EXPECT_EQ(currentPage(), QStringLiteral("tsAuftr"));
     auto* list = field<QTableView>("grdUebersKopf");
     const int rows = list->model()->rowCount();
@@ -230,7 +237,7 @@ TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
 
 TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     PlannerView* timeline = orders()->timeline();
     const auto& items = timeline->content().items;
     ASSERT_GE(items.size(), 2u);
@@ -249,7 +256,7 @@ TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
 
 TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     const QString file = m_settings.path(QStringLiteral("grafik.pdf"));
     QPrinter& printer = orders()->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -272,7 +279,7 @@ TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
 
 TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     auto* list = field<QTableView>("grdUebersKopf");
     list->horizontalHeader()->moveSection(0, 3); // "Auftr.Nr" to the fourth place
     list->horizontalHeader()->resizeSection(13, 222);
@@ -282,7 +289,7 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
                     .contains(QStringLiteral("AUFTRNR:3:")));
 
     start(); // a new run reads the stored layout with its first load
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     list = field<QTableView>("grdUebersKopf");
     EXPECT_EQ(list->horizontalHeader()->visualIndex(0), 3);
     EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
@@ -293,7 +300,7 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
 // the window closes.
 TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     orders()->findChild<QTabWidget*>()->setCurrentIndex(1);
     PlannerView* timeline = orders()->timeline();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {

@@ -32,7 +32,13 @@ protected:
 
     DispoGrid* grid() const { return m_window->findChild<DispoGrid*>(QStringLiteral("grfDispo")); }
     PlannerView* timeline() const { return m_window->findChild<OrdersPage*>()->timeline(); }
-    void showOrders() const { m_window->findChild<QToolButton*>(QStringLiteral("btnZuAuftr"))->click(); }
+    // The page "Aufträge", once its list has arrived from the background.
+    void showOrders() const
+    {
+        m_window->findChild<QToolButton*>(QStringLiteral("btnZuAuftr"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->orderListLoading(), 60000);
+        EXPECT_FALSE(m_window->orderListLoading());
+    }
 
     RecordingFeedback m_feedback;
     std::unique_ptr<TFrmMain> m_window;
