@@ -595,12 +595,14 @@ void DrawNowMarker(QPainter& painter, const TimelineLayout& layout, const QRect&
     if (pixel < 0 || pixel >= g.timeLength() || pixel < span.along0 - 1 || pixel > span.along1)
         return;
     const QRect seen = span.itemsArea.translated(-span.offset);
-    const QRect line = g.oriented(pixel, kNowMarkerWidth, g.across(seen.topLeft()),
-                                  g.across(seen.bottomRight()) - g.across(seen.topLeft()) + 1)
-                           .translated(span.offset);
+    const long long across = g.across(seen.topLeft());
+    const long long length = g.across(seen.bottomRight()) - across + 1;
     painter.save();
     painter.setClipRect(span.itemsArea, Qt::IntersectClip);
-    painter.fillRect(line, TimelineColor(kNowMarkerColour));
+    painter.fillRect(g.oriented(pixel, kNowMarkerWidth, across, length).translated(span.offset),
+                     TimelineColor(kNowMarkerColour));
+    painter.fillRect(g.oriented(pixel + kNowMarkerWidth, 1, across, length).translated(span.offset),
+                     Qt::white);
     painter.restore();
 }
 

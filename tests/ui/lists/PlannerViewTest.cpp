@@ -356,28 +356,31 @@ TEST_F(PlannerViewTest, HomeEndAndNowReachThePeriodAtOnce)
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(m_view.currentColumn(), bar->value() / 48);
 
-    const auto redColumns = [&] {
+    // Green down the whole items area, white beside it so that it shows on any bar.
+    const auto markerColumns = [&] {
         const QImage image = painted();
         QList<int> columns;
-        for (int x = 0; x < image.width(); ++x) {
-            if (Colour(image, QPoint(x, y)) == 0x0000FF &&
-                Colour(image, QPoint(x, area.bottom() - 2)) == 0x0000FF)
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            if (Colour(image, QPoint(x, y)) == 0x008000 &&
+                Colour(image, QPoint(x, area.bottom() - 2)) == 0x008000)
                 columns << x;
         }
+        if (!columns.isEmpty())
+            EXPECT_EQ(Colour(image, QPoint(columns.back() + 1, y)), 0xFFFFFF);
         return columns;
     };
-    EXPECT_TRUE(redColumns().isEmpty());
+    EXPECT_TRUE(markerColumns().isEmpty());
     m_view.setNow(At(0, 10).addSecs(30 * 60));
-    EXPECT_TRUE(redColumns().isEmpty()); // out of sight
+    EXPECT_TRUE(markerColumns().isEmpty()); // out of sight
     ASSERT_TRUE(m_view.showNow());
     // A cell before it stays in sight.
     EXPECT_EQ(m_view.visibleStart(), At(0, 9).addSecs(30 * 60));
-    EXPECT_EQ(redColumns(), (QList<int>{area.left() + 48, area.left() + 49}));
+    EXPECT_EQ(markerColumns(), (QList<int>{area.left() + 48, area.left() + 49}));
 
     m_view.setNow(At(2, 0)); // where the cells end
     EXPECT_FALSE(m_view.showNow());
     m_view.setCurrentColumn(47);
-    EXPECT_TRUE(redColumns().isEmpty());
+    EXPECT_TRUE(markerColumns().isEmpty());
     m_view.setNow(QDateTime());
     EXPECT_FALSE(m_view.showNow());
 }
