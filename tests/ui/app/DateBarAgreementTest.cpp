@@ -231,9 +231,10 @@ TEST_F(DateBarAgreementTest, StartShowsTheRememberedChoiceOverItsDays)
     EXPECT_EQ(m_window->FDispo().size(), 189u);
 }
 
-// The database goes away in the middle of a refresh to new dates: after the message the grid holds no
-// figures under dates they were not read for, and the progress bar is gone.
-TEST(RefreshOnALostDatabase, EmptiesTheGridUnderTheNewDatesAndResetsTheBar)
+// The database file is damaged in the middle of a refresh to new dates: after the message the grid holds
+// no figures under dates they were not read for and says why, and the progress bar is gone. (A server
+// lost on the way: LostServerWindowMariaDbTest.)
+TEST(RefreshOnADamagedDatabase, EmptiesTheGridUnderTheNewDatesAndResetsTheBar)
 {
     TempFolder dir;
     TempFolder settings;
@@ -252,9 +253,9 @@ TEST(RefreshOnALostDatabase, EmptiesTheGridUnderTheNewDatesAndResetsTheBar)
     const QDate newStart = Today().addDays(30);
     dateBar->setDateFrom(newStart);
     auto* progress = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
-    bool destroyed = false;
+    bool damaged = false;
     QObject::connect(progress, &QProgressBar::valueChanged, [&](int value) {
-        if (value <= 0 || std::exchange(destroyed, true))
+        if (value <= 0 || std::exchange(damaged, true))
             return;
         // Overwritten in place: the open connection reads the same file.
         QFile file(database);
@@ -262,10 +263,13 @@ TEST(RefreshOnALostDatabase, EmptiesTheGridUnderTheNewDatesAndResetsTheBar)
         file.write(QByteArray(64 * 1024, 'x'));
     });
     refresh->click();
-    ASSERT_TRUE(destroyed);
-    EXPECT_FALSE(feedback.messages.empty());
+    ASSERT_TRUE(damaged);
+    ASSERT_FALSE(feedback.messages.empty());
+    EXPECT_TRUE(feedback.messages.front().text.startsWith(QLatin1String("file is not a database")))
+        << feedback.messages.front().text.toStdString();
     EXPECT_TRUE(window->FDispo().empty());
     auto* grid = window->findChild<DispoGrid*>(QStringLiteral("grfDispo"));
+    EXPECT_EQ(grid->emptyText(), QStringLiteral("Die Dispo konnte nicht berechnet werden."));
     EXPECT_EQ(dateBar->dateFrom(), newStart);
     EXPECT_EQ(grid->dayOfColumn(0), newStart);
     EXPECT_FALSE(progress->isVisible());
