@@ -198,7 +198,6 @@ void TFrmMain::computeDispo(const QString& branch)
         m_scaleReference = result.scaleReference;
         newPeriod = std::exchange(m_periodStart, context.from) != context.from;
         // Only the order list page shows the order list: it is read when that page is next shown.
-        dropOrderListLoad();
         m_pendingOrderList = OrderListRequest{context, today};
         loadTransports(context);
     }
@@ -379,6 +378,8 @@ void TFrmMain::orderListArrived(bool done)
     if (!done) {
         if (std::exchange(m_orderListCancelled, false))
             m_statusBar->showMessage(Text::tr("Das Lesen der Aufträge wurde abgebrochen."));
+        else
+            m_statusBar->clearMessage(); // superseded by a refresh
         return;
     }
     m_statusBar->clearMessage();
