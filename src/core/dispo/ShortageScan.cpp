@@ -322,7 +322,9 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
 
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
-    const size_t batchSize = static_cast<size_t>(std::max(1, request.batchSize));
+    const size_t minBatches = static_cast<size_t>(std::max(1, request.minBatches));
+    const size_t batchSize = std::max<size_t>(1, std::min(static_cast<size_t>(std::max(1, request.batchSize)),
+                                                          (list.size() + minBatches - 1) / minBatches));
     const auto cancelled = [&] {
         if (!request.isCancelled || !request.isCancelled())
             return false;

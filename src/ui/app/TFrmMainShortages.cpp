@@ -27,6 +27,7 @@ struct Text
 };
 
 const QString kScanName = QStringLiteral("ShortageScan");
+constexpr int kScanMinBatches = 20;
 
 QString SpanText(const Period& period, const QString& branch)
 {
@@ -104,6 +105,8 @@ ShortageScanRequest TFrmMain::scanRequest(Period& period, QString& branch)
     request.context.from = period.from;
     request.context.to = period.to;
     request.today = m_environment.today;
+    // The count goes on while the movements are read, also for a short list with one busy article.
+    request.minBatches = kScanMinBatches;
     return request;
 }
 

@@ -142,6 +142,30 @@ TEST_F(BackgroundShortageScanTest, ProgressCountsTheArticlesWithinABatch)
     EXPECT_GT(std::count_if(percents.begin(), percents.end(), [](int p) { return p > 1 && p < 100; }), 3);
 }
 
+// Asked for at least twenty batches, a short list is read in small ones (each starts by saying again
+// how far the count is), and the list is the same.
+TEST_F(BackgroundShortageScanTest, AShortListIsReadInTheBatchesAskedFor)
+{
+    ShortageScanRequest request = Request();
+    request.batchSize = 100000;
+    const std::vector<QString> inOne = Listed(scanHere(request));
+    ASSERT_FALSE(inOne.empty());
+    const auto batchStarts = [&] {
+        int starts = 0;
+        for (qsizetype i = 1; i < m_feedback.statusTexts.size(); ++i)
+            starts += !m_feedback.statusTexts[i].isEmpty() &&
+                      m_feedback.statusTexts[i] == m_feedback.statusTexts[i - 1];
+        return starts + 1;
+    };
+    EXPECT_EQ(batchStarts(), 1);
+    m_feedback = {};
+    SetFeedback(&m_feedback);
+    request.minBatches = 20;
+    EXPECT_EQ(Listed(scanHere(request)), inOne);
+    EXPECT_GE(batchStarts(), 15);
+    EXPECT_LE(batchStarts(), 20);
+}
+
 TEST_F(BackgroundShortageScanTest, TheCallerGoesOnWhileItRunsAndACancelledScanDeliversNothing)
 {
     FileLock lock(file());
