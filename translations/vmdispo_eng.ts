@@ -2644,6 +2644,14 @@ stays untouched. /LNG=ENG writes the messages in English.
         <source>Grafik drucken</source>
         <translation>Print chart</translation>
     </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Zur aktuellen Zeit springen (Pos1 und Ende: Anfang und Ende des Zeitraums)</source>
+        <translation>Go to the present time (Home and End: start and end of the period)</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -3879,6 +3887,18 @@ the display!</translation>
     <message>
         <source>&apos;[S]&apos; ist kein gültiges Datum.</source>
         <translation>&apos;[S]&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Die Dispo konnte nicht berechnet werden.</source>
+        <translation>The availability could not be computed.</translation>
+    </message>
+    <message>
+        <source>Die Aufträge werden gelesen …</source>
+        <translation>Reading the orders …</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Aufträge wurde abgebrochen.</source>
+        <translation>Reading the orders was cancelled.</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@ WindowState TFrmMain::currentWindowState() const
     state.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     state.windowState = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
     state.dayViewTopHeight = m_restoredState ? m_restoredState->dayViewTopHeight : -1;
-    state.periodChoice = m_dateBar->periodChoice();
+    state.periodChoice = periodChoice();
     state.options = RememberedDispoOptions(m_options->options());
     return state;
 }

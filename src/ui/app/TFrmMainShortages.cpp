@@ -27,6 +27,7 @@ struct Text
 };
 
 const QString kScanName = QStringLiteral("ShortageScan");
+constexpr int kScanMinBatches = 20;
 
 QString SpanText(const Period& period, const QString& branch)
 {
@@ -82,12 +83,25 @@ QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QStrin
 
 } // namespace
 
-// The scan's request for the period a refresh would show (the period choice applies as it does there);
-// a period too long is refused with its message.
+void TFrmMain::updateCancellable()
+{
+    const auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
+    m_statusBar->setCancellable((scan && scan->isRunning()) || orderListLoading());
+}
+
+// The scan's request for the period a refresh would show (the period choice applies as it does there),
+// without changing the date bar: the grid goes on showing its period until an article of the list is
+// shown. A period too long is refused with its message.
 ShortageScanRequest TFrmMain::scanRequest(Period& period, QString& branch)
 {
-    CheckDispoPeriod();
     period = readPeriod();
+    if (period.to < period.from) {
+        if (!askPeriodExtension())
+            throw SilentAbort();
+        period = readPeriod();
+    }
+    if (period.from.daysTo(period.to) + 1 > 0)
+        period.to = PeriodEndForChoice(period.from, period.to, periodChoice());
     const QString tooLong = PeriodTooLongMessage(period.from, period.to);
     if (!tooLong.isEmpty()) {
         MsgBox(tooLong, {}, MsgKind::Error);
@@ -96,7 +110,11 @@ ShortageScanRequest TFrmMain::scanRequest(Period& period, QString& branch)
     branch = m_dateBar->branchCombo()->currentText();
     ShortageScanRequest request;
     request.context = movementContext(branch);
+    request.context.from = period.from;
+    request.context.to = period.to;
     request.today = m_environment.today;
+    // The count goes on while the movements are read, also for a short list with one busy article.
+    request.minBatches = kScanMinBatches;
     return request;
 }
 
@@ -107,7 +125,7 @@ void TFrmMain::showShortages()
     Period period;
     QString branch;
     ShortageScanRequest request = scanRequest(period, branch);
-    prepareScan(Text::tr("Die Suche nach Fehlmengen wurde abgebrochen."), branch,
+    prepareScan(Text::tr("Die Suche nach Fehlmengen wurde abgebrochen."), period, branch,
                 [this, span = SpanText(period, branch)](const BackgroundShortageScan& scan) {
                     return ChooseShortArticle(scan.shortArticles(), span, this);
                 })
@@ -130,7 +148,7 @@ void TFrmMain::showFreeArticles()
     m_freeArticlesGroup = choice.group();
     m_freeArticlesMinimum = choice.minimum();
     request.group = m_freeArticlesGroup;
-    prepareScan(Text::tr("Die Suche nach freien Artikeln wurde abgebrochen."), branch,
+    prepareScan(Text::tr("Die Suche nach freien Artikeln wurde abgebrochen."), period, branch,
                 [this, span, minimum = m_freeArticlesMinimum,
                  group = m_freeArticlesGroup](const BackgroundShortageScan& scan) {
                     return ChooseFreeArticle(scan.freeArticles(), span, minimum, group, this);
@@ -139,10 +157,10 @@ void TFrmMain::showFreeArticles()
 }
 
 // One scan for both lists, its progress in the status bar. When it ends: its messages, then the list
-// `choose` offers; the article taken is shown. A scan still running is superseded, so the list that comes
-// is the one asked for last.
+// `choose` offers; the article taken is shown for the list's period, its days written bold. A scan still
+// running is superseded, so the list that comes is the one asked for last.
 BackgroundShortageScan*
-TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
+TFrmMain::prepareScan(const QString& cancelledText, const Period& period, const QString& branch,
                       const std::function<QString(const BackgroundShortageScan&)>& choose)
 {
     auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
@@ -158,8 +176,8 @@ TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
     }
     disconnect(scan, &BackgroundShortageScan::finished, this, nullptr);
     connect(scan, &BackgroundShortageScan::finished, this,
-            [this, scan, cancelledText, branch, choose](ScanOutcome outcome) {
-                m_statusBar->setCancellable(false);
+            [this, scan, cancelledText, period, branch, choose](ScanOutcome outcome) {
+                updateCancellable();
                 m_dateBar->locationCombo()->setEnabled(true);
                 runAction([&] {
                     for (const ScanMessage& message : scan->messages())
@@ -173,6 +191,11 @@ TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
                         return;
                     m_articleBar->setArticleNumber(article);
                     ShowArticleFigures(article);
+                    m_dateBar->setDateFrom(period.from);
+                    m_dateBar->setDateTo(period.to);
+                    m_markedFrom = period.from;
+                    m_markedTo = period.to;
+                    m_keepHandedOverPeriod = true;
                     RunDispo(branch);
                     m_pageButtons->press(ArticlePage::Dispo);
                 });

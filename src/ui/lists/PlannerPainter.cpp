@@ -697,6 +697,28 @@ void DrawTimeline(QPainter& painter, const TimelineLayout& layout, const QRect& 
     painter.restore();
 }
 
+void DrawNowMarker(QPainter& painter, const TimelineLayout& layout, const QRect& target, const QPoint& scroll,
+                   const QDateTime& now)
+{
+    const TimelineGeometry& g = layout.geometry();
+    if (target.isEmpty() || !now.isValid() || !g.periodStart.isValid())
+        return;
+    const long long pixel = g.timePixel(now);
+    const SceneSpan span = SpanOf(layout, target, scroll);
+    if (pixel < 0 || pixel >= g.timeLength() || pixel < span.along0 - 1 || pixel > span.along1)
+        return;
+    const QRect seen = span.itemsArea.translated(-span.offset);
+    const long long across = g.across(seen.topLeft());
+    const long long length = g.across(seen.bottomRight()) - across + 1;
+    painter.save();
+    painter.setClipRect(span.itemsArea, Qt::IntersectClip);
+    painter.fillRect(g.oriented(pixel, kNowMarkerWidth, across, length).translated(span.offset),
+                     TimelineColor(kNowMarkerColour));
+    painter.fillRect(g.oriented(pixel + kNowMarkerWidth, 1, across, length).translated(span.offset),
+                     Qt::white);
+    painter.restore();
+}
+
 QImage RenderTimelineItem(const QSize& size, const TimelineItem& item, bool selected, TimeAxis axis,
                           const QFont& font)
 {

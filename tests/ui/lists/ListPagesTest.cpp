@@ -69,6 +69,13 @@ protected:
     }
     DayViewPage* dayView() const { return m_window->findChild<DayViewPage*>(); }
     OrdersPage* orders() const { return m_window->findChild<OrdersPage*>(); }
+    // The page "Aufträge", once its list has arrived from the background.
+    void showOrders() const
+    {
+        field<QToolButton>("btnZuAuftr")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->orderListLoading(), 60000);
+        EXPECT_FALSE(m_window->orderListLoading());
+    }
 
     void doubleClickDay(int column)
     {
@@ -269,7 +276,7 @@ TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
 
 TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     EXPECT_EQ(currentPage(), QStringLiteral("tsAuftr"));
     auto* list = field<QTableView>("grdUebersKopf");
     const int rows = list->model()->rowCount();
@@ -291,7 +298,7 @@ TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
 
 TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     PlannerView* timeline = orders()->timeline();
     const auto& items = timeline->content().items;
     ASSERT_GE(items.size(), 2u);
@@ -310,7 +317,7 @@ TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
 
 TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     const QString file = m_settings.path(QStringLiteral("grafik.pdf"));
     QPrinter& printer = orders()->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -335,7 +342,7 @@ TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
 
 TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     auto* list = field<QTableView>("grdUebersKopf");
     list->horizontalHeader()->moveSection(0, 3); // "Auftr.Nr" to the fourth place
     list->horizontalHeader()->resizeSection(13, 222);
@@ -345,17 +352,18 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
                     .contains(QStringLiteral("AUFTRNR:3:")));
 
     start(); // a new run reads the stored layout with its first load
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     list = field<QTableView>("grdUebersKopf");
     EXPECT_EQ(list->horizontalHeader()->visualIndex(0), 3);
     EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
 }
 
-// On the order timeline the wheel moves the view through time, Ctrl steps through the cell lengths,
-// Shift narrows or widens the rows; the values are written to the profile when the window closes.
+// On the order timeline the wheel moves the view through time, Ctrl narrows or widens the rows by a
+// pixel, Shift shortens or lengthens the cells by 30 minutes; the values are written to the profile when
+// the window closes.
 TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     orders()->findChild<QTabWidget*>()->setCurrentIndex(1);
     PlannerView* timeline = orders()->timeline();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
@@ -366,11 +374,11 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
     };
     const int width = timeline->rowWidth();
     ASSERT_EQ(timeline->cellMinutes(), 120);
-    wheel(120, Qt::ShiftModifier);
+    wheel(120, Qt::ControlModifier);
     EXPECT_EQ(timeline->rowWidth(), width - 1);
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(timeline->currentColumn(), 1);
-    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ShiftModifier);
     EXPECT_EQ(timeline->cellMinutes(), 150);
 
     const QString profile = m_window->session().profileFiles.strUserProfile;
