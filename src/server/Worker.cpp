@@ -9,6 +9,7 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "server/LongPeriodGate.h"
+#include "server/Metrics.h"
 #include "server/ServiceLog.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,12 @@ public:
                                   MsgButtons buttons) override
     {
         return showMessage(kind, detail.isEmpty() ? text : text + QLatin1String(" – ") + detail, buttons);
+    }
+    MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
+    {
+        if (kind == MsgKind::Error || kind == MsgKind::Warning)
+            Metrics::instance().databaseError();
+        return StderrFeedback::showMessage(kind, text, buttons);
     }
 
 protected:
@@ -140,6 +147,37 @@ bool Worker::databaseAnswers()
     if (!wasOpen)
         return false;
     return connected() && m_connection.answers();
+}
+
+std::optional<qint64> Worker::replicaLagSeconds()
+{
+    LoggingFeedback feedback;
+    const ThreadFeedbackScope scope(&feedback);
+    if (!connected())
+        return std::nullopt;
+    Query query(&m_connection, QStringLiteral("qryReplica"));
+    query.sql() = {QStringLiteral("SHOW SLAVE STATUS")};
+    try {
+        // MariaDB and MySQL before 8.0.22 know only this form; the column is named after the primary
+        // (MySQL's newer name is taken too). A failure is logged, and the lag stays unknown.
+        if (!OpenQuery(query) || query.eof())
+            return std::nullopt;
+    } catch (const SilentAbort&) {
+        return std::nullopt;
+    }
+    for (const QString& name :
+         {QStringLiteral("Seconds_Behind_Master"), QStringLiteral("Seconds_Behind_Source")}) {
+        const int column = query.fieldIndex(name);
+        if (column < 0)
+            continue;
+        const QVariant value = query.value(column);
+        bool ok = false;
+        const qint64 seconds = value.toLongLong(&ok);
+        if (value.isNull() || !ok)
+            return std::nullopt; // replication stopped or broken: how far behind is unknown
+        return seconds;
+    }
+    return std::nullopt;
 }
 
 LoginResult Worker::checkLogin(const QString& name, const QString& password)
