@@ -1967,7 +1967,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>Der Anmeldeordner %1 muss dem Benutzer des Dienstes gehören und nur ihm zugänglich sein (chmod 700).</source>
-        <translation>The login folder %1 must belong to the service's user and be accessible to that user only (chmod 700).</translation>
+        <translation>The login folder %1 must belong to the service&apos;s user and be accessible to that user only (chmod 700).</translation>
     </message>
     <message>
         <source>Der Anmeldeschlüssel %1 kann nicht gelesen werden.</source>
@@ -1975,11 +1975,15 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>Der Anmeldeschlüssel %1 darf nur für den Benutzer des Dienstes lesbar sein (chmod 600).</source>
-        <translation>The login key %1 must be readable by the service's user only (chmod 600).</translation>
+        <translation>The login key %1 must be readable by the service&apos;s user only (chmod 600).</translation>
     </message>
     <message>
         <source>Der Anmeldeschlüssel %1 muss 32 bis 4096 Byte lang sein.</source>
         <translation>The login key %1 must be 32 to 4096 bytes long.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung kann im Anmeldeordner %1 nicht vermerkt werden: %2</source>
+        <translation>The login cannot be recorded in the login folder %1: %2</translation>
     </message>
 </context>
 <context>

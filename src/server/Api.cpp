@@ -229,6 +229,11 @@ void Login(const ApiContext& context, const HttpRequest& request, HttpResponse& 
     context.throttle->succeeded(user.toString(), request.peer);
     response.user = result.user.strKurzname;
     const QByteArray token = context.tokens->issue(result.user);
+    if (token.isEmpty()) {
+        // The shared login folder took no file for it: no token that no instance would accept.
+        Send(response, IncompleteAnswer());
+        return;
+    }
     Send(response, {200, QJsonDocument(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)}})
                              .toJson(QJsonDocument::Compact)});
 }

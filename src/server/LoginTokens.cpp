@@ -1,5 +1,7 @@
 #include "server/LoginTokens.h"
 
+#include "server/ServiceLog.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -162,8 +166,12 @@ struct LoginTokens::Shared
         const QByteArray payload = QJsonDocument(o).toJson(QJsonDocument::Compact).toBase64(kEncoding);
         const int file =
             ::open(fileOf(id).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (file < 0)
+        if (file < 0) {
+            ServiceLog::instance().message(
+                Text::tr("Die Anmeldung kann im Anmeldeordner %1 nicht vermerkt werden: %2")
+                    .arg(QString::fromLocal8Bit(liveFolder), QString::fromLocal8Bit(std::strerror(errno))));
             return {};
+        }
         ::close(file);
         touch(id, now);
         sweep(now);

@@ -3,6 +3,7 @@
 #include "support/SqliteFileLock.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <future>
 #include <signal.h>
@@ -80,6 +81,26 @@ TEST_F(ServerInstances, LoginsHoldOnEveryInstance)
     ASSERT_FALSE(foreign.empty());
     EXPECT_EQ(single.client()->Get(kTable, Bearer(foreign))->status, 200);
     EXPECT_EQ(m_a->client()->Get(kTable, Bearer(foreign))->status, 401);
+}
+
+// A login the shared folder cannot take gives no token (which no instance would accept) but a 500, and the
+// log says why; once the folder takes files again, logins work again.
+TEST_F(ServerInstances, ALoginTheFolderCannotTakeGivesNoToken)
+{
+    const QString live = m_dir.path(QStringLiteral("logins/live"));
+    ASSERT_TRUE(QDir().rename(live, live + QStringLiteral(".away")));
+    m_dir.write(QStringLiteral("logins/live"), "no folder");
+    const httplib::Result refused = m_a->client()->Post(
+        "/api/v1/login", LoginBody(QStringLiteral("DEMO"), QStringLiteral("DEMO")), "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 500);
+    EXPECT_EQ(refused->body.find("token"), std::string::npos);
+    EXPECT_TRUE(m_a->log().contains("Die Anmeldung kann im Anmeldeordner")) << m_a->log().toStdString();
+    ASSERT_TRUE(QFile::remove(live));
+    ASSERT_TRUE(QDir().rename(live + QStringLiteral(".away"), live));
+    const std::string token = Login(*m_a);
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(m_b->client()->Get(kTable, Bearer(token))->status, 200);
 }
 
 // The metrics count what was asked, by route and status, and go only to the readers allowed: this machine,
@@ -164,8 +185,10 @@ TEST_F(ServerInstances, TermFinishesTheRequestInFlight)
     auto inFlight =
         std::async(std::launch::async, [&] { return fresh->client()->Get(kTable, Bearer(token)); });
     // Until a second worker (beside the one answering the metrics) is busy with the table.
-    while (Sample(fresh->client()->Get("/metrics")->body, "vmdispo_workers_busy") < 2)
-        std::this_thread::yield();
+    while (Sample(fresh->client()->Get("/metrics")->body, "vmdispo_workers_busy") < 2) {
+        ASSERT_NE(inFlight.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+            << "answered before the lock was let go";
+    }
     ::kill(static_cast<pid_t>(fresh->process().processId()), SIGTERM);
     // Once it stops listening, a new connection is refused; the one in flight is still answered.
     while (fresh->client()->Get("/api/v1/health"))
