@@ -156,11 +156,21 @@ std::optional<qint64> Worker::replicaLagSeconds()
     if (!connected())
         return std::nullopt;
     Query query(&m_connection, QStringLiteral("qryReplica"));
-    query.sql() = {QStringLiteral("SHOW SLAVE STATUS")};
     try {
-        // MariaDB and MySQL before 8.0.22 know only this form; the column is named after the primary
-        // (MySQL's newer name is taken too). A failure is logged, and the lag stays unknown.
-        if (!OpenQuery(query) || query.eof())
+        // MySQL 8.4 knows only the newer form, MariaDB before 10.5 and MySQL before 8.0.22 only the older:
+        // the newer is tried first, quietly, and a server that refuses it is asked the older from then on
+        // (a failure of that one is logged). The lag stays unknown when neither answers.
+        bool answered = false;
+        if (!m_replicaStatusOld) {
+            query.sql() = {QStringLiteral("SHOW REPLICA STATUS")};
+            answered = OpenQuery(query, false);
+            m_replicaStatusOld = !answered && m_connection.isConnected();
+        }
+        if (!answered && m_replicaStatusOld) {
+            query.sql() = {QStringLiteral("SHOW SLAVE STATUS")};
+            answered = OpenQuery(query);
+        }
+        if (!answered || query.eof())
             return std::nullopt;
     } catch (const SilentAbort&) {
         return std::nullopt;

@@ -73,6 +73,7 @@ private:
     std::chrono::seconds m_parameterAge;
     QElapsedTimer m_settingsRead;             // since the settings were last read
     std::optional<FileIdentity> m_openedFile; // the SQLite file the connection holds
+    bool m_replicaStatusOld = false;          // the server knows only SHOW SLAVE STATUS
 };
 
 // How long the workers made from now on answer from the program parameters they read.

@@ -191,7 +191,8 @@ TEST_F(ServerInstances, TermFinishesTheRequestInFlight)
     }
     ::kill(static_cast<pid_t>(fresh->process().processId()), SIGTERM);
     // Once it stops listening, a new connection is refused; the one in flight is still answered.
-    while (fresh->client()->Get("/api/v1/health"))
+    // (asking for the page's texts, which never wait for the locked file)
+    while (fresh->client()->Get("/api/v1/texts"))
         std::this_thread::yield();
     lock.release();
     const httplib::Result answered = inFlight.get();
