@@ -2142,6 +2142,33 @@ stays untouched. /LNG=ENG writes the messages in English.
     </message>
 </context>
 <context>
+    <name>LoginTokens</name>
+    <message>
+        <source>Der Anmeldeordner %1 fehlt und kann nicht angelegt werden.</source>
+        <translation>The login folder %1 is missing and cannot be created.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldeordner %1 muss dem Benutzer des Dienstes gehören und nur ihm zugänglich sein (chmod 700).</source>
+        <translation>The login folder %1 must belong to the service&apos;s user and be accessible to that user only (chmod 700).</translation>
+    </message>
+    <message>
+        <source>Der Anmeldeschlüssel %1 kann nicht gelesen werden.</source>
+        <translation>The login key %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldeschlüssel %1 darf nur für den Benutzer des Dienstes lesbar sein (chmod 600).</source>
+        <translation>The login key %1 must be readable by the service&apos;s user only (chmod 600).</translation>
+    </message>
+    <message>
+        <source>Der Anmeldeschlüssel %1 muss 32 bis 4096 Byte lang sein.</source>
+        <translation>The login key %1 must be 32 to 4096 bytes long.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung kann im Anmeldeordner %1 nicht vermerkt werden: %2</source>
+        <translation>The login cannot be recorded in the login folder %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainIni</name>
     <message>
         <source>Die Konfigurationsdatei &quot;[S]&quot; wurde nicht gefunden. Es gelten die Standard-Einstellungen.</source>
@@ -2326,6 +2353,13 @@ stays untouched. /LNG=ENG writes the messages in English.
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Die Messwerte sind nur von diesem Rechner und den mit --metrics-from genannten Adressen aus lesbar.</source>
+        <translation>The metrics can be read only from this machine and from the addresses named by --metrics-from.</translation>
     </message>
 </context>
 <context>
@@ -3333,6 +3367,10 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Auf der Adresse %1 wird nur mit TLS (--certificate und --key) oder hinter einem Proxy (--behind-proxy) gelauscht.</source>
         <translation>On the address %1 the service listens only with TLS (--certificate and --key) or behind a proxy (--behind-proxy).</translation>
     </message>
+    <message>
+        <source>Ungültige Adresse &quot;%1&quot; bei --metrics-from (erwartet z.B. 10.0.0.5 oder 10.0.0.0/24, mehrere durch Kommas getrennt).</source>
+        <translation>Invalid address &quot;%1&quot; for --metrics-from (expected e.g. 10.0.0.5 or 10.0.0.0/24, several separated by commas).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceLog</name>
@@ -4251,14 +4289,18 @@ the display!</translation>
         <source>Aufruf: vmdispo-server /K=&lt;Haupt-INI ohne .INI&gt; [/LNG=ENG] [--listen &lt;Adresse:Port&gt;]
                       [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;Datei&gt; --key &lt;Datei&gt;]
                       [--behind-proxy] [--parameter-seconds &lt;n&gt;] [--connections-per-address &lt;n&gt;]
+                      [--login-folder &lt;Ordner&gt; [--login-hours &lt;n&gt;]] [--replica-lag-limit &lt;s&gt;]
+                      [--metrics-from &lt;Adresse[/Netz],...&gt;]
 Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60
-                --connections-per-address 256.
+                --connections-per-address 256 --login-hours 12.
 </source>
         <translation>Usage: vmdispo-server /K=&lt;main INI without .INI&gt; [/LNG=ENG] [--listen &lt;address:port&gt;]
                       [--workers &lt;n&gt;] [--idle-minutes &lt;n&gt;] [--certificate &lt;file&gt; --key &lt;file&gt;]
                       [--behind-proxy] [--parameter-seconds &lt;n&gt;] [--connections-per-address &lt;n&gt;]
+                      [--login-folder &lt;folder&gt; [--login-hours &lt;n&gt;]] [--replica-lag-limit &lt;s&gt;]
+                      [--metrics-from &lt;address[/network],...&gt;]
 Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60
-          --connections-per-address 256.
+          --connections-per-address 256 --login-hours 12.
 </translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "core/data/Query.h"
 #include "server/AnswerStream.h"
 #include "server/LoginTokens.h"
+#include "server/Operations.h"
 #include "server/PageTexts.h"
 #include "server/RequestLanguage.h"
 #include "server/Router.h"
@@ -228,6 +229,11 @@ void Login(const ApiContext& context, const HttpRequest& request, HttpResponse& 
     context.throttle->succeeded(user.toString(), request.peer);
     response.user = result.user.strKurzname;
     const QByteArray token = context.tokens->issue(result.user);
+    if (token.isEmpty()) {
+        // The shared login folder took no file for it: no token that no instance would accept.
+        Send(response, IncompleteAnswer());
+        return;
+    }
     Send(response, {200, QJsonDocument(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)}})
                              .toJson(QJsonDocument::Compact)});
 }
@@ -237,9 +243,7 @@ void Login(const ApiContext& context, const HttpRequest& request, HttpResponse& 
 void AddApiRoutes(Router& router, const ApiContext& context)
 {
     router.get(QStringLiteral("/api/v1/health"), [&context](const HttpRequest&, HttpResponse& response) {
-        const bool answers = ThisThreadsWorker(context.base).databaseAnswers();
-        Send(response, {answers ? 200 : 503, QJsonDocument(QJsonObject{{QStringLiteral("database"), answers}})
-                                                 .toJson(QJsonDocument::Compact)});
+        Send(response, StateAnswer(context.base, context.replicaLagLimit, false));
     });
     // The page's texts, before any login: the login form needs them.
     router.get(QStringLiteral("/api/v1/texts"), [](const HttpRequest&, HttpResponse& response) {

@@ -12,6 +12,7 @@ struct ApiContext
     Session base;
     LoginTokens* tokens = nullptr;
     LoginThrottle* throttle = nullptr;
+    int replicaLagLimit = 0; // seconds a replica may lag before health says 503; 0: no replica
 };
 
 // The JSON endpoints under /api/v1: health and login without a token, the rest with one. Each answer of a

@@ -30,7 +30,8 @@ struct HttpResponse
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
-    QString user; // who asked (a token's user), for the access log; empty when nobody logged in
+    QString user;  // who asked (a token's user), for the access log; empty when nobody logged in
+    QString route; // the route that answered ("/api/v1/orders/*/check"), for the metrics; empty for none
 
     void setHeader(const QByteArray& name, const QByteArray& value);
     QByteArray header(const QByteArray& name) const;

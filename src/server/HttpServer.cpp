@@ -2,6 +2,7 @@
 
 #include "server/AccessLine.h"
 #include "server/AnswerStream.h"
+#include "server/Metrics.h"
 #include "server/RequestLanguage.h"
 #include "server/ServiceLog.h"
 
@@ -353,7 +354,9 @@ private:
         m_logPeer = request.peer;
         net::post(m_server.workers,
                   [self = this->shared_from_this(), request = std::move(request)]() mutable {
+                      Metrics::instance().workerStarted();
                       HttpResponse response = self->answer(request);
+                      Metrics::instance().workerEnded();
                       // The connection is only ever let go on its own thread.
                       net::io_context& io = self->m_server.io;
                       net::post(io, [self = std::move(self), response = std::move(response)]() mutable {
@@ -429,6 +432,9 @@ private:
         record.bytes = static_cast<qint64>(bytes);
         record.milliseconds = m_clock.isValid() ? m_clock.elapsed() : 0;
         ServiceLog::instance().access(AccessLine(record));
+        Metrics::instance().answered(m_answer.route, status,
+                                     m_clock.isValid() ? static_cast<double>(m_clock.nsecsElapsed()) / 1e9
+                                                       : 0);
     }
 
     void close()
@@ -525,6 +531,7 @@ void HttpServer::Impl::refuse(tcp::socket socket, ConnectionCount::Admission why
 void HttpServer::Impl::stop()
 {
     stopping = true;
+    Metrics::instance().setStopping();
     if (count.open() == 0)
         io.stop();
     beast::error_code ignored;
@@ -562,6 +569,7 @@ bool HttpServer::listen(QString& error)
             return false;
         }
     }
+    Metrics::instance().setWorkers(d.setup.workers);
     const int files = OpenFilesAllowed();
     // Each connection holds a socket; the workers' database connections and the log need some too.
     d.count.setLimits(std::min(d.setup.limits.connections, std::max(16, files - 64 - 4 * d.setup.workers)),

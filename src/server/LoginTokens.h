@@ -5,15 +5,31 @@
 #include <QByteArray>
 #include <QHash>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 
-// The bearer tokens of logged-in users: random, kept only as their hash, each ending after a time unused.
+// The bearer tokens of logged-in users, each ending after a time unused.
+//
+// Alone, an instance keeps its tokens in memory: random, known only by their hash. Given a login folder
+// that the instances of one installation share, a token is the user and the time of issue signed with
+// the folder's key (HMAC-SHA-256), so every instance reads it; the folder also holds one empty file per
+// live login, named by the token's random id, whose modification time is the last use: a logout removes it,
+// and a login unused for the idle time is gone for all instances alike. The files hold no user, no
+// password and no token: a copy of the folder without the key opens nothing.
 class LoginTokens
 {
 public:
     using Clock = std::chrono::steady_clock;
-    explicit LoginTokens(std::chrono::minutes idle) : m_idle(idle) {}
+    explicit LoginTokens(std::chrono::minutes idle);
+    ~LoginTokens();
+
+    // Shares the logins through `folder` (made when missing, with its key). False and a one-line reason
+    // when the folder or the key may be read by anyone but this user, as ssh refuses such a key, or the
+    // key is too short. A token ends `absolute` after its login however much it is used.
+    bool shareThrough(const QString& folder, std::chrono::hours absolute, QString& error);
+    // How many logins are live (not yet idle for the idle time).
+    qsizetype live(Clock::time_point now = Clock::now());
 
     // A new token for the user (URL-safe text).
     QByteArray issue(const UserData& user, Clock::time_point now = Clock::now());
@@ -28,8 +44,10 @@ private:
         Clock::time_point lastUse;
     };
     void dropExpired(Clock::time_point now);
+    struct Shared;
 
     std::chrono::minutes m_idle;
+    std::unique_ptr<Shared> m_shared;
     std::mutex m_mutex;
     QHash<QByteArray, Entry> m_entries; // by the token's SHA-256
 };

@@ -54,6 +54,7 @@ void Router::answer(HttpRequest& request, HttpResponse& response) const
         if (route.method == method) {
             request.captures = *captures;
             route.handler(request, response);
+            response.route = route.segments.join(QLatin1Char('/'));
             return;
         }
         allowed << route.method;

@@ -14,6 +14,26 @@ constexpr int kMostWorkers = 256;
 constexpr int kLongestIdleMinutes = 7 * 24 * 60;
 constexpr int kLongestParameterSeconds = 3600;
 constexpr int kMostConnectionsPerAddress = 100000;
+constexpr int kLongestLoginHours = 31 * 24;
+constexpr int kLongestReplicaLag = 86400;
+
+// "10.0.0.5", "10.0.0.0/8" or "fd00::/8", each as QHostAddress reads it.
+bool TakeAddresses(const QString& value, QStringList& addresses, QString& error)
+{
+    for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString address = part.trimmed();
+        const bool network = address.contains(QLatin1Char('/'));
+        if ((network && QHostAddress::parseSubnet(address).first.isNull()) ||
+            (!network && QHostAddress(address).isNull())) {
+            error = Text::tr("Ungültige Adresse \"%1\" bei --metrics-from (erwartet z.B. 10.0.0.5 oder "
+                             "10.0.0.0/24, mehrere durch Kommas getrennt).")
+                        .arg(address.left(60));
+            return false;
+        }
+        addresses << address;
+    }
+    return true;
+}
 
 bool TakeListen(const QString& value, ServerOptions& o, QString& error)
 {
@@ -79,7 +99,11 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
                                     QStringLiteral("--certificate"),
                                     QStringLiteral("--key"),
                                     QStringLiteral("--parameter-seconds"),
-                                    QStringLiteral("--connections-per-address")};
+                                    QStringLiteral("--connections-per-address"),
+                                    QStringLiteral("--login-folder"),
+                                    QStringLiteral("--login-hours"),
+                                    QStringLiteral("--replica-lag-limit"),
+                                    QStringLiteral("--metrics-from")};
         if (!withValue.contains(arg)) {
             error = Text::tr("Unbekanntes Argument \"%1\".").arg(arg.left(60));
             return std::nullopt;
@@ -100,6 +124,14 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, QS
             ok = TakeNumber(arg, value, 0, kLongestParameterSeconds, o.parameterSeconds, error);
         else if (arg == QLatin1String("--connections-per-address"))
             ok = TakeNumber(arg, value, 0, kMostConnectionsPerAddress, o.connectionsPerAddress, error);
+        else if (arg == QLatin1String("--login-hours"))
+            ok = TakeNumber(arg, value, 1, kLongestLoginHours, o.loginHours, error);
+        else if (arg == QLatin1String("--replica-lag-limit"))
+            ok = TakeNumber(arg, value, 1, kLongestReplicaLag, o.replicaLagLimit, error);
+        else if (arg == QLatin1String("--metrics-from"))
+            ok = TakeAddresses(value, o.metricsFrom, error);
+        else if (arg == QLatin1String("--login-folder"))
+            o.loginFolder = value;
         else
             (arg == QLatin1String("--certificate") ? o.certificate : o.key) = value;
         if (!ok)

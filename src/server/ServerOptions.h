@@ -17,6 +17,10 @@ struct ServerOptions
     QString certificate;             // TLS: both or neither
     QString key;
     bool behindProxy = false; // plain HTTP on a public address, for a TLS proxy in front
+    QString loginFolder;      // shared by the instances of one installation: logins valid on each
+    int loginHours = 12;      // with a login folder: a token ends this long after its login
+    int replicaLagLimit = 0;  // seconds a replica may lag before health and readiness say 503 (0: no replica)
+    QStringList metricsFrom;  // addresses or networks besides the loopback that may read /metrics
     bool help = false;
     bool version = false;
 };

@@ -9,6 +9,7 @@
 #include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "server/LongPeriodGate.h"
+#include "server/Metrics.h"
 #include "server/ServiceLog.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,12 @@ public:
                                   MsgButtons buttons) override
     {
         return showMessage(kind, detail.isEmpty() ? text : text + QLatin1String(" – ") + detail, buttons);
+    }
+    MsgButton showMessage(MsgKind kind, const QString& text, MsgButtons buttons) override
+    {
+        if (kind == MsgKind::Error || kind == MsgKind::Warning)
+            Metrics::instance().databaseError();
+        return StderrFeedback::showMessage(kind, text, buttons);
     }
 
 protected:
@@ -140,6 +147,47 @@ bool Worker::databaseAnswers()
     if (!wasOpen)
         return false;
     return connected() && m_connection.answers();
+}
+
+std::optional<qint64> Worker::replicaLagSeconds()
+{
+    LoggingFeedback feedback;
+    const ThreadFeedbackScope scope(&feedback);
+    if (!connected())
+        return std::nullopt;
+    Query query(&m_connection, QStringLiteral("qryReplica"));
+    try {
+        // MySQL 8.4 knows only the newer form, MariaDB before 10.5 and MySQL before 8.0.22 only the older:
+        // the newer is tried first, quietly, and a server that refuses it is asked the older from then on
+        // (a failure of that one is logged). The lag stays unknown when neither answers.
+        bool answered = false;
+        if (!m_replicaStatusOld) {
+            query.sql() = {QStringLiteral("SHOW REPLICA STATUS")};
+            answered = OpenQuery(query, false);
+            m_replicaStatusOld = !answered && m_connection.isConnected();
+        }
+        if (!answered && m_replicaStatusOld) {
+            query.sql() = {QStringLiteral("SHOW SLAVE STATUS")};
+            answered = OpenQuery(query);
+        }
+        if (!answered || query.eof())
+            return std::nullopt;
+    } catch (const SilentAbort&) {
+        return std::nullopt;
+    }
+    for (const QString& name :
+         {QStringLiteral("Seconds_Behind_Master"), QStringLiteral("Seconds_Behind_Source")}) {
+        const int column = query.fieldIndex(name);
+        if (column < 0)
+            continue;
+        const QVariant value = query.value(column);
+        bool ok = false;
+        const qint64 seconds = value.toLongLong(&ok);
+        if (value.isNull() || !ok)
+            return std::nullopt; // replication stopped or broken: how far behind is unknown
+        return seconds;
+    }
+    return std::nullopt;
 }
 
 LoginResult Worker::checkLogin(const QString& name, const QString& password)

@@ -40,6 +40,9 @@ public:
 
     // Whether the database answers.
     bool databaseAnswers();
+    // How far the replica behind the connection lags (Seconds_Behind_Master); nothing when it cannot be
+    // told: the statement failed (no right to it), the server is no replica, or its replication stopped.
+    std::optional<qint64> replicaLagSeconds();
     // The suite's login check for a name and password.
     LoginResult checkLogin(const QString& name, const QString& password);
     // Runs a command (the CLI's arguments, JSON output) for a logged-in user; a successful answer comes
@@ -70,6 +73,7 @@ private:
     std::chrono::seconds m_parameterAge;
     QElapsedTimer m_settingsRead;             // since the settings were last read
     std::optional<FileIdentity> m_openedFile; // the SQLite file the connection holds
+    bool m_replicaStatusOld = false;          // the server knows only SHOW SLAVE STATUS
 };
 
 // How long the workers made from now on answer from the program parameters they read.

@@ -9,6 +9,8 @@
 #include "server/HttpServer.h"
 #include "server/LoginTokens.h"
 #include "server/LongPeriodGate.h"
+#include "server/Metrics.h"
+#include "server/Operations.h"
 #include "server/Page.h"
 #include "server/RequestLanguage.h"
 #include "server/Router.h"
@@ -32,8 +34,10 @@ QString Usage()
         "Aufruf: vmdispo-server /K=<Haupt-INI ohne .INI> [/LNG=ENG] [--listen <Adresse:Port>]\n"
         "                      [--workers <n>] [--idle-minutes <n>] [--certificate <Datei> --key <Datei>]\n"
         "                      [--behind-proxy] [--parameter-seconds <n>] [--connections-per-address <n>]\n"
+        "                      [--login-folder <Ordner> [--login-hours <n>]] [--replica-lag-limit <s>]\n"
+        "                      [--metrics-from <Adresse[/Netz],...>]\n"
         "Voreinstellung: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seconds 60\n"
-        "                --connections-per-address 256.\n");
+        "                --connections-per-address 256 --login-hours 12.\n");
 }
 
 void Say(const QString& line)
@@ -101,10 +105,18 @@ int main(int argc, char* argv[])
     // Half the workers at most wait for a long period's turn: the others stay free for short requests.
     LongPeriodGate::instance().setAdmitted(options->workers / 2);
     LoginTokens tokens(std::chrono::minutes(options->idleMinutes));
+    if (!options->loginFolder.isEmpty() &&
+        !tokens.shareThrough(options->loginFolder, std::chrono::hours(options->loginHours), error)) {
+        Say(error);
+        return 1;
+    }
+    Metrics::instance().setLiveLogins([&tokens] { return tokens.live(); });
     LoginThrottle throttle;
-    const ApiContext context{base, &tokens, &throttle};
+    const ApiContext context{base, &tokens, &throttle, options->replicaLagLimit};
+    const OperationsContext operations{base, options->replicaLagLimit, options->metricsFrom};
     Router router;
     AddApiRoutes(router, context);
+    AddOperationRoutes(router, operations);
     AddPageRoutes(router);
     HttpServer server(
         SetupOf(*options, english && hasEnglish),

@@ -1,6 +1,10 @@
 #include "server/LoginTokens.h"
 
+#include "support/TempFiles.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +41,177 @@ TEST(LoginTokens, LiveWhileUsedEndWhenIdleAndCannotBeForged)
     EXPECT_FALSE(tokens.user(QByteArray(), start));
     tokens.revoke(other);
     EXPECT_FALSE(tokens.user(other, start));
+}
+
+// Two instances sharing a login folder: a token of one is the other's too, a use on either keeps it alive on
+// both, a logout on either ends it on both, and neither takes a token it did not sign.
+TEST(LoginTokens, SharedThroughAFolderHoldOnEveryInstance)
+{
+    const TempFolder folder;
+    const QString logins = folder.path(QStringLiteral("logins"));
+    LoginTokens a(30min), b(30min);
+    QString error;
+    ASSERT_TRUE(a.shareThrough(logins, std::chrono::hours(2), error)) << error.toStdString();
+    ASSERT_TRUE(b.shareThrough(logins, std::chrono::hours(2), error)) << error.toStdString();
+    const Clock::time_point start = Clock::now();
+
+    UserData demo = Demo();
+    demo.iTalUserId = 7;
+    demo.bUserDarfLagerWechseln = true;
+    demo.strLangname = QStringLiteral("Dora Müller");
+    const QByteArray token = a.issue(demo, start);
+    ASSERT_FALSE(token.isEmpty());
+    const std::optional<UserData> onB = b.user(token, start + 1min);
+    ASSERT_TRUE(onB);
+    EXPECT_EQ(onB->strKurzname, demo.strKurzname);
+    EXPECT_EQ(onB->sFiliale, demo.sFiliale);
+    EXPECT_EQ(onB->iTalUserId, 7);
+    EXPECT_TRUE(onB->bUserDarfLagerWechseln);
+    EXPECT_EQ(onB->strLangname, demo.strLangname);
+    EXPECT_TRUE(onB->strPasswort.isEmpty());
+
+    // Idle: used on B at 29 minutes, so still alive on A at 58; then unused for longer than 30 on both.
+    EXPECT_TRUE(b.user(token, start + 29min));
+    EXPECT_TRUE(a.user(token, start + 58min));
+    EXPECT_FALSE(b.user(token, start + 89min));
+    EXPECT_FALSE(a.user(token, start + 58min)); // gone for good
+
+    // Absolute: used every 20 minutes, it still ends two hours after the login.
+    const QByteArray busy = b.issue(demo, start);
+    for (auto t = 20min; t < 120min; t += 20min)
+        EXPECT_TRUE((t / 20min % 2 ? a : b).user(busy, start + t)) << t.count();
+    EXPECT_FALSE(a.user(busy, start + 121min));
+
+    // Logout on one instance ends the token on the other.
+    const QByteArray leaving = a.issue(demo, start);
+    EXPECT_TRUE(b.user(leaving, start));
+    b.revoke(leaving);
+    EXPECT_FALSE(a.user(leaving, start));
+    EXPECT_FALSE(b.user(leaving, start));
+
+    // Nothing but what this folder's key signed.
+    const QByteArray live = a.issue(demo, start);
+    const TempFolder elsewhere;
+    LoginTokens stranger(30min);
+    ASSERT_TRUE(
+        stranger.shareThrough(elsewhere.path(QStringLiteral("logins")), std::chrono::hours(2), error));
+    LoginTokens inMemory(30min);
+    const QList<QByteArray> parts = live.split('.');
+    ASSERT_EQ(parts.size(), 3);
+    QByteArray otherPayload = parts[1];
+    otherPayload[5] = otherPayload[5] == 'A' ? 'B' : 'A';
+    QByteArray otherMac = parts[2];
+    otherMac[5] = otherMac[5] == 'A' ? 'B' : 'A';
+    const QByteArray refused[] = {
+        stranger.issue(demo, start),
+        inMemory.issue(demo, start),
+        parts[0] + '.' + otherPayload + '.' + parts[2],
+        parts[0] + '.' + parts[1] + '.' + otherMac,
+        parts[0] + '.' + parts[1] + '.' + parts[2].left(parts[2].size() - 1),
+        parts[0] + '.' + parts[1],
+        "v2." + parts[1] + '.' + parts[2],
+        parts[0] + '.' + parts[1] + '.' + parts[2] + ".x",
+        "v1..",
+        "v1.Li4vLi4va2V5.Li4vLi4va2V5",
+        QByteArray(100000, 'A'),
+        QByteArray(),
+    };
+    for (const QByteArray& token : refused) {
+        SCOPED_TRACE(token.left(100).toStdString());
+        EXPECT_FALSE(a.user(token, start));
+        a.revoke(token); // refused alike, and the live token stays
+    }
+    EXPECT_TRUE(b.user(live, start));
+    EXPECT_EQ(a.live(start), b.live(start));
+    EXPECT_GE(a.live(start), 1);
+    EXPECT_EQ(a.live(start + 200min), 0);
+}
+
+// The key is made once, readable by the service's user only; a folder or key that others may read is
+// refused as ssh refuses such a key, and so is a key too short to sign with.
+TEST(LoginTokens, KeyOnlyForTheServiceUser)
+{
+    const TempFolder folder;
+    const QString logins = folder.path(QStringLiteral("logins"));
+    QString error;
+    LoginTokens first(30min);
+    ASSERT_TRUE(first.shareThrough(logins, std::chrono::hours(12), error)) << error.toStdString();
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(logins + QStringLiteral("/key")).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(logins).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    QFile keyFile(logins + QStringLiteral("/key"));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray key = keyFile.readAll();
+    keyFile.close();
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        const char* error; // %1: the folder
+    };
+    const auto chmod = [](const QString& path, mode_t mode) {
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    };
+    const auto writeKey = [](const QString& folder, const QByteArray& content) {
+        QFile file(folder + QStringLiteral("/key"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(content);
+        file.close();
+        ::chmod(QFile::encodeName(file.fileName()).constData(), 0600);
+    };
+    const Case cases[] = {
+        {"fine", [](const QString&) {}, ""},
+        {"folder for the group", [&](const QString& f) { chmod(f, 0750); },
+         "Der Anmeldeordner %1 muss dem Benutzer des Dienstes gehören und nur ihm zugänglich sein (chmod "
+         "700)."},
+        {"folder for everyone", [&](const QString& f) { chmod(f, 0701); },
+         "Der Anmeldeordner %1 muss dem Benutzer des Dienstes gehören und nur ihm zugänglich sein (chmod "
+         "700)."},
+        {"key for the group", [&](const QString& f) { chmod(f + QStringLiteral("/key"), 0640); },
+         "Der Anmeldeschlüssel %1/key darf nur für den Benutzer des Dienstes lesbar sein (chmod 600)."},
+        {"key for everyone", [&](const QString& f) { chmod(f + QStringLiteral("/key"), 0604); },
+         "Der Anmeldeschlüssel %1/key darf nur für den Benutzer des Dienstes lesbar sein (chmod 600)."},
+        {"short key", [&](const QString& f) { writeKey(f, QByteArray(31, 'k')); },
+         "Der Anmeldeschlüssel %1/key muss 32 bis 4096 Byte lang sein."},
+        {"key a link",
+         [&](const QString& f) {
+             QFile::remove(f + QStringLiteral("/key"));
+             QFile::link(f + QStringLiteral("/elsewhere"), f + QStringLiteral("/key"));
+         },
+         "Der Anmeldeschlüssel %1/key kann nicht gelesen werden."},
+        {"no parent",
+         [](const QString& f) {
+             QDir(f).removeRecursively();
+             QDir().rmdir(QFileInfo(f).path());
+         },
+         ""}, // made anew below
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString f = folder.path(QStringLiteral("case%1/logins").arg(++n));
+        QDir().mkpath(f);
+        ::chmod(QFile::encodeName(f).constData(), 0700);
+        writeKey(f, key);
+        c.spoil(f);
+        LoginTokens tokens(30min);
+        error.clear();
+        const bool shared = tokens.shareThrough(f, std::chrono::hours(12), error);
+        if (QLatin1String(c.name) == QLatin1String("no parent")) {
+            EXPECT_FALSE(shared);
+            EXPECT_EQ(error,
+                      QStringLiteral("Der Anmeldeordner %1 fehlt und kann nicht angelegt werden.").arg(f));
+            continue;
+        }
+        EXPECT_EQ(error, *c.error ? QString::fromUtf8(c.error).arg(f) : QString());
+        EXPECT_EQ(shared, error.isEmpty());
+        if (shared) {
+            EXPECT_TRUE(tokens.user(tokens.issue(Demo())));
+        }
+    }
 }
 
 // Three failures are free; each one after doubles the wait, for that user from that address only; a

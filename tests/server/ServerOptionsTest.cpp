@@ -48,4 +48,43 @@ TEST(ServerOptions, ListenOnlyWhereSecretsStaySafe)
     }
 }
 
+// The options of several instances behind a balancer: the shared login folder, the logins' lifetime, the
+// replica's lag, who may read the metrics.
+TEST(ServerOptions, SharedLoginsReplicaAndMetricsReaders)
+{
+    const QString ini = QStringLiteral("/K=/srv/VELMAR");
+    const Case cases[] = {
+        {{ini, QStringLiteral("--login-folder"), QStringLiteral("logins"), QStringLiteral("--login-hours"),
+          QStringLiteral("744")},
+         ""},
+        {{ini, QStringLiteral("--login-hours"), QStringLiteral("0")},
+         "Ungültiger Wert \"0\" bei --login-hours (erwartet 1 bis 744)."},
+        {{ini, QStringLiteral("--login-folder")}, "Bei --login-folder fehlt der Wert."},
+        {{ini, QStringLiteral("--replica-lag-limit"), QStringLiteral("30")}, ""},
+        {{ini, QStringLiteral("--replica-lag-limit"), QStringLiteral("-1")},
+         "Ungültiger Wert \"-1\" bei --replica-lag-limit (erwartet 1 bis 86400)."},
+        {{ini, QStringLiteral("--metrics-from"), QStringLiteral("10.0.0.5,fd00::/8, 192.168.1.0/24")}, ""},
+        {{ini, QStringLiteral("--metrics-from"), QStringLiteral("10.0.0.5,monitor.local")},
+         "Ungültige Adresse \"monitor.local\" bei --metrics-from (erwartet z.B. 10.0.0.5 oder 10.0.0.0/24, "
+         "mehrere durch Kommas getrennt)."},
+        {{ini, QStringLiteral("--metrics-from"), QStringLiteral("10.0.0.0/99")},
+         "Ungültige Adresse \"10.0.0.0/99\" bei --metrics-from (erwartet z.B. 10.0.0.5 oder 10.0.0.0/24, "
+         "mehrere durch Kommas getrennt)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QString error;
+        const std::optional<ServerOptions> options = ParseServerOptions(c.arguments, error);
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
+        EXPECT_EQ(options.has_value(), error.isEmpty());
+    }
+    QString error;
+    const auto options = ParseServerOptions(
+        {ini, QStringLiteral("--metrics-from"), QStringLiteral("10.0.0.5, fd00::/8")}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->metricsFrom, (QStringList{QStringLiteral("10.0.0.5"), QStringLiteral("fd00::/8")}));
+    EXPECT_EQ(options->loginHours, 12);
+    EXPECT_EQ(options->replicaLagLimit, 0);
+}
+
 } // namespace

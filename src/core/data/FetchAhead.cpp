@@ -2,6 +2,7 @@
 
 #include "core/data/DatabaseConnection.h"
 #include "core/data/FetchedResult.h"
+#include "core/data/Query.h"
 #include "core/data/TablePrefix.h"
 
 #include <QSqlError>
@@ -34,6 +35,7 @@ void SendBatch(DatabaseConnection& connection, const QStringList& texts)
 {
     QSqlQuery batch(connection.database());
     batch.setForwardOnly(true);
+    CountRoundTrip();
     // Each statement on lines of its own: a closing comment line cannot swallow the separator.
     if (!batch.exec(texts.join(QLatin1String("\r\n;\r\n")))) {
         if (LostConnection(batch.lastError()))

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <atomic>
 #include <limits>
 #include <sql.h>
 #include <sqlext.h>
@@ -290,6 +291,20 @@ void Query::execute(const std::function<void()>& eachRow)
     execute(QVariantList(), eachRow);
 }
 
+namespace {
+std::atomic<quint64> g_roundTrips{0};
+} // namespace
+
+quint64 RoundTripsSent()
+{
+    return g_roundTrips.load(std::memory_order_relaxed);
+}
+
+void CountRoundTrip()
+{
+    g_roundTrips.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Query::execute(const QVariantList& values, const std::function<void()>& eachRow)
 {
     close();
@@ -301,6 +316,7 @@ void Query::execute(const QVariantList& values, const std::function<void()>& eac
     }
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
+    CountRoundTrip();
     bool sent = false;
     OdbcValues odbc;
     if (values.isEmpty()) {

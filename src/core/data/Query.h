@@ -94,6 +94,11 @@ bool OpenQuery(Query& query, bool reportErrors = true, const std::function<void(
 // own (see Query::execute): the result is then never held as a whole. An error after some rows were
 // handed over is reported all the same; the caller drops what it read.
 
+// Statements (or batches of them) this process has sent so far, each a round trip to the database; for
+// the service's metrics.
+quint64 RoundTripsSent();
+void CountRoundTrip();
+
 // "Keine Verbindung zum Server!" in the current language: what a lost server is reported with.
 QString LostServerMessage();
 
