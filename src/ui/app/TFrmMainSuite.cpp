@@ -142,6 +142,9 @@ void TFrmMain::ButtonFremdAnwendungDispoClick()
         return;
     }
     m_dateBar->setDateTo(end);
+    // The days asked for, with the three around them, are written bold.
+    m_markedFrom = start;
+    m_markedTo = end;
     m_articleBar->setArticleNumber(artNr);
     ShowArticleFigures(artNr);
     LayoutDispoGrid();

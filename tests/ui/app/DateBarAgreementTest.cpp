@@ -130,6 +130,8 @@ TEST_F(DateBarAgreementTest, DateBarAndGridAgreeAfterEveryJump)
          [&] {
              EXPECT_EQ(m_window->FDispo().size(), 8u);
              EXPECT_EQ(dateBar()->periodChoice(), -1);
+             EXPECT_EQ(grid()->handedOverFrom(), today.addDays(-2));
+             EXPECT_EQ(grid()->handedOverTo(), today.addDays(5));
          }},
         {"Fehlmengen, list closed",
          [&] {
