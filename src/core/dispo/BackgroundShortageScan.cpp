@@ -3,8 +3,6 @@
 #include "core/data/ConnectionCopy.h"
 #include "core/data/DatabaseConnection.h"
 
-#include <QThread>
-#include <algorithm>
 
 namespace {
 
@@ -55,12 +53,6 @@ private:
 
 } // namespace
 
-// Lives in the scan's thread with the connection it opened there.
-struct BackgroundShortageScan::Worker : QObject
-{
-    std::unique_ptr<DatabaseConnection> connection;
-};
-
 BackgroundShortageScan::BackgroundShortageScan(DatabaseConnection* connection, QObject* parent)
     : QObject(parent), m_connection(connection)
 {
@@ -69,26 +61,23 @@ BackgroundShortageScan::BackgroundShortageScan(DatabaseConnection* connection, Q
 BackgroundShortageScan::~BackgroundShortageScan()
 {
     m_latest->store(++m_generation);
-    for (QThread* thread : std::exchange(m_threads, {})) {
-        thread->wait();
-        delete thread;
-    }
+    m_threads.waitForAll();
 }
 
 void BackgroundShortageScan::start(ShortageScanRequest request)
 {
-    startJob(std::move(request), [](DatabaseConnection& connection, const ShortageScanRequest& request,
-                                    Result& result) {
-        return ShortArticles(connection, request, result.shortArticles);
-    });
+    startJob(std::move(request),
+             [](DatabaseConnection& connection, const ShortageScanRequest& request, Result& result) {
+                 return ShortArticles(connection, request, result.shortArticles);
+             });
 }
 
 void BackgroundShortageScan::startFree(ShortageScanRequest request, int minimum)
 {
-    startJob(std::move(request), [minimum](DatabaseConnection& connection, const ShortageScanRequest& request,
-                                           Result& result) {
-        return FreeArticles(connection, request, minimum, result.freeArticles);
-    });
+    startJob(std::move(request),
+             [minimum](DatabaseConnection& connection, const ShortageScanRequest& request, Result& result) {
+                 return FreeArticles(connection, request, minimum, result.freeArticles);
+             });
 }
 
 void BackgroundShortageScan::startJob(ShortageScanRequest request, Job job)
@@ -118,49 +107,23 @@ void BackgroundShortageScan::cancel()
 
 bool BackgroundShortageScan::startThread(int generation, const ShortageScanRequest& request, const Job& job)
 {
-    auto* thread = new QThread;
-    thread->setObjectName(QStringLiteral("ShortageScan"));
-    auto* worker = new Worker;
-    worker->moveToThread(thread);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    thread->start();
-    // Opened while this thread waits: the source's settings are read as they are now.
-    bool opened = false;
-    const QString name = UniqueConnectionName(QStringLiteral("ShortageScan"));
-    DatabaseConnection* source = m_connection;
-    QMetaObject::invokeMethod(
-        worker,
-        [&] {
-            worker->connection = std::make_unique<DatabaseConnection>(name);
-            opened = worker->connection->openCopyOf(*source);
-            if (!opened)
-                worker->connection.reset();
-        },
-        Qt::BlockingQueuedConnection);
-    if (!opened) {
-        thread->quit();
-        thread->wait();
-        delete thread;
-        return false;
-    }
-    m_threads.push_back(thread);
-    connect(thread, &QThread::finished, this, [this, thread] { endThread(thread); });
-    QMetaObject::invokeMethod(worker, [this, worker, generation, request, job] {
-        Relay relay([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f)); },
-                    messageHandler(generation), progressHandler(generation));
-        Result result;
-        ScanOutcome outcome;
-        {
-            const ThreadFeedbackScope feedback(&relay);
-            outcome = job(*worker->connection, request, result);
-        }
-        worker->connection.reset();
-        QMetaObject::invokeMethod(this, [this, generation, outcome, result = std::move(result)]() mutable {
-            receiveEnd(generation, outcome, std::move(result));
+    return m_threads.run(
+        QStringLiteral("ShortageScan"), *m_connection,
+        [this, generation, request, job](std::unique_ptr<DatabaseConnection>& connection) {
+            Relay relay([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f)); },
+                        messageHandler(generation), progressHandler(generation));
+            Result result;
+            ScanOutcome outcome;
+            {
+                const ThreadFeedbackScope feedback(&relay);
+                outcome = job(*connection, request, result);
+            }
+            connection.reset();
+            QMetaObject::invokeMethod(this,
+                                      [this, generation, outcome, result = std::move(result)]() mutable {
+                                          receiveEnd(generation, outcome, std::move(result));
+                                      });
         });
-        QThread::currentThread()->quit();
-    });
-    return true;
 }
 
 void BackgroundShortageScan::runHere(int generation, const ShortageScanRequest& request, const Job& job)
@@ -207,14 +170,4 @@ void BackgroundShortageScan::receiveEnd(int generation, ScanOutcome outcome, Res
     m_result = std::move(result);
     emit progress(0, QString());
     emit finished(outcome);
-}
-
-void BackgroundShortageScan::endThread(QThread* thread)
-{
-    const auto at = std::find(m_threads.begin(), m_threads.end(), thread);
-    if (at == m_threads.end())
-        return;
-    m_threads.erase(at);
-    thread->wait();
-    delete thread;
 }

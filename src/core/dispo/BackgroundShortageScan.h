@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/UserFeedback.h"
+#include "core/data/ConnectionThreads.h"
 #include "core/dispo/FreeArticles.h"
 #include "core/dispo/ShortageScan.h"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 class DatabaseConnection;
-class QThread;
 
 struct ScanMessage
 {
@@ -19,11 +19,11 @@ struct ScanMessage
     QString text;
 };
 
-// The shortage scan (the short or the free articles) on a read-only connection of its own (set up as the source's session) in a thread of
-// its own, so that the window goes on painting and taking clicks. Progress arrives as it is made; the
-// scan's messages are kept for the end. A newer scan supersedes a running one, and cancel() ends one:
-// it stops before its next article and nothing of it arrives any more. Without a second connection (an
-// in-memory database) the scan runs in the caller's thread, with the same signals.
+// The shortage scan (the short or the free articles) on a read-only connection of its own (set up as the
+// source's session) in a thread of its own, so that the window goes on painting and taking clicks. Progress
+// arrives as it is made; the scan's messages are kept for the end. A newer scan supersedes a running one, and
+// cancel() ends one: it stops before its next article and nothing of it arrives any more. Without a second
+// connection (an in-memory database) the scan runs in the caller's thread, with the same signals.
 class BackgroundShortageScan : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,6 @@ signals:
     void finished(ScanOutcome outcome);
 
 private:
-    struct Worker;
     struct Result
     {
         std::vector<ArticleShortage> shortArticles;
@@ -71,7 +70,6 @@ private:
     void receiveProgress(int generation, int percent, const QString& statusText);
     void receiveMessage(int generation, MsgKind kind, const QString& text);
     void receiveEnd(int generation, ScanOutcome outcome, Result result);
-    void endThread(QThread* thread);
 
     DatabaseConnection* m_connection;
     std::shared_ptr<std::atomic_int> m_latest = std::make_shared<std::atomic_int>(0);
@@ -79,5 +77,5 @@ private:
     bool m_running = false;
     Result m_result;
     std::vector<ScanMessage> m_messages;
-    std::vector<QThread*> m_threads; // one per scan still ending
+    ConnectionThreads m_threads; // one per scan still ending
 };

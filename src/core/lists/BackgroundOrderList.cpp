@@ -9,8 +9,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
-#include <algorithm>
 
 namespace {
 
@@ -62,12 +60,6 @@ BackgroundOrderList::Result Load(DatabaseConnection& connection, const QString& 
 
 } // namespace
 
-// Lives in the load's thread with the connection it opened there.
-struct BackgroundOrderList::Worker : QObject
-{
-    std::unique_ptr<DatabaseConnection> connection;
-};
-
 BackgroundOrderList::BackgroundOrderList(DatabaseConnection* connection, QObject* parent)
     : QObject(parent), m_connection(connection)
 {
@@ -76,10 +68,7 @@ BackgroundOrderList::BackgroundOrderList(DatabaseConnection* connection, QObject
 BackgroundOrderList::~BackgroundOrderList()
 {
     m_latest->store(++m_generation);
-    for (QThread* thread : std::exchange(m_threads, {})) {
-        thread->wait();
-        delete thread;
-    }
+    m_threads.waitForAll();
 }
 
 void BackgroundOrderList::start(const MovementContext& context, const QDate& today,
@@ -107,47 +96,20 @@ void BackgroundOrderList::cancel()
 bool BackgroundOrderList::startThread(int generation, const MovementContext& context, const QDate& today,
                                       const TimelineData& current)
 {
-    auto* thread = new QThread;
-    thread->setObjectName(QStringLiteral("OrderList"));
-    auto* worker = new Worker;
-    worker->moveToThread(thread);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    thread->start();
-    // Opened while this thread waits: the source's settings are read as they are now.
-    bool opened = false;
-    const QString name = UniqueConnectionName(QStringLiteral("OrderList"));
-    DatabaseConnection* source = m_connection;
-    QMetaObject::invokeMethod(
-        worker,
-        [&] {
-            worker->connection = std::make_unique<DatabaseConnection>(name);
-            opened = worker->connection->openCopyOf(*source);
-            if (!opened)
-                worker->connection.reset();
-        },
-        Qt::BlockingQueuedConnection);
-    if (!opened) {
-        thread->quit();
-        thread->wait();
-        delete thread;
-        return false;
-    }
-    m_threads.push_back(thread);
-    connect(thread, &QThread::finished, this, [this, thread] { endThread(thread); });
     // The text as the caller's query sends it, prefix and all: its result is found by that text.
     const QString text = ApplyTablePrefix(OrderListStatement(context).join(QLatin1String("\r\n")));
     const std::shared_ptr<std::atomic_int> latest = m_latest;
-    QMetaObject::invokeMethod(worker, [this, worker, generation, latest, text, context, today, current] {
-        if (latest->load() == generation) {
-            Result result = Load(*worker->connection, text, context, today, current);
-            QMetaObject::invokeMethod(this, [this, generation, result = std::move(result)]() mutable {
-                receiveEnd(generation, std::move(result));
-            });
-        }
-        worker->connection.reset();
-        QThread::currentThread()->quit();
-    });
-    return true;
+    return m_threads.run(QStringLiteral("OrderList"), *m_connection,
+                         [this, generation, latest, text, context, today,
+                          current](std::unique_ptr<DatabaseConnection>& connection) {
+                             if (latest->load() != generation)
+                                 return;
+                             Result result = Load(*connection, text, context, today, current);
+                             QMetaObject::invokeMethod(
+                                 this, [this, generation, result = std::move(result)]() mutable {
+                                     receiveEnd(generation, std::move(result));
+                                 });
+                         });
 }
 
 void BackgroundOrderList::receiveEnd(int generation, Result result)
@@ -157,14 +119,4 @@ void BackgroundOrderList::receiveEnd(int generation, Result result)
     m_running = false;
     m_result = std::move(result);
     emit finished(true);
-}
-
-void BackgroundOrderList::endThread(QThread* thread)
-{
-    const auto at = std::find(m_threads.begin(), m_threads.end(), thread);
-    if (at == m_threads.end())
-        return;
-    m_threads.erase(at);
-    thread->wait();
-    delete thread;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ConnectionThreads.h"
 #include "core/data/FetchedResult.h"
 #include "core/dispo/MovementStatements.h"
 #include "core/lists/PlannerTimeline.h"
@@ -11,7 +12,6 @@
 #include <vector>
 
 class DatabaseConnection;
-class QThread;
 
 // The order list of a computation and its timeline, read on a read-only connection of its own (set up as
 // the source's session) in a thread of its own, so that an article with hundreds of thousands of
@@ -53,17 +53,14 @@ signals:
     void finished(bool done);
 
 private:
-    struct Worker;
-
     bool startThread(int generation, const MovementContext& context, const QDate& today,
                      const TimelineData& current);
     void receiveEnd(int generation, Result result);
-    void endThread(QThread* thread);
 
     DatabaseConnection* m_connection;
     std::shared_ptr<std::atomic_int> m_latest = std::make_shared<std::atomic_int>(0);
     int m_generation = 0;
     bool m_running = false;
     Result m_result;
-    std::vector<QThread*> m_threads; // one per load still ending
+    ConnectionThreads m_threads; // one per load still ending
 };
