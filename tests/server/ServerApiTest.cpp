@@ -337,11 +337,12 @@ TEST_F(ServerApi, SchemeCaseJsonLoginAndNoSniffing)
         const httplib::Result r = s_server->client()->Post("/api/v1/login", body, login.type);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, login.status);
-        if (login.status == 415)
+        if (login.status == 415) {
             EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
                           .object()
                           .value(QStringLiteral("error")),
                       QStringLiteral("Die Anmeldung wird als application/json erwartet."));
+        }
     }
     for (const std::string& asked : {std::string("/"), std::string("/api/v1/health"), path}) {
         SCOPED_TRACE(asked);

@@ -131,8 +131,9 @@ TEST_F(BackgroundOrderListTest, GivesTheRowsAndTheTimelineOfTheListReadHere)
         EXPECT_EQ(handedOver.rows, here.rows);
         EXPECT_EQ(handedOver.bars, here.bars);
         EXPECT_EQ(handedOver.messages, here.messages);
-        if (QLatin1String(article) != QLatin1String("GIBT-ES-NICHT"))
+        if (QLatin1String(article) != QLatin1String("GIBT-ES-NICHT")) {
             EXPECT_FALSE(here.rows.empty());
+        }
     }
 }
 

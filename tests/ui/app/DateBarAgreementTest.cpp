@@ -66,12 +66,14 @@ protected:
             EXPECT_EQ(days.front().Datum, from);
             EXPECT_EQ(days.back().Datum, to);
             EXPECT_EQ(grid()->dayOfColumn(grid()->columnCount() - 1), to);
-            if (from <= Today() && Today() <= to)
+            if (from <= Today() && Today() <= to) {
                 EXPECT_EQ(grid()->currentColumn(), from.daysTo(Today()));
+            }
         }
         const int choice = dateBar()->periodChoice();
-        if (choice >= 0)
+        if (choice >= 0) {
             EXPECT_EQ(GetPeriodDays(choice), from.daysTo(to) + 1) << "choice " << choice;
+        }
         EXPECT_FALSE(field<QProgressBar>("ProgressBar")->isVisible());
     }
 };

@@ -273,10 +273,11 @@ TEST(OrderCheckDialogTest, RefusedPositionsAreSaidAndNoPiecesAreNoShortage)
                 EXPECT_EQ(Cell(model, r, 12), QStringLiteral("Artikel nicht gefunden"));
             }
         }
-        if (c.current == 0 && c.positions.front().refused)
+        if (c.current == 0 && c.positions.front().refused) {
             EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("labBelegtDurch"))
                             ->text()
                             .startsWith(QStringLiteral("Der Artikel \"XX-9\" wurde nicht gefunden.")));
+        }
     }
 }
 
@@ -288,9 +289,10 @@ TEST_F(OrderCheckWindowTest, EveryColumnOfThePositionsIsWhole)
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "German");
         QTranslator translator;
-        if (english)
+        if (english) {
             ASSERT_TRUE(
                 SwitchLanguage(translator, QStringLiteral("ENG"), QStringLiteral(VMDISPO_TRANSLATIONS_DIR)));
+        }
         const auto dialog = m_window->createOrderCheck(10173);
         ASSERT_NE(dialog, nullptr);
         dialog->show();
