@@ -77,9 +77,9 @@ LinesRefusal AtLine(int line, const QString& message, FailKind kind = FailKind::
 std::optional<QString> CodeRefusal(const QString& value, Field field)
 {
     if (HasControl(value))
-        return Text::tr("%1 enthält ein Steuerzeichen: \"%2\".").arg(NameOf(field), Shown(value));
+        return Text::tr("Das Feld %1 enthält ein Steuerzeichen: \"%2\".").arg(NameOf(field), Shown(value));
     if (value.contains(QLatin1String("DROP DATA")))
-        return Text::tr("%1 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.").arg(NameOf(field));
+        return Text::tr("Das Feld %1 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.").arg(NameOf(field));
     return std::nullopt;
 }
 
@@ -101,7 +101,7 @@ std::optional<LinesRefusal> TakeLine(int number, const RawLine& raw, bool decima
     line.line = number;
     for (const Field required : {Field::Article, Field::From, Field::To, Field::Quantity}) {
         if (raw.value(required).trimmed().isEmpty())
-            return AtLine(number, Text::tr("%1 fehlt.").arg(NameOf(required)));
+            return AtLine(number, Text::tr("Das Feld %1 fehlt.").arg(NameOf(required)));
     }
     line.article = raw.value(Field::Article).trimmed();
     line.branch = raw.value(Field::Branch).trimmed();
@@ -189,7 +189,7 @@ std::optional<LinesRefusal> ReadJson(const QByteArray& data, int mostLines, std:
             else if (value.isDouble())
                 raw.insert(*field, QString::number(value.toDouble(), 'g', 17));
             else if (!value.isNull())
-                return AtLine(number, Text::tr("%1 ist weder Text noch Zahl.").arg(NameOf(*field)));
+                return AtLine(number, Text::tr("Das Feld %1 ist weder Text noch Zahl.").arg(NameOf(*field)));
         }
         TypedLine line;
         if (std::optional<LinesRefusal> refusal = TakeLine(number, raw, false, line))
