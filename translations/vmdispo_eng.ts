@@ -4631,6 +4631,78 @@ Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seco
         <source>Was am %1 sonst belegt (%2)</source>
         <translation>What else is in use on %1 (%2)</translation>
     </message>
+    <message>
+        <source>Anfrage prüfen</source>
+        <translation>Check a request</translation>
+    </message>
+    <message>
+        <source>Artikel oben suchen, Menge eingeben, „Zur Anfrage“: Zeitraum und Filiale von oben gelten für alle Zeilen.</source>
+        <translation>Search an article above, enter the quantity, &quot;Add to request&quot;: the period and branch above apply to every line.</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Zur Anfrage</source>
+        <translation>Add to request</translation>
+    </message>
+    <message>
+        <source>Zeilen der Anfrage</source>
+        <translation>Lines of the request</translation>
+    </message>
+    <message>
+        <source>Anfrage: lieferbar</source>
+        <translation>Request: deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht lieferbar</source>
+        <translation>Request: not deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht vollständig prüfbar</source>
+        <translation>Request: cannot be checked completely</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>%1 entfernen</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Bitte bei „Menge“ eine Zahl ab 0 eingeben.</source>
+        <translation>Please enter a number from 0 as the &quot;Quantity&quot;.</translation>
+    </message>
+    <message>
+        <source>Andere Filialen: %1</source>
+        <translation>Other branches: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 frei</source>
+        <translation>%1: %2 free</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Vorschlag: %1 · fremd anzumieten: %2</source>
+        <translation>Suggested: %1 · to sub-hire: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 ab %3: %4</source>
+        <translation>%1 %2 from %3: %4</translation>
+    </message>
+    <message>
+        <source>Noch keine Zeilen: Artikel suchen, Menge eingeben, „Zur Anfrage“.</source>
+        <translation>No lines yet: search an article, enter the quantity, &quot;Add to request&quot;.</translation>
+    </message>
+    <message>
+        <source>Anfrage wird geprüft …</source>
+        <translation>Checking the request …</translation>
+    </message>
 </context>
 <context>
     <name>Worker</name>
