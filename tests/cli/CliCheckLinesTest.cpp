@@ -263,8 +263,9 @@ TEST_F(CliCheckLines, BadLinesAreRefusedNamingTheLine)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.errText().toStdString();
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(r.errText(), QString::fromUtf8(c.message) + QLatin1Char('\n'));
+        }
     }
     const CliRun missing = RunCli(QStringList{QStringLiteral("check-lines")} + login() +
                                   QStringList{QStringLiteral("--lines"), s_dir->path(QStringLiteral("none.csv"))});

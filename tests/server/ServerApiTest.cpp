@@ -331,10 +331,11 @@ TEST_F(ServerApi, CheckOfLinesIsTheCliCheck)
         ASSERT_TRUE(got);
         EXPECT_EQ(got->status, c.status) << got->body;
         const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(got->body)).object();
-        if (c.error)
+        if (c.error) {
             EXPECT_EQ(body.value(QStringLiteral("error")).toString(), QString::fromUtf8(c.error));
-        else
+        } else {
             EXPECT_TRUE(body.contains(QStringLiteral("error"))) << got->body;
+        }
     }
 }
 
