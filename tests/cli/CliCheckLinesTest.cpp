@@ -273,4 +273,49 @@ TEST_F(CliCheckLines, BadLinesAreRefusedNamingTheLine)
     EXPECT_TRUE(missing.errText().startsWith(QStringLiteral("Die Datei \""))) << missing.errText().toStdString();
 }
 
+// An order's check with its sources: csv keeps one width for every row, the table says them below the short
+// position, and the figures are those of the json.
+TEST_F(CliCheckLines, OrderCheckWithSourcesInEveryFormat)
+{
+    const QStringList order = QStringList{QStringLiteral("order-check")} + login() +
+                              QStringList{QStringLiteral("--order"), QStringLiteral("10173"), QStringLiteral("--sources")};
+    const CliRun json = RunCli(order + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_EQ(json.exitCode, 0) << json.errText().toStdString();
+    const QJsonObject first = QJsonDocument::fromJson(json.out)
+                                  .object()
+                                  .value(QStringLiteral("positions"))
+                                  .toArray()
+                                  .first()
+                                  .toObject();
+    ASSERT_TRUE(first.value(QStringLiteral("short")).toBool());
+    const QJsonArray branches =
+        first.value(QStringLiteral("sources")).toObject().value(QStringLiteral("branches")).toArray();
+    ASSERT_FALSE(branches.isEmpty());
+    QStringList spare;
+    for (const QJsonValue b : branches)
+        spare << QStringLiteral("%1 %2").arg(b.toObject().value(QStringLiteral("branch")).toString())
+                     .arg(b.toObject().value(QStringLiteral("pieces")).toDouble());
+
+    const CliRun csv = RunCli(order + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    ASSERT_EQ(csv.exitCode, 0);
+    const QList<QByteArray> rows = csv.out.trimmed().split('\n');
+    ASSERT_GT(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith(";sources;suggestion;subHire;incoming")) << rows[0].toStdString();
+    for (const QByteArray& row : rows)
+        EXPECT_EQ(row.count(';'), rows[0].count(';')) << row.toStdString();
+    EXPECT_TRUE(rows[1].contains(spare.join(QStringLiteral(", ")).toUtf8())) << rows[1].toStdString();
+
+    const CliRun table = RunCli(order);
+    ASSERT_EQ(table.exitCode, 0);
+    EXPECT_TRUE(table.out.contains((": " + spare.join(QStringLiteral(" frei, ")) + " frei\n").toUtf8()))
+        << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains("Vorschlag: ")) << table.out.toStdString();
+
+    // Without --sources the answer is the one it always was.
+    const CliRun plain = RunCli(QStringList{QStringLiteral("order-check")} + login() +
+                                QStringList{QStringLiteral("--order"), QStringLiteral("10173"),
+                                            QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_FALSE(plain.out.contains("\"sources\""));
+}
+
 } // namespace
