@@ -5,7 +5,8 @@
 // single_times_articles_s, the day-table CLI of one of these articles times the number of articles
 // (what computing them one by one would take).
 // BM_FreeArticles: the same for `vmdispo-cli free` (at least one piece free on every day).
-// BM_OrderCheck: `vmdispo-cli order-check` of an order of 200 positions over 150 of these articles (cli_ms),
+// BM_OrderCheck: `vmdispo-cli order-check` of an order of 200 positions over 150 of these articles and five
+// branches (cli_ms),
 // beside one article's day table times the positions (single_times_positions_s).
 // BM_OrderSources: the same order with where its missing pieces can come from (`order-check --sources`:
 // every other branch's own day table over each short position's widened period), beside one day table times
@@ -38,6 +39,7 @@ namespace {
 const QDate kToday(2026, 12, 12);
 constexpr int kDays = 558;
 const char* const kBranches[] = {"ZENT", "NORD", "SUED", "WEST"};
+const char* const kOrderBranches[] = {"ZENT", "NORD", "SUED", "WEST", "OST"};
 
 QStringList g_scanArguments;
 QStringList g_freeArguments;
@@ -45,7 +47,7 @@ QStringList g_singleArguments;
 QStringList g_orderArguments;
 QStringList g_sourcesArguments;
 QStringList g_linesArguments;
-int g_otherBranches = 3; // each position's branch has three others in the demo
+int g_otherBranches = 4; // each position's branch has four others
 int g_articles = 0;
 constexpr int kOrder = 99000001;
 constexpr int kOrderPositions = 200;
@@ -136,12 +138,20 @@ bool AddCatalogue(const QString& file, int articles, int movements)
                 run(prod, {id, artNr, day(from), day(from + between(1, 10)), between(1, 10)});
         }
     }
+    // A fifth branch for the order: the demo's closed OST opened and offered to DEMO, with stock of the
+    // order's articles.
+    if (!q.exec(QStringLiteral("update FILIALEN set STATUSNR = 0 where FILIALE = 'OST'")) ||
+        !q.exec(QStringLiteral("insert into taluserfiliale (TALUSER_ID, FILIALE) select ID, 'OST' from TALUSER "
+                               "where KURZNAME = 'DEMO'")))
+        return false;
+    for (int a = 0; a < std::min(articles, kOrderArticles); ++a)
+        run(stock, {++id, ArticleNumber(a), QLatin1String(kOrderBranches[4]), between(0, 6)});
     // The order to check: 200 positions, some articles twice, over the branches and the coming weeks.
     for (int p = 0; p < kOrderPositions; ++p) {
         const int from = between(-5, 60);
         if (!run(pos,
                  {kOrder, p + 1, ArticleNumber((p * 7) % std::min(articles, kOrderArticles)), 2,
-                  QLatin1String(kBranches[p % 4]), day(from), day(from + between(0, 6)), between(1, 4), 0}))
+                  QLatin1String(kOrderBranches[p % 5]), day(from), day(from + between(0, 6)), between(1, 4), 0}))
             return false;
     }
     db.commit();
