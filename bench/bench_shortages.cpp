@@ -141,17 +141,18 @@ bool AddCatalogue(const QString& file, int articles, int movements)
     // A fifth branch for the order: the demo's closed OST opened and offered to DEMO, with stock of the
     // order's articles.
     if (!q.exec(QStringLiteral("update FILIALEN set STATUSNR = 0 where FILIALE = 'OST'")) ||
-        !q.exec(QStringLiteral("insert into taluserfiliale (TALUSER_ID, FILIALE) select ID, 'OST' from TALUSER "
-                               "where KURZNAME = 'DEMO'")))
+        !q.exec(
+            QStringLiteral("insert into taluserfiliale (TALUSER_ID, FILIALE) select ID, 'OST' from TALUSER "
+                           "where KURZNAME = 'DEMO'")))
         return false;
     for (int a = 0; a < std::min(articles, kOrderArticles); ++a)
         run(stock, {++id, ArticleNumber(a), QLatin1String(kOrderBranches[4]), between(0, 6)});
     // The order to check: 200 positions, some articles twice, over the branches and the coming weeks.
     for (int p = 0; p < kOrderPositions; ++p) {
         const int from = between(-5, 60);
-        if (!run(pos,
-                 {kOrder, p + 1, ArticleNumber((p * 7) % std::min(articles, kOrderArticles)), 2,
-                  QLatin1String(kOrderBranches[p % 5]), day(from), day(from + between(0, 6)), between(1, 4), 0}))
+        if (!run(pos, {kOrder, p + 1, ArticleNumber((p * 7) % std::min(articles, kOrderArticles)), 2,
+                       QLatin1String(kOrderBranches[p % 5]), day(from), day(from + between(0, 6)),
+                       between(1, 4), 0}))
             return false;
     }
     db.commit();
@@ -347,8 +348,9 @@ int main(int argc, char** argv)
         if (!db.open() || !lines.open(QIODevice::WriteOnly))
             return 1;
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("select ARTNR, DATVON, DATBIS, AUFTRMENGE, FILIALE from MAUFPO where AUFTRNR = %1 "
-                                   "order by POSNR")
+        if (!q.exec(QStringLiteral(
+                        "select ARTNR, DATVON, DATBIS, AUFTRMENGE, FILIALE from MAUFPO where AUFTRNR = %1 "
+                        "order by POSNR")
                         .arg(kOrder)))
             return 1;
         lines.write("article;from;to;quantity;branch\n");

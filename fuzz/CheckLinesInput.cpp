@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     constexpr int kMost = 20;
     std::vector<TypedLine> lines;
-    const std::optional<LinesRefusal> refusal =
-        ReadTypedLines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), kMost, lines);
+    const std::optional<LinesRefusal> refusal = ReadTypedLines(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), kMost, lines);
     if (refusal) {
         // One line that says why, and nothing half read.
         FUZZ_CHECK(!refusal->message.isEmpty() && !refusal->message.contains(QLatin1Char('\n')) &&

@@ -204,18 +204,18 @@ void CheckLines(const ApiContext& context, const HttpRequest& request, HttpRespo
         SendError(response, 415, Text::tr("Die Zeilen werden als application/json erwartet."));
         return;
     }
-    std::optional<QStringList> options =
-        Options(request, {QStringLiteral("today"), QStringLiteral("show"), QStringLiteral("lead-days")}, response);
+    std::optional<QStringList> options = Options(
+        request, {QStringLiteral("today"), QStringLiteral("show"), QStringLiteral("lead-days")}, response);
     if (!options)
         return;
     options->prepend(QStringLiteral("check-lines"));
     *options << QStringLiteral("--format") << QStringLiteral("json");
     const QByteArray body = request.body;
-    Send(response, ThisThreadsWorker(context.base).run(*user, *options, EncodingFor(request),
-                                                       [&body](CommandArguments& arguments) {
-                                                           arguments.linesData = body;
-                                                           arguments.mostLines = kMostLinesService;
-                                                       }));
+    Send(response, ThisThreadsWorker(context.base)
+                       .run(*user, *options, EncodingFor(request), [&body](CommandArguments& arguments) {
+                           arguments.linesData = body;
+                           arguments.mostLines = kMostLinesService;
+                       }));
 }
 
 // An order's check, and where its missing pieces can come from when asked with sources=1.
@@ -231,8 +231,9 @@ void CheckOrder(const ApiContext& context, const HttpRequest& request, HttpRespo
             continue;
         }
         if (it->second != QLatin1String("0") && it->second != QLatin1String("1")) {
-            SendError(response, 400, Text::tr("Ungültiger Wert \"%1\" bei sources= (erwartet 0 oder 1).")
-                                         .arg(it->second.left(60)));
+            SendError(response, 400,
+                      Text::tr("Ungültiger Wert \"%1\" bei sources= (erwartet 0 oder 1).")
+                          .arg(it->second.left(60)));
             return;
         }
         sources = sources || it->second == QLatin1String("1");
@@ -333,7 +334,8 @@ void AddApiRoutes(Router& router, const ApiContext& context)
                [&context](const HttpRequest& request, HttpResponse& response) {
                    CheckOrder(context, request, response);
                });
-    router.post(QStringLiteral("/api/v1/check"), [&context](const HttpRequest& request, HttpResponse& response) {
-        CheckLines(context, request, response);
-    });
+    router.post(QStringLiteral("/api/v1/check"),
+                [&context](const HttpRequest& request, HttpResponse& response) {
+                    CheckLines(context, request, response);
+                });
 }

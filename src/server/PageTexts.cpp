@@ -129,7 +129,8 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("WebPage", "lieferbar – am %1 bleiben %2 frei"),
     QT_TRANSLATE_NOOP("WebPage", "Was am %1 sonst belegt (%2)"),
     QT_TRANSLATE_NOOP("WebPage", "Anfrage prüfen"),
-    QT_TRANSLATE_NOOP("WebPage", "Artikel oben suchen, Menge eingeben, „Zur Anfrage“: Zeitraum und Filiale von oben gelten für alle Zeilen."),
+    QT_TRANSLATE_NOOP("WebPage", "Artikel oben suchen, Menge eingeben, „Zur Anfrage“: Zeitraum und Filiale "
+                                 "von oben gelten für alle Zeilen."),
     QT_TRANSLATE_NOOP("WebPage", "Menge"),
     QT_TRANSLATE_NOOP("WebPage", "Zur Anfrage"),
     QT_TRANSLATE_NOOP("WebPage", "Zeilen der Anfrage"),

@@ -99,22 +99,25 @@ TEST_F(CliCheckLines, SameFiguresAsTheLinesWrittenAsAnOrderAndNothingWritten)
         QSqlQuery q(db);
         int posNr = 0;
         for (const StoredLine& s : kStored)
-            ASSERT_TRUE(q.exec(QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
-                                              "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, "
-                                              "ZEITBIS, AUFTRMENGE, KENNZ3) values (95000, %1, 0, '%2', 0, 2, 1, '%3', 0, "
-                                              "0, '%4', %5, '%6', %7, %8, 0)")
-                                   .arg(++posNr)
-                                   .arg(QLatin1String(s.article), QLatin1String(s.branch), QLatin1String(s.from),
-                                        SqlText(s.timeFrom), QLatin1String(s.to), SqlText(s.timeTo))
-                                   .arg(s.quantity)))
+            ASSERT_TRUE(q.exec(
+                QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+                               "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, "
+                               "ZEITBIS, AUFTRMENGE, KENNZ3) values (95000, %1, 0, '%2', 0, 2, 1, '%3', 0, "
+                               "0, '%4', %5, '%6', %7, %8, 0)")
+                    .arg(++posNr)
+                    .arg(QLatin1String(s.article), QLatin1String(s.branch), QLatin1String(s.from),
+                         SqlText(s.timeFrom), QLatin1String(s.to), SqlText(s.timeTo))
+                    .arg(s.quantity)))
                 << q.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("booked"));
-    WriteSuiteIni(*s_dir, QStringLiteral("BOOKED.INI"), SqliteSuiteIni(*s_dir, QStringLiteral("booked.sqlite")));
-    const CliRun order = RunCli({QStringLiteral("order-check"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("BOOKED")),
-                                 QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--today"),
-                                 QStringLiteral("12.12.2026"), QStringLiteral("--order"), QStringLiteral("95000"),
-                                 QStringLiteral("--sources"), QStringLiteral("--format"), QStringLiteral("json")});
+    WriteSuiteIni(*s_dir, QStringLiteral("BOOKED.INI"),
+                  SqliteSuiteIni(*s_dir, QStringLiteral("booked.sqlite")));
+    const CliRun order =
+        RunCli({QStringLiteral("order-check"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("BOOKED")),
+                QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("--today"),
+                QStringLiteral("12.12.2026"), QStringLiteral("--order"), QStringLiteral("95000"),
+                QStringLiteral("--sources"), QStringLiteral("--format"), QStringLiteral("json")});
     ASSERT_EQ(order.exitCode, 0) << order.errText().toStdString();
 
     const QJsonObject l = QJsonDocument::fromJson(lines.out).object();
@@ -168,24 +171,24 @@ TEST_F(CliCheckLines, JsonCsvAndStandardInputAgree)
         array.append(line);
     }
     const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("lines"), array}}).toJson();
-    const CliRun fromStdin =
-        RunCli(QStringList{QStringLiteral("check-lines")} + login() +
-                   QStringList{QStringLiteral("--lines"), QStringLiteral("-"), QStringLiteral("--format"),
-                               QStringLiteral("json")},
-               [&json](QProcess& p) {
-                   const QString file = s_dir->path(QStringLiteral("stdin.json"));
-                   QFile f(file);
-                   f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                   f.write(json);
-                   p.setStandardInputFile(file);
-               });
+    const CliRun fromStdin = RunCli(QStringList{QStringLiteral("check-lines")} + login() +
+                                        QStringList{QStringLiteral("--lines"), QStringLiteral("-"),
+                                                    QStringLiteral("--format"), QStringLiteral("json")},
+                                    [&json](QProcess& p) {
+                                        const QString file = s_dir->path(QStringLiteral("stdin.json"));
+                                        QFile f(file);
+                                        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                                        f.write(json);
+                                        p.setStandardInputFile(file);
+                                    });
     ASSERT_EQ(fromStdin.exitCode, 0) << fromStdin.errText().toStdString();
     EXPECT_EQ(fromStdin.out, csv.out);
 
     const CliRun table = checkLines(kLines);
     ASSERT_EQ(table.exitCode, 0);
     EXPECT_TRUE(table.out.startsWith("Anfrage: nicht lieferbar\n")) << table.out.toStdString();
-    EXPECT_TRUE(table.out.contains("Andere Filialen vom 11.12.2026 bis 18.12.2026: NORD")) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains("Andere Filialen vom 11.12.2026 bis 18.12.2026: NORD"))
+        << table.out.toStdString();
     const CliRun list = checkLines(kLines, {QStringLiteral("--format"), QStringLiteral("csv")});
     ASSERT_EQ(list.exitCode, 0);
     EXPECT_EQ(list.out.count('\n'), 1 + qsizetype(std::size(kStored)));
@@ -195,10 +198,11 @@ TEST_F(CliCheckLines, JsonCsvAndStandardInputAgree)
 // The branches a user may not choose are neither checked for that user nor offered as sources.
 TEST_F(CliCheckLines, TheUsersBranchRights)
 {
-    const CliRun refused = checkLines("article;from;to;quantity;branch\nLS-1000;12.12.2026;17.12.2026;4;NORD\n",
-                                      {}, "LAGER");
+    const CliRun refused =
+        checkLines("article;from;to;quantity;branch\nLS-1000;12.12.2026;17.12.2026;4;NORD\n", {}, "LAGER");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.errText(), QStringLiteral("Zeile 1: Die Filiale \"NORD\" steht dem Benutzer LAGER nicht zur Wahl.\n"));
+    EXPECT_EQ(refused.errText(),
+              QStringLiteral("Zeile 1: Die Filiale \"NORD\" steht dem Benutzer LAGER nicht zur Wahl.\n"));
     const CliRun own = checkLines("article;from;to;quantity;branch\nLS-1000;12.12.2026;17.12.2026;40;zent\n",
                                   {QStringLiteral("--format"), QStringLiteral("json")}, "LAGER");
     ASSERT_EQ(own.exitCode, 0) << own.errText().toStdString();
@@ -224,7 +228,8 @@ TEST_F(CliCheckLines, BadLinesAreRefusedNamingTheLine)
         QByteArray lines;
         const char* message;
     } cases[] = {
-        {"unknown article", head + "LS-1000;12.12.2026;13.12.2026;1;ZENT\nXX-9;12.12.2026;13.12.2026;1;ZENT\n",
+        {"unknown article",
+         head + "LS-1000;12.12.2026;13.12.2026;1;ZENT\nXX-9;12.12.2026;13.12.2026;1;ZENT\n",
          "Zeile 2: Der Artikel \"XX-9\" wurde nicht gefunden."},
         {"apostrophe", head + "O'Neil;12.12.2026;13.12.2026;1;ZENT\n",
          "Zeile 1: Der Artikel \"O'Neil\" wurde nicht gefunden."},
@@ -245,10 +250,13 @@ TEST_F(CliCheckLines, BadLinesAreRefusedNamingTheLine)
          "Zeile 1: Die Zeile hat 6 Felder, die Kopfzeile nennt 5."},
         {"open quote", head + "\"LS-1000;12.12.2026;13.12.2026;1;ZENT\n",
          "Zeile 1: Ein Anführungszeichen wird nicht geschlossen."},
-        {"control character", head + "LS-\x1b" "1000;12.12.2026;13.12.2026;1;ZENT\n",
+        {"control character",
+         head + "LS-\x1b"
+                "1000;12.12.2026;13.12.2026;1;ZENT\n",
          "Zeile 1: Das Feld article enthält ein Steuerzeichen: \"LS-\\x1b1000\"."},
         {"unknown column", "article;from;to;pieces;branch\n",
-         "Die Kopfzeile nennt \"pieces\": erwartet werden article, from, to, quantity, branch und wahlweise lfdnr, "
+         "Die Kopfzeile nennt \"pieces\": erwartet werden article, from, to, quantity, branch und wahlweise "
+         "lfdnr, "
          "timeFrom, timeTo."},
         {"too many lines", many, "Zu viele Zeilen: geprüft werden höchstens 1000 Zeilen auf einmal."},
         {"malformed JSON", "[{\"article\": \"LS-1000\",", nullptr},
@@ -267,18 +275,21 @@ TEST_F(CliCheckLines, BadLinesAreRefusedNamingTheLine)
             EXPECT_EQ(r.errText(), QString::fromUtf8(c.message) + QLatin1Char('\n'));
         }
     }
-    const CliRun missing = RunCli(QStringList{QStringLiteral("check-lines")} + login() +
-                                  QStringList{QStringLiteral("--lines"), s_dir->path(QStringLiteral("none.csv"))});
+    const CliRun missing =
+        RunCli(QStringList{QStringLiteral("check-lines")} + login() +
+               QStringList{QStringLiteral("--lines"), s_dir->path(QStringLiteral("none.csv"))});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.errText().startsWith(QStringLiteral("Die Datei \""))) << missing.errText().toStdString();
+    EXPECT_TRUE(missing.errText().startsWith(QStringLiteral("Die Datei \"")))
+        << missing.errText().toStdString();
 }
 
 // An order's check with its sources: csv keeps one width for every row, the table says them below the short
 // position, and the figures are those of the json.
 TEST_F(CliCheckLines, OrderCheckWithSourcesInEveryFormat)
 {
-    const QStringList order = QStringList{QStringLiteral("order-check")} + login() +
-                              QStringList{QStringLiteral("--order"), QStringLiteral("10173"), QStringLiteral("--sources")};
+    const QStringList order =
+        QStringList{QStringLiteral("order-check")} + login() +
+        QStringList{QStringLiteral("--order"), QStringLiteral("10173"), QStringLiteral("--sources")};
     const CliRun json = RunCli(order + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
     ASSERT_EQ(json.exitCode, 0) << json.errText().toStdString();
     const QJsonObject first = QJsonDocument::fromJson(json.out)
@@ -293,7 +304,8 @@ TEST_F(CliCheckLines, OrderCheckWithSourcesInEveryFormat)
     ASSERT_FALSE(branches.isEmpty());
     QStringList spare;
     for (const QJsonValue b : branches)
-        spare << QStringLiteral("%1 %2").arg(b.toObject().value(QStringLiteral("branch")).toString())
+        spare << QStringLiteral("%1 %2")
+                     .arg(b.toObject().value(QStringLiteral("branch")).toString())
                      .arg(b.toObject().value(QStringLiteral("pieces")).toDouble());
 
     const CliRun csv = RunCli(order + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});

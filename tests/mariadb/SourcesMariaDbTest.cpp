@@ -15,7 +15,7 @@
 
 namespace {
 
-const QStringList kBranches{QStringLiteral("*"), QStringLiteral("ZENT"), QStringLiteral("NORD"),
+const QStringList kBranches{QStringLiteral("*"),    QStringLiteral("ZENT"), QStringLiteral("NORD"),
                             QStringLiteral("SUED"), QStringLiteral("WEST"), QString()};
 
 // The demo orders' short positions on MariaDB and on SQLite: every other branch's figure is that branch's
@@ -30,10 +30,11 @@ TEST(SourcesOnMariaDb, DemoOrdersAsTheOtherBranchesOwnDayTables)
     std::vector<int> orders;
     {
         QSqlQuery q(databases.maria.database());
-        ASSERT_TRUE(q.exec(QStringLiteral("select distinct AUFTRNR from MAUFPO where DATBIS >= '%1' and DATVON <= '%2' "
-                                          "order by AUFTRNR")
-                               .arg(env->today.addDays(-20).toString(Qt::ISODate),
-                                    env->today.addDays(40).toString(Qt::ISODate))));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("select distinct AUFTRNR from MAUFPO where DATBIS >= '%1' and DATVON <= '%2' "
+                           "order by AUFTRNR")
+                .arg(env->today.addDays(-20).toString(Qt::ISODate),
+                     env->today.addDays(40).toString(Qt::ISODate))));
         while (q.next())
             orders.push_back(q.value(0).toInt());
     }
@@ -50,7 +51,8 @@ TEST(SourcesOnMariaDb, DemoOrdersAsTheOtherBranchesOwnDayTables)
     request.options = c.options;
     request.sources = SourcesRequest{1, kBranches, {}};
     SourcesTally tally;
-    for (const auto& [connection, type] : {std::pair{&databases.maria, dbtMySQL}, {&databases.sqlite, dbtSQLite}}) {
+    for (const auto& [connection, type] :
+         {std::pair{&databases.maria, dbtMySQL}, {&databases.sqlite, dbtSQLite}}) {
         SCOPED_TRACE(type == dbtMySQL ? "MariaDB" : "SQLite");
         SetDatabaseTypeAndPrefix(type, QString());
         const auto home = [connection = connection](const QString& b) {
@@ -86,28 +88,30 @@ TEST(SourcesOnMariaDb, LookAlikeLinesAsTheOtherBranchesOwnDayTables)
         for (qsizetype i = 0; i < look_alike::Spellings().size(); ++i) {
             const QString a = QLatin1Char('\'') + look_alike::Spellings()[i] + QLatin1Char('\'');
             for (const char* branch : {"NORD", "SUED"}) {
-                ASSERT_TRUE(q.exec(insert + QStringLiteral("%1MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, "
-                                                           "BESTANDSOLL, BESTANDNICHTDISP) values (%2, %3, '%4', '', %5, 0)")
-                                                .arg(p)
-                                                .arg(nr++)
-                                                .arg(a, QLatin1String(branch))
-                                                .arg(3 + i)))
+                ASSERT_TRUE(q.exec(
+                    insert + QStringLiteral("%1MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, "
+                                            "BESTANDSOLL, BESTANDNICHTDISP) values (%2, %3, '%4', '', %5, 0)")
+                                 .arg(p)
+                                 .arg(nr++)
+                                 .arg(a, QLatin1String(branch))
+                                 .arg(3 + i)))
                     << q.lastError().text().toStdString();
-                ASSERT_TRUE(q.exec(QStringLiteral("insert into %1MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
-                                                  "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, "
-                                                  "DATBIS, ZEITBIS, AUFTRMENGE) values (%2, 1, 1, %3, 0, 2, 1, '%4', 1, 0, "
-                                                  "'%5', '08:00', '%6', '12:00', %7)")
-                                       .arg(p)
-                                       .arg(nr++)
-                                       .arg(a, QLatin1String(branch),
-                                            look_alike::kDay0.addDays(3 + i).toString(Qt::ISODate),
-                                            look_alike::kDay0.addDays(5 + i).toString(Qt::ISODate))
-                                       .arg(1 + i % 3)))
+                ASSERT_TRUE(q.exec(
+                    QStringLiteral("insert into %1MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+                                   "KENNZMIETEVERKAUF, FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, "
+                                   "DATBIS, ZEITBIS, AUFTRMENGE) values (%2, 1, 1, %3, 0, 2, 1, '%4', 1, 0, "
+                                   "'%5', '08:00', '%6', '12:00', %7)")
+                        .arg(p)
+                        .arg(nr++)
+                        .arg(a, QLatin1String(branch), look_alike::kDay0.addDays(3 + i).toString(Qt::ISODate),
+                             look_alike::kDay0.addDays(5 + i).toString(Qt::ISODate))
+                        .arg(1 + i % 3)))
                     << q.lastError().text().toStdString();
             }
         }
     };
-    const QString adminError = WriteAsMariaDbAdmin(*env, [&](QSqlDatabase& admin) { fill(admin, SqlDialect::MySql, prefix); });
+    const QString adminError =
+        WriteAsMariaDbAdmin(*env, [&](QSqlDatabase& admin) { fill(admin, SqlDialect::MySql, prefix); });
     ASSERT_TRUE(adminError.isEmpty()) << adminError.toStdString();
     TempFolder dir;
     const QString file = dir.path(QStringLiteral("sources.sqlite"));
@@ -146,8 +150,9 @@ TEST(SourcesOnMariaDb, LookAlikeLinesAsTheOtherBranchesOwnDayTables)
                              look_alike::kDay0.addDays(6 + n), QString(), QString(), 40.0});
         }
         SourcesTally tally;
-        ExpectSourcesAsOwnDayTables(*connection, c, look_alike::kDay0, 2, branches, CheckLines(*connection, lines, request),
-                                    [](const QString& b) { return b; }, tally);
+        ExpectSourcesAsOwnDayTables(
+            *connection, c, look_alike::kDay0, 2, branches, CheckLines(*connection, lines, request),
+            [](const QString& b) { return b; }, tally);
         EXPECT_EQ(tally.withSources, n);
         EXPECT_GT(tally.givingBranches, 0);
         EXPECT_GT(tally.subHired, 0);

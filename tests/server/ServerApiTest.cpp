@@ -81,7 +81,8 @@ protected:
             {"/api/v1/orders/10173/check?today=12.12.2026", "order-check --order 10173 --today 12.12.2026"},
             {"/api/v1/orders/10173/check?today=12.12.2026&sources=1&lead-days=2",
              "order-check --order 10173 --today 12.12.2026 --sources --lead-days 2"},
-            {"/api/v1/orders/10173/check?sources=0&today=12.12.2026", "order-check --order 10173 --today 12.12.2026"},
+            {"/api/v1/orders/10173/check?sources=0&today=12.12.2026",
+             "order-check --order 10173 --today 12.12.2026"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.path);
@@ -276,9 +277,10 @@ TEST_F(ServerApi, CheckOfLinesIsTheCliCheck)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(lines);
     }
-    const CliRun expected = cli({QStringLiteral("check-lines"), QStringLiteral("--lines"), file, QStringLiteral("--today"),
-                                 QStringLiteral("12.12.2026"), QStringLiteral("--lead-days"), QStringLiteral("2"),
-                                 QStringLiteral("--format"), QStringLiteral("json")});
+    const CliRun expected =
+        cli({QStringLiteral("check-lines"), QStringLiteral("--lines"), file, QStringLiteral("--today"),
+             QStringLiteral("12.12.2026"), QStringLiteral("--lead-days"), QStringLiteral("2"),
+             QStringLiteral("--format"), QStringLiteral("json")});
     ASSERT_EQ(expected.exitCode, 0) << expected.errText().toStdString();
     const auto post = [](const std::string& path, const QByteArray& body, const std::string& token = s_token,
                          const char* type = "application/json") {
@@ -294,8 +296,9 @@ TEST_F(ServerApi, CheckOfLinesIsTheCliCheck)
 
     QByteArray many = "[";
     for (int i = 0; i < 201; ++i)
-        many += QByteArray(i ? "," : "") +
-                R"({"article": "LS-1000", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "ZENT"})";
+        many +=
+            QByteArray(i ? "," : "") +
+            R"({"article": "LS-1000", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "ZENT"})";
     many += "]";
     const std::string lager = login("LAGER", "LAGER");
     const struct
@@ -316,13 +319,19 @@ TEST_F(ServerApi, CheckOfLinesIsTheCliCheck)
         {"too many lines", "/api/v1/check", many, s_token, "application/json", 400,
          "Zu viele Zeilen: geprüft werden höchstens 200 Zeilen auf einmal."},
         {"an unknown article", "/api/v1/check",
-         R"([{"article": "XX-9", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "ZENT"}])", s_token,
-         "application/json", 404, "Zeile 1: Der Artikel \"XX-9\" wurde nicht gefunden."},
+         R"([{"article": "XX-9", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "ZENT"}])",
+         s_token, "application/json", 404, "Zeile 1: Der Artikel \"XX-9\" wurde nicht gefunden."},
         {"a branch the user may not choose", "/api/v1/check",
-         R"([{"article": "LS-1000", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "NORD"}])", lager,
-         "application/json", 403, "Zeile 1: Die Filiale \"NORD\" steht dem Benutzer LAGER nicht zur Wahl."},
+         R"([{"article": "LS-1000", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "NORD"}])",
+         lager, "application/json", 403,
+         "Zeile 1: Die Filiale \"NORD\" steht dem Benutzer LAGER nicht zur Wahl."},
         {"broken JSON", "/api/v1/check", "[{", s_token, "application/json", 400, nullptr},
-        {"sources neither 0 nor 1", "/api/v1/orders/10173/check?sources=yes", {}, s_token, nullptr, 400,
+        {"sources neither 0 nor 1",
+         "/api/v1/orders/10173/check?sources=yes",
+         {},
+         s_token,
+         nullptr,
+         400,
          "Ungültiger Wert \"yes\" bei sources= (erwartet 0 oder 1)."},
     };
     for (const auto& c : cases) {

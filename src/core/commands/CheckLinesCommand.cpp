@@ -42,7 +42,8 @@ std::optional<QByteArray> ReadInput(const CommandArguments& arguments)
     const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly)
                                       : (file.setFileName(arguments.lines), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        Fail(Text::tr("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(arguments.lines, file.errorString()));
+        Fail(Text::tr("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                 .arg(arguments.lines, file.errorString()));
         return std::nullopt;
     }
     QByteArray data = file.read(kMostInputBytes + 1);
@@ -98,8 +99,9 @@ std::optional<Refusal> TakeLines(DatabaseConnection& connection, const Session& 
     QHash<QString, std::optional<QString>> storedArticles, storedBranches;
     QHash<QString, bool> offered;
     for (const QString& article : articles)
-        storedArticles.insert(article, LiteralKeepsArticleNumber(article) ? StoredArticleNumber(connection, article)
-                                                                          : std::nullopt);
+        storedArticles.insert(article, LiteralKeepsArticleNumber(article)
+                                           ? StoredArticleNumber(connection, article)
+                                           : std::nullopt);
     Query query(&connection, QStringLiteral("qryFiliale"));
     for (const QString& branch : branches) {
         const std::optional<QString> stored = StoredBranchCode(connection, branch);
@@ -149,27 +151,30 @@ bool WriteJson(const OrderCheckResult& result, const QDate& today, int leadDays)
                              OrderVerdictKey(result.verdict()), JsonBool(result.covered())));
     for (size_t i = 0; i < result.positions.size() && ok; ++i) {
         const CheckedPosition& p = result.positions[i];
-        ok = Print(QStringLiteral("%1\n    {\"line\": %2, \"article\": %3, \"lfdnr\": %4, \"branch\": %5, "
-                                  "\"from\": %6, \"to\": %7, \"timeFrom\": %8, \"timeTo\": %9, ")
-                       .arg(i == 0 ? QString() : QStringLiteral(","), QString::number(p.line), JsonString(p.artNr),
-                            QString::number(p.lfdNr), JsonString(p.branch), JsonDate(p.from), JsonDate(p.to),
-                            JsonTime(p.timeFrom), JsonTime(p.timeTo)) +
-                   QStringLiteral("\"quantity\": %1, \"short\": %2, \"counted\": %3, \"lowestFree\": %4, "
-                                  "\"worstDay\": %5, \"firstShortDay\": %6, \"shortDays\": %7, \"missing\": %8, "
-                                  "\"competing\": %9, ")
-                       .arg(JsonNumber(p.quantity), JsonBool(p.missesPieces()), JsonBool(p.counted),
-                            JsonNumber(p.lowestFree), JsonDate(p.worstDay), JsonDate(p.firstShortDay),
-                            QString::number(p.shortDays), JsonNumber(p.missing), CompetingJson(p.competing)) +
-                   QStringLiteral("\"sources\": %1}").arg(p.sources ? SourcesJson(*p.sources) : QStringLiteral("null")));
+        ok = Print(
+            QStringLiteral("%1\n    {\"line\": %2, \"article\": %3, \"lfdnr\": %4, \"branch\": %5, "
+                           "\"from\": %6, \"to\": %7, \"timeFrom\": %8, \"timeTo\": %9, ")
+                .arg(i == 0 ? QString() : QStringLiteral(","), QString::number(p.line), JsonString(p.artNr),
+                     QString::number(p.lfdNr), JsonString(p.branch), JsonDate(p.from), JsonDate(p.to),
+                     JsonTime(p.timeFrom), JsonTime(p.timeTo)) +
+            QStringLiteral("\"quantity\": %1, \"short\": %2, \"counted\": %3, \"lowestFree\": %4, "
+                           "\"worstDay\": %5, \"firstShortDay\": %6, \"shortDays\": %7, \"missing\": %8, "
+                           "\"competing\": %9, ")
+                .arg(JsonNumber(p.quantity), JsonBool(p.missesPieces()), JsonBool(p.counted),
+                     JsonNumber(p.lowestFree), JsonDate(p.worstDay), JsonDate(p.firstShortDay),
+                     QString::number(p.shortDays), JsonNumber(p.missing), CompetingJson(p.competing)) +
+            QStringLiteral("\"sources\": %1}")
+                .arg(p.sources ? SourcesJson(*p.sources) : QStringLiteral("null")));
     }
     return ok && Print(result.positions.empty() ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n"));
 }
 
 bool WriteCsv(const OrderCheckResult& result)
 {
-    bool ok = Print(QStringLiteral("line;ARTNR;LFDNR;FILIALE;from;to;timeFrom;timeTo;quantity;check;lowestFree;"
-                                   "worstDay;firstShortDay;shortDays;missing;") +
-                    kSourcesCsvHead.join(QLatin1Char(';')) + QLatin1Char('\n'));
+    bool ok =
+        Print(QStringLiteral("line;ARTNR;LFDNR;FILIALE;from;to;timeFrom;timeTo;quantity;check;lowestFree;"
+                             "worstDay;firstShortDay;shortDays;missing;") +
+              kSourcesCsvHead.join(QLatin1Char(';')) + QLatin1Char('\n'));
     for (size_t i = 0; i < result.positions.size() && ok; ++i) {
         const CheckedPosition& p = result.positions[i];
         QStringList row{QString::number(p.line),
@@ -187,7 +192,8 @@ bool WriteCsv(const OrderCheckResult& result)
                         p.firstShortDay.toString(Qt::ISODate),
                         QString::number(p.shortDays),
                         NumberText(p.missing)};
-        row << (p.sources ? SourcesCsvFields(*p.sources) : QStringList{QString(), QString(), QString(), QString()});
+        row << (p.sources ? SourcesCsvFields(*p.sources)
+                          : QStringList{QString(), QString(), QString(), QString()});
         ok = Print(row.join(QLatin1Char(';')) + QLatin1Char('\n'));
     }
     return ok;
@@ -231,7 +237,8 @@ bool WriteTable(const OrderCheckResult& result)
 
 } // namespace
 
-int RunCheckLinesCommand(const CommandArguments& arguments, const Session& session, DatabaseConnection& connection)
+int RunCheckLinesCommand(const CommandArguments& arguments, const Session& session,
+                         DatabaseConnection& connection)
 {
     const std::optional<QByteArray> data = ReadInput(arguments);
     if (!data)
@@ -264,7 +271,8 @@ int RunCheckLinesCommand(const CommandArguments& arguments, const Session& sessi
     case OrderCheckOutcome::ServerGone:
         return kCommandFailed; // the query layer's message went to stderr
     }
-    const bool written = arguments.format == QLatin1String("json")  ? WriteJson(result, arguments.today, request.sources->leadDays)
+    const bool written = arguments.format == QLatin1String("json")
+                             ? WriteJson(result, arguments.today, request.sources->leadDays)
                          : arguments.format == QLatin1String("csv") ? WriteCsv(result)
                                                                     : WriteTable(result);
     if (!written || !OutputComplete(CommandOut())) {

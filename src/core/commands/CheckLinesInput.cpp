@@ -42,10 +42,14 @@ struct FieldName
 };
 
 constexpr FieldName kFields[] = {
-    {Field::Article, "article", "ARTNR"},   {Field::From, "from", "DATVON"},
-    {Field::To, "to", "DATBIS"},            {Field::Quantity, "quantity", "AUFTRMENGE"},
-    {Field::Branch, "branch", "FILIALE"},   {Field::LfdNr, "lfdnr", "LFDNR"},
-    {Field::TimeFrom, "timeFrom", "ZEITVON"}, {Field::TimeTo, "timeTo", "ZEITBIS"},
+    {Field::Article, "article", "ARTNR"},
+    {Field::From, "from", "DATVON"},
+    {Field::To, "to", "DATBIS"},
+    {Field::Quantity, "quantity", "AUFTRMENGE"},
+    {Field::Branch, "branch", "FILIALE"},
+    {Field::LfdNr, "lfdnr", "LFDNR"},
+    {Field::TimeFrom, "timeFrom", "ZEITVON"},
+    {Field::TimeTo, "timeTo", "ZEITBIS"},
 };
 
 std::optional<Field> FieldNamed(const QString& name)
@@ -79,7 +83,8 @@ std::optional<QString> CodeRefusal(const QString& value, Field field)
     if (HasControl(value))
         return Text::tr("Das Feld %1 enthält ein Steuerzeichen: \"%2\".").arg(NameOf(field), Shown(value));
     if (value.contains(QLatin1String("DROP DATA")))
-        return Text::tr("Das Feld %1 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.").arg(NameOf(field));
+        return Text::tr("Das Feld %1 enthält \"DROP DATA\", das in keiner Abfrage stehen darf.")
+            .arg(NameOf(field));
     return std::nullopt;
 }
 
@@ -105,7 +110,8 @@ std::optional<LinesRefusal> TakeLine(int number, const RawLine& raw, bool decima
     }
     line.article = raw.value(Field::Article).trimmed();
     line.branch = raw.value(Field::Branch).trimmed();
-    for (const auto& [field, value] : {std::pair{Field::Article, line.article}, {Field::Branch, line.branch}}) {
+    for (const auto& [field, value] :
+         {std::pair{Field::Article, line.article}, {Field::Branch, line.branch}}) {
         if (const std::optional<QString> refusal = CodeRefusal(value, field))
             return AtLine(number, *refusal);
     }
@@ -113,8 +119,9 @@ std::optional<LinesRefusal> TakeLine(int number, const RawLine& raw, bool decima
         const QString text = raw.value(field);
         const QDate date = DateFromArgumentText(text);
         if (!date.isValid())
-            return AtLine(number, Text::tr("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).")
-                                      .arg(Shown(text), NameOf(field)));
+            return AtLine(number,
+                          Text::tr("Ungültiges Datum \"%1\" bei %2 (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).")
+                              .arg(Shown(text), NameOf(field)));
         (field == Field::From ? line.from : line.to) = date;
     }
     if (line.to < line.from)
@@ -134,8 +141,9 @@ std::optional<LinesRefusal> TakeLine(int number, const RawLine& raw, bool decima
     if (const QString lfdNr = raw.value(Field::LfdNr).trimmed(); !lfdNr.isEmpty()) {
         line.lfdNr = lfdNr.toInt(&ok);
         if (!ok || line.lfdNr < 0 || line.lfdNr > 32767)
-            return AtLine(number, Text::tr("Ungültige laufende Nummer \"%1\" (erwartet 0 bis 32767).")
-                                      .arg(Shown(lfdNr)));
+            return AtLine(
+                number,
+                Text::tr("Ungültige laufende Nummer \"%1\" (erwartet 0 bis 32767).").arg(Shown(lfdNr)));
     }
     for (const Field field : {Field::TimeFrom, Field::TimeTo}) {
         const QString text = raw.value(field);
@@ -169,8 +177,9 @@ std::optional<LinesRefusal> ReadJson(const QByteArray& data, int mostLines, std:
     else if (document.isObject() && document.object().value(QStringLiteral("lines")).isArray())
         array = document.object().value(QStringLiteral("lines")).toArray();
     else
-        return LinesRefusal{Text::tr("Erwartet wird eine Liste von Zeilen: [{\"article\": ..., \"from\": ..., "
-                                     "\"to\": ..., \"quantity\": ..., \"branch\": ...}].")};
+        return LinesRefusal{
+            Text::tr("Erwartet wird eine Liste von Zeilen: [{\"article\": ..., \"from\": ..., "
+                     "\"to\": ..., \"quantity\": ..., \"branch\": ...}].")};
     if (array.size() > mostLines)
         return TooMany(mostLines);
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -282,7 +291,8 @@ std::optional<LinesRefusal> ReadCsv(const QByteArray& data, int mostLines, std::
 
 } // namespace
 
-std::optional<LinesRefusal> ReadTypedLines(const QByteArray& data, int mostLines, std::vector<TypedLine>& lines)
+std::optional<LinesRefusal> ReadTypedLines(const QByteArray& data, int mostLines,
+                                           std::vector<TypedLine>& lines)
 {
     lines.clear();
     QByteArray text = data;

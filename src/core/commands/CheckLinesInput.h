@@ -37,4 +37,5 @@ struct LinesRefusal
 };
 
 // Every line, or the first thing wrong with them. At most `mostLines` lines are taken.
-std::optional<LinesRefusal> ReadTypedLines(const QByteArray& data, int mostLines, std::vector<TypedLine>& lines);
+std::optional<LinesRefusal> ReadTypedLines(const QByteArray& data, int mostLines,
+                                           std::vector<TypedLine>& lines);

@@ -295,8 +295,9 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             return std::nullopt;
         }
         if (!orderCheck && !checkLines && arg == QLatin1String("--lead-days")) {
-            error = a.command.isEmpty() ? Text::tr("Unbekannte Option \"--lead-days\".")
-                                        : Text::tr("Die Option --lead-days gibt es bei %1 nicht.").arg(a.command);
+            error = a.command.isEmpty()
+                        ? Text::tr("Unbekannte Option \"--lead-days\".")
+                        : Text::tr("Die Option --lead-days gibt es bei %1 nicht.").arg(a.command);
             return std::nullopt;
         }
         if (orderCheck && arg == QLatin1String("--sources")) {
@@ -360,8 +361,7 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             a.lines = value;
             if (!ok)
                 error = Text::tr("Bei %1 fehlt der Dateiname (\"-\" für die Standardeingabe).").arg(arg);
-        }
-        else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
+        } else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
             (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
             ok = !value.isEmpty();
             if (!ok)

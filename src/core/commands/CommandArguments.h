@@ -19,7 +19,8 @@ struct CommandArguments
     bool version = false;
     bool help = false;
 
-    // "search", "shortages", "free", "order-check", "check-lines" or "branch-stock" when the first argument that is not a
+    // "search", "shortages", "free", "order-check", "check-lines" or "branch-stock" when the first argument
+    // that is not a
     // "/" option names that command; empty for the day table.
     QString command;
     std::optional<QString> text; // --text: the search text
@@ -34,9 +35,9 @@ struct CommandArguments
     QString lines;               // check-lines --lines: the file of lines, "-" (or not given) standard input
     // check-lines: the lines themselves when the caller has them already (the service's request body).
     std::optional<QByteArray> linesData;
-    int mostLines = 1000;           // check-lines: at most this many lines
-    bool sources = false;           // order-check --sources: where the missing pieces can come from
-    std::optional<int> leadDays;    // --lead-days: the transport's days before and after the period
+    int mostLines = 1000;        // check-lines: at most this many lines
+    bool sources = false;        // order-check --sources: where the missing pieces can come from
+    std::optional<int> leadDays; // --lead-days: the transport's days before and after the period
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

@@ -9,10 +9,10 @@
 #include "core/commands/SourcesOutput.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/Query.h"
-#include "core/reports/BranchList.h"
 #include "core/data/ShortDate.h"
 #include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
+#include "core/reports/BranchList.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -146,7 +146,8 @@ bool WriteCsv(const OrderCheckResult& result, bool withSources)
         for (int k = 0; k < 11; ++k)
             line << QString();
         if (withSources)
-            line << (p.sources ? SourcesCsvFields(*p.sources) : QStringList{QString(), QString(), QString(), QString()});
+            line << (p.sources ? SourcesCsvFields(*p.sources)
+                               : QStringList{QString(), QString(), QString(), QString()});
         ok = Print(line.join(QLatin1Char(';')) + QLatin1Char('\n'));
         for (size_t k = 0; k < p.competing.size() && ok; ++k) {
             const CompetingMovement& c = p.competing[k];
@@ -245,7 +246,8 @@ int RunOrderCheckCommand(const CommandArguments& arguments, const Session& sessi
     case OrderCheckOutcome::ServerGone:
         return 1; // the query layer's message went to stderr
     }
-    if (!WriteResult(arguments.format, result, arguments.today, arguments.sources) || !OutputComplete(CommandOut())) {
+    if (!WriteResult(arguments.format, result, arguments.today, arguments.sources) ||
+        !OutputComplete(CommandOut())) {
         Fail(Text::tr("Die Prüfung konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }

@@ -38,13 +38,16 @@ QString SourcesJson(const PieceSources& s)
                         .arg(JsonString(b.branch), JsonNumber(b.lowestFree), JsonDate(b.lowestDay),
                              JsonNumber(b.pieces));
     for (const SuggestedSource& g : s.suggestion)
-        suggestion << QStringLiteral("{\"branch\": %1, \"pieces\": %2}").arg(JsonString(g.branch), JsonNumber(g.pieces));
+        suggestion << QStringLiteral("{\"branch\": %1, \"pieces\": %2}")
+                          .arg(JsonString(g.branch), JsonNumber(g.pieces));
     for (const IncomingPieces& i : s.incoming)
         incoming << QStringLiteral("{\"kind\": \"%1\", \"number\": %2, \"day\": %3, \"pieces\": %4}")
-                        .arg(KindKey(i.kind), QString::number(i.number), JsonDate(i.day), JsonNumber(i.pieces));
+                        .arg(KindKey(i.kind), QString::number(i.number), JsonDate(i.day),
+                             JsonNumber(i.pieces));
     const QString comma = QStringLiteral(", ");
-    return QStringLiteral("{\"from\": %1, \"to\": %2, \"branches\": [%3], \"suggestion\": [%4], \"subHire\": %5, "
-                          "\"incoming\": [%6]}")
+    return QStringLiteral(
+               "{\"from\": %1, \"to\": %2, \"branches\": [%3], \"suggestion\": [%4], \"subHire\": %5, "
+               "\"incoming\": [%6]}")
         .arg(JsonDate(s.from), JsonDate(s.to), branches.join(comma), suggestion.join(comma),
              JsonNumber(s.subHire), incoming.join(comma));
 }
@@ -70,21 +73,24 @@ QString SourcesTableLines(const PieceSources& s)
     QStringList branches;
     for (const BranchSource& b : s.branches)
         branches << Text::tr("%1 %2 frei").arg(b.branch, NumberText(b.pieces));
-    QString out = indent + Text::tr("Andere Filialen vom %1 bis %2: %3")
-                               .arg(ShortDateText(s.from), ShortDateText(s.to),
-                                    branches.isEmpty() ? Text::tr("keine") : branches.join(QStringLiteral(", "))) +
+    QString out = indent +
+                  Text::tr("Andere Filialen vom %1 bis %2: %3")
+                      .arg(ShortDateText(s.from), ShortDateText(s.to),
+                           branches.isEmpty() ? Text::tr("keine") : branches.join(QStringLiteral(", "))) +
                   QLatin1Char('\n');
     QStringList suggestion;
     for (const SuggestedSource& g : s.suggestion)
         suggestion << QStringLiteral("%1 %2").arg(g.branch, NumberText(g.pieces));
-    out += indent + Text::tr("Vorschlag: %1; fremd anzumieten: %2")
-                        .arg(suggestion.isEmpty() ? Text::tr("keine Filiale") : suggestion.join(QStringLiteral(", ")),
-                             NumberText(s.subHire)) +
+    out += indent +
+           Text::tr("Vorschlag: %1; fremd anzumieten: %2")
+               .arg(suggestion.isEmpty() ? Text::tr("keine Filiale") : suggestion.join(QStringLiteral(", ")),
+                    NumberText(s.subHire)) +
            QLatin1Char('\n');
     for (const IncomingPieces& i : s.incoming)
-        out += indent + Text::tr("Zugang: %1 %2 ab %3: %4 Stück")
-                            .arg(KindText(i.kind), QString::number(i.number), ShortDateText(i.day),
-                                 NumberText(i.pieces)) +
+        out += indent +
+               Text::tr("Zugang: %1 %2 ab %3: %4 Stück")
+                   .arg(KindText(i.kind), QString::number(i.number), ShortDateText(i.day),
+                        NumberText(i.pieces)) +
                QLatin1Char('\n');
     return out;
 }

@@ -559,8 +559,9 @@ bool AddSources(DatabaseConnection& connection, const CheckRun& run, const Order
 }
 
 // Checks the positions read or made for `auftrNr` (0 for lines not yet booked).
-OrderCheckResult CheckPositions(DatabaseConnection& connection, CheckRun&& run, const OrderCheckRequest& request,
-                                std::vector<OrderPosition>& positions, ErrorWatch& watch)
+OrderCheckResult CheckPositions(DatabaseConnection& connection, CheckRun&& run,
+                                const OrderCheckRequest& request, std::vector<OrderPosition>& positions,
+                                ErrorWatch& watch)
 {
     OrderCheckResult& result = run.result;
     const auto failed = [&] {
@@ -617,7 +618,8 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
                                                                         : OrderCheckOutcome::ServerGone);
     };
     if (const std::optional<OrderCheckOutcome> stop = Prepare(connection, request, run))
-        return *stop == OrderCheckOutcome::StatementFailed ? failed() : NoAnswer(std::move(run.result), *stop);
+        return *stop == OrderCheckOutcome::StatementFailed ? failed()
+                                                           : NoAnswer(std::move(run.result), *stop);
 
     std::vector<OrderPosition> positions;
     bool found = false;

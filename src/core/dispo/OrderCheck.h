@@ -138,8 +138,8 @@ OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const O
 // (2, "Auftrag"), so that lines of the same article add up where they overlap, as the order would.
 struct CheckLine
 {
-    int line = 0;   // its number in the request, from 1
-    QString artNr;  // as the database spells it
+    int line = 0;  // its number in the request, from 1
+    QString artNr; // as the database spells it
     int lfdNr = 0;
     QString branch; // as the database spells it (the table is that branch's only in multi-warehouse
                     // installations)

@@ -36,7 +36,8 @@ BranchBatch BatchFor(const QString& branch, const MovementContext& base, const s
     for (size_t i = 0; i < asks.size(); ++i) {
         const SourceAsk& ask = asks[i];
         // Both spelled as the branch table spells them: equal texts are the same branch.
-        if (!IsRealBranch(ask.branch) || ask.branch == branch || !ask.from.isValid() || !ask.to.isValid() || ask.from > ask.to)
+        if (!IsRealBranch(ask.branch) || ask.branch == branch || !ask.from.isValid() || !ask.to.isValid() ||
+            ask.from > ask.to)
             continue;
         const QDate from = ask.from.addDays(-leadDays);
         const QDate to = ask.to.addDays(leadDays);
@@ -208,7 +209,8 @@ SourcesOutcome FindSources(DatabaseConnection& connection, const MovementContext
     for (size_t i = 0; i < asks.size(); ++i) {
         std::vector<BranchSource> left = sources[i].branches;
         for (size_t k = 0; k < i; ++k) {
-            if (asks[k].artNr != asks[i].artNr || sources[k].from > sources[i].to || sources[k].to < sources[i].from)
+            if (asks[k].artNr != asks[i].artNr || sources[k].from > sources[i].to ||
+                sources[k].to < sources[i].from)
                 continue;
             for (const SuggestedSource& taken : sources[k].suggestion) {
                 for (BranchSource& b : left) {

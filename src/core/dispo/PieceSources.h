@@ -76,11 +76,11 @@ struct PieceSources
 {
     QDate from; // the widened period
     QDate to;
-    std::vector<BranchSource> branches;     // in the order of the user's branch list
+    std::vector<BranchSource> branches; // in the order of the user's branch list
     // Most to spare first, until the missing pieces are covered; without what an earlier position of the
     // same article over a period that meets this one was offered already.
     std::vector<SuggestedSource> suggestion;
-    double subHire = 0;                      // what no branch can give
+    double subHire = 0; // what no branch can give
     std::vector<IncomingPieces> incoming;
 };
 

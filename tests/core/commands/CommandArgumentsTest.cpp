@@ -114,7 +114,8 @@ TEST(ParseCommandArguments, MessagesNameTheOptionAsTheDoorSpellsIt)
     for (const auto& c : owned) {
         QString refusal;
         const std::optional<CommandArguments> parsed = ParseCommandArguments(c.arguments, today, refusal);
-        EXPECT_EQ(parsed.has_value(), c.refusal == nullptr) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(parsed.has_value(), c.refusal == nullptr)
+            << c.arguments.join(QLatin1Char(' ')).toStdString();
         if (c.refusal) {
             EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
         }

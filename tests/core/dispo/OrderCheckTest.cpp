@@ -518,8 +518,8 @@ TEST_F(OrderCheckTest, SourcesAreTheOtherBranchesOwnDayTables)
     SourcesTally tally;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         DatabaseConnection connection(QStringLiteral("sourcesTest"));
-        ASSERT_TRUE(
-            OpenSuiteFile(connection, writeDatabase(QStringLiteral("sources%1").arg(seed), RandomRows(seed))));
+        ASSERT_TRUE(OpenSuiteFile(connection,
+                                  writeDatabase(QStringLiteral("sources%1").arg(seed), RandomRows(seed))));
         for (const CheckSetup& setup : kSetups) {
             if (!setup.multiWarehouse && seed > 2)
                 continue; // one warehouse: nothing to take from, everything to hire
@@ -531,8 +531,8 @@ TEST_F(OrderCheckTest, SourcesAreTheOtherBranchesOwnDayTables)
             for (int order = kFirstOrder; order < kFirstOrder + kOrders; ++order) {
                 SCOPED_TRACE(order);
                 const OrderCheckResult got = CheckOrder(connection, order, request);
-                ExpectSourcesAsOwnDayTables(connection, c, kToday, lead, branches, got,
-                                            [](const QString& b) { return b; }, tally);
+                ExpectSourcesAsOwnDayTables(
+                    connection, c, kToday, lead, branches, got, [](const QString& b) { return b; }, tally);
                 // Asking for the sources changes nothing else.
                 OrderCheckRequest without = request;
                 without.sources.reset();
@@ -583,11 +583,13 @@ TEST_F(OrderCheckTest, LinesAnswerAsTheSameLinesWrittenAsAFirmOrder)
             line.timeTo = QLatin1String(d.pick(times));
             line.quantity = d.between(0, 6);
             lines.push_back(line);
-            written << QStringLiteral(
-                           "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, KENNZMIETEVERKAUF, "
-                           "FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, ZEITBIS, AUFTRMENGE, FREMDMENGE, "
-                           "TransferMenge, RESERVEMENGE, AKTAUSGMENGE, BISHRUECKMENGE, KENNZ3) values (9999, %1, 0, "
-                           "%2, 0, 2, 1, '%3', 0, 0, '%4', %5, '%6', %7, %8, 0, 0, 0, 0, 0, 0)")
+            written << QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+                                      "KENNZMIETEVERKAUF, "
+                                      "FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, ZEITBIS, "
+                                      "AUFTRMENGE, FREMDMENGE, "
+                                      "TransferMenge, RESERVEMENGE, AKTAUSGMENGE, BISHRUECKMENGE, KENNZ3) "
+                                      "values (9999, %1, 0, "
+                                      "%2, 0, 2, 1, '%3', 0, 0, '%4', %5, '%6', %7, %8, 0, 0, 0, 0, 0, 0)")
                            .arg(n)
                            .arg(Quoted(line.artNr), line.branch, line.from.toString(Qt::ISODate),
                                 line.timeFrom.isEmpty() ? QStringLiteral("NULL") : Quoted(line.timeFrom),
@@ -626,7 +628,8 @@ TEST_F(OrderCheckTest, LinesAnswerAsTheSameLinesWrittenAsAFirmOrder)
                 const auto competing = [](const CheckedPosition& p) {
                     std::vector<std::tuple<int, int, int, double>> list;
                     for (const CompetingMovement& c : p.competing)
-                        list.emplace_back(static_cast<int>(c.kind), c.number == 9999 ? 0 : c.number, c.posNr, c.pieces);
+                        list.emplace_back(static_cast<int>(c.kind), c.number == 9999 ? 0 : c.number, c.posNr,
+                                          c.pieces);
                     std::sort(list.begin(), list.end());
                     return list;
                 };
@@ -665,12 +668,14 @@ TEST_F(OrderCheckTest, LinesOfOneArticleAddUpAndShareTheOtherBranches)
         QStringLiteral("insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL) values "
                        "(3, 'LS-1', 'SUED', '', 2)"),
         // NORD lends 1 piece the day before the period: with a lead day it has 2 to spare, not 3.
-        QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
-                       "FILIALE, DATVON, DATBIS, AUFTRMENGE) values (7, 1, 1, 'LS-1', 2, 1, 2, 'NORD', "
-                       "'2026-03-01', '2026-03-01', 1)"),
-        QStringLiteral("insert into BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, KENNZMIETEKAUF, "
-                       "AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values (77, 1, 1, 'P77', 'LS-1', 2, 1, 5, 1, "
-                       "'2026-03-02')"),
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "FILIALE, DATVON, DATBIS, AUFTRMENGE) values (7, 1, 1, 'LS-1', 2, 1, 2, 'NORD', "
+            "'2026-03-01', '2026-03-01', 1)"),
+        QStringLiteral(
+            "insert into BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, KENNZMIETEKAUF, "
+            "AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values (77, 1, 1, 'P77', 'LS-1', 2, 1, 5, 1, "
+            "'2026-03-02')"),
     };
     DatabaseConnection connection(QStringLiteral("addUp"));
     ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(QStringLiteral("addUp"), rows)));
@@ -679,10 +684,18 @@ TEST_F(OrderCheckTest, LinesOfOneArticleAddUpAndShareTheOtherBranches)
     request.bMultiLager = true;
     request.options = BuiltInDispoOptions();
     request.options->set(DispoOption::SummenBestellungen, false);
-    request.sources = SourcesRequest{1, {QStringLiteral("ZENT"), QStringLiteral("NORD"), QStringLiteral("SUED")}, {}};
+    request.sources =
+        SourcesRequest{1, {QStringLiteral("ZENT"), QStringLiteral("NORD"), QStringLiteral("SUED")}, {}};
     const auto line = [](int n, int fromDay, int toDay, double quantity) {
-        return CheckLine{n, QStringLiteral("LS-1"), 0, QStringLiteral("ZENT"), QDate(2026, 3, fromDay),
-                         QDate(2026, 3, toDay), QString(), QString(), quantity};
+        return CheckLine{n,
+                         QStringLiteral("LS-1"),
+                         0,
+                         QStringLiteral("ZENT"),
+                         QDate(2026, 3, fromDay),
+                         QDate(2026, 3, toDay),
+                         QString(),
+                         QString(),
+                         quantity};
     };
     // 3 + 3 on the 3rd and 4th of 4 in ZENT: each line misses 2 there; the third line does not meet them.
     const OrderCheckResult got =
@@ -732,4 +745,3 @@ TEST_F(OrderCheckTest, LinesOfOneArticleAddUpAndShareTheOtherBranches)
 }
 
 } // namespace
-

@@ -22,9 +22,9 @@ struct SourcesTally
 // `branches` are the user's branches as the branch table spells them; `home` gives a position's branch
 // as that table spells it.
 template <typename HomeOf>
-void ExpectSourcesAsOwnDayTables(DatabaseConnection& connection, const MovementContext& setup, const QDate& today,
-                                 int leadDays, const QStringList& branches, const OrderCheckResult& got,
-                                 HomeOf homeOf, SourcesTally& tally)
+void ExpectSourcesAsOwnDayTables(DatabaseConnection& connection, const MovementContext& setup,
+                                 const QDate& today, int leadDays, const QStringList& branches,
+                                 const OrderCheckResult& got, HomeOf homeOf, SourcesTally& tally)
 {
     ASSERT_EQ(got.outcome, OrderCheckOutcome::Checked);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
