@@ -338,6 +338,10 @@
         <source>Stand: %1 %2</source>
         <translation>As of %1 %2</translation>
     </message>
+    <message>
+        <source>REPA %1</source>
+        <translation>Repair %1</translation>
+    </message>
 </context>
 <context>
     <name>BuildDispo</name>
@@ -656,7 +660,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>Ungültige laufende Nummer &quot;%1&quot; bei %2 (erwartet 0 für den ganzen Artikel oder die Nummer eines Einzelstücks bis %3).</source>
-        <translation>Invalid serial number &quot;%1&quot; at %2 (expected 0 for the whole article or the number of a single piece up to %3).</translation>
+        <translation>Invalid running number &quot;%1&quot; at %2 (expected 0 for the whole article or the number of a single piece up to %3).</translation>
     </message>
     <message>
         <source>Ungültige Mindestmenge &quot;%1&quot; bei %2 (erwartet eine ganze Zahl).</source>
@@ -820,6 +824,10 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Kalender öffnen (F4)</source>
         <translation>Open the calendar (F4)</translation>
     </message>
+    <message>
+        <source>&apos;[S]&apos; ist kein gültiges Datum.</source>
+        <translation>&apos;[S]&apos; is not a valid date.</translation>
+    </message>
 </context>
 <context>
     <name>DayTableCommand</name>
@@ -841,7 +849,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Artikel %1 (lfd. Nr. %2), Filiale &quot;%3&quot;, %4 bis %5, heute %6
 </source>
-        <translation>Article %1 (serial no. %2), branch &quot;%3&quot;, %4 to %5, today %6
+        <translation>Article %1 (running no. %2), branch &quot;%3&quot;, %4 to %5, today %6
 </translation>
     </message>
     <message>
@@ -868,7 +876,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>Intern</source>
-        <translation>Intern</translation>
+        <translation>Internal</translation>
     </message>
     <message>
         <source>Aktiv</source>
@@ -892,7 +900,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>Fertig</source>
-        <translation>Product</translation>
+        <translation>In prod</translation>
     </message>
     <message>
         <source>Posten</source>
@@ -1060,6 +1068,169 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Ausgegeben:</source>
         <translation>Issued:</translation>
+    </message>
+</context>
+<context>
+    <name>DemoData</name>
+    <message>
+        <source>Die SQLite-Datei %1 kann nicht angelegt werden: %2</source>
+        <translation>The SQLite file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Der Qt-Datenbanktreiber QMYSQL fehlt (Debian-Paket libqt6sql6-mysql).</source>
+        <translation>The Qt database driver QMYSQL is missing (Debian package libqt6sql6-mysql).</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zur Datenbank %1 auf %2:%3: %4</source>
+        <translation>No connection to the database %1 on %2:%3: %4</translation>
+    </message>
+    <message>
+        <source>Der Server muss mit lower_case_table_names=1 laufen (gefunden: %1).</source>
+        <translation>The server must run with lower_case_table_names=1 (found: %1).</translation>
+    </message>
+    <message>
+        <source>Die Transaktion kann nicht beginnen: %1</source>
+        <translation>The transaction cannot begin: %1</translation>
+    </message>
+    <message>
+        <source>Die Daten können nicht gespeichert werden: %1</source>
+        <translation>The data cannot be stored: %1</translation>
+    </message>
+    <message>
+        <source>Es fehlt ein gültiges Tagesdatum.</source>
+        <translation>A valid date for today is missing.</translation>
+    </message>
+    <message>
+        <source>Der Umfang (--scale) darf nicht negativ sein.</source>
+        <translation>The size (--scale) must not be negative.</translation>
+    </message>
+    <message>
+        <source>Ungültiges Tabellenpräfix: %1 (erlaubt sind Buchstaben, Ziffern und _).</source>
+        <translation>Invalid table prefix: %1 (letters, digits and _ are allowed).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Die Option %1 braucht einen Wert.</source>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Die Option --install braucht einen Ordner.</source>
+        <translation>The option --install needs a folder.</translation>
+    </message>
+    <message>
+        <source>Die Option --sqlite braucht einen Dateinamen.</source>
+        <translation>The option --sqlite needs a file name.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Port: %1 (erwartet 1 bis 65535).</source>
+        <translation>Invalid port: %1 (expected 1 to 65535).</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert für --scale: %1 (erwartet eine ganze Zahl von 0 bis 10000000).</source>
+        <translation>Invalid value for --scale: %1 (expected a whole number from 0 to 10000000).</translation>
+    </message>
+    <message>
+        <source>Ungültiges Datum für --today: %1 (erwartet TT.MM.JJJJ).</source>
+        <translation>Invalid date for --today: %1 (expected DD.MM.YYYY).</translation>
+    </message>
+    <message>
+        <source>--install schreibt seine eigene SQLite-Datenbank: --sqlite und --mysql gehen nicht zusammen damit.</source>
+        <translation>--install writes its own SQLite database: --sqlite and --mysql do not go with it.</translation>
+    </message>
+    <message>
+        <source>--install schreibt eine Demo ohne Tabellenpräfix: --prefix geht nicht zusammen damit.</source>
+        <translation>--install writes a demo without a table prefix: --prefix does not go with it.</translation>
+    </message>
+    <message>
+        <source>Bitte genau eines von --install &lt;Ordner&gt;, --sqlite &lt;Datei&gt; und --mysql angeben.</source>
+        <translation>Please give exactly one of --install &lt;folder&gt;, --sqlite &lt;file&gt; and --mysql.</translation>
+    </message>
+    <message>
+        <source>Für --mysql werden --user und --database gebraucht.</source>
+        <translation>--mysql needs --user and --database.</translation>
+    </message>
+    <message>
+        <source>Aufruf:
+  vmdispo-demodata --install &lt;Ordner&gt; [--scale N] [--today TT.MM.JJJJ] [/LNG=&lt;Sprache&gt;]
+  vmdispo-demodata --sqlite &lt;Datei&gt; [--scale N] [--today TT.MM.JJJJ] [--prefix P]
+  vmdispo-demodata --mysql --host H --port P --user U --password W --database D
+                   [--scale N] [--today TT.MM.JJJJ] [--prefix P]
+Legt die Tabellen an (eine vorhandene SQLite-Datei wird ersetzt, vorhandene MySQL-Tabellen
+werden gelöscht) und schreibt die Demodaten. Ohne --password gilt die Umgebungsvariable
+VMDISPO_DEMO_DB_PASSWORD. --scale N gibt dem Artikel BENCH-1 N zusätzliche Bewegungen.
+Ohne --today gilt das heutige Datum. --prefix setzt ein Tabellenpräfix vor jeden
+Tabellennamen (Buchstaben, Ziffern, _).
+--install schreibt eine ganze Demo-Installation in den Ordner: die SQLite-Datenbank
+vmdispo-demo.sqlite und die Haupt-INI-Datei VELMAR.INI; danach öffnet
+&quot;vmdispo /K=&lt;Ordner&gt;/VELMAR /U=DEMO /P=DEMO&quot; die Demo. Eine VELMAR.INI mit anderem Inhalt
+bleibt unangetastet. /LNG=ENG gibt die Meldungen englisch aus.
+</source>
+        <translation>Usage:
+  vmdispo-demodata --install &lt;folder&gt; [--scale N] [--today DD.MM.YYYY] [/LNG=&lt;language&gt;]
+  vmdispo-demodata --sqlite &lt;file&gt; [--scale N] [--today DD.MM.YYYY] [--prefix P]
+  vmdispo-demodata --mysql --host H --port P --user U --password W --database D
+                   [--scale N] [--today DD.MM.YYYY] [--prefix P]
+Creates the tables (an existing SQLite file is replaced, existing MySQL tables
+are dropped) and writes the demo data. Without --password the environment variable
+VMDISPO_DEMO_DB_PASSWORD applies. --scale N gives the article BENCH-1 N more movements.
+Without --today today&apos;s date applies. --prefix puts a table prefix before every
+table name (letters, digits, _).
+--install writes a whole demo installation into the folder: the SQLite database
+vmdispo-demo.sqlite and the main INI file VELMAR.INI; then
+&quot;vmdispo /K=&lt;folder&gt;/VELMAR /U=DEMO /P=DEMO&quot; opens the demo. A VELMAR.INI with other content
+stays untouched. /LNG=ENG writes the messages in English.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon mit anderem Inhalt; sie bleibt, wie sie ist.</source>
+        <translation>The file %1 exists already with other content; it stays as it is.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen in %2 Tabellen geschrieben (Stichtag %3, Musterartikel %4).
+</source>
+        <translation>%1 rows written to %2 tables (reference day %3, showcase article %4).
+</translation>
+    </message>
+    <message>
+        <source>Demo-Installation in %1: vmdispo /K=%2 /U=DEMO /P=DEMO
+</source>
+        <translation>Demo installation in %1: vmdispo /K=%2 /U=DEMO /P=DEMO
+</translation>
+    </message>
+    <message>
+        <source>Das Tabellenskript %1 fehlt im Programm.</source>
+        <translation>The table script %1 is missing from the program.</translation>
+    </message>
+    <message>
+        <source>Die Tabellen konnten nicht angelegt werden: %1 (bei &quot;%2&quot;)</source>
+        <translation>The tables could not be created: %1 (at &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 fehlt in der Datenbank.</source>
+        <translation>The table %1 is missing from the database.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 hat keine Spalte %2.</source>
+        <translation>The table %1 has no column %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben in die Tabelle %1: %2</source>
+        <translation>Error while writing to the table %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Einfügeanweisung für die Tabelle %1 ist fehlerhaft: %2</source>
+        <translation>The insert statement for the table %1 is faulty: %2</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1441,14 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message numerus="yes">
+        <source>Stück</source>
+        <comment>nach der Mindestzahl</comment>
+        <translation>
+            <numerusform>piece</numerusform>
+            <numerusform>pieces</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FreeCommand</name>
@@ -1314,9 +1493,12 @@ Exit codes: 0 done, 1 error, 2 login refused.
 </context>
 <context>
     <name>GridResolution</name>
-    <message>
+    <message numerus="yes">
         <source>%1 Artikel pro Block</source>
-        <translation>%1 article(s) per block</translation>
+        <translation>
+            <numerusform>%1 article per block</numerusform>
+            <numerusform>%1 articles per block</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1678,7 +1860,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>LfdNr.</source>
-        <translation>Serial no.</translation>
+        <translation>Running no.</translation>
     </message>
     <message>
         <source>Inv.Nr.</source>
@@ -2364,6 +2546,10 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Diese Option wird nicht gespeichert und muss bewusst eingeschaltet werden!</source>
         <translation>This option is not saved and must be switched on on purpose!</translation>
     </message>
+    <message>
+        <source> Anzeigen: </source>
+        <translation> Show: </translation>
+    </message>
 </context>
 <context>
     <name>OrderCheck</name>
@@ -2463,7 +2649,7 @@ Exit codes: 0 done, 1 error, 2 login refused.
     </message>
     <message>
         <source>Lfd.Nr.</source>
-        <translation>Serial no.</translation>
+        <translation>Running no.</translation>
     </message>
     <message>
         <source>Filiale</source>
@@ -2646,6 +2832,14 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Grafik drucken</source>
         <translation>Print chart</translation>
     </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Zur aktuellen Zeit springen (Pos1 und Ende: Anfang und Ende des Zeitraums)</source>
+        <translation>Go to the present time (Home and End: start and end of the period)</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -2763,6 +2957,13 @@ Exit codes: 0 done, 1 error, 2 login refused.
         <source>Fertigung: %1</source>
         <translation>Production: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Stück</source>
+        <translation>
+            <numerusform>%1 piece</numerusform>
+            <numerusform>%1 pieces</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PeriodChoiceBox</name>
@@ -2805,6 +3006,14 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>18 Monate</source>
         <translation>18 months</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Zeitraum ab &quot;Datum von&quot; wählen</source>
+        <translation>Choose the period from &quot;Date from&quot;</translation>
     </message>
 </context>
 <context>
@@ -2946,7 +3155,7 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
     <message>
         <source>Anmietung</source>
-        <translation>Hire-in</translation>
+        <translation>Sub-hire</translation>
     </message>
     <message>
         <source>Personal</source>
@@ -3124,6 +3333,60 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Bild %1 konnte nicht gespeichert werden: %2.</source>
         <translation>Picture %1 could not be saved: %2.</translation>
     </message>
+    <message>
+        <source>Aufruf:
+  vmdispo [/K=&lt;Haupt-INI ohne .INI&gt;] [/U=&lt;Benutzer&gt;] [/P=&lt;Passwort&gt;] [/LNG=&lt;Sprache&gt;]
+          [/AUTOEINZELN /AN=&lt;Artikel&gt; /DV=&lt;TT.MM.JJJJ&gt; /DB=&lt;TT.MM.JJJJ&gt;] [/FZD] [/SECPACK]
+          [/MANDANT=&lt;Mandant&gt; /MANTRANS]
+  vmdispo --version
+  vmdispo --help
+  vmdispo --request &quot;&lt;Artikel&gt;|&lt;TT.MM.JJJJ&gt;|&lt;TT.MM.JJJJ&gt;&quot;
+  vmdispo --screenshot=&lt;png&gt; [--size=&lt;Breite&gt;x&lt;Höhe&gt;] [--page=&lt;Seite&gt;] [--day=&lt;TT.MM.JJJJ&gt;]
+          [--order=&lt;Nr&gt;] &lt;Optionen wie oben&gt;
+
+  /K=          Haupt-INI-Datei ohne .INI
+  /U=, /P=     Benutzer-Kurzname und Passwort; mit /P= erscheint kein Anmeldedialog
+  /LNG=        Sprache: NTV (deutsch, Vorgabe) oder ENG (englisch)
+  /AUTOEINZELN den Artikel von /AN= sofort zeigen, von /DV= bis /DB=
+  /FZD         die Seite &quot;Fahrzeuge&quot; zeigen
+  /SECPACK     Passwörter gegen das Sicherheitspaket prüfen
+  /MANDANT=, /MANTRANS  Mandant und Mandanten-Übergabe
+  --version    die Programmversion ausgeben
+  --help       diese Hilfe ausgeben
+  --request    eine Anzeige-Anfrage an das laufende Programm dieses Benutzers geben
+  --screenshot das Fenster ohne Bildschirm als Bild speichern
+</source>
+        <translation>Usage:
+  vmdispo [/K=&lt;main INI without .INI&gt;] [/U=&lt;user&gt;] [/P=&lt;password&gt;] [/LNG=&lt;language&gt;]
+          [/AUTOEINZELN /AN=&lt;article&gt; /DV=&lt;DD.MM.YYYY&gt; /DB=&lt;DD.MM.YYYY&gt;] [/FZD] [/SECPACK]
+          [/MANDANT=&lt;client&gt; /MANTRANS]
+  vmdispo --version
+  vmdispo --help
+  vmdispo --request &quot;&lt;article&gt;|&lt;DD.MM.YYYY&gt;|&lt;DD.MM.YYYY&gt;&quot;
+  vmdispo --screenshot=&lt;png&gt; [--size=&lt;width&gt;x&lt;height&gt;] [--page=&lt;page&gt;] [--day=&lt;DD.MM.YYYY&gt;]
+          [--order=&lt;no.&gt;] &lt;options as above&gt;
+
+  /K=          main INI file without .INI
+  /U=, /P=     user short name and password; with /P= no login dialog appears
+  /LNG=        language: NTV (German, the default) or ENG (English)
+  /AUTOEINZELN show the article of /AN= at once, from /DV= to /DB=
+  /FZD         show the page &quot;Vehicles&quot;
+  /SECPACK     check passwords against the security package
+  /MANDANT=, /MANTRANS  client and client transfer
+  --version    print the program version
+  --help       print this help
+  --request    hand a display request to this user&apos;s running program
+  --screenshot save the window as a picture, without a display
+</translation>
+    </message>
+    <message>
+        <source>Für das Bild der Auftragsprüfung fehlt --order=&lt;Auftragsnummer&gt;.</source>
+        <translation>The picture of the order check needs --order=&lt;order number&gt;.</translation>
+    </message>
+    <message>
+        <source>Die Seite &quot;%1&quot; gibt es nicht (oder noch keine Tabelle); gezeigt wird die Dispo-Grafik.</source>
+        <translation>There is no page &quot;%1&quot; (or no table yet); the availability grid is shown.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotOptions</name>
@@ -3131,12 +3394,24 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
         <source>Für ein Bild wird die Anmeldung mit /U= und /P= gebraucht: ohne /P= fragt der Anmeldedialog, und den sieht bei einem Bild niemand.</source>
         <translation>A picture needs the login with /U= and /P=: without /P= the login dialog asks, and nobody sees it during a picture run.</translation>
     </message>
+    <message>
+        <source>Die Größe &quot;%1&quot; ist keine Angabe &lt;Breite&gt;x&lt;Höhe&gt;; es gilt %2x%3.</source>
+        <translation>The size &quot;%1&quot; is not &lt;width&gt;x&lt;height&gt;; %2x%3 applies.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Auftragsnummer (eine ganze Zahl größer 0).</source>
+        <translation>&quot;%1&quot; is not an order number (a whole number above 0).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein gültiges Datum (TT.MM.JJJJ); es gilt der Beginn des Zeitraums.</source>
+        <translation>&quot;%1&quot; is not a valid date (DD.MM.YYYY); the start of the period applies.</translation>
+    </message>
 </context>
 <context>
     <name>SearchClauses</name>
     <message>
         <source>Sie haben in der IntelliSuche keine Felder ausgewählt,[LF]die Suche kann nicht funktionieren![LF]Bitte mindestens EIN Feld auswählen!</source>
-        <translation>You have chosen no fields in the IntelliSearch,[LF]the search cannot work![LF]Please choose at least ONE field!</translation>
+        <translation>You have chosen no fields in the multi-field search,[LF]the search cannot work![LF]Please choose at least ONE field!</translation>
     </message>
 </context>
 <context>
@@ -3169,7 +3444,7 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
     <message>
         <source>Lfd.Nr.</source>
-        <translation>Serial</translation>
+        <translation>Run.no.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -3210,6 +3485,10 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     <message>
         <source>Die Spalte %1 steht dem Benutzer %2 nicht zur Verfügung.</source>
         <translation>The column %1 is not available to the user %2.</translation>
+    </message>
+    <message>
+        <source>IntelliSuche</source>
+        <translation>Multi-field search</translation>
     </message>
 </context>
 <context>
@@ -3384,16 +3663,16 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
 <context>
     <name>SuiteModules</name>
     <message>
-        <source>VELMAR-Transporte nicht gefunden!</source>
-        <translation>VELMAR-Transporte not found!</translation>
-    </message>
-    <message>
         <source>Fehler: &quot;[S]&quot;!</source>
         <translation>Error: &quot;[S]&quot;!</translation>
     </message>
     <message>
         <source>VELMAR-Transporte läuft, antwortet aber nicht.</source>
         <translation>VELMAR-Transporte is running but does not answer.</translation>
+    </message>
+    <message>
+        <source>VELMAR-Transporte nicht gefunden![LF]Die Datei &quot;[S]&quot; fehlt im Ordner &quot;[S]&quot;.</source>
+        <translation>VELMAR-Transporte not found![LF]The file &quot;[S]&quot; is missing from the folder &quot;[S]&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3752,18 +4031,6 @@ the display!</translation>
         <translation>No article runs short in the period [S].</translation>
     </message>
     <message>
-        <source>%1 Artikel werden im Zeitraum %2 knapp:</source>
-        <translation>%1 articles run short in the period %2:</translation>
-    </message>
-    <message>
-        <source>Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei.</source>
-        <translation>In the period [S] no article has at least [S] pieces free on every day.</translation>
-    </message>
-    <message>
-        <source>%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:</source>
-        <translation>%1 articles have at least %3 pieces free on every day in the period %2:</translation>
-    </message>
-    <message>
         <source>Die Suche nach Fehlmengen wurde abgebrochen.</source>
         <translation>The search for shortages was cancelled.</translation>
     </message>
@@ -3806,6 +4073,55 @@ the display!</translation>
     <message>
         <source>der Ordner für ihre Verbindungen ist nicht sicher oder kann nicht angelegt werden.</source>
         <translation>the folder for their connections is not safe or cannot be created.</translation>
+    </message>
+    <message numerus="yes">
+        <source>mit mindestens %n Stück</source>
+        <translation>
+            <numerusform>with at least %n piece</numerusform>
+            <numerusform>with at least %n pieces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Im Zeitraum %1 knapp: %n Artikel</source>
+        <translation>
+            <numerusform>Short in the period %1: %n article</numerusform>
+            <numerusform>Short in the period %1: %n articles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Im Zeitraum [S] ist kein Artikel an jedem Tag [S] frei.</source>
+        <translation>In the period [S] no article is free on every day [S].</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Alle Artikel</source>
+        <translation>All articles</translation>
+    </message>
+    <message numerus="yes">
+        <source>Im Zeitraum %1 an jedem Tag %2 frei: %n Artikel</source>
+        <translation>
+            <numerusform>Free on every day of the period %1 %2: %n article</numerusform>
+            <numerusform>Free on every day of the period %1 %2: %n articles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&apos;[S]&apos; ist kein gültiges Datum.</source>
+        <translation>&apos;[S]&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Die Dispo konnte nicht berechnet werden.</source>
+        <translation>The availability could not be computed.</translation>
+    </message>
+    <message>
+        <source>Die Aufträge werden gelesen …</source>
+        <translation>Reading the orders …</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Aufträge wurde abgebrochen.</source>
+        <translation>Reading the orders was cancelled.</translation>
     </message>
 </context>
 <context>

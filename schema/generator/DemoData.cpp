@@ -5,6 +5,7 @@
 #include "core/app/SafeFileWrite.h"
 #include "core/data/SqliteTextComparison.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,6 +14,11 @@
 #include <atomic>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoData)
+};
 
 // Removes the named connection when the function ends, however it ends.
 class ConnectionGuard
@@ -40,7 +46,7 @@ QSqlDatabase OpenSqlite(const DemoDataOptions& options, const QString& connectio
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(options.sqliteFile);
     if (!db.open())
-        throw DemoDataError(QStringLiteral("Die SQLite-Datei %1 kann nicht angelegt werden: %2")
+        throw DemoDataError(Text::tr("Die SQLite-Datei %1 kann nicht angelegt werden: %2")
                                 .arg(QFileInfo(shownFile).absoluteFilePath(), db.lastError().text()));
     // The indexes are built in the order the program's connections compare in.
     if (QString error; !UseSuiteTextComparison(db, &error))
@@ -52,7 +58,7 @@ QSqlDatabase OpenMySql(const DemoDataOptions& options, const QString& connection
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
         throw DemoDataError(
-            QStringLiteral("Der Qt-Datenbanktreiber QMYSQL fehlt (Debian-Paket libqt6sql6-mysql)."));
+            Text::tr("Der Qt-Datenbanktreiber QMYSQL fehlt (Debian-Paket libqt6sql6-mysql)."));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
     db.setHostName(options.host);
     db.setPort(options.port);
@@ -60,7 +66,7 @@ QSqlDatabase OpenMySql(const DemoDataOptions& options, const QString& connection
     db.setPassword(options.password);
     db.setDatabaseName(options.database);
     if (!db.open())
-        throw DemoDataError(QStringLiteral("Keine Verbindung zur Datenbank %1 auf %2:%3: %4")
+        throw DemoDataError(Text::tr("Keine Verbindung zur Datenbank %1 auf %2:%3: %4")
                                 .arg(options.database, options.host)
                                 .arg(options.port)
                                 .arg(db.lastError().text()));
@@ -68,9 +74,8 @@ QSqlDatabase OpenMySql(const DemoDataOptions& options, const QString& connection
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT @@lower_case_table_names")) || !query.next() ||
         query.value(0).toInt() != 1)
-        throw DemoDataError(
-            QStringLiteral("Der Server muss mit lower_case_table_names=1 laufen (gefunden: %1).")
-                .arg(query.isValid() ? query.value(0).toString() : query.lastError().text()));
+        throw DemoDataError(Text::tr("Der Server muss mit lower_case_table_names=1 laufen (gefunden: %1).")
+                                .arg(query.isValid() ? query.value(0).toString() : query.lastError().text()));
     return db;
 }
 
@@ -92,8 +97,7 @@ DemoDataSummary Fill(const DemoDataOptions& options, const QString& shownFile)
             ++summary.tables;
 
     if (!db.transaction())
-        throw DemoDataError(
-            QStringLiteral("Die Transaktion kann nicht beginnen: %1").arg(db.lastError().text()));
+        throw DemoDataError(Text::tr("Die Transaktion kann nicht beginnen: %1").arg(db.lastError().text()));
     try {
         DemoBuilder builder(db, sqlite, options.today, options.tablePrefix);
         builder.build(options.scale);
@@ -104,7 +108,7 @@ DemoDataSummary Fill(const DemoDataOptions& options, const QString& shownFile)
     }
     if (!db.commit())
         throw DemoDataError(
-            QStringLiteral("Die Daten können nicht gespeichert werden: %1").arg(db.lastError().text()));
+            Text::tr("Die Daten können nicht gespeichert werden: %1").arg(db.lastError().text()));
     return summary;
 }
 
@@ -113,13 +117,13 @@ DemoDataSummary Fill(const DemoDataOptions& options, const QString& shownFile)
 DemoDataSummary GenerateDemoData(const DemoDataOptions& options)
 {
     if (!options.today.isValid())
-        throw DemoDataError(QStringLiteral("Es fehlt ein gültiges Tagesdatum."));
+        throw DemoDataError(Text::tr("Es fehlt ein gültiges Tagesdatum."));
     if (options.scale < 0)
-        throw DemoDataError(QStringLiteral("Der Umfang (--scale) darf nicht negativ sein."));
+        throw DemoDataError(Text::tr("Der Umfang (--scale) darf nicht negativ sein."));
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]*$"));
     if (!plainName.match(options.tablePrefix).hasMatch())
         throw DemoDataError(
-            QStringLiteral("Ungültiges Tabellenpräfix: %1 (erlaubt sind Buchstaben, Ziffern und _).")
+            Text::tr("Ungültiges Tabellenpräfix: %1 (erlaubt sind Buchstaben, Ziffern und _).")
                 .arg(options.tablePrefix));
 
     if (options.target != DemoTarget::SQLite)

@@ -2,7 +2,14 @@
 
 #include "DemoInstallation.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoData)
+};
 
 // Splits "--name=value" or takes the value from the next argument.
 bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& inlineValue, bool hasInline,
@@ -58,18 +65,18 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
             QStringLiteral("--install"),
         };
         if (!valueOptions.contains(name))
-            return fail(QStringLiteral("Unbekannte Option: %1").arg(arguments[i]));
+            return fail(Text::tr("Unbekannte Option: %1").arg(arguments[i]));
         QString value;
         if (!TakeValue(arguments, i, inlineValue, hasInline, value))
-            return fail(QStringLiteral("Die Option %1 braucht einen Wert.").arg(name));
+            return fail(Text::tr("Die Option %1 braucht einen Wert.").arg(name));
 
         if (name == QLatin1String("--install")) {
             if (value.trimmed().isEmpty())
-                return fail(QStringLiteral("Die Option --install braucht einen Ordner."));
+                return fail(Text::tr("Die Option --install braucht einen Ordner."));
             result.installFolder = value;
         } else if (name == QLatin1String("--sqlite")) {
             if (value.trimmed().isEmpty())
-                return fail(QStringLiteral("Die Option --sqlite braucht einen Dateinamen."));
+                return fail(Text::tr("Die Option --sqlite braucht einen Dateinamen."));
             sqlite = true;
             options.sqliteFile = value;
         } else if (name == QLatin1String("--host")) {
@@ -78,7 +85,7 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
             bool ok = false;
             options.port = value.toInt(&ok);
             if (!ok || options.port < 1 || options.port > 65535)
-                return fail(QStringLiteral("Ungültiger Port: %1 (erwartet 1 bis 65535).").arg(value));
+                return fail(Text::tr("Ungültiger Port: %1 (erwartet 1 bis 65535).").arg(value));
         } else if (name == QLatin1String("--user")) {
             options.user = value;
         } else if (name == QLatin1String("--password")) {
@@ -91,39 +98,35 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
             options.scale = value.toInt(&ok);
             if (!ok || options.scale < 0 || options.scale > 10'000'000)
                 return fail(
-                    QStringLiteral(
-                        "Ungültiger Wert für --scale: %1 (erwartet eine ganze Zahl von 0 bis 10000000).")
+                    Text::tr("Ungültiger Wert für --scale: %1 (erwartet eine ganze Zahl von 0 bis 10000000).")
                         .arg(value));
         } else if (name == QLatin1String("--prefix")) {
             options.tablePrefix = value;
         } else if (name == QLatin1String("--today")) {
             options.today = QDate::fromString(value, QStringLiteral("dd.MM.yyyy"));
             if (!options.today.isValid())
-                return fail(
-                    QStringLiteral("Ungültiges Datum für --today: %1 (erwartet TT.MM.JJJJ).").arg(value));
+                return fail(Text::tr("Ungültiges Datum für --today: %1 (erwartet TT.MM.JJJJ).").arg(value));
         }
     }
 
     if (!result.installFolder.isEmpty()) {
         if (sqlite || mysql)
-            return fail(
-                QStringLiteral("--install schreibt seine eigene SQLite-Datenbank: --sqlite und --mysql "
-                               "gehen nicht zusammen damit."));
+            return fail(Text::tr("--install schreibt seine eigene SQLite-Datenbank: --sqlite und --mysql "
+                                 "gehen nicht zusammen damit."));
         // The main INI file it writes names no table prefix.
         if (!options.tablePrefix.isEmpty())
-            return fail(
-                QStringLiteral("--install schreibt eine Demo ohne Tabellenpräfix: --prefix geht nicht "
-                               "zusammen damit."));
+            return fail(Text::tr("--install schreibt eine Demo ohne Tabellenpräfix: --prefix geht nicht "
+                                 "zusammen damit."));
         options.sqliteFile = DemoDatabaseFile(result.installFolder);
         return result;
     }
     if (sqlite == mysql)
-        return fail(QStringLiteral(
-            "Bitte genau eines von --install <Ordner>, --sqlite <Datei> und --mysql angeben."));
+        return fail(
+            Text::tr("Bitte genau eines von --install <Ordner>, --sqlite <Datei> und --mysql angeben."));
     if (mysql) {
         options.target = DemoTarget::MySql;
         if (options.user.isEmpty() || options.database.isEmpty())
-            return fail(QStringLiteral("Für --mysql werden --user und --database gebraucht."));
+            return fail(Text::tr("Für --mysql werden --user und --database gebraucht."));
         if (!passwordGiven)
             options.password = environmentPassword;
     }
@@ -132,9 +135,9 @@ DemoDataArguments ParseDemoDataArguments(const QStringList& arguments, const QSt
 
 QString DemoDataUsage()
 {
-    return QStringLiteral(
+    return Text::tr(
         "Aufruf:\n"
-        "  vmdispo-demodata --install <Ordner> [--scale N] [--today TT.MM.JJJJ]\n"
+        "  vmdispo-demodata --install <Ordner> [--scale N] [--today TT.MM.JJJJ] [/LNG=<Sprache>]\n"
         "  vmdispo-demodata --sqlite <Datei> [--scale N] [--today TT.MM.JJJJ] [--prefix P]\n"
         "  vmdispo-demodata --mysql --host H --port P --user U --password W --database D\n"
         "                   [--scale N] [--today TT.MM.JJJJ] [--prefix P]\n"
@@ -146,5 +149,5 @@ QString DemoDataUsage()
         "--install schreibt eine ganze Demo-Installation in den Ordner: die SQLite-Datenbank\n"
         "vmdispo-demo.sqlite und die Haupt-INI-Datei VELMAR.INI; danach öffnet\n"
         "\"vmdispo /K=<Ordner>/VELMAR /U=DEMO /P=DEMO\" die Demo. Eine VELMAR.INI mit anderem Inhalt\n"
-        "bleibt unangetastet.\n");
+        "bleibt unangetastet. /LNG=ENG gibt die Meldungen englisch aus.\n");
 }

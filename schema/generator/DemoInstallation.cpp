@@ -3,7 +3,17 @@
 #include "core/app/PlainFile.h"
 #include "core/app/SafeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoData)
+};
+
+} // namespace
 
 QString DemoDatabaseFile(const QString& folder)
 {
@@ -25,12 +35,12 @@ bool DemoMainIniAllowed(const QString& folder, QString& error)
     const PlainFileContent existing = ReadPlainFile(file);
     if (existing.missing || (existing.ok && existing.bytes == DemoMainIniText(folder).toUtf8()))
         return true;
-    error = existing.notPlain
-                ? SafeWriteRefusal(file)
-                : QStringLiteral("Die Datei %1 gibt es schon mit anderem Inhalt; sie bleibt, wie sie ist.")
-                      .arg(file);
+    error =
+        existing.notPlain
+            ? SafeWriteRefusal(file)
+            : Text::tr("Die Datei %1 gibt es schon mit anderem Inhalt; sie bleibt, wie sie ist.").arg(file);
     if (error.isEmpty())
-        error = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(file, existing.error);
+        error = Text::tr("Die Datei %1 kann nicht gelesen werden: %2").arg(file, existing.error);
     return false;
 }
 

@@ -2,10 +2,20 @@
 
 #include "DemoData.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoData)
+};
+
+} // namespace
 
 QString SchemaScript(SqlDialect dialect)
 {
@@ -14,7 +24,7 @@ QString SchemaScript(SqlDialect dialect)
                                                       : ":/schema/mssql.sql";
     QFile file(QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
-        throw DemoDataError(QStringLiteral("Das Tabellenskript %1 fehlt im Programm.").arg(file.fileName()));
+        throw DemoDataError(Text::tr("Das Tabellenskript %1 fehlt im Programm.").arg(file.fileName()));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -63,7 +73,7 @@ void ApplySchema(QSqlDatabase& db, SqlDialect dialect, const QString& tablePrefi
         const QString statement = WithTablePrefix(plain, tablePrefix);
         if (!query.exec(statement))
             throw DemoDataError(
-                QStringLiteral("Die Tabellen konnten nicht angelegt werden: %1 (bei \"%2\")")
+                Text::tr("Die Tabellen konnten nicht angelegt werden: %1 (bei \"%2\")")
                     .arg(query.lastError().text(), statement.section(QLatin1Char('\n'), 0, 0)));
     }
 }

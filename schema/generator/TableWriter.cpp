@@ -2,6 +2,7 @@
 
 #include "DemoData.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
@@ -9,6 +10,11 @@
 #include <algorithm>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoData)
+};
 
 // Stays below SQLite's oldest limit of host parameters per statement.
 constexpr int kMaxParameters = 990;
@@ -21,7 +27,7 @@ TableWriter::TableWriter(const QSqlDatabase& db, const QString& table, bool text
 {
     const QSqlRecord record = m_db.record(table);
     if (record.isEmpty())
-        throw DemoDataError(QStringLiteral("Die Tabelle %1 fehlt in der Datenbank.").arg(table));
+        throw DemoDataError(Text::tr("Die Tabelle %1 fehlt in der Datenbank.").arg(table));
     for (int i = 0; i < record.count(); ++i) {
         m_columns.push_back(record.fieldName(i).toStdString());
         m_index.emplace(m_columns.back(), i);
@@ -38,7 +44,7 @@ void TableWriter::add(Values values)
     for (const auto& [name, value] : values) {
         const auto found = m_index.find(name);
         if (found == m_index.end())
-            throw DemoDataError(QStringLiteral("Die Tabelle %1 hat keine Spalte %2.")
+            throw DemoDataError(Text::tr("Die Tabelle %1 hat keine Spalte %2.")
                                     .arg(m_table, QString::fromUtf8(name.data(), qsizetype(name.size()))));
         QVariant& slot = m_pending[start + static_cast<size_t>(found->second)];
         if (m_textDates && value.typeId() == QMetaType::QDate)
@@ -64,8 +70,8 @@ void TableWriter::write(int rowCount)
     for (int i = 0; i < static_cast<int>(m_pending.size()); ++i)
         query.bindValue(i, m_pending[static_cast<size_t>(i)]);
     if (!query.exec())
-        throw DemoDataError(QStringLiteral("Fehler beim Schreiben in die Tabelle %1: %2")
-                                .arg(m_table, query.lastError().text()));
+        throw DemoDataError(
+            Text::tr("Fehler beim Schreiben in die Tabelle %1: %2").arg(m_table, query.lastError().text()));
     m_rows += rowCount;
     m_pending.clear();
     m_pendingRows = 0;
@@ -91,7 +97,7 @@ QSqlQuery& TableWriter::statementFor(int rowCount)
             .arg(m_table, names.join(QLatin1Char(',')), QStringList(rowCount, oneRow).join(QLatin1Char(',')));
     slot.emplace(m_db);
     if (!slot->prepare(sql))
-        throw DemoDataError(QStringLiteral("Die Einfügeanweisung für die Tabelle %1 ist fehlerhaft: %2")
+        throw DemoDataError(Text::tr("Die Einfügeanweisung für die Tabelle %1 ist fehlerhaft: %2")
                                 .arg(m_table, slot->lastError().text()));
     return *slot;
 }

@@ -3,11 +3,36 @@
 #include "DemoData.h"
 #include "DemoDataArguments.h"
 #include "DemoInstallation.h"
+#include "core/app/Language.h"
 #include "core/app/SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoData)
+};
+
+// "/LNG=<code>", as the other programs take it, in any letter case; removed from the arguments.
+QString TakeLanguage(QStringList& arguments)
+{
+    QString code;
+    for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
+        if (arguments[i].startsWith(QLatin1String("/LNG="), Qt::CaseInsensitive)) {
+            if (code.isEmpty())
+                code = arguments[i].mid(5);
+            arguments.removeAt(i);
+        }
+    }
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,6 +46,11 @@ int main(int argc, char** argv)
     arguments.removeFirst();
     QTextStream out(stdout);
     QTextStream err(stderr);
+    QTranslator translator;
+    if (const QString language = TakeLanguage(arguments);
+        !language.isEmpty() &&
+        !SwitchLanguage(translator, language, LanguageFolder(QCoreApplication::applicationDirPath())))
+        err << MissingLanguageMessage(language) << '\n';
 
     DemoDataArguments parsed =
         ParseDemoDataArguments(arguments, qEnvironmentVariable("VMDISPO_DEMO_DB_PASSWORD"));
@@ -39,7 +69,7 @@ int main(int argc, char** argv)
     if (!folder.isEmpty()) {
         QString error;
         if (!QDir().mkpath(folder)) {
-            err << QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder) << '\n';
+            err << Text::tr("Der Ordner %1 kann nicht angelegt werden.").arg(folder) << '\n';
             return 1;
         }
         if (!DemoMainIniAllowed(folder, error)) {
@@ -58,13 +88,13 @@ int main(int argc, char** argv)
             err << error << '\n';
             return 1;
         }
-        out << QStringLiteral("%1 Zeilen in %2 Tabellen geschrieben (Stichtag %3, Musterartikel %4).\n")
+        out << Text::tr("%1 Zeilen in %2 Tabellen geschrieben (Stichtag %3, Musterartikel %4).\n")
                    .arg(summary.rows)
                    .arg(summary.tables)
                    .arg(options.today.toString(QStringLiteral("dd.MM.yyyy")),
                         QString::fromLatin1(kShowcaseArticle));
         if (!folder.isEmpty())
-            out << QStringLiteral("Demo-Installation in %1: vmdispo /K=%2 /U=DEMO /P=DEMO\n")
+            out << Text::tr("Demo-Installation in %1: vmdispo /K=%2 /U=DEMO /P=DEMO\n")
                        .arg(folder, QDir(folder).filePath(QStringLiteral("VELMAR")));
     } catch (const DemoDataError& error) {
         err << error.message() << '\n';

@@ -12,6 +12,9 @@
 #include "ui/app/TFrmMain.h"
 #include "ui/app/WidgetFeedback.h"
 #include "ui/ordercheck/OrderCheckDialog.h"
+#include "ui/print/HtmlView.h"
+#include "ui/print/TPreviewForm.h"
+#include "ui/reports/TDlgMArtFilBest.h"
 #include "ui/search/TDlgSuchMArt.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +54,40 @@ bool SavePicture(const QPixmap& picture, const QString& file)
     return false;
 }
 
+QString Usage()
+{
+    return Text::tr(
+        "Aufruf:\n"
+        "  vmdispo [/K=<Haupt-INI ohne .INI>] [/U=<Benutzer>] [/P=<Passwort>] [/LNG=<Sprache>]\n"
+        "          [/AUTOEINZELN /AN=<Artikel> /DV=<TT.MM.JJJJ> /DB=<TT.MM.JJJJ>] [/FZD] [/SECPACK]\n"
+        "          [/MANDANT=<Mandant> /MANTRANS]\n"
+        "  vmdispo --version\n"
+        "  vmdispo --help\n"
+        "  vmdispo --request \"<Artikel>|<TT.MM.JJJJ>|<TT.MM.JJJJ>\"\n"
+        "  vmdispo --screenshot=<png> [--size=<Breite>x<Höhe>] [--page=<Seite>] [--day=<TT.MM.JJJJ>]\n"
+        "          [--order=<Nr>] <Optionen wie oben>\n"
+        "\n"
+        "  /K=          Haupt-INI-Datei ohne .INI\n"
+        "  /U=, /P=     Benutzer-Kurzname und Passwort; mit /P= erscheint kein Anmeldedialog\n"
+        "  /LNG=        Sprache: NTV (deutsch, Vorgabe) oder ENG (englisch)\n"
+        "  /AUTOEINZELN den Artikel von /AN= sofort zeigen, von /DV= bis /DB=\n"
+        "  /FZD         die Seite \"Fahrzeuge\" zeigen\n"
+        "  /SECPACK     Passwörter gegen das Sicherheitspaket prüfen\n"
+        "  /MANDANT=, /MANTRANS  Mandant und Mandanten-Übergabe\n"
+        "  --version    die Programmversion ausgeben\n"
+        "  --help       diese Hilfe ausgeben\n"
+        "  --request    eine Anzeige-Anfrage an das laufende Programm dieses Benutzers geben\n"
+        "  --screenshot das Fenster ohne Bildschirm als Bild speichern\n");
+}
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -58,6 +96,14 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s\n", qPrintable(ProgramVersion()));
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            QCoreApplication helper(argc, argv);
+            QTranslator translator;
+            SwitchLanguage(translator, RequestedLanguage(Arguments(argc, argv)),
+                           LanguageFolder(QCoreApplication::applicationDirPath()));
+            std::printf("%s", qPrintable(Usage()));
             return 0;
         }
     }
@@ -79,6 +125,11 @@ int main(int argc, char* argv[])
     UseGermanLocale(app);
     QApplication::setApplicationName(QStringLiteral("VELMAR-Dispo"));
     QStringList arguments = app.arguments().mid(1);
+    const QString programFolder = QApplication::applicationDirPath();
+    // The lines said before the window exists are in the language asked for too; the window says when it
+    // is missing.
+    QTranslator early;
+    SwitchLanguage(early, RequestedLanguage(arguments), LanguageFolder(programFolder));
     // Renders the shown window into a picture and ends: how the README's pictures are made.
     const ScreenshotOptions screenshot = TakeScreenshotOptions(arguments);
     for (const QString& problem : screenshot.problems)
@@ -96,7 +147,6 @@ int main(int argc, char* argv[])
     WidgetFeedback feedback;
     feedback.setMessagesToStderr(!screenshot.file.isEmpty());
     SetFeedback(&feedback);
-    const QString programFolder = QApplication::applicationDirPath();
     TFrmMain window({arguments, programFolder, LanguageFolder(programFolder), Today()});
     feedback.setStatusBar(window.findChild<MainStatusBar*>());
     // Without a window there is no picture either.
@@ -106,6 +156,7 @@ int main(int argc, char* argv[])
         window.setExactSize(screenshot.size);
     window.show();
     // The article search and the order check are dialogs of their own: their pictures show the dialog.
+    std::unique_ptr<QDialog> branchStock; // what the print preview shows; outlives it
     std::unique_ptr<QDialog> dialog;
     bool pictureFailed = false;
     if (!screenshot.file.isEmpty() &&
@@ -115,13 +166,29 @@ int main(int argc, char* argv[])
     } else if (!screenshot.file.isEmpty() &&
                screenshot.page.compare(QStringLiteral("Auftrag prüfen"), Qt::CaseInsensitive) == 0) {
         if (screenshot.order <= 0) {
-            std::fprintf(stderr, "Für das Bild der Auftragsprüfung fehlt --order=<Auftragsnummer>.\n");
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(Text::tr("Für das Bild der Auftragsprüfung fehlt --order=<Auftragsnummer>.")));
             return 1;
         }
         dialog = window.createOrderCheck(screenshot.order);
         // Without an answer (the box went to stderr) there is no picture.
         if (!dialog)
             return 1;
+    } else if (!screenshot.file.isEmpty() &&
+               screenshot.page.compare(QStringLiteral("Vorschau"), Qt::CaseInsensitive) == 0) {
+        // The print preview of the branch stock list, as "Drucken" in the branch stock dialog opens it.
+        auto stock = window.createBranchStock();
+        stock->show(); // writes its list
+        bool cancelled = false;
+        std::unique_ptr<TPreviewForm> preview =
+            TPreviewForm::CreateIt(&window, cancelled, stock->viewer(), window.session().ini.strUserFile);
+        stock->hide();
+        branchStock = std::move(stock);
+        if (cancelled || !preview)
+            return 1;
+        preview->resize(screenshot.size);
+        dialog = std::move(preview);
     }
     if (dialog) {
         dialog->show();
@@ -132,10 +199,10 @@ int main(int argc, char* argv[])
         });
     } else if (!screenshot.file.isEmpty()) {
         if (!screenshot.page.isEmpty() && !window.showPageByCaption(screenshot.page, screenshot.day))
-            std::fprintf(stderr,
-                         "Die Seite \"%s\" gibt es nicht (oder noch keine Tabelle); gezeigt wird die "
-                         "Dispo-Grafik.\n",
-                         qPrintable(screenshot.page));
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(Text::tr("Die Seite \"%1\" gibt es nicht (oder noch keine Tabelle); "
+                                             "gezeigt wird die Dispo-Grafik.")
+                                        .arg(screenshot.page)));
         QTimer::singleShot(500, &window, [&window, &pictureFailed, file = screenshot.file] {
             pictureFailed = !SavePicture(window.grab(), file);
             window.close();

@@ -562,6 +562,51 @@ TEST(DemoDataProgram, ExitsWithGermanMessageOnBadInput)
               1);
 }
 
+// "/LNG=ENG", as the other programs take it, turns its messages and its usage into English; an unknown
+// language keeps German and says so.
+TEST(DemoDataProgram, SpeaksTheLanguageAskedFor)
+{
+    TempFolder folder;
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* out; // the start of stdout
+        const char* err; // part of stderr
+    };
+    const QString sqlite = folder.path(QStringLiteral("demo.sqlite"));
+    const Case cases[] = {
+        {{QStringLiteral("/LNG=ENG"), QStringLiteral("--today"), QStringLiteral("morgen")},
+         1,
+         "",
+         "Invalid date for --today: morgen (expected DD.MM.YYYY).\n\nUsage:\n"},
+        {{QStringLiteral("/lng=eng"), QStringLiteral("--help")}, 0, "Usage:\n  vmdispo-demodata", ""},
+        {{QStringLiteral("--sqlite"), sqlite, QStringLiteral("/LNG=ENG"), QStringLiteral("--today"),
+          QStringLiteral("15.06.2026")},
+         0,
+         "",
+         ""},
+        {{QStringLiteral("/LNG=XYZ"), QStringLiteral("--help")},
+         0,
+         "Aufruf:\n",
+         "Die Sprache \"XYZ\" ist nicht vorhanden"},
+    };
+    for (const Case& c : cases) {
+        QProcess program;
+        program.start(QStringLiteral(VMDISPO_DEMODATA_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), c.exitCode) << Str(c.arguments.join(u' '));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        // A null text starts with nothing, not even with "".
+        EXPECT_TRUE(*c.out == '\0' || out.startsWith(QString::fromUtf8(c.out)))
+            << Str(c.arguments.join(u' ')) << Str(out) << Str(err);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << Str(err);
+        if (c.exitCode == 0 && c.arguments.contains(QStringLiteral("--sqlite")))
+            EXPECT_TRUE(out.contains(QStringLiteral(" rows written to "))) << Str(out);
+    }
+}
+
 // The generator writes its database and main INI file as every program writes: a target that is no
 // regular file is refused and keeps its type, a write broken off (a limit on the file size stands in for
 // a full disk) keeps the old database and leaves no main INI file without its database, a name whose

@@ -33,7 +33,8 @@ QString LanguageFolder(const QString& programFolder)
     const QDir program(programFolder);
     const QString candidates[] = {program.filePath(QStringLiteral("translations")),
                                   program.filePath(QStringLiteral("../share/vmdispo/translations")),
-                                  program.filePath(QStringLiteral("../../translations"))};
+                                  program.filePath(QStringLiteral("../../translations")),
+                                  program.filePath(QStringLiteral("../translations"))};
     for (const QString& folder : candidates) {
         if (QFileInfo(folder).isDir())
             return QDir::cleanPath(folder);

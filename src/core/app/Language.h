@@ -11,7 +11,8 @@ inline constexpr const char* kBuiltInLanguage = "NTV";
 QString LanguageCode(const QString& requested);
 
 // Where the language files are: "translations" beside the program, else the installed package's
-// (../share/vmdispo/translations) or the build tree's (two levels up); the first that exists.
+// (../share/vmdispo/translations) or the build tree's (two levels up, one for the demo generator); the
+// first that exists.
 QString LanguageFolder(const QString& programFolder);
 
 // The language a command line asks for with "/LNG=" (the built-in German without one).

@@ -137,8 +137,10 @@ public:
             Print(titles.join(QLatin1Char(';')) + QLatin1Char('\n'));
             return;
         }
+        // The JSON keeps the program's own name of the multi-field search; people read it in their language.
+        const QString searchedIn = m_arguments.field.isEmpty() ? Text::tr("IntelliSuche") : m_searchedIn;
         Print(Text::tr("Suche \"%1\" in %2%3%4\n")
-                  .arg(*m_arguments.text, m_searchedIn,
+                  .arg(*m_arguments.text, searchedIn,
                        m_arguments.group.isEmpty()
                            ? QString()
                            : Text::tr(", Gruppe %1").arg(m_arguments.group.join(QLatin1Char('/'))),

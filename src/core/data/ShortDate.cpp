@@ -3,6 +3,7 @@
 #include "core/app/DisplayFormat.h"
 
 #include <QRegularExpression>
+#include <QTime>
 #include <cstdlib>
 
 namespace {
@@ -67,4 +68,15 @@ QDate DateFromTypedText(const QString& text, const QDate& today)
     if (!match.hasMatch())
         return {};
     return DateOfParts(match.captured(1), match.captured(2), match.captured(3), today);
+}
+
+QString ShortTimeText(const QString& stored)
+{
+    const QString text = stored.trimmed();
+    for (const QString& format : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss")}) {
+        const QTime time = QTime::fromString(text, format);
+        if (time.isValid())
+            return time.toString(QStringLiteral("HH:mm"));
+    }
+    return stored;
 }

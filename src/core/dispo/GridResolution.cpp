@@ -147,5 +147,7 @@ QString ResolutionLabel(double piecesPerBlock)
     // Hundreds of digits would push the figures out of the window.
     const QString pieces = std::abs(piecesPerBlock) < 1e15 ? WholeNumberText(piecesPerBlock)
                                                            : QString::number(piecesPerBlock, 'g', 3);
-    return QCoreApplication::translate("GridResolution", "%1 Artikel pro Block").arg(pieces);
+    // "1 article per block", "2 articles per block".
+    const int count = piecesPerBlock == 1.0 ? 1 : 2;
+    return QCoreApplication::translate("GridResolution", "%1 Artikel pro Block", nullptr, count).arg(pieces);
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTime>
+#include <cmath>
 
 namespace {
 
@@ -74,9 +75,11 @@ QString SlotText(int slot)
     return start.toString(QStringLiteral("HH:mm")) + QChar(0x2013) + end.toString(QStringLiteral("HH:mm"));
 }
 
+// "1 piece", "2 pieces"; a part of a piece counts as several.
 QString Pieces(double quantity)
 {
-    return FormatQuantity(quantity) + QStringLiteral(" Stück");
+    const bool one = std::abs(quantity) == 1.0;
+    return Text::tr("%1 Stück", nullptr, one ? 1 : 2).arg(FormatQuantity(quantity));
 }
 
 } // namespace

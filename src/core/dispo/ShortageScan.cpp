@@ -388,13 +388,24 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
 
     TDM dm(&connection);
     const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
-    const size_t batchSize = static_cast<size_t>(std::max(1, request.batchSize));
+    const size_t minBatches = static_cast<size_t>(std::max(1, request.minBatches));
+    const size_t batchSize = std::max<size_t>(1, std::min(static_cast<size_t>(std::max(1, request.batchSize)),
+                                                          (list.size() + minBatches - 1) / minBatches));
     const auto cancelled = [&] {
         if (!request.isCancelled || !request.isCancelled())
             return false;
         Feedback().setStatusText(QString());
         Feedback().setProgress(0);
         return true;
+    };
+    // Per article, but no more than a thousand steps however long the list: each one crosses threads.
+    size_t reported = 0;
+    const auto reportDone = [&](size_t done) {
+        if (done != list.size() && done * 1000 / list.size() == reported * 1000 / list.size())
+            return;
+        reported = done;
+        Feedback().setStatusText(Text::tr("Fehlmengen: %1 von %2 Artikeln").arg(done).arg(list.size()));
+        Feedback().setProgress(std::max(1, static_cast<int>(done * 100 / list.size())));
     };
     Feedback().setProgress(1);
     for (size_t start = 0; start < list.size(); start += batchSize) {
@@ -430,8 +441,8 @@ ScanOutcome ScanShortages(DatabaseConnection& connection, const ShortageScanRequ
             }
             batch.movements(i) = {};
             eachArticle(SummarizeDays(article.artNr, article.typeText, days.days), days);
+            reportDone(start + i + 1);
         }
-        Feedback().setProgress(std::max(1, static_cast<int>(end * 100 / list.size())));
     }
     Feedback().setStatusText(QString());
     Feedback().setProgress(0);

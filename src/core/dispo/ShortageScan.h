@@ -20,6 +20,9 @@ struct ShortageScanRequest
     QDate today;             // the current date of the whole computation
     QStringList group;       // top group[, group[, sub group]] as the article search takes them; empty: all
     int batchSize = 500;     // articles per batch: bounds the movements and day tables held at once
+    // Smaller batches where the list is short, down to this many: a window reports its progress while a
+    // batch is read, at the cost of a statement set (one exchange) per batch.
+    int minBatches = 1;
     // Asked before every article: true stops the scan there. None: the scan runs to its end.
     std::function<bool()> isCancelled;
 };

@@ -86,9 +86,9 @@ QString DayMonth(const QDate& date)
 QStringList BodyText(const Query& q)
 {
     QString line = DayMonth(DateOrZero(q, QStringLiteral("DATVON"))) + QLatin1Char('/') +
-                   FieldStr(q, QStringLiteral("ZEITVON")) + QLatin1Char('-') +
+                   ShortTimeText(FieldStr(q, QStringLiteral("ZEITVON"))) + QLatin1Char('-') +
                    DayMonth(DateOrZero(q, QStringLiteral("DATBIS"))) + QLatin1Char('/') +
-                   FieldStr(q, QStringLiteral("ZEITBIS")) + QStringLiteral("<B>[") +
+                   ShortTimeText(FieldStr(q, QStringLiteral("ZEITBIS"))) + QStringLiteral("<B>[") +
                    QString::number(FieldInt(q, QStringLiteral("POSNR"))) + QLatin1Char('.') +
                    QString::number(FieldInt(q, QStringLiteral("UNTPOSNR"))) + QStringLiteral("]     ") +
                    Tr::tr("Menge: %1")
@@ -279,10 +279,10 @@ DayInfoBox DayViewInfoBox(const Query& q, const QDate& day)
     box.lines << Tr::tr("Auftr.Nr.   : %1").arg(FieldInt(q, QStringLiteral("AUFTRNR")))
               << Tr::tr("Von         : %1 um %2")
                      .arg(ShortDateText(DateOrZero(q, QStringLiteral("DATVON"))),
-                          FieldStr(q, QStringLiteral("ZEITVON")))
+                          ShortTimeText(FieldStr(q, QStringLiteral("ZEITVON"))))
               << Tr::tr("Bis         : %1 um %2")
                      .arg(ShortDateText(DateOrZero(q, QStringLiteral("DATBIS"))),
-                          FieldStr(q, QStringLiteral("ZEITBIS")))
+                          ShortTimeText(FieldStr(q, QStringLiteral("ZEITBIS"))))
               << Tr::tr("Kunde       : %1").arg(FieldStr(q, QStringLiteral("ADRKURZNAME")))
               << Tr::tr("VA-Ort      : %1").arg(FieldStr(q, QStringLiteral("VERANSTORT")))
               << Tr::tr("VA-Name     : %1").arg(FieldStr(q, QStringLiteral("VERANSTNAME")))

@@ -10,6 +10,7 @@ enum class ColumnKind
     Integer,
     Quantity,      // "0.###"
     Date,          // dd.MM.yyyy
+    Time,          // a stored time text shown as HH:mm
     WorkshopState, // BEARBEITUNGSSTATUS shown as its text
 };
 

@@ -139,6 +139,7 @@ TimelineData MakePlannerDispoTimeLine(Query& qryAufKoGrafik, const TimelineData&
     TimelineData data;
     data.cellMinutes = iDisplayUnitIndex >= 1 ? GetDisplayUnit(iDisplayUnitIndex) : current.cellMinutes;
     data.periodStart = dDatumVon;
+    data.periodEnd = dDatumBis;
     // Counted in days, the cells would end long before the period does when they are shorter than a day.
     data.cellCount = CellsCovering(dDatumVon.daysTo(dDatumBis) + 7, data.cellMinutes);
     data.rowCount = static_cast<int>(qryAufKoGrafik.recordCount()) + 1;

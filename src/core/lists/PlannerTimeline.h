@@ -53,6 +53,7 @@ enum class TimeAxis
 struct TimelineData
 {
     QDate periodStart;
+    QDate periodEnd; // the period's last day; the cells may run past it
     int cellMinutes = 210;
     int cellCount = 0;
     int rowCount = 1;

@@ -120,7 +120,7 @@ bool WriteRepairs(Query& query, const QString& artNr, const QString& branch, dou
         return false;
     for (; !query.eof(); query.next()) {
         WriteHtmlLine(QStringLiteral("<tr>"));
-        WriteListCell(QStringLiteral("REPA ") + Escaped(FieldStr(query, QStringLiteral("REPNR"))), kLeft);
+        WriteListCell(Text::tr("REPA %1").arg(Escaped(FieldStr(query, QStringLiteral("REPNR")))), kLeft);
         WriteListCell(Escaped(FieldStr(query, QStringLiteral("REPKURZNAME"))), kLeft);
         WriteListCell(Escaped(FieldStr(query, QStringLiteral("FEHLERKURZ"))) + kSpace, kLeft);
         WriteListCell(ListDateText(FieldDateTime(query, QStringLiteral("ERFDAT"))), kLeft);
@@ -194,18 +194,24 @@ void WriteListHead()
     WriteHtmlLine(QStringLiteral("<thead>"));
     WriteHtmlLine(QStringLiteral("<tr>"));
     const std::pair<const char*, const char*> headers[] = {
-        {QT_TRANSLATE_NOOP("BranchStockPage", "AuftrNr."), "10%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Kunde"), "15%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "VA-Name"), "15%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Dat.von"), "7%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Dat.bis"), "7%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Auftr-Menge"), "9%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Ausg"), "9%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Zurück"), "9%"},
-        {QT_TRANSLATE_NOOP("BranchStockPage", "Bestand/Rest"), "9%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "AuftrNr."), "9%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Kunde"), "14%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "VA-Name"), "14%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Dat.von"), "8%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Dat.bis"), "8%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Auftr-Menge"), "10%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Ausg"), "7%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Zurück"), "8%"},
+        {QT_TRANSLATE_NOOP("BranchStockPage", "Bestand/Rest"), "12%"},
     };
-    for (const auto& [title, width] : headers)
-        WriteHtmlCell(Text::tr(title), kCenter, QLatin1String(width), QStringLiteral("klein"), kCenter);
+    // A title never breaks ("Bestand/" above "Rest" reads as two titles): a word joiner after its slash
+    // or dash, and columns wide enough for the titles on a portrait page.
+    for (const auto& [title, width] : headers) {
+        QString text = Text::tr(title);
+        text.replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
+        text.replace(QLatin1Char('-'), QStringLiteral("-&#8288;"));
+        WriteHtmlCell(text, kCenter, QLatin1String(width), QStringLiteral("klein"), kCenter);
+    }
     WriteHtmlLine(QStringLiteral("</tr>"));
     WriteHtmlLine(QStringLiteral("</thead>"));
 }

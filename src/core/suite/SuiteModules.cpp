@@ -26,8 +26,10 @@ QString IniWithoutExtension(const QString& iniFile)
 // An argument list, not a command line: no value can add a parameter or reach a shell.
 void StartTransportsModule(const TransportsStart& start, int transportNr)
 {
-    if (!FileExistsInFolder(start.programName, start.programFolder, true)) {
-        MsgBox(Text::tr("VELMAR-Transporte nicht gefunden!"), {}, MsgKind::Error);
+    // One failure, one box: what is missing and where it was looked for.
+    if (!FileExistsInFolder(start.programName, start.programFolder, false)) {
+        MsgBox(Text::tr("VELMAR-Transporte nicht gefunden![LF]Die Datei \"[S]\" fehlt im Ordner \"[S]\"."),
+               {start.programName.trimmed(), start.programFolder}, MsgKind::Error);
         return;
     }
     const QString program = InFolder(start.programFolder, start.programName.trimmed());

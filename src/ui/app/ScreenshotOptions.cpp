@@ -38,8 +38,7 @@ ScreenshotOptions TakeScreenshotOptions(QStringList& arguments)
             if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
                 o.size = QSize(parts[0].toInt(), parts[1].toInt());
             else
-                o.problems << QStringLiteral(
-                                  "Die Größe \"%1\" ist keine Angabe <Breite>x<Höhe>; es gilt %2x%3.")
+                o.problems << Text::tr("Die Größe \"%1\" ist keine Angabe <Breite>x<Höhe>; es gilt %2x%3.")
                                   .arg(size)
                                   .arg(o.size.width())
                                   .arg(o.size.height());
@@ -48,15 +47,14 @@ ScreenshotOptions TakeScreenshotOptions(QStringList& arguments)
             o.order = order.toInt(&ok);
             if (!ok || o.order <= 0) {
                 o.order = 0;
-                o.problems << QStringLiteral("\"%1\" ist keine Auftragsnummer (eine ganze Zahl größer 0).")
-                                  .arg(order);
+                o.problems
+                    << Text::tr("\"%1\" ist keine Auftragsnummer (eine ganze Zahl größer 0).").arg(order);
             }
         } else if (Take(arguments, i, "--day=", day)) {
             o.day = DateFromShortText(day);
             if (!o.day.isValid())
-                o.problems << QStringLiteral(
-                                  "\"%1\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt der Beginn "
-                                  "des Zeitraums.")
+                o.problems << Text::tr("\"%1\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt der Beginn "
+                                       "des Zeitraums.")
                                   .arg(day);
         }
     }

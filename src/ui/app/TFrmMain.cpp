@@ -43,6 +43,7 @@ TFrmMain::TFrmMain(const StartupEnvironment& environment, QWidget* parent)
 {
     // Before the first widget is made, so that every text is made in the language asked for.
     switchLanguage();
+    m_gridHint = chooseArticleHint(); // in the language just chosen
     qry1 = new Query(&ADOConnection1, QStringLiteral("qry1"), this);
     DM = new TDM(&ADOConnection1, this);
     m_engine = MakeProductionEngine();
@@ -244,7 +245,7 @@ WindowState TFrmMain::currentWindowState() const
     state.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     state.windowState = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
     state.dayViewTopHeight = m_restoredState ? m_restoredState->dayViewTopHeight : -1;
-    state.periodChoice = m_dateBar->periodChoice();
+    state.periodChoice = periodChoice();
     state.options = RememberedDispoOptions(m_options->options());
     return state;
 }

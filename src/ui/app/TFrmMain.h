@@ -19,6 +19,7 @@
 
 class ArticleBar;
 class BackgroundGroupTree;
+class BackgroundOrderList;
 class BackgroundShortageScan;
 struct CheckedPosition;
 class OrderCheckDialog;
@@ -31,8 +32,10 @@ class PageButtons;
 class QPushButton;
 class QStackedWidget;
 class QWheelEvent;
+class SilentAbort;
 class Query;
 class TDM;
+class TDlgMArtFilBest;
 class TDlgSuchMArt;
 struct MainMenuActions;
 class QUrl;
@@ -81,6 +84,8 @@ public:
     std::unique_ptr<TDlgSuchMArt> createArticleSearch();
     // The answer of "Auftrag prüfen" for the order, not yet shown; none when there is no answer (said).
     std::unique_ptr<OrderCheckDialog> createOrderCheck(int auftrNr);
+    // The branch stock dialog of the article shown, as its button opens it, not yet shown.
+    std::unique_ptr<TDlgMArtFilBest> createBranchStock();
 
     // Recomputes the day table for the article field, the period fields and `branch`.
     void RunDispo(const QString& branch);
@@ -91,6 +96,8 @@ public:
     const StockFigures& stock() const { return m_stock; }
     double scaleReference() const { return m_scaleReference; }
     const TimelineData& orderTimeline() const { return m_orderTimeline; }
+    // The order list is being read in the background for its page.
+    bool orderListLoading() const;
     // The article groups; waits while they are still being read.
     const std::vector<GroupNode>& groupTree();
 
@@ -141,11 +148,20 @@ private:
     bool takeKnownArticle(MovementContext& context);
     std::vector<QStringList> refreshStatements(const MovementContext& context) const;
     void showNoArticle(const QString& gridText);
+    void computeDispo(const QString& branch);
+    void refreshFailed(const SilentAbort& abort);
+    void showPeriodChoice();
+    // The period choice ticked, else the one ticked last (hidden while the dates show another span).
+    int periodChoice() const;
     void CheckDispoPeriod();
     bool askPeriodExtension();
     void LayoutDispoGrid();
     void showArticlePage(ArticlePage page);
     void loadPendingOrderList();
+    void orderListArrived(bool done);
+    void dropOrderListLoad();
+    // The status bar's "Abbrechen" while a scan or the order list runs.
+    void updateCancellable();
     void grfDispoDblClick(int column);
     bool handleWheel(QWheelEvent* event);
 
@@ -178,7 +194,8 @@ private:
     void showShortages();
     void showFreeArticles();
     ShortageScanRequest scanRequest(Period& period, QString& branch);
-    BackgroundShortageScan* prepareScan(const QString& cancelledText, const QString& branch,
+    BackgroundShortageScan* prepareScan(const QString& cancelledText, const Period& period,
+                                        const QString& branch,
                                         const std::function<QString(const BackgroundShortageScan&)>& choose);
 
     // among the suite's modules
@@ -219,22 +236,31 @@ private:
         QDate today;
     };
     std::optional<OrderListRequest> m_pendingOrderList; // read when the order list page is next shown
+    BackgroundOrderList* m_orderListLoad = nullptr;
+    quint64 m_orderListRequests = 0; // order lists asked for so far
+    quint64 m_loadingOrderList = 0;  // the one being read
+    bool m_orderListCancelled = false;
     QDate m_periodStart;
-    QString m_computedArticle; // the article of the day table
-    QString m_figuresArticle;  // the article the figures beside the grid were read for
+    QString m_computedArticle;                // the article of the day table
+    QString m_figuresArticle;                 // the article the figures beside the grid were read for
     QString m_gridHint = chooseArticleHint(); // what the grid says while it has no day table
-    QString m_articleRefusal;  // why the last refresh showed no article, when it was refused
-    QString m_requestRefusal;  // why the request being handled was not shown
+    QString m_articleRefusal;                 // why the last refresh showed no article, when it was refused
+    QString m_requestRefusal;                 // why the request being handled was not shown
     bool m_handlingRequest = false;
     quint64 m_builtTables = 0; // day tables computed so far
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
+
+    int m_periodChoice = -1; // the choice ticked last, kept while none is ticked
+    QDate m_markedFrom;      // the days a caller asked for, written bold in the grid
+    QDate m_markedTo;
+
     QDate m_DispoTagesanzeiger;         // the day of the day view
     std::vector<GroupNode> m_groupTree; // the article groups, for the article search
     std::unique_ptr<BackgroundGroupTree> m_groupTreeLoad; // while they are read
-    QStringList m_freeArticlesGroup;    // the last choice of "Freie Artikel" in this run
+    QStringList m_freeArticlesGroup;                      // the last choice of "Freie Artikel" in this run
     int m_freeArticlesMinimum = 1;
-    Query* qry1 = nullptr;              // the window's query for start-up reads and the header figures
+    Query* qry1 = nullptr; // the window's query for start-up reads and the header figures
     QTranslator m_translator;
     QTimer TimerVisible;
 

@@ -4,7 +4,7 @@
 #include "ui/dispo/ArticleBar.h"
 #include "ui/reports/TDlgMArtFilBest.h"
 
-void TFrmMain::showBranchStock()
+std::unique_ptr<TDlgMArtFilBest> TFrmMain::createBranchStock()
 {
     BranchStockDialogSetup setup;
     setup.connection = &ADOConnection1;
@@ -13,7 +13,12 @@ void TFrmMain::showBranchStock()
     setup.cfgFile = m_session.ini.strUserFile;
     setup.reportFolder = m_session.ini.strRptPath;
     setup.bMultiLager = m_session.bMultiLager;
-    TDlgMArtFilBest dialog(setup, this);
-    dialog.setArticle(m_articleBar->articleNumber(), m_articleBar->figures().typeText);
-    dialog.exec();
+    auto dialog = std::make_unique<TDlgMArtFilBest>(setup, this);
+    dialog->setArticle(m_articleBar->articleNumber(), m_articleBar->figures().typeText);
+    return dialog;
+}
+
+void TFrmMain::showBranchStock()
+{
+    createBranchStock()->exec();
 }

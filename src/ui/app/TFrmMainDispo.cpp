@@ -6,6 +6,7 @@
 #include "core/app/Today.h"
 #include "core/data/FetchAhead.h"
 #include "core/data/MsgBox.h"
+#include "core/data/Query.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/ArticleStock.h"
 #include "core/dispo/BuildDispo.h"
@@ -13,6 +14,7 @@
 #include "core/dispo/PeriodRules.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/dispo/TDM.h"
+#include "core/lists/BackgroundOrderList.h"
 #include "core/lists/Transports.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainStatusBar.h"
@@ -118,7 +120,7 @@ void TFrmMain::CheckDispoPeriod()
     }
     if (m_dateBar->dateTo() < m_dateBar->dateFrom() && !askPeriodExtension())
         return;
-    const int choice = m_dateBar->periodChoice();
+    const int choice = periodChoice();
     const QDate start = m_dateBar->dateFrom();
     if (start.daysTo(m_dateBar->dateTo()) + 1 > 0) {
         m_dateBar->setDateTo(PeriodEndForChoice(start, m_dateBar->dateTo(), choice));
@@ -130,7 +132,35 @@ void TFrmMain::RunDispo(const QString& branch)
 {
     m_pages->grid()->forgetPressPosition();
     CheckDispoPeriod();
+    try {
+        computeDispo(branch);
+    } catch (const SilentAbort& abort) {
+        refreshFailed(abort);
+        showPeriodChoice();
+        throw;
+    }
+    showPeriodChoice();
+}
+
+// A refresh that stopped on the way (the server lost, a statement that ends the action) has said why.
+// The grid then keeps no figures under dates they were not read for: it is emptied under the dates as
+// asked, so that the next refresh asks for them again, and the progress bar is reset.
+void TFrmMain::refreshFailed(const SilentAbort& abort)
+{
+    SetProgress(0);
+    if (abort.kind() == AbortKind::LostServer || !ADOConnection1.isConnected())
+        showNoArticle(Text::tr("Keine Verbindung zur Datenbank."));
+    else if (abort.kind() == AbortKind::FailedStatement)
+        showNoArticle(Text::tr("Die Dispo konnte nicht berechnet werden."));
+    else
+        LayoutDispoGrid(); // refused: said, and the grid already shows what it should
+}
+
+void TFrmMain::computeDispo(const QString& branch)
+{
     BusyCursor busy;
+    // An order list still being read belongs to the table this refresh replaces.
+    dropOrderListLoad();
     SetProgress(10);
     MovementContext context = movementContext(m_session.bMultiLager ? branch : QString());
     if (context.to < context.from) {
@@ -149,6 +179,9 @@ void TFrmMain::RunDispo(const QString& branch)
     }
     const QDate today = Today();
     BuildDispoResult result = BuildDispo(*DM, *m_engine, context, today, 0, kPeriodEndTimeMs);
+    // Statements that failed because the server went away were said; what was read is not the article.
+    if (!ADOConnection1.isConnected())
+        throw SilentAbort(LostServerMessage(), AbortKind::LostServer);
     bool newPeriod = false;
     if (result.outcome == BuildOutcome::NoKindSelected) {
         // The standard kinds are switched on without starting another refresh.
@@ -216,7 +249,10 @@ void TFrmMain::showNoArticle(const QString& gridText)
 {
     m_gridHint = gridText;
     m_FDispo.clear();
+    // The next table is a new period, whatever its start: it opens on today.
+    m_periodStart = QDate();
     m_computedArticle.clear();
+    dropOrderListLoad();
     m_pendingOrderList.reset();
     m_pages->orders()->clear();
     m_pages->transports()->clear();
@@ -231,6 +267,11 @@ void TFrmMain::showNoArticle(const QString& gridText)
 QString TFrmMain::ShowArticleFigures(const QString& artNr)
 {
     m_figuresArticle = artNr;
+    // Without an article the sums would read "0", as if it had no stock.
+    if (artNr.trimmed().isEmpty()) {
+        m_articleBar->showFigures(ArticleFigures{});
+        return QString();
+    }
     // A failing statement leaves the figures it did not reach as they were.
     ArticleFigures figures = m_articleBar->figures();
     const auto show = qScopeGuard([&] { m_articleBar->showFigures(figures); });
@@ -244,8 +285,12 @@ void TFrmMain::btnRefreshClick()
     if (LMDPageControl1->currentWidget()->objectName() != QLatin1String("tsEinzelnerArtikel"))
         return;
     RunDispo(m_dateBar->branchCombo()->currentText());
-    // A computation that stopped early leaves the grid on its article; the figures stay with it.
-    ShowArticleFigures(m_FDispo.empty() ? m_articleBar->articleNumber() : m_computedArticle);
+    // A computation that stopped early leaves the grid on its article; the figures stay with it. An
+    // article the database does not have keeps them empty.
+    if (m_FDispo.empty() && !m_articleRefusal.isEmpty())
+        m_articleBar->showFigures(ArticleFigures{});
+    else
+        ShowArticleFigures(m_FDispo.empty() ? m_articleBar->articleNumber() : m_computedArticle);
     m_pageButtons->press(ArticlePage::Dispo);
 }
 
@@ -263,7 +308,7 @@ void TFrmMain::ApplyPeriodChoice()
     if (!m_bFormIsCreated)
         return;
     const Period typed = readPeriod();
-    m_dateBar->setDateTo(PeriodEndForChoice(typed.from, typed.to, m_dateBar->periodChoice()));
+    m_dateBar->setDateTo(PeriodEndForChoice(typed.from, typed.to, periodChoice()));
     btnRefreshClick();
 }
 
@@ -305,18 +350,73 @@ void TFrmMain::showArticlePage(ArticlePage page)
     m_articleBar->setResolutionVisible(page == ArticlePage::Dispo);
 }
 
-// The order list and the order timeline for the last computation's period and options.
+// The order list and the order timeline for the last computation's period and options, read in the
+// background: the window goes on meanwhile, and "Abbrechen" in the status bar stops the reading (the list
+// is then read the next time its page is shown).
 void TFrmMain::loadPendingOrderList()
 {
-    if (!m_pendingOrderList)
+    if (!m_pendingOrderList || (orderListLoading() && m_loadingOrderList == m_orderListRequests))
+        return;
+    if (!m_orderListLoad) {
+        m_orderListLoad = new BackgroundOrderList(&ADOConnection1, this);
+        connect(m_orderListLoad, &BackgroundOrderList::finished, this,
+                [this](bool done) { runAction([this, done] { orderListArrived(done); }); });
+        connect(m_statusBar, &MainStatusBar::cancelRequested, this, [this] {
+            if (!orderListLoading())
+                return;
+            m_orderListCancelled = true;
+            m_orderListLoad->cancel();
+        });
+    }
+    m_loadingOrderList = m_orderListRequests;
+    m_orderListCancelled = false;
+    m_pages->orders()->clear();
+    m_statusBar->showMessage(Text::tr("Die Aufträge werden gelesen …"));
+    m_statusBar->setCancellable(true);
+    m_orderListLoad->start(m_pendingOrderList->context, m_pendingOrderList->today, m_orderTimeline);
+}
+
+bool TFrmMain::orderListLoading() const
+{
+    return m_orderListLoad && m_orderListLoad->isRunning();
+}
+
+void TFrmMain::orderListArrived(bool done)
+{
+    updateCancellable();
+    if (!done) {
+        if (std::exchange(m_orderListCancelled, false))
+            m_statusBar->showMessage(Text::tr("Das Lesen der Aufträge wurde abgebrochen."));
+        else
+            m_statusBar->clearMessage(); // superseded by a refresh
+        return;
+    }
+    m_statusBar->clearMessage();
+    BackgroundOrderList::Result result = std::move(m_orderListLoad->result());
+    if (!m_pendingOrderList || m_loadingOrderList != m_orderListRequests)
         return;
     const OrderListRequest request = *std::exchange(m_pendingOrderList, std::nullopt);
+    // The query of the list takes the rows read in the background by their text, sending nothing; an
+    // error they ended with it reports as its own.
+    if (result.rows)
+        ADOConnection1.keepFetchedAhead(result.statementText, std::move(*result.rows));
+    const auto drop = qScopeGuard([&] { ADOConnection1.dropFetchedAhead(result.statementText); });
     BusyCursor busy;
     LoadOrderList(*DM, request.context, [&] {
-        m_orderTimeline = MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, request.context.from,
-                                                   request.context.to, 3, 60, request.today);
+        m_orderTimeline = result.timeline
+                              ? std::move(*result.timeline)
+                              : MakePlannerDispoTimeLine(*DM->SQLAuftr, m_orderTimeline, request.context.from,
+                                                         request.context.to, 3, 60, request.today);
     });
     showOrderList(request.context.from, request.today);
+}
+
+// A superseded list is never shown: the next showing of its page reads the new one.
+void TFrmMain::dropOrderListLoad()
+{
+    ++m_orderListRequests;
+    if (orderListLoading())
+        m_orderListLoad->cancel();
 }
 
 // Runs a user action; a database error already shown ends only that action.
@@ -335,7 +435,7 @@ void TFrmMain::LayoutDispoGrid()
     const DispoOptions options = m_options->options();
     DispoGrid* grid = m_pages->grid();
     grid->setToday(Today());
-    grid->setHandedOverDates(m_session.commandLine.dAutoDatVon, m_session.commandLine.dAutoDatBis);
+    grid->setHandedOverDates(m_markedFrom, m_markedTo);
     grid->setVisibleDays(m_visibleDays);
     grid->setEmptyText(m_gridHint);
     // Without a table the header shows the days of the period start field.
@@ -344,4 +444,22 @@ void TFrmMain::LayoutDispoGrid()
                       {options.isOn(DispoOption::SummenBestellungen),
                        options.isOn(DispoOption::SummenFertigung),
                        options.isOn(DispoOption::LinieNichtDisponierbare), m_session.bMultiLager});
+}
+
+int TFrmMain::periodChoice() const
+{
+    const int shown = m_dateBar->periodChoice();
+    return shown >= 0 ? shown : m_periodChoice;
+}
+
+// The choice the refreshes follow is ticked while the dates span its days; a period handed over shows
+// none ticked, and the next refresh follows the choice again.
+void TFrmMain::showPeriodChoice()
+{
+    m_periodChoice = periodChoice();
+    const QDate from = m_dateBar->dateFrom();
+    const QDate to = m_dateBar->dateTo();
+    const bool spans = m_periodChoice >= 0 && from.isValid() && to.isValid() &&
+                       from.daysTo(to) + 1 == GetPeriodDays(m_periodChoice);
+    m_dateBar->setPeriodChoice(spans ? m_periodChoice : -1);
 }

@@ -3,6 +3,7 @@
 #include "core/app/Today.h"
 #include "core/data/SilentAbort.h"
 #include "core/dispo/TDM.h"
+#include "core/lists/BackgroundOrderList.h"
 #include "ui/app/ArticlePageArea.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
@@ -19,6 +20,7 @@
 #include "ui/lists/VehicleTripsPage.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -100,6 +102,7 @@ void TFrmMain::showOrderList(const QDate& periodStart, const QDate& today)
     // The timeline opens on the day the planner is at in the grid.
     const DispoGrid* grid = m_pages->grid();
     orders->showTimeline(m_orderTimeline, grid->dayOfColumn(grid->currentColumn()));
+    orders->setNow(QDateTime(Today(), QTime::currentTime()));
 }
 
 void TFrmMain::grfDispoDblClick(int column)
@@ -181,6 +184,12 @@ bool TFrmMain::showPageByCaption(const QString& caption, const QDate& day)
             continue;
         m_pageButtons->press(named.page);
         runAction([&] { showArticlePage(named.page); });
+        // A picture shows the list, not the reading of it.
+        if (orderListLoading()) {
+            QEventLoop loaded;
+            connect(m_orderListLoad, &BackgroundOrderList::finished, &loaded, &QEventLoop::quit);
+            loaded.exec();
+        }
         if (caption.compare(QStringLiteral("Grafik"), Qt::CaseInsensitive) == 0)
             m_pages->orders()->findChild<QTabWidget*>()->setCurrentIndex(1);
         return true;

@@ -27,6 +27,7 @@ struct Text
 };
 
 const QString kScanName = QStringLiteral("ShortageScan");
+constexpr int kScanMinBatches = 20;
 
 QString SpanText(const Period& period, const QString& branch)
 {
@@ -34,6 +35,11 @@ QString SpanText(const Period& period, const QString& branch)
     const QString to = ShortDateText(period.to);
     return branch.isEmpty() ? Text::tr("vom %1 bis %2").arg(from, to)
                             : Text::tr("vom %1 bis %2, Filiale %3").arg(from, to, branch);
+}
+
+QString AtLeastPieces(int minimum)
+{
+    return Text::tr("mit mindestens %n Stück", nullptr, minimum);
 }
 
 // The list of the short articles; the one taken, or nothing.
@@ -44,7 +50,8 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
         return {};
     }
     ArticleListDialog dialog(
-        ShortagesLook(), Text::tr("%1 Artikel werden im Zeitraum %2 knapp:").arg(articles.size()).arg(span),
+        ShortagesLook(),
+        Text::tr("Im Zeitraum %1 knapp: %n Artikel", nullptr, static_cast<int>(articles.size())).arg(span),
         ShortagesModel(articles), kShortagesSortColumn, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -53,20 +60,22 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
 
 // The list of the free articles; the one taken, or nothing.
 QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QString& span, int minimum,
-                          QWidget* parent)
+                          const QStringList& group, QWidget* parent)
 {
     if (articles.empty()) {
-        MsgBox(Text::tr("Im Zeitraum [S] ist kein Artikel an jedem Tag mit mindestens [S] Stück frei."),
-               {span, QString::number(minimum)}, MsgKind::Information);
+        MsgBox(Text::tr("Im Zeitraum [S] ist kein Artikel an jedem Tag [S] frei."),
+               {span, AtLeastPieces(minimum)}, MsgKind::Information);
         return {};
     }
-    ArticleListDialog dialog(
-        FreeArticlesLook(),
-        Text::tr("%1 Artikel sind im Zeitraum %2 an jedem Tag mit mindestens %3 Stück frei:")
-            .arg(articles.size())
-            .arg(span)
-            .arg(minimum),
-        FreeArticlesModel(articles), kFreeArticlesSortColumn, parent);
+    // The title says which articles were looked at, as the choice named them.
+    ArticleListLook look = FreeArticlesLook();
+    look.title = Text::tr("%1 – %2").arg(look.title, group.isEmpty() ? Text::tr("Alle Artikel")
+                                                                     : group.join(QStringLiteral(" / ")));
+    ArticleListDialog dialog(look,
+                             Text::tr("Im Zeitraum %1 an jedem Tag %2 frei: %n Artikel", nullptr,
+                                      static_cast<int>(articles.size()))
+                                 .arg(span, AtLeastPieces(minimum)),
+                             FreeArticlesModel(articles), kFreeArticlesSortColumn, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.chosenArticle();
@@ -74,12 +83,25 @@ QString ChooseFreeArticle(const std::vector<FreeArticle>& articles, const QStrin
 
 } // namespace
 
-// The scan's request for the period a refresh would show (the period choice applies as it does there);
-// a period too long is refused with its message.
+void TFrmMain::updateCancellable()
+{
+    const auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
+    m_statusBar->setCancellable((scan && scan->isRunning()) || orderListLoading());
+}
+
+// The scan's request for the period a refresh would show (the period choice applies as it does there),
+// without changing the date bar: the grid goes on showing its period until an article of the list is
+// shown. A period too long is refused with its message.
 ShortageScanRequest TFrmMain::scanRequest(Period& period, QString& branch)
 {
-    CheckDispoPeriod();
     period = readPeriod();
+    if (period.to < period.from) {
+        if (!askPeriodExtension())
+            throw SilentAbort();
+        period = readPeriod();
+    }
+    if (period.from.daysTo(period.to) + 1 > 0)
+        period.to = PeriodEndForChoice(period.from, period.to, periodChoice());
     const QString tooLong = PeriodTooLongMessage(period.from, period.to);
     if (!tooLong.isEmpty()) {
         MsgBox(tooLong, {}, MsgKind::Error);
@@ -88,7 +110,11 @@ ShortageScanRequest TFrmMain::scanRequest(Period& period, QString& branch)
     branch = m_dateBar->branchCombo()->currentText();
     ShortageScanRequest request;
     request.context = movementContext(branch);
+    request.context.from = period.from;
+    request.context.to = period.to;
     request.today = m_environment.today;
+    // The count goes on while the movements are read, also for a short list with one busy article.
+    request.minBatches = kScanMinBatches;
     return request;
 }
 
@@ -99,7 +125,7 @@ void TFrmMain::showShortages()
     Period period;
     QString branch;
     ShortageScanRequest request = scanRequest(period, branch);
-    prepareScan(Text::tr("Die Suche nach Fehlmengen wurde abgebrochen."), branch,
+    prepareScan(Text::tr("Die Suche nach Fehlmengen wurde abgebrochen."), period, branch,
                 [this, span = SpanText(period, branch)](const BackgroundShortageScan& scan) {
                     return ChooseShortArticle(scan.shortArticles(), span, this);
                 })
@@ -122,18 +148,19 @@ void TFrmMain::showFreeArticles()
     m_freeArticlesGroup = choice.group();
     m_freeArticlesMinimum = choice.minimum();
     request.group = m_freeArticlesGroup;
-    prepareScan(Text::tr("Die Suche nach freien Artikeln wurde abgebrochen."), branch,
-                [this, span, minimum = m_freeArticlesMinimum](const BackgroundShortageScan& scan) {
-                    return ChooseFreeArticle(scan.freeArticles(), span, minimum, this);
+    prepareScan(Text::tr("Die Suche nach freien Artikeln wurde abgebrochen."), period, branch,
+                [this, span, minimum = m_freeArticlesMinimum,
+                 group = m_freeArticlesGroup](const BackgroundShortageScan& scan) {
+                    return ChooseFreeArticle(scan.freeArticles(), span, minimum, group, this);
                 })
         ->startFree(std::move(request), m_freeArticlesMinimum);
 }
 
 // One scan for both lists, its progress in the status bar. When it ends: its messages, then the list
-// `choose` offers; the article taken is shown. A scan still running is superseded, so the list that comes
-// is the one asked for last.
+// `choose` offers; the article taken is shown for the list's period, its days written bold. A scan still
+// running is superseded, so the list that comes is the one asked for last.
 BackgroundShortageScan*
-TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
+TFrmMain::prepareScan(const QString& cancelledText, const Period& period, const QString& branch,
                       const std::function<QString(const BackgroundShortageScan&)>& choose)
 {
     auto* scan = findChild<BackgroundShortageScan*>(kScanName, Qt::FindDirectChildrenOnly);
@@ -149,8 +176,8 @@ TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
     }
     disconnect(scan, &BackgroundShortageScan::finished, this, nullptr);
     connect(scan, &BackgroundShortageScan::finished, this,
-            [this, scan, cancelledText, branch, choose](ScanOutcome outcome) {
-                m_statusBar->setCancellable(false);
+            [this, scan, cancelledText, period, branch, choose](ScanOutcome outcome) {
+                updateCancellable();
                 m_dateBar->locationCombo()->setEnabled(true);
                 runAction([&] {
                     for (const ScanMessage& message : scan->messages())
@@ -164,6 +191,11 @@ TFrmMain::prepareScan(const QString& cancelledText, const QString& branch,
                         return;
                     m_articleBar->setArticleNumber(article);
                     ShowArticleFigures(article);
+                    m_dateBar->setDateFrom(period.from);
+                    m_dateBar->setDateTo(period.to);
+                    m_markedFrom = period.from;
+                    m_markedTo = period.to;
+                    m_keepHandedOverPeriod = true;
                     RunDispo(branch);
                     m_pageButtons->press(ArticlePage::Dispo);
                 });

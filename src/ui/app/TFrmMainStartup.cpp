@@ -97,9 +97,15 @@ void TFrmMain::readCommandLine()
     const CommandLineOptions& cmd = m_session.commandLine;
     m_session.strKurzname = cmd.strKurzname;
 
-    const DispoPeriod period = InitialPeriod(cmd, m_environment.today);
+    DispoPeriod period = InitialPeriod(cmd, m_environment.today);
+    // Without dates from the caller the period already ends where the remembered choice will end it.
+    if (cmd.sAutoDatVon.isEmpty() && cmd.sAutoDatBis.isEmpty() && periodChoice() >= 0)
+        period.to = PeriodEndForChoice(period.from, period.to, periodChoice());
     m_dateBar->setDateFrom(period.from);
     m_dateBar->setDateTo(period.to);
+    m_markedFrom = cmd.dAutoDatVon;
+    m_markedTo = cmd.dAutoDatBis;
+    showPeriodChoice();
     for (const QString& invalid : cmd.invalidDates) {
         MsgBox(Text::tr("Die Angabe \"[S]\" enthält kein gültiges Datum (TT.MM.JJJJ) und wird nicht "
                         "verwendet.[LF]Der Zeitraum beginnt am [S] und endet am [S]."),
@@ -216,11 +222,8 @@ void TFrmMain::FormShow()
     fillLocationList();
     m_dateBar->setPeriodChoiceWidth(kPeriodChoiceWidth);
     SetProgress(40);
-    // The date is selected, so typing replaces it.
-    if (m_dateBar->dateFromEdit()->focusPolicy() != Qt::NoFocus) {
-        m_dateBar->dateFromEdit()->setFocus(Qt::TabFocusReason);
-        m_dateBar->dateFromEdit()->selectAll();
-    }
+    // Without an article the first thing to type is one; typing must not overwrite the period.
+    m_articleBar->focusArticleNumber();
     m_options->hideTrayOption();
     m_pages->grid()->setEmptyText(m_gridHint);
     createGroupTree();

@@ -52,7 +52,7 @@ QDate RequestDate(const QString& text, QString& refusal)
 {
     const QDate date = DateFromShortText(text.trimmed());
     if (!date.isValid()) {
-        const QString message = QStringLiteral("'[S]' ist kein gültiges Datum.");
+        const QString message = Text::tr("'[S]' ist kein gültiges Datum.");
         refusal = FormatMsgText(message, {text});
         MsgBox(message, {text}, MsgKind::Error);
         throw SilentAbort();

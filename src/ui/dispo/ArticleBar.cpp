@@ -1,6 +1,7 @@
 #include "ui/dispo/ArticleBar.h"
 
 #include "core/dispo/ArticleStock.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/Hint.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <array>
 
@@ -53,8 +57,8 @@ std::array<QString*, 8> FigureTexts(ArticleFigures& f)
 Figure AddFigure(QGridLayout* grid, int line, const QString& caption, const char* valueName)
 {
     QWidget* panel = grid->parentWidget();
-    // Until an article is loaded the figures read "0".
-    Figure figure{new QLabel(caption, panel), new QLabel(QStringLiteral("0"), panel)};
+    // Until an article is loaded the figures stay empty: a "0" would read as "none in stock".
+    Figure figure{new QLabel(caption, panel), new QLabel(panel)};
     figure.value->setObjectName(QLatin1String(valueName));
     figure.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(figure.caption, line, 0);
@@ -62,13 +66,48 @@ Figure AddFigure(QGridLayout* grid, int line, const QString& caption, const char
     return figure;
 }
 
+// A read-only field of fixed width that, while it is not being read with the cursor, ends a text too long
+// for it with "…" rather than showing its end; the tool tip holds all of it.
+class ElidedLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (hasFocus()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        const QRect contents = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins())
+                                   .adjusted(2, 0, -2, 0);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(contents, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, contents.width()));
+    }
+};
+
 } // namespace
 
 ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("panInfo"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
+    // The controls stay together on the first line; the figure panels follow them where there is room and
+    // take a second line on a narrow screen.
+    auto* flow = new FlowLayout(this, 6);
+    flow->setContentsMargins(2, 2, 2, 2);
+    auto* controls = new QWidget(this);
+    controls->setObjectName(QStringLiteral("panInfoControls"));
+    auto* row = new QHBoxLayout(controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    flow->addWidget(controls);
 
     m_options = addButton("btnOptionen", Text::tr("Optionen"), Text::tr("Angezeigte Zeilen bestimmen"));
     connect(m_options, &QPushButton::clicked, this, &ArticleBar::optionsToggleRequested);
@@ -92,11 +131,12 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     connect(search, &QPushButton::clicked, this, &ArticleBar::searchRequested);
     row->addWidget(search);
 
-    m_type = new QLineEdit(this);
+    // Of fixed width, so that the buttons after it never move with the article.
+    m_type = new ElidedLineEdit(this);
     m_type->setObjectName(QStringLiteral("editEinzelnerArtikelTyp"));
     m_type->setReadOnly(true);
-    m_type->setMinimumWidth(m_type->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 12);
-    row->addWidget(m_type, 1);
+    m_type->setFixedWidth(m_type->fontMetrics().averageCharWidth() * 30);
+    row->addWidget(m_type);
 
     QPushButton* today =
         addButton("btnEinzelnerArtikelHeute", Text::tr("Heute!"), Text::tr("Datum auf HEUTE stellen"));
@@ -122,9 +162,9 @@ ArticleBar::ArticleBar(QWidget* parent) : QWidget(parent)
     row->addWidget(m_resolutionCaption);
     row->addWidget(m_resolution);
 
-    row->addWidget(createStockPanel());
-    row->addWidget(createGroupStockPanel());
-    row->addWidget(createMovementsPanel());
+    flow->addWidget(createStockPanel());
+    flow->addWidget(createGroupStockPanel());
+    flow->addWidget(createMovementsPanel());
 }
 
 QPushButton* ArticleBar::addButton(const char* name, const QString& text, const QString& hint)
@@ -188,6 +228,14 @@ void ArticleBar::setArticleNumber(const QString& number)
 void ArticleBar::setArticleType(const QString& text)
 {
     m_type->setText(text);
+    m_type->setCursorPosition(0);
+    m_type->setToolTip(text);
+}
+
+void ArticleBar::focusArticleNumber()
+{
+    m_number->setFocus(Qt::TabFocusReason);
+    m_number->selectAll();
 }
 
 QPushButton* ArticleBar::optionsButton()

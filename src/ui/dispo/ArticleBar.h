@@ -21,6 +21,8 @@ public:
     QString articleNumber() const;
     void setArticleNumber(const QString& number);
     void setArticleType(const QString& text);
+    // The keyboard focus into the article number, its text selected.
+    void focusArticleNumber();
     QPushButton* optionsButton();
 
     void setResolutionVisible(bool visible);

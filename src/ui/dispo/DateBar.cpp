@@ -1,6 +1,7 @@
 #include "ui/dispo/DateBar.h"
 
 #include "core/data/SilentAbort.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/Hint.h"
 #include "ui/dispo/DateEdit.h"
 #include "ui/dispo/PeriodChoiceBox.h"
@@ -60,16 +61,17 @@ QWidget* Stacked(QWidget* parent, std::initializer_list<QWidget*> widgets)
 DateBar::DateBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("panEinzelnArtButtons"));
-    auto* row = new QHBoxLayout(this);
+    // On a narrow screen the panels continue on a second line rather than off the window's edge.
+    auto* row = new FlowLayout(this, 12);
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(createPeriodFields());
 
     m_periodBox = new PeriodChoiceBox(this);
     connect(m_periodBox, &PeriodChoiceBox::choiceClicked, this, &DateBar::periodChoiceClicked);
-    row->addWidget(m_periodBox);
+    row->addWidget(Stacked(this, {m_periodBox}));
     row->addWidget(Stacked(this, {createBranchPanel(), createLocationPanel()}));
-    row->addStretch(1);
     row->addWidget(createTopRightPanel());
+    row->setAlignment(m_topRight, Qt::AlignRight);
 }
 
 // "Datum von" above "bis", each with its day buttons; the refresh button beside both.

@@ -9,8 +9,8 @@ class QComboBox;
 class QGridLayout;
 
 // The top of the article view: display period, period choice, branch and location, and the buttons
-// for the colour legend and closing. Two lines high, so that it fits a laptop screen; the period choice
-// takes what room there is up to its preferred width.
+// for the colour legend and closing. Two lines high, so that it fits a laptop screen; where the window is
+// too narrow for its panels side by side, they wrap.
 class DateBar : public QWidget
 {
     Q_OBJECT

@@ -97,7 +97,7 @@ QDate DateEdit::checkedDate()
     const QDate result = date();
     if (result.isValid() || text().trimmed().isEmpty())
         return result;
-    MsgBox(QStringLiteral("'[S]' ist kein gültiges Datum."), {text()}, MsgKind::Error);
+    MsgBox(Text::tr("'[S]' ist kein gültiges Datum."), {text()}, MsgKind::Error);
     setFocus(Qt::OtherFocusReason);
     selectAll();
     throw SilentAbort();

@@ -35,6 +35,8 @@ public:
                      const QDate& periodStart, const DispoGridOptions& options);
     // The period a calling module handed over (invalid dates: none); its days are written bold.
     void setHandedOverDates(const QDate& dAutoDatVon, const QDate& dAutoDatBis);
+    QDate handedOverFrom() const { return m_autoDatVon; }
+    QDate handedOverTo() const { return m_autoDatBis; }
     void setToday(const QDate& today);
     // One line the grid shows below its header while it has no day table (how to choose an article, or
     // why the last one was not shown).

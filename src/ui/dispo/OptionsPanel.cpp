@@ -26,7 +26,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
 
-    m_groups = {createGroup("grpOptionenAnzeigen", QStringLiteral(" Anzeigen: "), DispoOptionGroup::Anzeigen),
+    m_groups = {createGroup("grpOptionenAnzeigen", Text::tr(" Anzeigen: "), DispoOptionGroup::Anzeigen),
                 createGroup("grpOptionenSummen", Text::tr("Summenzeilen:"), DispoOptionGroup::Summenzeilen),
                 createGroup("grpTagesanzeiger", Text::tr("Tagesanzeiger:"), DispoOptionGroup::Tagesanzeiger)};
     for (QGroupBox* group : m_groups)

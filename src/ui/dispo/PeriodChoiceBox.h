@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QComboBox>
 
-class QButtonGroup;
-class QGridLayout;
-class QRadioButton;
-
-// The period choice `cbBereich`: ten radio buttons ("Eine Woche" … "18 Monate") in six columns. Where
-// the window is too narrow for six, it uses five, so the two lines stay two lines and nothing is cut off.
-class PeriodChoiceBox : public QGroupBox
+// The period choice `cbBereich`: a drop-down list of the ten periods ("Eine Woche" … "18 Monate"), as
+// narrow as its longest entry so that the date bar fits a small screen. Choosing an entry, also the one
+// already shown, emits choiceClicked.
+class PeriodChoiceBox : public QComboBox
 {
     Q_OBJECT
 
@@ -17,28 +14,16 @@ public:
 
     // -1 when no period is chosen.
     int choice() const;
-    // Does not emit choiceClicked; -1 (or any index without a button) clears the choice.
+    // Does not emit choiceClicked; -1 (or any index without an entry) clears the choice.
     void setChoice(int index);
-    // The width taken when there is room for it.
+    // The widest the list gets; it never asks for more than its entries need.
     void setPreferredWidth(int px);
-    int columns() const { return m_columns; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 signals:
     void choiceClicked(int index);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    int widthFor(int columns) const;
-    void arrange(int columns);
-
-    QButtonGroup* m_group = nullptr;
-    QGridLayout* m_grid = nullptr;
-    QList<QRadioButton*> m_buttons;
-    int m_columns = 0;
-    int m_preferredWidth = 0;
+    // A turn of the wheel over the list would recompute at every notch: the period is chosen from the
+    // opened list or by keys.
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -38,6 +39,7 @@ struct Text
 };
 
 const QString kLayoutSection = QStringLiteral("VmFahrzeugDispo/gridAufPo");
+constexpr int kFirstWorkingHour = 7;
 
 DayListColumnKind DayKindOf(const ListColumn& column)
 {
@@ -80,8 +82,12 @@ DayViewPage::DayViewPage(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(createNavigationBar());
-    layout->addWidget(createDateBar());
+    // The day's date beside the title: one line less above the bars and the list.
+    QWidget* navigation = createNavigationBar();
+    auto* navigationRow = static_cast<QHBoxLayout*>(navigation->layout());
+    navigationRow->insertSpacing(2, 24);
+    navigationRow->insertWidget(3, createDateBar());
+    layout->addWidget(navigation);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("pgCtrlTagesanzeiger"));
     m_tabs->addTab(createOrdersTab(), Text::tr("Aufträge"));
@@ -327,9 +333,27 @@ void DayViewPage::buildTimeline()
     m_totals = built.totals;
     m_timeline->setContent(std::move(built.timeline));
     fitRowWidth();
+    m_workingHoursPending = true;
+    showWorkingHours();
     m_count->setText(QString::number(m_totals.count));
     m_quantity->setText(DayNumberText(m_totals.quantity));
     m_issued->setText(DayNumberText(m_totals.issued));
+}
+
+// The night is rarely worth the room: a new day starts at seven, or at the first bar that begins on the
+// day earlier; a view still without its size does so when it gets it.
+void DayViewPage::showWorkingHours()
+{
+    QScrollBar* hours = m_timeline->verticalScrollBar();
+    if (!m_workingHoursPending || hours->maximum() <= 0)
+        return;
+    m_workingHoursPending = false;
+    int hour = kFirstWorkingHour;
+    for (const TimelineItem& item : m_timeline->content().items) {
+        if (item.start.date() == m_loadedDay && item.start.time() > QTime(0, 0))
+            hour = std::min(hour, item.start.time().hour());
+    }
+    hours->setValue(hour * m_timeline->cellPixels());
 }
 
 // The rows share the width beside the hours; the bars stay, and so does the selection.
@@ -348,6 +372,8 @@ void DayViewPage::currentRowChanged()
     m_orderNumber->setText(QString::number(m_selectedOrder));
     m_chapterPosition->setText(QString::number(m_selectedChapter) + QLatin1Char('.') +
                                QString::number(m_selectedPosition));
+    // The box describes the selected row however it became selected: at loading, by key or by a bar.
+    fillInfoBox(m_selectedOrder, m_selectedChapter, m_selectedPosition);
 }
 
 void DayViewPage::barSelected(int index)
@@ -390,8 +416,10 @@ void DayViewPage::fillInfoBox(int auftrNr, int posNr, int untPosNr)
 
 bool DayViewPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_timeline->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_timeline->viewport() && event->type() == QEvent::Resize) {
         fitRowWidth();
+        showWorkingHours();
+    }
     if (m_list && watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
         // After Qt has moved the current row.
         QMetaObject::invokeMethod(

@@ -70,6 +70,7 @@ private:
     void stepDay(int days);
     void buildTimeline();
     void fitRowWidth();
+    void showWorkingHours();
     void currentRowChanged();
     void barSelected(int index);
     void fillInfoBox(int auftrNr, int posNr, int untPosNr);
@@ -97,6 +98,7 @@ private:
     QDate m_today;
     QString m_gridProfile;
     bool m_restoringLayout = false;
+    bool m_workingHoursPending = false; // a new day not yet scrolled to its working hours
     int m_selectedOrder = 0;
     int m_selectedChapter = 0;
     int m_selectedPosition = 0;

@@ -42,8 +42,14 @@ void ApplyColumnWidths(QTableView& view, std::span<const ListColumn> columns)
         for (const QString& line :
              QCoreApplication::translate("ListColumns", columns[i].title).split(QLatin1Char('~')))
             titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line));
-        view.setColumnWidth(static_cast<int>(i),
-                            std::max(columns[i].widthChars * charWidth, titleWidth) + kCellPadding);
+        // A date keeps its year, a time is hours and minutes.
+        int valueWidth = columns[i].widthChars * charWidth;
+        if (columns[i].kind == ColumnKind::Date)
+            valueWidth =
+                std::max(valueWidth, view.fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")));
+        else if (columns[i].kind == ColumnKind::Time)
+            valueWidth = std::max(valueWidth, view.fontMetrics().horizontalAdvance(QStringLiteral("00:00")));
+        view.setColumnWidth(static_cast<int>(i), std::max(valueWidth, titleWidth) + kCellPadding);
     }
 }
 

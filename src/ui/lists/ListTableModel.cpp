@@ -37,6 +37,7 @@ QVariant ReadField(const Query& query, const QString& field, ColumnKind kind)
     case ColumnKind::Quantity:
         return FieldFloat(query, field);
     case ColumnKind::Text:
+    case ColumnKind::Time:
         return FieldStr(query, field);
     }
     return {};
@@ -154,6 +155,8 @@ QString ListTableModel::displayText(const QVariant& value, ColumnKind kind) cons
         return FormatQuantity(value.toDouble());
     case ColumnKind::WorkshopState:
         return WorkshopProcessingText(IntFromValue(value).value_or(0));
+    case ColumnKind::Time:
+        return ShortTimeText(value.toString());
     case ColumnKind::Integer:
     case ColumnKind::Text:
         return value.toString();
@@ -173,7 +176,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
                          : displayText(m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(field)],
                                        c.kind);
     case Qt::TextAlignmentRole:
-        return c.kind == ColumnKind::Text || c.kind == ColumnKind::WorkshopState
+        return c.kind == ColumnKind::Text || c.kind == ColumnKind::Time || c.kind == ColumnKind::WorkshopState
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:

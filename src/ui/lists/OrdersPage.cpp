@@ -122,6 +122,13 @@ QWidget* OrdersPage::createTimelinePage()
     bar->addWidget(m_rechnen);
     bar->addWidget(m_sum);
     bar->addStretch(1);
+    // A notch of the wheel moves one cell: a month is hundreds of them.
+    m_nowButton = new QPushButton(Text::tr("Jetzt"), page);
+    m_nowButton->setObjectName(QStringLiteral("btnAuftrGrafikJetzt"));
+    SetHint(m_nowButton,
+            Text::tr("Zur aktuellen Zeit springen (Pos1 und Ende: Anfang und Ende des Zeitraums)"));
+    m_nowButton->setEnabled(false);
+    bar->addWidget(m_nowButton);
     layout->addLayout(bar);
 
     m_timeline = new PlannerView(page);
@@ -137,6 +144,10 @@ QWidget* OrdersPage::createTimelinePage()
             printWithDialog();
     });
     connect(m_timeline, &PlannerView::itemSelected, this, &OrdersPage::timelineItemSelected);
+    connect(m_nowButton, &QPushButton::clicked, this, [this] {
+        m_timeline->showNow();
+        m_timeline->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_timeline, &PlannerView::itemDoubleClicked, this, [this](int index) {
         const auto& items = m_timeline->content().items;
         if (index >= 0 && index < static_cast<int>(items.size()))
@@ -164,12 +175,30 @@ void OrdersPage::showTimeline(const TimelineData& timeline, const QDate& day)
 {
     m_timeline->setContent(timeline);
     m_timeline->setCurrentDay(day);
+    updateNowButton();
+}
+
+void OrdersPage::setNow(const QDateTime& now)
+{
+    m_timeline->setNow(now);
+    updateNowButton();
+}
+
+void OrdersPage::updateNowButton()
+{
+    const TimelineData& data = m_timeline->content();
+    const QDateTime now = m_timeline->now();
+    const QDateTime cellsEnd =
+        QDateTime(data.periodStart, QTime(0, 0)).addSecs(60LL * data.cellMinutes * data.cellCount);
+    m_nowButton->setEnabled(now.isValid() && data.periodStart.isValid() &&
+                            now >= QDateTime(data.periodStart, QTime(0, 0)) && now < cellsEnd);
 }
 
 void OrdersPage::clear()
 {
     m_model->clear();
     m_timeline->setContent(TimelineData{});
+    updateNowButton();
 }
 
 bool OrdersPage::timelineShown() const

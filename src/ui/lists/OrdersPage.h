@@ -10,6 +10,7 @@ class ListTableModel;
 class PlannerView;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class Query;
@@ -30,6 +31,8 @@ public:
     void showList(Query& SQLAuftr, const QDate& periodStart, const QDate& today);
     // Opens the timeline at the start of `day` (none: at its start).
     void showTimeline(const TimelineData& timeline, const QDate& day = QDate());
+    // The present moment the timeline marks and "Jetzt" jumps to.
+    void setNow(const QDateTime& now);
     void clear();
 
     PlannerView* timeline() const { return m_timeline; }
@@ -58,6 +61,7 @@ private:
     void timelineItemSelected(int index);
     void rechnenClicked();
     void printWithDialog();
+    void updateNowButton();
 
     QTabWidget* m_tabs = nullptr;
     QTableView* m_list = nullptr;
@@ -65,6 +69,7 @@ private:
     PlannerView* m_timeline = nullptr;
     QCheckBox* m_rechnen = nullptr;
     QLabel* m_sum = nullptr;
+    QPushButton* m_nowButton = nullptr;
     TimelineSum m_timelineSum;
     QString m_gridProfile;
     bool m_layoutMark = true; // read the stored layout after the next load

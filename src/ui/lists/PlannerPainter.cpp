@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,95 @@ std::vector<Paragraph> Paragraphs(const QList<TextRun>& runs)
     return paragraphs;
 }
 
+// A piece between two places where a line may break ("Musterhausen", "08:00-") wider than `width` is cut
+// to what fits, with "…": a line never breaks inside a word, and what is cut is in the bar's tool tip.
+Paragraph WithLongWordsElided(const Paragraph& given, const QFont& font, int width)
+{
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    std::vector<bool> givenBold(static_cast<size_t>(given.text.size()), false);
+    for (const QTextLayout::FormatRange& range : given.formats)
+        for (int i = range.start; i < range.start + range.length && i < given.text.size(); ++i)
+            givenBold[static_cast<size_t>(i)] = true;
+    // "24.11./08:00-08.12./18:00" may break after its slashes and dashes, as a reader would break it.
+    Paragraph paragraph;
+    std::vector<bool> bold;
+    for (qsizetype i = 0; i < given.text.size(); ++i) {
+        paragraph.text += given.text[i];
+        bold.push_back(givenBold[static_cast<size_t>(i)]);
+        if ((given.text[i] == QLatin1Char('/') || given.text[i] == QLatin1Char('-')) &&
+            i + 1 < given.text.size() && given.text[i + 1] != QLatin1Char(' ')) {
+            paragraph.text += QChar(0x200B); // a place to break, unseen
+            bold.push_back(givenBold[static_cast<size_t>(i)]);
+        }
+    }
+
+    QString text;
+    std::vector<bool> textBold;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph.text);
+    qsizetype from = 0;
+    while (from < paragraph.text.size()) {
+        breaks.setPosition(from);
+        qsizetype to = breaks.toNextBoundary();
+        if (to <= from)
+            to = paragraph.text.size();
+        QString piece = paragraph.text.mid(from, to - from);
+        const bool pieceBold = bold[static_cast<size_t>(from)];
+        const QFontMetrics metrics(pieceBold ? boldFont : font);
+        // Blanks at the end of a piece hang in the margin, as they do when laid out.
+        if (metrics.horizontalAdvance(piece.trimmed()) > width)
+            piece = metrics.elidedText(piece.trimmed(), Qt::ElideRight, width) +
+                    (piece.endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            // The cut piece keeps the weight of each character it kept, the "…" that of the piece.
+            const qsizetype source = from + i;
+            textBold.push_back(source < to ? bold[static_cast<size_t>(source)] : pieceBold);
+        }
+        text += piece;
+        from = to;
+    }
+
+    Paragraph result{text, {}};
+    QTextCharFormat boldFormat;
+    boldFormat.setFontWeight(QFont::Bold);
+    for (qsizetype i = 0; i < text.size();) {
+        if (!textBold[static_cast<size_t>(i)]) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && textBold[static_cast<size_t>(end)])
+            ++end;
+        result.formats.append({static_cast<int>(i), static_cast<int>(end - i), boldFormat});
+        i = end;
+    }
+    return result;
+}
+
+// A line that does not wrap ends with "…" where the bar ends, never cut in the middle of a letter or a
+// word without a sign.
+Paragraph ElidedLine(const Paragraph& given, const QFont& font, int width)
+{
+    QFont measured = font;
+    measured.setBold(font.bold() || !given.formats.isEmpty()); // a bold run measured as drawn, or wider
+    const QFontMetrics metrics(measured);
+    if (metrics.horizontalAdvance(given.text) <= width)
+        return given;
+    const QString elided = metrics.elidedText(given.text, Qt::ElideRight, width);
+    if (elided.isEmpty())
+        return {};
+    const qsizetype kept = elided.endsWith(QChar(0x2026)) ? elided.size() - 1 : elided.size();
+    Paragraph result{given.text.left(kept) + QChar(0x2026), {}};
+    for (QTextLayout::FormatRange range : given.formats) {
+        if (range.start > kept)
+            continue;
+        range.length =
+            static_cast<int>(std::min<qsizetype>(range.start + range.length, kept + 1)) - range.start;
+        result.formats.append(range);
+    }
+    return result;
+}
+
 // Lines of text laid out from the top of an area downwards; lines below the area are not made.
 class TextBlock
 {
@@ -110,11 +200,14 @@ public:
               bool wrap, int& firstIndent)
     {
         QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
         m_bottom = top;
-        for (const Paragraph& paragraph : paragraphs) {
+        for (const Paragraph& given : paragraphs) {
             if (m_bottom > area.bottom())
                 break;
+            const int width = std::max(1, area.width() - firstIndent);
+            const Paragraph paragraph =
+                wrap ? WithLongWordsElided(given, font, width) : ElidedLine(given, font, width);
             auto layout = std::make_unique<QTextLayout>(paragraph.text, font);
             layout->setTextOption(option);
             layout->setFormats(paragraph.formats);
@@ -134,6 +227,18 @@ public:
     }
 
     int bottom() const { return m_bottom; }
+
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (const auto& layout : m_layouts) {
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                texts << layout->text().mid(line.textStart(), line.textLength());
+            }
+        }
+        return texts;
+    }
 
     void draw(QPainter& painter, const QColor& colour) const
     {
@@ -189,6 +294,14 @@ void DrawItemContent(QPainter& painter, const QRect& inner, const TimelineItem& 
 }
 
 } // namespace
+
+QStringList WrappedItemLines(const QString& markup, const QFont& font, int width)
+{
+    int indent = 0;
+    const TextBlock block(Paragraphs(ParseBoldMarkup(markup)), font, QRect(0, 0, width, 100000), 0, true,
+                          indent);
+    return block.lines();
+}
 
 QList<TextRun> ParseBoldMarkup(const QString& text)
 {
@@ -581,6 +694,28 @@ void DrawTimeline(QPainter& painter, const TimelineLayout& layout, const QRect& 
     const QRect corner(target.topLeft(), QSize(layout.itemsOrigin().x(), layout.itemsOrigin().y()));
     if (!corner.isEmpty())
         DrawCornerCell(painter, corner, layout.data().cornerText);
+    painter.restore();
+}
+
+void DrawNowMarker(QPainter& painter, const TimelineLayout& layout, const QRect& target, const QPoint& scroll,
+                   const QDateTime& now)
+{
+    const TimelineGeometry& g = layout.geometry();
+    if (target.isEmpty() || !now.isValid() || !g.periodStart.isValid())
+        return;
+    const long long pixel = g.timePixel(now);
+    const SceneSpan span = SpanOf(layout, target, scroll);
+    if (pixel < 0 || pixel >= g.timeLength() || pixel < span.along0 - 1 || pixel > span.along1)
+        return;
+    const QRect seen = span.itemsArea.translated(-span.offset);
+    const long long across = g.across(seen.topLeft());
+    const long long length = g.across(seen.bottomRight()) - across + 1;
+    painter.save();
+    painter.setClipRect(span.itemsArea, Qt::IntersectClip);
+    painter.fillRect(g.oriented(pixel, kNowMarkerWidth, across, length).translated(span.offset),
+                     TimelineColor(kNowMarkerColour));
+    painter.fillRect(g.oriented(pixel + kNowMarkerWidth, 1, across, length).translated(span.offset),
+                     Qt::white);
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "core/lists/PlannerTimeline.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -32,6 +33,10 @@ QList<TextRun> ParseBoldMarkup(const QString& text);
 // The text without the bold tags.
 QString PlainMarkupText(const QString& text);
 
+// The lines a bar's text (with the markup above) takes in a vertical timeline's column `width` pixels
+// wide: wrapped between words, a word too long for the column cut with "…".
+QStringList WrappedItemLines(const QString& markup, const QFont& font, int width);
+
 // A 0xBBGGRR colour, or a desktop system colour resolved through the application palette.
 QColor TimelineColor(int colour);
 
@@ -49,6 +54,8 @@ inline constexpr int kTimelineDayLineColour = 0xA0A0A0;
 inline constexpr int kTimelineOutsideColour = 0xF4F4F4;
 inline constexpr int kSelectionFrameColour = 0xD77800;
 inline constexpr int kItemMarkSize = 11;
+inline constexpr int kNowMarkerColour = 0x008000; // the green of today in the day grid
+inline constexpr int kNowMarkerWidth = 2;
 
 // A header cell with its line on the right and at the bottom; the text goes into `textArea` (the part of
 // a wide cell in sight; null: the whole cell). A rotated text reads upwards (for the narrow day band of
@@ -81,6 +88,11 @@ void DrawItemMark(QPainter& painter, const QRect& square, int imageIndex);
 // scrolled off at the top left. Only rows and cells inside `target` are visited.
 void DrawTimeline(QPainter& painter, const TimelineLayout& layout, const QRect& target, const QPoint& scroll,
                   int selectedItem);
+
+// The present moment as a line across the rows, over the bars, where it lies in the cells and in sight:
+// kNowMarkerWidth pixels of its colour and a white one after them, so that it shows on any bar.
+void DrawNowMarker(QPainter& painter, const TimelineLayout& layout, const QRect& target, const QPoint& scroll,
+                   const QDateTime& now);
 
 // One item painted alone over a white image of its size.
 QImage RenderTimelineItem(const QSize& size, const TimelineItem& item, bool selected,

@@ -30,6 +30,20 @@ long long CeilDiv(long long a, long long b)
     return (a + b - 1) / b;
 }
 
+// On paper a day is at least an inch wide and a page holds whole days, so that a month of two-hour cells
+// takes a few pages rather than dozens; never wider than on screen.
+int PrintCellPixels(int cellMinutes, int viewCellPixels, long long alongRoom)
+{
+    constexpr int kMinDayPixels = 96;
+    if (cellMinutes <= 0 || cellMinutes > 24 * 60 || (24 * 60) % cellMinutes != 0)
+        return viewCellPixels;
+    const long long cellsPerDay = 24 * 60 / cellMinutes;
+    const long long leastCell = std::max(1LL, CeilDiv(kMinDayPixels, cellsPerDay));
+    const long long days = std::max(1LL, alongRoom / (leastCell * cellsPerDay));
+    const long long cell = std::max(leastCell, alongRoom / (days * cellsPerDay));
+    return static_cast<int>(std::min<long long>(viewCellPixels, cell));
+}
+
 } // namespace
 
 bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, const QFont& font,
@@ -42,18 +56,28 @@ bool PrintTimeline(const TimelineData& data, QPrinter* printer, int cellPixels, 
     // Sizes in view pixels, also for the text, so that the page shows what the screen shows.
     QFont pageFont = font;
     pageFont.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+    // Rows as high as two lines of text, where the screen's are higher.
+    TimelineData paper = data;
+    const int lineHeight = QFontMetrics(pageFont).height();
+    paper.rowWidth = std::min(data.rowWidth, std::max(2 * lineHeight + 6, 20));
     TimelineLayout layout;
-    layout.setData(&data, cellPixels, pageFont);
-    const TimelineGeometry& g = layout.geometry();
+    layout.setData(&paper, cellPixels, pageFont);
 
     const int dpi = printer->resolution() > 0 ? printer->resolution() : static_cast<int>(kViewDpi);
     const double scale = dpi / kViewDpi;
     const QSize paperPixels = printer->pageLayout().paintRectPixels(dpi).size();
     const QSize page(static_cast<int>(paperPixels.width() / scale),
                      static_cast<int>(paperPixels.height() / scale));
-    const int footer = QFontMetrics(pageFont).height() + 6;
+    const int footer = lineHeight + 6;
     const QRect area(0, 0, page.width(), std::max(1, page.height() - footer));
 
+    {
+        const TimelineGeometry& view = layout.geometry();
+        const long long room =
+            view.along(QPoint(area.width(), area.height())) - view.along(layout.itemsOrigin());
+        layout.setData(&paper, PrintCellPixels(paper.cellMinutes, view.cellPixels, room), pageFont);
+    }
+    const TimelineGeometry& g = layout.geometry();
     const QPoint origin = layout.itemsOrigin();
     const long long alongRoom = g.along(QPoint(area.width(), area.height())) - g.along(origin);
     const long long acrossRoom = g.across(QPoint(area.width(), area.height())) - g.across(origin);

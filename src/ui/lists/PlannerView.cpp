@@ -1,10 +1,10 @@
 #include "ui/lists/PlannerView.h"
 
-#include "core/lists/PlannerColors.h"
 #include "ui/lists/PlannerPainter.h"
 #include "ui/lists/PlannerPrint.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWheelNotch = 120;
 constexpr int kMinWheelRowWidth = 10;
+constexpr int kMinWheelCellMinutes = 30;
+constexpr int kWheelCellMinutesStep = 30;
 
 } // namespace
 
@@ -141,15 +143,19 @@ bool PlannerView::wheelStep(int delta, Qt::KeyboardModifiers modifiers, std::opt
         return false;
     const bool up = delta > 0;
     if (modifiers & Qt::ControlModifier) {
-        const int minutes = NeighbourDisplayUnit(cellMinutes(), up ? -1 : 1);
-        // A length whose cells could not reach the end of the period is not offered.
-        if (minutes != cellMinutes() && (m_coveredMinutes + minutes - 1) / minutes <= kMaxTimelineCells)
-            changeCellMinutes(minutes, anchorAlongTime(globalPos));
-    } else if (modifiers & Qt::ShiftModifier) {
         if (!up && rowWidth() < kMaxRowWidth)
             setRowWidth(rowWidth() + 1);
         else if (up && rowWidth() > kMinWheelRowWidth)
             setRowWidth(rowWidth() - 1);
+    } else if (modifiers & Qt::ShiftModifier) {
+        int minutes = cellMinutes();
+        if (up && minutes > kMinWheelCellMinutes)
+            minutes -= kWheelCellMinutesStep;
+        else if (!up && minutes <= kMaxCellMinutes - kWheelCellMinutesStep)
+            minutes += kWheelCellMinutesStep;
+        // A length whose cells could not reach the end of the period is not taken.
+        if (minutes != cellMinutes() && (m_coveredMinutes + minutes - 1) / minutes <= kMaxTimelineCells)
+            changeCellMinutes(minutes, anchorAlongTime(globalPos));
     } else {
         // From the cell boundary before or after the view's start, as far as the view can scroll.
         const int cell = cellPixels();
@@ -164,13 +170,54 @@ bool PlannerView::wheelStep(int delta, Qt::KeyboardModifiers modifiers, std::opt
 
 void PlannerView::scrollTimeBy(int pixels)
 {
-    const long long target =
-        std::clamp<long long>(1LL * timeBar()->value() + pixels, 0, timeBar()->maximum());
+    scrollTimeTo(1LL * timeBar()->value() + pixels);
+}
+
+void PlannerView::scrollTimeTo(long long pixel)
+{
+    const long long target = std::clamp<long long>(pixel, 0, timeBar()->maximum());
     m_placing = true;
     timeBar()->setValue(static_cast<int>(target));
     m_placing = false;
     takeCurrentColumnFromScrollBar();
     viewport()->update();
+}
+
+void PlannerView::setNow(const QDateTime& now)
+{
+    m_now = now;
+    viewport()->update();
+}
+
+bool PlannerView::showNow()
+{
+    const TimelineGeometry& g = m_layout.geometry();
+    if (!m_now.isValid() || !g.periodStart.isValid())
+        return false;
+    const long long pixel = g.timePixel(m_now);
+    if (pixel < 0 || pixel >= g.timeLength())
+        return false;
+    // A cell of what went before stays in sight.
+    scrollTimeTo(pixel - cellPixels());
+    return true;
+}
+
+void PlannerView::showPeriodStart()
+{
+    scrollTimeTo(0);
+}
+
+void PlannerView::showPeriodEnd()
+{
+    const TimelineGeometry& g = m_layout.geometry();
+    if (!g.periodStart.isValid() || !m_data.periodEnd.isValid()) {
+        scrollTimeTo(timeBar()->maximum());
+        return;
+    }
+    const long long end = g.timePixel(QDateTime(m_data.periodEnd.addDays(1), QTime(0, 0)));
+    const QRect area = itemsArea();
+    const int inSight = m_data.axis == TimeAxis::Horizontal ? area.width() : area.height();
+    scrollTimeTo(end - inSight);
 }
 
 long long PlannerView::anchorAlongTime(const std::optional<QPointF>& globalPos) const
@@ -267,6 +314,7 @@ void PlannerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     DrawTimeline(painter, m_layout, viewport()->rect(), scrollOffset(), m_selected);
+    DrawNowMarker(painter, m_layout, viewport()->rect(), scrollOffset(), m_now);
 }
 
 void PlannerView::resizeEvent(QResizeEvent* event)
@@ -354,6 +402,26 @@ void PlannerView::wheelEvent(QWheelEvent* event)
     const int moved = !pixels.isNull() ? (pixels.y() != 0 ? pixels.y() : pixels.x())
                                        : static_cast<int>(1LL * delta * cellPixels() / kWheelNotch);
     scrollTimeBy(-moved);
+}
+
+void PlannerView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier)) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Home:
+        showPeriodStart();
+        break;
+    case Qt::Key_End:
+        showPeriodEnd();
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 QString PlannerView::toolTipText(int index) const

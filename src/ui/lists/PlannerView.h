@@ -47,16 +47,28 @@ public:
     QDateTime timeAt(const QPoint& viewportPos) const;
     QDateTime visibleStart() const { return timeAt(itemsArea().topLeft()); }
     // One wheel notch of the order timeline (delta +120 up, -120 down): plain, the view one cell back /
-    // on through time while it can scroll that way; Ctrl, the next shorter / longer cell length of
-    // GetDisplayUnit, keeping the time under `globalPos` when that lies over the bars, else the time at
-    // the start of the view; Shift, the row width -1 while above 10 / +1 (Ctrl wins over Shift). Any
-    // other delta does nothing and gives false; a notch counts as handled even when a limit stops it.
+    // on through time while it can scroll that way; Ctrl, the row width -1 while above 10 / +1; Shift,
+    // the cell length 30 minutes shorter while above 30 / 30 minutes longer, keeping the time under
+    // `globalPos` when that lies over the bars, else the time at the start of the view (Ctrl wins over
+    // Shift). Any other delta does nothing and gives false; a notch counts as handled even when a limit
+    // stops it.
     bool wheelStep(int delta, Qt::KeyboardModifiers modifiers,
                    std::optional<QPointF> globalPos = std::nullopt);
     // Off: the wheel scrolls as in any scroll area (the day view). On by default; then a turn that is
     // not one notch scrolls through time, or adds up to whole notches with Ctrl or Shift.
     void setWheelStepsEnabled(bool enabled) { m_wheelSteps = enabled; }
     bool wheelStepsEnabled() const { return m_wheelSteps; }
+
+    // The present moment, marked across the rows where it lies in the cells; invalid: no mark.
+    void setNow(const QDateTime& now);
+    QDateTime now() const { return m_now; }
+    // Brings the present moment into sight, a little after the view's start; false when it lies outside
+    // the cells.
+    bool showNow();
+    // The view at the period's first cell, or with the period's last day ending at the view's end (the
+    // cells run a week past it).
+    void showPeriodStart();
+    void showPeriodEnd();
 
     // -1 when none.
     int selectedItem() const { return m_selected; }
@@ -88,6 +100,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -100,6 +113,7 @@ private:
     void takeCurrentColumnFromScrollBar();
     void changeCellMinutes(int minutes, long long anchor);
     void scrollTimeBy(int pixels);
+    void scrollTimeTo(long long pixel);
     long long anchorAlongTime(const std::optional<QPointF>& globalPos) const;
     QString toolTipText(int index) const;
 
@@ -112,6 +126,7 @@ private:
     long long m_coveredMinutes = 0;
     bool m_wheelSteps = true;
     int m_partialNotch = 0; // of turns with Ctrl or Shift
+    QDateTime m_now;
     // Set while the view scrolls itself, so that the current column is not taken from the scroll bar.
     bool m_placing = false;
 };

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -187,7 +189,17 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { take(m_table->currentIndex()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(980, 560);
+    // Every column of the positions whole, "Fehlt" and "Ergebnis" at the end included, as far as the
+    // screen allows; the article number gives way first.
+    int columns = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    const QAbstractItemView* positions = m_table;
+    for (int c = 0; c < m_table->model()->columnCount(); ++c)
+        columns += std::max(positions->sizeHintForColumn(c), m_table->horizontalHeader()->sectionSizeHint(c));
+    const QScreen* shownOn = parent ? parent->screen() : screen();
+    const int widest = shownOn ? shownOn->availableGeometry().width() * 19 / 20 : columns;
+    m_table->setMinimumWidth(std::min(columns, widest));
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(980, std::min(columns, widest) + margins.left() + margins.right()), 560);
 }
 
 QString OrderCheckDialog::verdictText(const OrderCheckResult& result)

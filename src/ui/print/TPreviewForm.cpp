@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -69,10 +70,22 @@ void TPreviewForm::ShowPreview(QWidget* owner, HtmlView* viewer, const QString& 
         std::unique_ptr<TPreviewForm> form = CreateIt(owner, cancelled, viewer, cfgFile);
         if (cancelled)
             return;
-        form->setWindowState(form->windowState() | Qt::WindowMaximized);
+        form->setMaximisedPlacement();
         if (form->exec() != kPageSetupChanged)
             return;
     }
+}
+
+void TPreviewForm::setMaximisedPlacement()
+{
+    QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    if (shownOn) {
+        const QRect available = shownOn->availableGeometry();
+        QRect normal(QPoint(0, 0), available.size() * 4 / 5);
+        normal.moveCenter(available.center());
+        setGeometry(normal);
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TPreviewForm::connectControls()

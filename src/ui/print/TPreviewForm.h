@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/print/PrinterPages.h"
 #include "ui/print/PreviewLayout.h"
+#include "ui/print/PrinterPages.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -38,6 +38,9 @@ public:
     // Shows the preview modally (maximised) and, while the page setup ends it with kPageSetupChanged,
     // a new one. For the callers of the preview.
     static void ShowPreview(QWidget* owner, HtmlView* viewer, const QString& cfgFile);
+    // Asks for the maximised window; where nothing maximises it, it opens at most four fifths of the
+    // available screen, centred on it.
+    void setMaximisedPlacement();
 
     void ShowPage(int page);
     void UpdatePageButtons();

@@ -1,4 +1,5 @@
 // The preview's controls: tool bar, page areas, status line and pop-up menu.
+#include "ui/app/FlowLayout.h"
 #include "ui/print/HtmlView.h"
 #include "ui/print/PreviewPageArea.h"
 #include "ui/print/TPreviewForm.h"
@@ -101,9 +102,19 @@ QWidget* TPreviewForm::buildToolBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(2);
+    // Groups of buttons that stay together; on a narrow screen a group goes to the next line as a whole.
+    auto* flow = new FlowLayout(bar, 10, 2);
+    flow->setContentsMargins(4, 4, 4, 4);
+    QHBoxLayout* layout = nullptr;
+    const auto newGroup = [bar, flow, &layout] {
+        auto* group = new QWidget(bar);
+        layout = new QHBoxLayout(group);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        flow->addWidget(group);
+        return group;
+    };
+    newGroup();
 
     m_print = new QPushButton(Text::tr("&Drucken"), bar);
     m_print->setObjectName(QStringLiteral("PrintBtn"));
@@ -113,7 +124,7 @@ QWidget* TPreviewForm::buildToolBar()
     m_pageSetup->setStatusTip(Text::tr("Ränder und Ausrichtung ändern"));
     layout->addWidget(m_print);
     layout->addWidget(m_pageSetup);
-    layout->addSpacing(8);
+    newGroup();
 
     ZoomBox = new QComboBox(bar);
     ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
@@ -134,7 +145,7 @@ QWidget* TPreviewForm::buildToolBar()
     m_onePage->setChecked(true);
     for (QToolButton* button : {m_fitPage, m_fitWidth, m_onePage, m_twoPage})
         layout->addWidget(button);
-    layout->addSpacing(8);
+    newGroup();
 
     m_grid = ToolButton(bar, "GridBtn", Text::tr("Gitter"), Text::tr("Gitter ein/aus"), true);
     UnitsBox = new QComboBox(bar);
@@ -149,7 +160,7 @@ QWidget* TPreviewForm::buildToolBar()
     m_zoomTool->setChecked(true);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_grid, UnitsBox, m_zoomTool, m_handTool})
         layout->addWidget(widget);
-    layout->addSpacing(8);
+    newGroup();
 
     m_first = ToolButton(bar, "FirstPageBtn", {}, Text::tr("Zur ersten Seite"));
     m_first->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -162,14 +173,15 @@ QWidget* TPreviewForm::buildToolBar()
     m_goPage = ToolButton(bar, "GoPageBtn", Text::tr("Seite N"), Text::tr("Zu Seite N gehen"));
     for (QToolButton* button : {m_first, m_prior, m_next, m_last, m_goPage})
         layout->addWidget(button);
-    layout->addSpacing(8);
+    newGroup();
     m_priorPage = new QPushButton(Text::tr("Vorherige Seite"), bar);
     m_priorPage->setObjectName(QStringLiteral("PriorBtn"));
     m_nextPage = new QPushButton(Text::tr("Nächste Seite"), bar);
     m_nextPage->setObjectName(QStringLiteral("NextBtn"));
     layout->addWidget(m_priorPage);
     layout->addWidget(m_nextPage);
-    layout->addStretch(1);
+    QWidget* closeGroup = newGroup();
+    flow->setAlignment(closeGroup, Qt::AlignRight);
     auto* close = new QPushButton(Text::tr("Schließen"), bar);
     close->setObjectName(QStringLiteral("CloseBtn"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -42,7 +42,12 @@ FreeArticlesChoice::FreeArticlesChoice(const std::vector<GroupNode>& groupTree, 
     m_minimum = new QSpinBox(this);
     m_minimum->setObjectName(QStringLiteral("edtMindestens"));
     m_minimum->setRange(1, 999999);
-    m_minimum->setSuffix(QStringLiteral(" Stück"));
+    // "1 piece", "2 pieces": the word follows the number.
+    const auto pieces = [this](int value) {
+        m_minimum->setSuffix(QLatin1Char(' ') + Text::tr("Stück", "nach der Mindestzahl", value));
+    };
+    connect(m_minimum, &QSpinBox::valueChanged, this, pieces);
+    pieces(m_minimum->value());
     form->addRow(Text::tr("&Mindestens frei:"), m_minimum);
     layout->addLayout(form);
 

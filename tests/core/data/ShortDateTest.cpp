@@ -110,3 +110,19 @@ TEST(ShortDate, ShortTextStaysStrict)
 }
 
 } // namespace
+
+namespace {
+
+// Stored times with seconds read as hours and minutes; what a planner typed otherwise stays as typed.
+TEST(ShortDate, StoredTimesLoseTheirSeconds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"00:00:00", "00:00"}, {"23:59:00", "23:59"}, {"8:05:59", "08:05"}, {" 07:30:00 ", "07:30"},
+        {"08:00", "08:00"},    {"9", "9"},            {"8,30", "8,30"},     {"", ""},
+        {"25:00:00", "25:00:00"}, {"ab 8", "ab 8"},
+    };
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(ShortTimeText(QString::fromUtf8(stored)), QString::fromUtf8(shown)) << stored;
+}
+
+} // namespace

@@ -85,8 +85,12 @@ TEST_F(BackgroundShortageScanTest, ListsWhatTheScanInTheCallersThreadListsWithIt
 {
     const std::vector<ArticleShortage> expected = scanHere(Request());
     ASSERT_GT(expected.size(), 1u) << "nothing runs short: the test shows nothing";
-    QStringList statusTexts = m_feedback.statusTexts;
-    statusTexts.removeAll(QString());
+    QStringList statusTexts;
+    for (const QString& text : m_feedback.statusTexts) {
+        // A text set again as it stands shows nothing new.
+        if (!text.isEmpty() && (statusTexts.isEmpty() || statusTexts.back() != text))
+            statusTexts << text;
+    }
     ASSERT_GT(statusTexts.size(), 3);
     m_feedback = {};
     SetFeedback(&m_feedback);
@@ -113,6 +117,53 @@ TEST_F(BackgroundShortageScanTest, ListsWhatTheScanInTheCallersThreadListsWithIt
     EXPECT_TRUE(m_feedback.progress.empty());
     EXPECT_TRUE(m_feedback.statusTexts.isEmpty());
     EXPECT_TRUE(scan.messages().empty());
+}
+
+// One batch of every article still counts them one by one: the status never stands still at "0 von".
+TEST_F(BackgroundShortageScanTest, ProgressCountsTheArticlesWithinABatch)
+{
+    ShortageScanRequest request = Request();
+    request.batchSize = 100000;
+    scanHere(request);
+    QStringList texts = m_feedback.statusTexts;
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    ASSERT_FALSE(texts.isEmpty());
+    const QString total = texts.front().section(QStringLiteral(" von "), 1);
+    ASSERT_TRUE(texts.front().startsWith(QStringLiteral("Fehlmengen: 0 von ")))
+        << texts.front().toStdString();
+    const int articles = total.section(QLatin1Char(' '), 0, 0).toInt();
+    ASSERT_GT(articles, 10);
+    ASSERT_LT(articles, 1000); // below the thousand steps a scan reports at most
+    EXPECT_EQ(texts.size(), articles + 1);
+    EXPECT_EQ(texts.back(), QStringLiteral("Fehlmengen: %1 von %1 Artikeln").arg(articles));
+    const std::vector<int>& percents = m_feedback.progress;
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end() - 1));
+    EXPECT_GT(std::count_if(percents.begin(), percents.end(), [](int p) { return p > 1 && p < 100; }), 3);
+}
+
+// Asked for at least twenty batches, a short list is read in small ones (each starts by saying again
+// how far the count is), and the list is the same.
+TEST_F(BackgroundShortageScanTest, AShortListIsReadInTheBatchesAskedFor)
+{
+    ShortageScanRequest request = Request();
+    request.batchSize = 100000;
+    const std::vector<QString> inOne = Listed(scanHere(request));
+    ASSERT_FALSE(inOne.empty());
+    const auto batchStarts = [&] {
+        int starts = 0;
+        for (qsizetype i = 1; i < m_feedback.statusTexts.size(); ++i)
+            starts += !m_feedback.statusTexts[i].isEmpty() &&
+                      m_feedback.statusTexts[i] == m_feedback.statusTexts[i - 1];
+        return starts + 1;
+    };
+    EXPECT_EQ(batchStarts(), 1);
+    m_feedback = {};
+    SetFeedback(&m_feedback);
+    request.minBatches = 20;
+    EXPECT_EQ(Listed(scanHere(request)), inOne);
+    EXPECT_GE(batchStarts(), 15);
+    EXPECT_LE(batchStarts(), 20);
 }
 
 TEST_F(BackgroundShortageScanTest, TheCallerGoesOnWhileItRunsAndACancelledScanDeliversNothing)

@@ -172,6 +172,13 @@ protected:
     int m_files = 0;
 };
 
+// A cell of the list's head as the page writes it.
+QString Head(const QString& width, const QString& title)
+{
+    return QStringLiteral("   <td  class=\"klein\"  width=\"%1\" ALIGN=center VALIGN=center>%2 </td>")
+        .arg(width, title);
+}
+
 TEST_F(BranchStockPage, HeadAndArticleBlockAndPageEnd)
 {
     const QStringList lines = build(input(QStringLiteral("A1")));
@@ -199,15 +206,15 @@ TEST_F(BranchStockPage, HeadAndArticleBlockAndPageEnd)
                        "bordercolordark=\"#828282\">"),
         QStringLiteral("<thead>"),
         QStringLiteral("<tr>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"10%\" ALIGN=center VALIGN=center>AuftrNr. </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"15%\" ALIGN=center VALIGN=center>Kunde </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"15%\" ALIGN=center VALIGN=center>VA-Name </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"7%\" ALIGN=center VALIGN=center>Dat.von </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"7%\" ALIGN=center VALIGN=center>Dat.bis </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"9%\" ALIGN=center VALIGN=center>Auftr-Menge </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"9%\" ALIGN=center VALIGN=center>Ausg </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"9%\" ALIGN=center VALIGN=center>Zurück </td>"),
-        QStringLiteral("   <td  class=\"klein\"  width=\"9%\" ALIGN=center VALIGN=center>Bestand/Rest </td>"),
+        Head(QStringLiteral("9%"), QStringLiteral("AuftrNr.")),
+        Head(QStringLiteral("14%"), QStringLiteral("Kunde")),
+        Head(QStringLiteral("14%"), QStringLiteral("VA-&#8288;Name")),
+        Head(QStringLiteral("8%"), QStringLiteral("Dat.von")),
+        Head(QStringLiteral("8%"), QStringLiteral("Dat.bis")),
+        Head(QStringLiteral("10%"), QStringLiteral("Auftr-&#8288;Menge")),
+        Head(QStringLiteral("7%"), QStringLiteral("Ausg")),
+        Head(QStringLiteral("8%"), QStringLiteral("Zurück")),
+        Head(QStringLiteral("12%"), QStringLiteral("Bestand/&#8288;Rest")),
         QStringLiteral("</tr>"),
         QStringLiteral("</thead>"),
     };

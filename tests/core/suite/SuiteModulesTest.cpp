@@ -127,17 +127,18 @@ TEST_F(NoModuleRunning, OpeningAnOrderDoesNothingAndSaysNothing)
     EXPECT_EQ(feedback.beeps, 0);
 }
 
-TEST_F(NoModuleRunning, AMissingTransportsProgramIsNamedThenReported)
+// One failure is one box, naming the file and the folder looked in.
+TEST_F(NoModuleRunning, AMissingTransportsProgramIsOneMessage)
 {
     EXPECT_EQ(WaitForHandOver(ShowTransportOrder(815, start)), SuiteHandOver::Result::NotRunning);
-    ASSERT_EQ(feedback.messages.size(), 2u);
-    EXPECT_EQ(feedback.messages[0].kind, MsgKind::Information);
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_EQ(feedback.messages[0].kind, MsgKind::Error);
     EXPECT_EQ(
         feedback.messages[0].text,
-        QStringLiteral("Datei VelmarTransporte.EXE in dem Ordner %1 nicht gefunden!").arg(programs.path()));
-    EXPECT_EQ(feedback.messages[1].kind, MsgKind::Error);
-    EXPECT_EQ(feedback.messages[1].text, QStringLiteral("VELMAR-Transporte nicht gefunden!"));
-    EXPECT_EQ(feedback.beeps, 1);
+        QStringLiteral("VELMAR-Transporte nicht gefunden!\r\nDie Datei \"VelmarTransporte.EXE\" fehlt im "
+                       "Ordner \"%1\".")
+            .arg(programs.path()));
+    EXPECT_EQ(feedback.beeps, 0);
 }
 
 TEST_F(NoModuleRunning, AProgramThatCannotStartIsNamedButNotThePassword)

@@ -49,6 +49,7 @@ TEST(AutomaticMode, ComputesTheArticleOfTheCommandLine)
     EXPECT_TRUE(orderList->sql().isEmpty());
     EXPECT_TRUE(window.orderTimeline().items.empty());
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("btnZuAuftr")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.orderListLoading(), 60000);
     EXPECT_TRUE(orderList->isOpen());
     EXPECT_FALSE(window.orderTimeline().items.empty());
     EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelTyp"))->text().isEmpty());

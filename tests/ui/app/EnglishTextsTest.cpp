@@ -4,15 +4,16 @@
 #include "core/lists/PurchaseOrders.h"
 #include "core/lists/Transports.h"
 #include "core/lists/VehicleTrips.h"
+#include "print/PreviewSettings.h"
 #include "support/DemoWindow.h"
 #include "support/OnDialog.h"
 #include "support/TempFiles.h"
 #include "ui/app/GermanLocale.h"
 #include "ui/app/TDlgAnmeldung.h"
+#include "ui/dispo/DispoGrid.h"
 #include "ui/ordercheck/OrderCheckDialog.h"
 #include "ui/ordercheck/OrderNumberDialog.h"
 #include "ui/print/HtmlView.h"
-#include "print/PreviewSettings.h"
 #include "ui/print/TDlgGoPage.h"
 #include "ui/print/TDlgSeiteEinrichten.h"
 #include "ui/print/TPreviewForm.h"
@@ -24,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -57,7 +59,7 @@ struct GermanText
 QRegularExpression PatternOf(const QString& source)
 {
     QString pattern = QRegularExpression::escape(source);
-    pattern.replace(QRegularExpression(QStringLiteral(R"(%\d)")), QStringLiteral(".*"));
+    pattern.replace(QRegularExpression(QStringLiteral(R"(%L?(\d|n))")), QStringLiteral(".*"));
     pattern.replace(QStringLiteral(R"(\[S\])"), QStringLiteral(".*"));
     pattern.replace(QStringLiteral(R"(\[LF\])"), QStringLiteral("\n"));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
@@ -172,6 +174,8 @@ private:
             add(w, box->title());
         if (const auto* edit = qobject_cast<const QLineEdit*>(w))
             add(w, edit->placeholderText());
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+            add(w, spin->text());
         if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 add(w, tabs->tabText(i));
@@ -301,6 +305,32 @@ TEST_F(EnglishTextsTest, EveryPageOfTheWindowReadsEnglish)
     expectEnglish("window");
 }
 
+// What the window says before an article is shown, the grid's tool tips and the box for a date that is
+// none.
+TEST_F(EnglishTextsTest, StartHintToolTipsAndMessagesReadEnglish)
+{
+    m_window = std::make_unique<TFrmMain>(
+        StartupEnvironment{{QStringLiteral("/K=") + s_dir->path(QStringLiteral("VELMAR")),
+                            QStringLiteral("/U=DEMO"), QStringLiteral("/P=DEMO"), QStringLiteral("/LNG=ENG")},
+                           s_dir->path(),
+                           QStringLiteral(VMDISPO_TRANSLATIONS_DIR),
+                           Today()});
+    m_window->show();
+    auto* grid = child<DispoGrid>("grfDispo");
+    m_shown.add(grid, grid->emptyText());
+    child<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
+    child<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    ASSERT_FALSE(m_window->FDispo().empty());
+    for (int column = 0; column < std::min(grid->columnCount(), 31); ++column) {
+        for (int row = 0; row < 16; ++row)
+            m_shown.add(grid, grid->toolTipAt(grid->cellRect(row, column).center()));
+    }
+    child<QLineEdit>("ddateDispoDatumVon")->setText(QStringLiteral("31.02.2027"));
+    child<QPushButton>("btnEinzelnerArtikelRefresh")->click();
+    ASSERT_FALSE(m_feedback.messages.empty());
+    expectEnglish("start hint, tool tips and the date message");
+}
+
 TEST_F(EnglishTextsTest, DialogsOfTheWindowReadEnglish)
 {
     startWindow();
@@ -368,6 +398,54 @@ TEST_F(EnglishTextsTest, PrintPreviewLoginAndTheirDialogsReadEnglish)
             m_shown.add(nullptr, text);
     }
     expectEnglish("preview, login and the lists' code texts");
+}
+
+} // namespace
+
+namespace {
+
+// Counted things read right in both languages: one article, several articles; one piece, several pieces.
+TEST(EnglishPlurals, CountsAgreeWithTheirNouns)
+{
+    struct Case
+    {
+        const char* context;
+        const char* source;
+        int n;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"TFrmMain", "Im Zeitraum %1 knapp: %n Artikel", 1, "Im Zeitraum %1 knapp: 1 Artikel",
+         "Short in the period %1: 1 article"},
+        {"TFrmMain", "Im Zeitraum %1 knapp: %n Artikel", 12, "Im Zeitraum %1 knapp: 12 Artikel",
+         "Short in the period %1: 12 articles"},
+        {"TFrmMain", "Im Zeitraum %1 an jedem Tag %2 frei: %n Artikel", 1,
+         "Im Zeitraum %1 an jedem Tag %2 frei: 1 Artikel",
+         "Free on every day of the period %1 %2: 1 article"},
+        {"TFrmMain", "mit mindestens %n Stück", 1, "mit mindestens 1 Stück", "with at least 1 piece"},
+        {"TFrmMain", "mit mindestens %n Stück", 3, "mit mindestens 3 Stück", "with at least 3 pieces"},
+        {"FreeArticlesChoice", "Stück", 1, "Stück", "piece"},
+        {"FreeArticlesChoice", "Stück", 2, "Stück", "pieces"},
+        {"PeakToolTip", "%1 Stück", 1, "%1 Stück", "%1 piece"},
+        {"PeakToolTip", "%1 Stück", 2, "%1 Stück", "%1 pieces"},
+        {"GridResolution", "%1 Artikel pro Block", 1, "%1 Artikel pro Block", "%1 article per block"},
+        {"GridResolution", "%1 Artikel pro Block", 2, "%1 Artikel pro Block", "%1 articles per block"},
+    };
+    const char* comment[] = {nullptr, "nach der Mindestzahl"};
+    for (const bool english : {false, true}) {
+        QTranslator translator;
+        if (english) {
+            ASSERT_TRUE(
+                SwitchLanguage(translator, QStringLiteral("ENG"), QStringLiteral(VMDISPO_TRANSLATIONS_DIR)));
+        }
+        for (const Case& c : cases) {
+            const bool withComment = qstrcmp(c.context, "FreeArticlesChoice") == 0;
+            const QString shown =
+                QCoreApplication::translate(c.context, c.source, comment[withComment ? 1 : 0], c.n);
+            EXPECT_EQ(shown, QString::fromUtf8(english ? c.english : c.german)) << c.source << " " << c.n;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/app/Today.h"
 #include "support/DemoWindow.h"
 #include "support/GridChecks.h"
+#include "support/PeriodChoice.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/TempFiles.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -64,11 +64,11 @@ protected:
 TEST_F(NavigationTest, PeriodChoiceSetsTheEndAndComputes)
 {
     from()->setDate(QDate(2026, 3, 1));
-    field<QRadioButton>("cbBereich_4")->click(); // "2 Monate": ten weeks
+    ChoosePeriod(*m_window, 4); // "2 Monate": ten weeks
     EXPECT_EQ(to()->date(), QDate(2026, 5, 9));
     EXPECT_EQ(m_window->FDispo().size(), 70u);
 
-    field<QRadioButton>("cbBereich_9")->click(); // "18 Monate"
+    ChoosePeriod(*m_window, 9); // "18 Monate"
     EXPECT_EQ(m_window->FDispo().size(), 558u);
 }
 
@@ -100,13 +100,13 @@ TEST_F(NavigationTest, InvertedPeriodAsksTwiceOnAbortAndExtendsOnYes)
     field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
     EXPECT_EQ(m_feedback.messages.size(), 1u);
     EXPECT_EQ(to()->date(), QDate(2026, 3, 10).addDays(41));
-    EXPECT_TRUE(field<QRadioButton>("cbBereich_3")->isChecked()); // "6 Wochen"
+    EXPECT_EQ(ChosenPeriod(*m_window), 3); // "6 Wochen"
     EXPECT_EQ(m_window->FDispo().size(), 42u);
 }
 
 TEST_F(NavigationTest, TodayKeepsTheLengthOfTheChoice)
 {
-    field<QRadioButton>("cbBereich_1")->click(); // "Zwei Wochen"
+    ChoosePeriod(*m_window, 1); // "Zwei Wochen"
     from()->setDate(QDate(2026, 1, 5));
     field<QPushButton>("btnEinzelnerArtikelHeute")->click();
     EXPECT_EQ(from()->date(), Today());
@@ -130,11 +130,11 @@ TEST_F(NavigationTest, ColumnsShareTheGridWidthAndTheWheelMovesOneNotch)
 {
     m_window->resize(1800, 900);
     from()->setDate(QDate(2026, 3, 1));
-    field<QRadioButton>("cbBereich_0")->click(); // a week: wide columns
+    ChoosePeriod(*m_window, 0); // a week: wide columns
     auto* grid = field<DispoGrid>("grfDispo");
     ExpectDaysFillTheGrid(*grid, 7);
 
-    field<QRadioButton>("cbBereich_4")->click(); // "2 Monate": 70 days
+    ChoosePeriod(*m_window, 4); // "2 Monate": 70 days
     ExpectDaysFillTheGrid(*grid, 70);
     grid->setCurrentColumn(5);
     const auto wheel = [&](int delta) {
@@ -155,7 +155,7 @@ TEST_F(NavigationTest, ColumnsShareTheGridWidthAndTheWheelMovesOneNotch)
 TEST_F(NavigationTest, DoubleClickOnADayOpensTheDayViewForIt)
 {
     from()->setDate(QDate(2026, 3, 1));
-    field<QRadioButton>("cbBereich_1")->click();
+    ChoosePeriod(*m_window, 1);
     auto* grid = field<DispoGrid>("grfDispo");
     const QPoint at = grid->cellRect(5, 3).center();
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -170,7 +170,7 @@ TEST_F(NavigationTest, FiguresFollowTheComputedArticle)
     auto* number = field<QLineEdit>("editEinzelnerArtikelArtNr");
     auto* type = field<QLineEdit>("editEinzelnerArtikelTyp");
     auto* stock = field<QLabel>("labGesBestand");
-    EXPECT_EQ(stock->text(), QStringLiteral("0")); // nothing loaded yet
+    EXPECT_TRUE(stock->text().isEmpty()); // nothing loaded yet, so no figure either
 
     field<QPushButton>("btnEinzelnerArtikelRefresh")->click();
     EXPECT_EQ(type->text(), QStringLiteral("KW-12 Topteil"));
@@ -211,7 +211,7 @@ TEST_F(NavigationTest, ProgressIsPaintedDuringTheComputation)
     progress->installEventFilter(&recorder);
     statusBar->installEventFilter(&recorder);
 
-    field<QRadioButton>("cbBereich_9")->click(); // 18 months
+    ChoosePeriod(*m_window, 9); // 18 months
     SetFeedback(&m_feedback);
     EXPECT_EQ(m_window->FDispo().size(), 558u);
     EXPECT_FALSE(paintedTexts.filter(QStringLiteral("Dispo [LS-1000/0]: ")).isEmpty())
@@ -225,8 +225,9 @@ TEST_F(NavigationTest, TypedDatesAreTakenAsTyped)
 {
     QApplication::setActiveWindow(m_window.get());
     auto* refresh = field<QPushButton>("btnEinzelnerArtikelRefresh");
-    // The window starts with the period start selected.
-    ASSERT_TRUE(from()->hasFocus());
+    // The window starts in the article number; the period start is selected when tabbed into.
+    ASSERT_TRUE(field<QLineEdit>("editEinzelnerArtikelArtNr")->hasFocus());
+    from()->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(from(), QStringLiteral("01.03.2027"));
     refresh->click();
     ASSERT_FALSE(m_window->FDispo().empty());

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -71,6 +73,91 @@ TEST(ScreenshotProgramTest, AMissingMainIniEndsWithItsMessageOnStderr)
     EXPECT_TRUE(run.err.contains("FEHLT.INI\" wurde nicht gefunden")) << run.err.toStdString();
     // Whatever the defaults allow, the exit code tells whether there is a picture.
     EXPECT_EQ(run.exitCode, QFile::exists(picture) ? 0 : 1) << run.err.toStdString();
+}
+
+// With /LNG=ENG the lines a picture run writes are English too, the refusals before the window included.
+TEST(ScreenshotProgramTest, ItsLinesSpeakTheLanguageAskedFor)
+{
+    TempFolder dir;
+    WriteDemoInstallation(dir);
+    const QString mainIni = dir.path(QStringLiteral("VELMAR"));
+    const struct
+    {
+        QStringList more;
+        int exitCode;
+        std::vector<const char*> said;
+    } cases[] = {
+        {{QStringLiteral("--size=breit"), QStringLiteral("--page=Nirgends")},
+         0,
+         {"The size \"breit\" is not <width>x<height>; 1366x768 applies.\n",
+          "There is no page \"Nirgends\" (or no table yet); the availability grid is shown.\n"}},
+        {{QStringLiteral("--page=Auftrag prüfen"), QStringLiteral("--order=abc")},
+         1,
+         {"\"abc\" is not an order number (a whole number above 0).\n"}},
+        {{QStringLiteral("--page=Auftrag prüfen"), QStringLiteral("--day=31.02.2027")},
+         1,
+         {"\"31.02.2027\" is not a valid date (DD.MM.YYYY); the start of the period applies.\n",
+          "The picture of the order check needs --order=<order number>.\n"}},
+    };
+    for (const auto& c : cases) {
+        const QString picture = dir.path(QStringLiteral("bild.png"));
+        QFile::remove(picture);
+        const ProgramRun run =
+            RunScreenshot(dir, picture, mainIni, c.more + QStringList{QStringLiteral("/LNG=ENG")});
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        for (const char* line : c.said)
+            EXPECT_TRUE(run.err.contains(line)) << line << "\n" << run.err.toStdString();
+        EXPECT_FALSE(
+            QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("[äöüß]| ist | gibt "))))
+            << run.err.toStdString();
+    }
+}
+
+// "--page=Vorschau" pictures the print preview of the article's branch stock list, at the size asked for.
+TEST(ScreenshotProgramTest, ThePreviewPictureIsThePrintPreview)
+{
+    TempFolder dir;
+    WriteDemoInstallation(dir);
+    const QString picture = dir.path(QStringLiteral("vorschau.png"));
+    const ProgramRun run = RunScreenshot(
+        dir, picture, dir.path(QStringLiteral("VELMAR")),
+        {QStringLiteral("--page=Vorschau"), QStringLiteral("--size=1024x600"), QStringLiteral("/AUTOEINZELN"),
+         QStringLiteral("/AN=LS-1000"), QStringLiteral("/DV=01.12.2026"), QStringLiteral("/DB=20.12.2026")});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage image(picture);
+    EXPECT_EQ(image.size(), QSize(1024, 600));
+}
+
+// "--help" lists the options and ends, also where no display could be opened.
+TEST(ScreenshotProgramTest, HelpNeedsNoDisplay)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {{QStringLiteral("--help")}, "Aufruf:\n  vmdispo [/K="},
+        {{QStringLiteral("/LNG=ENG"), QStringLiteral("--help")}, "Usage:\n  vmdispo [/K="},
+    };
+    for (const auto& c : cases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VMDISPO_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QByteArray out = program.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(c.said)) << out.toStdString();
+        for (const char* option : {"/K=", "/LNG=", "/AUTOEINZELN", "--version", "--screenshot", "--request"})
+            EXPECT_TRUE(out.contains(option)) << option;
+        EXPECT_TRUE(program.readAllStandardError().isEmpty());
+    }
 }
 
 TEST(ScreenshotProgramTest, OnlyAWrittenPictureEndsWithoutError)

@@ -1,12 +1,13 @@
 #include "ui/app/TFrmMain.h"
-#include "ui/app/TDlgAnmeldung.h"
 
 #include "core/app/IniFile.h"
-#include "support/QtPrinters.h"
 #include "support/OnDialog.h"
+#include "support/PeriodChoice.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SuiteFixture.h"
 #include "support/TempFiles.h"
+#include "ui/app/TDlgAnmeldung.h"
 #include "ui/dispo/DateEdit.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -182,14 +182,14 @@ TEST_F(MainWindowTest, RememberedChoicesSurviveARestartButClosedOrdersDoNot)
 {
     {
         auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
-        child<QRadioButton>(*window, "cbBereich_4")->click();
+        ChoosePeriod(*window, 4);
         child<QCheckBox>(*window, "chkTransporteInDerDatenbankVorhanden")->setChecked(true);
         child<QCheckBox>(*window, "chkSummenFertigung")->setChecked(true);
         child<QCheckBox>(*window, "chkAbgeschl")->setChecked(true);
         window->close();
     }
     auto window = start({QStringLiteral("/U=ANNA"), QStringLiteral("/P=ANNA")});
-    EXPECT_TRUE(child<QRadioButton>(*window, "cbBereich_4")->isChecked());
+    EXPECT_EQ(ChosenPeriod(*window), 4);
     EXPECT_TRUE(child<QCheckBox>(*window, "chkTransporteInDerDatenbankVorhanden")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*window, "chkSummenFertigung")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(*window, "chkAbgeschl")->isChecked());

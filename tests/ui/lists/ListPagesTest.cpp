@@ -4,6 +4,7 @@
 #include "core/lists/PlannerColors.h"
 #include "support/DemoWindow.h"
 #include "support/PdfText.h"
+#include "support/PeriodChoice.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -23,12 +24,13 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -58,7 +60,7 @@ protected:
         m_window = StartDemoWindow(*s_dir);
         m_window->resize(1366, 768);
         field<QLineEdit>("editEinzelnerArtikelArtNr")->setText(QLatin1String(kShowcaseArticle));
-        field<QRadioButton>("cbBereich_1")->click(); // two weeks from today
+        ChoosePeriod(*m_window, 1); // two weeks from today
     }
 
     QString currentPage() const
@@ -67,6 +69,13 @@ protected:
     }
     DayViewPage* dayView() const { return m_window->findChild<DayViewPage*>(); }
     OrdersPage* orders() const { return m_window->findChild<OrdersPage*>(); }
+    // The page "Aufträge", once its list has arrived from the background.
+    void showOrders() const
+    {
+        field<QToolButton>("btnZuAuftr")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->orderListLoading(), 60000);
+        EXPECT_FALSE(m_window->orderListLoading());
+    }
 
     void doubleClickDay(int column)
     {
@@ -185,6 +194,65 @@ TEST_F(ListPagesTest, FailedDayStatementLeavesNoOrderSelected)
     EXPECT_EQ(opened.front(), QVariantList({0, 0, 0}));
 }
 
+// The info box describes the selected row from the start, and follows it when the keys move it.
+TEST_F(ListPagesTest, TheInfoBoxDescribesTheSelectedRowFromTheStart)
+{
+    doubleClickDay(1);
+    auto* list = field<QTableView>("gridAufPo");
+    const ListTableModel* model = dayView()->model();
+    ASSERT_GE(model->rowCount(), 2);
+    auto* info = field<QPlainTextEdit>("memoAuftrInfo");
+    for (const int row : {0, 1}) {
+        if (row > 0)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex().row(), row);
+        const QString order = QString::number(model->intValue(row, QStringLiteral("AUFTRNR")));
+        EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("Auftr.Nr.   : ") + order))
+            << row << ": " << info->toPlainText().toStdString();
+        EXPECT_EQ(field<QLabel>("labAuftrNrTagesanzeiger")->text(), order);
+    }
+    // On a laptop screen, inside a window manager's frame, the box needs no scrolling.
+    m_window->resize(1366 - 8, 768 - 36);
+    QApplication::sendPostedEvents();
+    m_window->layout()->activate();
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(info->verticalScrollBar()->isVisible()) << info->height();
+}
+
+// The day opens at its working hours; its list shows dates with their year, whole, and workshop rows'
+// times as hours and minutes like the others.
+TEST_F(ListPagesTest, TheDayShowsWorkingHoursWholeDatesAndShortTimes)
+{
+    doubleClickDay(2);
+    PlannerView* timeline = dayView()->timeline();
+    const int firstHour = timeline->verticalScrollBar()->value() / timeline->cellPixels();
+    EXPECT_GT(firstHour, 0);
+    EXPECT_LE(firstHour, 7);
+    auto* list = field<QTableView>("gridAufPo");
+    const QAbstractItemModel* shown = list->model();
+    const ListTableModel* model = dayView()->model();
+    int workshopRows = 0;
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        const QString title = shown->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const QString text = shown->index(row, column).data().toString();
+            if (title.startsWith(QStringLiteral("Dat.")) && !text.isEmpty()) {
+                EXPECT_EQ(text.size(), 10) << text.toStdString();
+                EXPECT_GE(list->columnWidth(column), list->fontMetrics().horizontalAdvance(text))
+                    << title.toStdString();
+            }
+            // Other rows show their times as typed ("9", "8,30").
+            if (title.startsWith(QStringLiteral("Zeit")) &&
+                model->intValue(row, QStringLiteral("KENNZMIETEVERKAUF")) == 4) {
+                EXPECT_TRUE(text == QStringLiteral("00:00") || text == QStringLiteral("23:59"))
+                    << text.toStdString();
+                ++workshopRows;
+            }
+        }
+    }
+    EXPECT_GT(workshopRows, 0); // the demo's day has workshop rows with their stored "00:00:00"
+}
+
 TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
 {
     doubleClickDay(1);
@@ -208,7 +276,7 @@ TEST_F(ListPagesTest, SelectingABarSelectsItsRowAndFillsTheInfoBox)
 
 TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     EXPECT_EQ(currentPage(), QStringLiteral("tsAuftr"));
     auto* list = field<QTableView>("grdUebersKopf");
     const int rows = list->model()->rowCount();
@@ -230,7 +298,7 @@ TEST_F(ListPagesTest, OrderListAndTimelineLoadWhenThePageIsShown)
 
 TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     PlannerView* timeline = orders()->timeline();
     const auto& items = timeline->content().items;
     ASSERT_GE(items.size(), 2u);
@@ -249,7 +317,7 @@ TEST_F(ListPagesTest, RechnenSumsTheSelectedBarsOnce)
 
 TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     const QString file = m_settings.path(QStringLiteral("grafik.pdf"));
     QPrinter& printer = orders()->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -266,13 +334,15 @@ TEST_F(ListPagesTest, TimelinePrintsToAPdfFile)
     QSet<int> printed;
     for (auto it = number.globalMatch(text); it.hasNext();)
         printed.insert(it.next().captured(1).toInt());
-    EXPECT_GE(printed.size(), 3) << text.toStdString();
+    // A day is about an inch on paper: the longer bars show their whole text, the others end in "…".
+    EXPECT_GE(printed.size(), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
     EXPECT_TRUE(shown.contains(printed)) << text.toStdString();
 }
 
 TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     auto* list = field<QTableView>("grdUebersKopf");
     list->horizontalHeader()->moveSection(0, 3); // "Auftr.Nr" to the fourth place
     list->horizontalHeader()->resizeSection(13, 222);
@@ -282,17 +352,18 @@ TEST_F(ListPagesTest, ColumnLayoutIsStoredAndReadAfterTheNextLoad)
                     .contains(QStringLiteral("AUFTRNR:3:")));
 
     start(); // a new run reads the stored layout with its first load
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     list = field<QTableView>("grdUebersKopf");
     EXPECT_EQ(list->horizontalHeader()->visualIndex(0), 3);
     EXPECT_EQ(list->horizontalHeader()->sectionSize(13), 222);
 }
 
-// On the order timeline the wheel moves the view through time, Ctrl steps through the cell lengths,
-// Shift narrows or widens the rows; the values are written to the profile when the window closes.
+// On the order timeline the wheel moves the view through time, Ctrl narrows or widens the rows by a
+// pixel, Shift shortens or lengthens the cells by 30 minutes; the values are written to the profile when
+// the window closes.
 TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
 {
-    field<QToolButton>("btnZuAuftr")->click();
+    showOrders();
     orders()->findChild<QTabWidget*>()->setCurrentIndex(1);
     PlannerView* timeline = orders()->timeline();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
@@ -303,11 +374,11 @@ TEST_F(ListPagesTest, WheelOnTheOrderTimeline)
     };
     const int width = timeline->rowWidth();
     ASSERT_EQ(timeline->cellMinutes(), 120);
-    wheel(120, Qt::ShiftModifier);
+    wheel(120, Qt::ControlModifier);
     EXPECT_EQ(timeline->rowWidth(), width - 1);
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(timeline->currentColumn(), 1);
-    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ShiftModifier);
     EXPECT_EQ(timeline->cellMinutes(), 150);
 
     const QString profile = m_window->session().profileFiles.strUserProfile;

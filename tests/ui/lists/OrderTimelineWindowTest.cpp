@@ -1,4 +1,5 @@
 #include "support/DemoWindow.h"
+#include "support/PeriodChoice.h"
 #include "support/RecordingFeedback.h"
 #include "ui/dispo/DispoGrid.h"
 #include "ui/lists/OrdersPage.h"
@@ -6,7 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -26,12 +27,18 @@ protected:
         m_window->resize(1366, 768);
         m_window->findChild<QLineEdit*>(QStringLiteral("editEinzelnerArtikelArtNr"))
             ->setText(QLatin1String(kShowcaseArticle));
-        m_window->findChild<QRadioButton*>(QStringLiteral("cbBereich_1"))->click();
+        ChoosePeriod(*m_window, 1);
     }
 
     DispoGrid* grid() const { return m_window->findChild<DispoGrid*>(QStringLiteral("grfDispo")); }
     PlannerView* timeline() const { return m_window->findChild<OrdersPage*>()->timeline(); }
-    void showOrders() const { m_window->findChild<QToolButton*>(QStringLiteral("btnZuAuftr"))->click(); }
+    // The page "Aufträge", once its list has arrived from the background.
+    void showOrders() const
+    {
+        m_window->findChild<QToolButton*>(QStringLiteral("btnZuAuftr"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->orderListLoading(), 60000);
+        EXPECT_FALSE(m_window->orderListLoading());
+    }
 
     RecordingFeedback m_feedback;
     std::unique_ptr<TFrmMain> m_window;
@@ -51,8 +58,8 @@ TEST_F(OrderTimelineWindowTest, OpensAtTheGridsCurrentDay)
     EXPECT_TRUE(m_feedback.messages.empty());
 }
 
-// The main window takes the wheel first: Ctrl+wheel over the bars keeps the time under the mouse there.
-TEST_F(OrderTimelineWindowTest, CtrlWheelOverTheBarsKeepsTheTimeUnderTheMouse)
+// The main window takes the wheel first: Shift+wheel over the bars keeps the time under the mouse there.
+TEST_F(OrderTimelineWindowTest, ShiftWheelOverTheBarsKeepsTheTimeUnderTheMouse)
 {
     showOrders();
     m_window->findChild<OrdersPage*>()->findChild<QTabWidget*>()->setCurrentIndex(1);
@@ -60,9 +67,35 @@ TEST_F(OrderTimelineWindowTest, CtrlWheelOverTheBarsKeepsTheTimeUnderTheMouse)
     const QPoint under = view->itemsArea().center();
     const QDateTime time = view->timeAt(under);
     QWheelEvent event(under, view->viewport()->mapToGlobal(under), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+                      Qt::ShiftModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &event);
     EXPECT_EQ(view->cellMinutes(), 90);
     EXPECT_LE(std::abs(view->timeAt(under).secsTo(time)), 5 * 60);
     EXPECT_NE(view->visibleStart(), QDateTime(grid()->dayOfColumn(0), QTime(0, 0)));
+}
+
+// "Jetzt" brings the marked present moment into sight; End shows the period's last day at the view's end,
+// Home its first.
+TEST_F(OrderTimelineWindowTest, NowAndThePeriodsEndsAreOneStepAway)
+{
+    showOrders();
+    m_window->findChild<OrdersPage*>()->findChild<QTabWidget*>()->setCurrentIndex(1);
+    PlannerView* view = timeline();
+    const QDate first = grid()->dayOfColumn(0);
+    ASSERT_EQ(first, Today());
+    ASSERT_EQ(view->now().date(), Today());
+    QTest::keyClick(view, Qt::Key_End);
+    const QRect area = view->itemsArea();
+    EXPECT_EQ(view->timeAt(QPoint(area.right() + 1, area.top())).date(), first.addDays(14));
+    EXPECT_EQ(view->timeAt(QPoint(area.right() - 30, area.top())).date(), first.addDays(13));
+
+    auto* now = m_window->findChild<QPushButton*>(QStringLiteral("btnAuftrGrafikJetzt"));
+    ASSERT_NE(now, nullptr);
+    ASSERT_TRUE(now->isEnabled());
+    now->click();
+    EXPECT_LE(view->visibleStart(), view->now());
+    EXPECT_GT(view->timeAt(QPoint(area.right(), area.top())), view->now());
+
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(view->visibleStart(), QDateTime(first, QTime(0, 0)));
 }

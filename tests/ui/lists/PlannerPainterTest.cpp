@@ -166,6 +166,50 @@ TEST(PlannerItemPainter, TextStaysInsideTheBar)
     }
 }
 
+// In a narrow column of the day view a line breaks between words only; a word that is wider than the
+// column ends in "…" (the tool tip has it whole), and no line is wider than the column.
+TEST(PlannerItemPainter, NarrowColumnsNeverBreakInsideAWord)
+{
+    const QFont font = QGuiApplication::font();
+    const struct
+    {
+        const char* markup;
+        int width;
+        const char* firstLine; // the start of the first line
+    } cases[] = {
+        {"Stadt Musterhausen Stadtfest", 54, "Stadt"},
+        {"Kulturverein Lindenau Produktpräsentation Leipzig", 54, "Kultur"},
+        {"<B>[1.1]     Menge: 8  </B> Messe Nord GmbH", 54, "[1.1]"},
+        {"24.11./08:00-08.12./18:00<B>[1.1]</B>", 54, "24.11./"},
+        {"Stadt Musterhausen", 400, "Stadt Musterhausen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const QString plain = PlainMarkupText(QString::fromUtf8(c.markup));
+        QStringList lines = WrappedItemLines(QString::fromUtf8(c.markup), font, c.width);
+        for (QString& line : lines)
+            line.remove(QChar(0x200B)); // the unseen places to break
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().startsWith(QString::fromUtf8(c.firstLine)))
+            << lines.join(u'|').toStdString();
+        // Every word of a line is a word of the text, whole or cut with "…".
+        QStringList words = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(line.trimmed()), c.width) << line.toStdString();
+            for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const bool whole = words.contains(word);
+                const bool cut = word.endsWith(QChar(0x2026));
+                // A word may also end at a place where a line may break, as "08:00-" does.
+                const bool part = std::any_of(words.begin(), words.end(), [&word](const QString& w) {
+                    return w.contains(word.chopped(word.endsWith(QChar(0x2026)) ? 1 : 0));
+                });
+                EXPECT_TRUE(whole || (part && (cut || !word.at(word.size() - 1).isLetter())))
+                    << "\"" << word.toStdString() << "\" in " << lines.join(u'|').toStdString();
+            }
+        }
+    }
+}
+
 TEST(PlannerItemPainter, TwoDistinctImageMarksAtTheStart)
 {
     const auto render = [](int imageIndex) {

@@ -236,18 +236,20 @@ TEST_F(PlannerViewTest, WheelRulesOfTheOrderTimeline)
         {"up at the first column", 120, none, {0, 30, 60}, {0, 30, 60}, true},
         {"down: one column on", -120, none, {5, 30, 60}, {6, 30, 60}, true},
         {"down at the end of the cells", -120, none, {47, 30, 60}, {47, 30, 60}, true},
-        {"Ctrl up: the next shorter cells", 120, ctrl, {0, 30, 60}, {0, 30, 30}, true},
-        {"Ctrl up at 30 minutes", 120, ctrl, {0, 30, 30}, {0, 30, 30}, true},
-        {"Ctrl down: the next longer cells", -120, ctrl, {0, 30, 60}, {0, 30, 90}, true},
-        {"Ctrl down from 240", -120, ctrl, {0, 30, 240}, {0, 30, 480}, true},
-        {"Ctrl down at 960", -120, ctrl, {0, 30, 960}, {0, 30, 960}, true},
-        {"Ctrl down from a length off the list", -120, ctrl, {0, 30, 45}, {0, 30, 60}, true},
-        {"Shift up: narrower", 120, shift, {5, 30, 60}, {5, 29, 60}, true},
-        {"Shift up at 11", 120, shift, {5, 11, 60}, {5, 10, 60}, true},
-        {"Shift up at 10", 120, shift, {5, 10, 60}, {5, 10, 60}, true},
-        {"Shift down: wider", -120, shift, {5, 10, 60}, {5, 11, 60}, true},
-        {"Shift down at the widest", -120, shift, {5, kMaxRowWidth, 60}, {5, kMaxRowWidth, 60}, true},
-        {"Ctrl before Shift", 120, ctrl | shift, {0, 30, 60}, {0, 30, 30}, true},
+        {"Ctrl up: narrower", 120, ctrl, {5, 30, 60}, {5, 29, 60}, true},
+        {"Ctrl up at 11", 120, ctrl, {5, 11, 60}, {5, 10, 60}, true},
+        {"Ctrl up at 10", 120, ctrl, {5, 10, 60}, {5, 10, 60}, true},
+        {"Ctrl down: wider", -120, ctrl, {5, 10, 60}, {5, 11, 60}, true},
+        {"Ctrl down at the widest", -120, ctrl, {5, kMaxRowWidth, 60}, {5, kMaxRowWidth, 60}, true},
+        {"Shift up: 30 minutes shorter", 120, shift, {0, 30, 90}, {0, 30, 60}, true},
+        {"Shift up to 30", 120, shift, {0, 30, 60}, {0, 30, 30}, true},
+        {"Shift up at 30", 120, shift, {0, 30, 30}, {0, 30, 30}, true},
+        {"Shift up from 45", 120, shift, {0, 30, 45}, {0, 30, 15}, true},
+        {"Shift down: 30 minutes longer", -120, shift, {0, 30, 60}, {0, 30, 90}, true},
+        {"Shift down from 210", -120, shift, {0, 30, 210}, {0, 30, 240}, true},
+        {"Shift down from 960", -120, shift, {0, 30, 960}, {0, 30, 990}, true},
+        {"Shift down at the longest", -120, shift, {0, 30, kMaxCellMinutes}, {0, 30, kMaxCellMinutes}, true},
+        {"Ctrl before Shift", 120, ctrl | shift, {0, 30, 60}, {0, 29, 60}, true},
         {"two notches", 240, none, {5, 30, 60}, {5, 30, 60}, false},
         {"two notches down", -240, ctrl, {5, 30, 60}, {5, 30, 60}, false},
         {"part of a notch", 60, shift, {5, 30, 60}, {5, 30, 60}, false},
@@ -287,7 +289,7 @@ TEST_F(PlannerViewTest, CellsKeepCoveringTheirTimeWhenTheirLengthChanges)
     }
 }
 
-TEST_F(PlannerViewTest, CtrlWheelKeepsTheTimeUnderTheMouse)
+TEST_F(PlannerViewTest, ShiftWheelKeepsTheTimeUnderTheMouse)
 {
     m_view.setCurrentColumn(10);
     const QPoint under = m_view.itemsArea().topLeft() + QPoint(200, 20);
@@ -295,7 +297,7 @@ TEST_F(PlannerViewTest, CtrlWheelKeepsTheTimeUnderTheMouse)
     ASSERT_EQ(time, At(0, 10).addSecs(200 * 60 * 60 / 48));
     const auto wheelAt = [&](int delta) {
         QWheelEvent event(under, m_view.viewport()->mapToGlobal(under), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                          Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(m_view.viewport(), &event);
     };
     for (const int delta : {120, -120, -120, -120, -120, -120, 120, 120}) {
@@ -310,7 +312,7 @@ TEST_F(PlannerViewTest, CtrlWheelKeepsTheTimeUnderTheMouse)
     m_view.setCurrentColumn(3);
     const QDateTime start = m_view.visibleStart();
     ASSERT_EQ(start, At(0, 6));
-    EXPECT_TRUE(m_view.wheelStep(120, Qt::ControlModifier));
+    EXPECT_TRUE(m_view.wheelStep(120, Qt::ShiftModifier));
     EXPECT_EQ(m_view.cellMinutes(), 90);
     EXPECT_EQ(m_view.visibleStart(), start);
     EXPECT_EQ(m_view.currentColumn(), 4);
@@ -318,17 +320,69 @@ TEST_F(PlannerViewTest, CtrlWheelKeepsTheTimeUnderTheMouse)
 
 TEST_F(PlannerViewTest, WheelEventsFollowTheRulesUnlessSwitchedOff)
 {
-    EXPECT_TRUE(wheel(-120, Qt::ShiftModifier));
+    EXPECT_TRUE(wheel(-120, Qt::ControlModifier));
     EXPECT_EQ(m_view.rowWidth(), 31);
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(m_view.currentColumn(), 1);
     EXPECT_EQ(m_view.visibleStart(), At(0, 1));
-    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ShiftModifier);
     EXPECT_EQ(m_view.cellMinutes(), 90);
 
     m_view.setWheelStepsEnabled(false);
-    wheel(-120, Qt::ShiftModifier);
+    wheel(-120, Qt::ControlModifier);
     EXPECT_EQ(m_view.rowWidth(), 31);
+}
+
+// A notch moves one cell: Home and End reach the period's ends at once, and the present moment is marked
+// and can be brought into sight.
+TEST_F(PlannerViewTest, HomeEndAndNowReachThePeriodAtOnce)
+{
+    TimelineData data = Timeline();
+    data.periodEnd = kStart; // one day; the cells run a day past it
+    m_view.setContent(data);
+    QScrollBar* bar = m_view.horizontalScrollBar();
+    const QRect area = m_view.itemsArea();
+    const int y = area.top() + 5;
+
+    QTest::keyClick(&m_view, Qt::Key_End);
+    EXPECT_EQ(m_view.timeAt(QPoint(area.right() + 1, y)), At(1, 0));
+    EXPECT_LT(bar->value(), bar->maximum());
+    QTest::keyClick(&m_view, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(m_view.currentColumn(), 0);
+    // Without the period's end the cells' end is taken.
+    m_view.setContent(Timeline());
+    QTest::keyClick(&m_view, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(m_view.currentColumn(), bar->value() / 48);
+
+    // Green down the whole items area, white beside it so that it shows on any bar.
+    const auto markerColumns = [&] {
+        const QImage image = painted();
+        QList<int> columns;
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            if (Colour(image, QPoint(x, y)) == 0x008000 &&
+                Colour(image, QPoint(x, area.bottom() - 2)) == 0x008000)
+                columns << x;
+        }
+        if (!columns.isEmpty())
+            EXPECT_EQ(Colour(image, QPoint(columns.back() + 1, y)), 0xFFFFFF);
+        return columns;
+    };
+    EXPECT_TRUE(markerColumns().isEmpty());
+    m_view.setNow(At(0, 10).addSecs(30 * 60));
+    EXPECT_TRUE(markerColumns().isEmpty()); // out of sight
+    ASSERT_TRUE(m_view.showNow());
+    // A cell before it stays in sight.
+    EXPECT_EQ(m_view.visibleStart(), At(0, 9).addSecs(30 * 60));
+    EXPECT_EQ(markerColumns(), (QList<int>{area.left() + 48, area.left() + 49}));
+
+    m_view.setNow(At(2, 0)); // where the cells end
+    EXPECT_FALSE(m_view.showNow());
+    m_view.setCurrentColumn(47);
+    EXPECT_TRUE(markerColumns().isEmpty());
+    m_view.setNow(QDateTime());
+    EXPECT_FALSE(m_view.showNow());
 }
 
 // Fine-grained wheels and touchpads: the plain wheel scrolls through time by pixels, modified turns add
@@ -351,9 +405,9 @@ TEST_F(PlannerViewTest, PartsOfNotchesScrollThroughTime)
     turn(QPoint(), QPoint(0, 60), Qt::NoModifier);
     EXPECT_EQ(m_view.horizontalScrollBar()->value(), 100 + 2 * 48 - 24);
 
-    turn(QPoint(), QPoint(0, -60), Qt::ControlModifier);
+    turn(QPoint(), QPoint(0, -60), Qt::ShiftModifier);
     EXPECT_EQ(m_view.cellMinutes(), 60);
-    turn(QPoint(), QPoint(0, -60), Qt::ControlModifier);
+    turn(QPoint(), QPoint(0, -60), Qt::ShiftModifier);
     EXPECT_EQ(m_view.cellMinutes(), 90);
 }
 
@@ -395,9 +449,10 @@ TEST_F(PlannerViewTest, HostileDataIsShownWithoutFailing)
 
 TEST(PlannerViewPrint, PagesFollowTheTimelinesSize)
 {
-    const auto timeline = [](int rows, int cells) {
+    const auto timeline = [](int rows, int cells, int cellMinutes) {
         TimelineData data = Timeline();
         data.cellCount = cells;
+        data.cellMinutes = cellMinutes;
         data.rowCount = rows;
         data.rowHeaders.clear();
         for (int row = 0; row < rows; ++row) {
@@ -406,18 +461,23 @@ TEST(PlannerViewPrint, PagesFollowTheTimelinesSize)
         }
         return data;
     };
-    // A4 portrait holds about 15 cells of 48 pixels and 30 rows of 30 pixels.
-    const std::tuple<const char*, TimelineData, int, int> cases[] = {
-        {"small", timeline(5, 10), 1, 1},
-        {"many rows", timeline(200, 10), 5, 10},
-        {"many cells", timeline(5, 100), 5, 10},
-        {"many rows and cells", timeline(200, 100), 25, 100},
+    // On paper a day is about an inch and a page holds whole days; rows of 30 pixels stay as they are.
+    // A4 portrait holds six days and 30 rows, landscape nine days and 20 rows.
+    const std::tuple<const char*, TimelineData, QPageLayout::Orientation, int, int> cases[] = {
+        {"small", timeline(5, 10, 60), QPageLayout::Portrait, 1, 1},
+        {"many rows", timeline(200, 10, 60), QPageLayout::Portrait, 5, 10},
+        {"four days", timeline(5, 96, 60), QPageLayout::Portrait, 1, 1},
+        {"a month of hours", timeline(5, 31 * 24, 60), QPageLayout::Portrait, 4, 7},
+        {"many rows and a month", timeline(200, 31 * 24, 60), QPageLayout::Portrait, 20, 50},
+        // The order list's own: a month of two-hour cells in landscape.
+        {"a month of two-hour cells", timeline(12, 31 * 12, 120), QPageLayout::Landscape, 2, 5},
     };
-    for (const auto& [name, data, least, most] : cases) {
+    for (const auto& [name, data, orientation, least, most] : cases) {
         TempFolder folder;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
         printer.setOutputFileName(folder.path("grafik.pdf"));
         PlannerView view;
         view.setContent(data);

@@ -1,5 +1,6 @@
 #include "ui/ordercheck/OrderCheckDialog.h"
 
+#include "core/app/Language.h"
 #include "support/DemoWindow.h"
 #include "support/OnDialog.h"
 #include "support/QtPrinters.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -278,6 +281,34 @@ TEST(OrderCheckDialogTest, RefusedPositionsAreSaidAndNoPiecesAreNoShortage)
 }
 
 // An order that is not there is said so; no answer opens. A closed number dialog checks nothing.
+// The answer opens with every column of the positions whole, in German and in English, the last ones
+// ("Fehlt", "Ergebnis") included.
+TEST_F(OrderCheckWindowTest, EveryColumnOfThePositionsIsWhole)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "German");
+        QTranslator translator;
+        if (english)
+            ASSERT_TRUE(
+                SwitchLanguage(translator, QStringLiteral("ENG"), QStringLiteral(VMDISPO_TRANSLATIONS_DIR)));
+        const auto dialog = m_window->createOrderCheck(10173);
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        QApplication::sendPostedEvents();
+        auto* table = dialog->findChild<QTableView*>(QStringLiteral("grdPositionen"));
+        ASSERT_NE(table, nullptr);
+        const QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+            const QAbstractItemView* view = table;
+            EXPECT_GE(table->columnWidth(c), std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)))
+                << title.toStdString();
+            EXPECT_LE(table->columnViewportPosition(c) + table->columnWidth(c), table->viewport()->width())
+                << title.toStdString();
+        }
+    }
+}
+
 TEST_F(OrderCheckWindowTest, AnUnknownOrderIsSaidSo)
 {
     const OnDialog<OrderCheckDialog> onAnswer([](OrderCheckDialog* dialog) { dialog->reject(); });

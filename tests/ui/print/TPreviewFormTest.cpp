@@ -2,14 +2,15 @@
 
 #include "PreviewTestPages.h"
 #include "core/app/IniFile.h"
+#include "print/PrintHtmlToPdf.h"
 #include "support/PdfText.h"
 #include "support/TempFiles.h"
 #include "ui/print/HtmlView.h"
 #include "ui/print/PreviewPageArea.h"
-#include "print/PrintHtmlToPdf.h"
 #include "ui/print/TDlgGoPage.h"
 #include "ui/print/TDlgSeiteEinrichten.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -118,6 +120,35 @@ TEST_F(PreviewTest, OnePageDisablesAllNavigation)
     form->show();
     EXPECT_EQ(navigation(*form), std::vector<bool>(7, false));
     EXPECT_EQ(child<QLabel>(*form, "PageLabel")->text(), QStringLiteral("Seite 1 von 1"));
+}
+
+// The preview opens maximised; a window manager that leaves it as it is still gets a window one can read
+// a page in, not a strip of the toolbar's height.
+TEST_F(PreviewTest, OpensMaximisedAndAtAUsableSizeOtherwise)
+{
+    auto form = preview(300);
+    form->setMaximisedPlacement();
+    form->show();
+    QApplication::sendPostedEvents();
+    EXPECT_TRUE(form->isMaximized());
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_GE(form->width(), available.width() * 4 / 5);
+
+    form->showNormal();
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_GE(form->width(), available.width() * 4 / 5 - 1);
+    EXPECT_GE(form->height(), available.height() * 4 / 5 - 1);
+    EXPECT_TRUE(available.contains(form->geometry()))
+        << form->geometry().x() << "," << form->geometry().y() << " " << form->width() << "x"
+        << form->height() << " in " << available.width() << "x" << available.height();
+    // Fitted to the window, a page is large enough to read at a glance.
+    EXPECT_GT(form->Zoom(), 0.2);
+    // Every button of the tool bar is within reach.
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        const QRect inForm(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(form->rect().contains(inForm)) << button->objectName().toStdString();
+    }
 }
 
 TEST_F(PreviewTest, ZoomToolStopsAtTwentyAndAtOneTenth)

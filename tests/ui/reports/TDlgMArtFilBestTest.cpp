@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -81,6 +85,23 @@ TEST_F(BranchStockDialogTest, ShowsTheArticlesBranchRowsAndItsList)
     });
     EXPECT_TRUE(QFile::exists(m_window->session().ini.strUserDir + QStringLiteral("/TempMArtFilBest.htm")));
     EXPECT_TRUE(m_feedback.messages.empty());
+}
+
+// On paper the list's titles stay whole, each on one line, however narrow the page.
+TEST_F(BranchStockDialogTest, TheListsTitlesNeverBreak)
+{
+    withDialog([](TDlgMArtFilBest& dialog) {
+        const std::unique_ptr<QTextDocument> page(dialog.viewer()->document()->clone());
+        for (const int width : {500, 700, 1000}) {
+            page->setTextWidth(width);
+            page->size(); // laid out
+            for (const char* title : {"AuftrNr.", "Menge", "Rest"}) {
+                const QTextCursor found = page->find(QString::fromUtf8(title));
+                ASSERT_FALSE(found.isNull()) << title;
+                EXPECT_EQ(found.block().layout()->lineCount(), 1) << title << " at " << width;
+            }
+        }
+    });
 }
 
 TEST_F(BranchStockDialogTest, ClosingKeepsTheGridLayout)

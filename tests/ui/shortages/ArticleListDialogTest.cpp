@@ -1,5 +1,4 @@
 #include "ui/shortages/ArticleListDialog.h"
-#include "ui/shortages/FreeArticlesChoice.h"
 
 #include "core/app/Today.h"
 #include "core/dispo/BackgroundShortageScan.h"
@@ -11,6 +10,7 @@
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/DateEdit.h"
+#include "ui/shortages/FreeArticlesChoice.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -54,7 +53,7 @@ protected:
         m_window = StartDemoWindow(*s_dir);
         // Four months from six weeks ago, as a refresh with that choice shows them.
         m_window->findChild<DateEdit*>(QStringLiteral("ddateDispoDatumVon"))->setDate(Today().addDays(-40));
-        m_window->findChild<QRadioButton*>(QStringLiteral("cbBereich_6"))->setChecked(true);
+        m_window->findChild<QComboBox*>(QStringLiteral("cbBereich"))->setCurrentIndex(6);
     }
 
     template <typename T> T* child(const char* name) const
@@ -264,8 +263,9 @@ TEST_F(FreeArticlesTest, ListsTheArticlesOfTheGroupThatStayAtTheMinimum)
         db.setDatabaseName(database);
         ASSERT_TRUE(db.open());
         QSqlQuery articles(db);
-        ASSERT_TRUE(articles.exec(QStringLiteral("SELECT ARTNR FROM MART WHERE OBERGRUPPE='Beschallung' AND "
-                                                 "GRUPPE='Lautsprecher' AND (INAKTIV <> 1 OR INAKTIV IS NULL)")));
+        ASSERT_TRUE(
+            articles.exec(QStringLiteral("SELECT ARTNR FROM MART WHERE OBERGRUPPE='Beschallung' AND "
+                                         "GRUPPE='Lautsprecher' AND (INAKTIV <> 1 OR INAKTIV IS NULL)")));
         while (articles.next())
             leftOut << articles.value(0).toString();
     }
@@ -293,9 +293,10 @@ TEST_F(FreeArticlesTest, NothingFreeIsSaidInsteadOfAnEmptyList)
     QTRY_VERIFY_WITH_TIMEOUT(scan() && scan()->isIdle() && !m_feedback.messages.empty(), 60000);
     EXPECT_EQ(run.listsShown(), 0);
     ASSERT_EQ(m_feedback.messages.size(), 1u);
-    EXPECT_EQ(m_feedback.messages[0].text,
-              QStringLiteral("Im Zeitraum vom 01.03.2090 bis 05.09.2090, Filiale ZENT ist kein Artikel an jedem "
-                             "Tag mit mindestens 999999 Stück frei."));
+    EXPECT_EQ(
+        m_feedback.messages[0].text,
+        QStringLiteral("Im Zeitraum vom 01.03.2090 bis 05.09.2090, Filiale ZENT ist kein Artikel an jedem "
+                       "Tag mit mindestens 999999 Stück frei."));
 }
 
 } // namespace
