@@ -330,4 +330,57 @@ TEST_F(CliCheckLines, OrderCheckWithSourcesInEveryFormat)
     EXPECT_FALSE(plain.out.contains("\"sources\""));
 }
 
+// The transport's lead time: the main INI file's [Dispo] TransportLeadDays (0 to 30, else 1), replaced by
+// --lead-days; the sources' period is the line's widened by it on both sides.
+TEST_F(CliCheckLines, LeadTimeFromTheMainIniFileOrTheOption)
+{
+    const struct
+    {
+        const char* iniValue; // none: no key
+        const char* option;   // none: no --lead-days
+        int leadDays;
+    } cases[] = {
+        {nullptr, nullptr, 1}, {"3", nullptr, 3},  {"0", nullptr, 0}, {"31", nullptr, 1},
+        {"drei", nullptr, 1},  {"-2", nullptr, 1}, {"3", "5", 5},     {nullptr, "0", 0},
+    };
+    const QByteArray line = "article;from;to;quantity;branch\nLS-1000;12.12.2026;17.12.2026;40;ZENT\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.iniValue ? c.iniValue : "-") << " " << (c.option ? c.option : "-"));
+        SuiteIniKeys more;
+        if (c.iniValue)
+            more.push_back(
+                {QStringLiteral("Dispo"), QStringLiteral("TransportLeadDays"), QLatin1String(c.iniValue)});
+        WriteSuiteIni(*s_dir, QStringLiteral("LEAD.INI"),
+                      SqliteSuiteIni(*s_dir, QStringLiteral("demo.sqlite"), more));
+        const QString file = s_dir->path(QStringLiteral("lead.csv"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(line);
+        f.close();
+        QStringList arguments{
+            QStringLiteral("check-lines"), QStringLiteral("/K=") + s_dir->path(QStringLiteral("LEAD")),
+            QStringLiteral("/U=DEMO"),     QStringLiteral("/P=DEMO"),
+            QStringLiteral("--today"),     QStringLiteral("12.12.2026"),
+            QStringLiteral("--lines"),     file,
+            QStringLiteral("--format"),    QStringLiteral("json")};
+        if (c.option)
+            arguments << QStringLiteral("--lead-days") << QLatin1String(c.option);
+        const CliRun r = RunCli(arguments);
+        ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
+        const QJsonObject answer = QJsonDocument::fromJson(r.out).object();
+        EXPECT_EQ(answer.value(QStringLiteral("leadDays")).toInt(), c.leadDays);
+        const QJsonObject sources = answer.value(QStringLiteral("lines"))
+                                        .toArray()
+                                        .first()
+                                        .toObject()
+                                        .value(QStringLiteral("sources"))
+                                        .toObject();
+        EXPECT_EQ(sources.value(QStringLiteral("from")).toString(),
+                  QDate(2026, 12, 12).addDays(-c.leadDays).toString(Qt::ISODate));
+        EXPECT_EQ(sources.value(QStringLiteral("to")).toString(),
+                  QDate(2026, 12, 17).addDays(c.leadDays).toString(Qt::ISODate));
+    }
+}
+
 } // namespace
