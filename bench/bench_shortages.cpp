@@ -5,8 +5,13 @@
 // single_times_articles_s, the day-table CLI of one of these articles times the number of articles
 // (what computing them one by one would take).
 // BM_FreeArticles: the same for `vmdispo-cli free` (at least one piece free on every day).
-// BM_OrderCheck: `vmdispo-cli order-check` of an order of 200 positions over 150 of these articles (cli_ms),
+// BM_OrderCheck: `vmdispo-cli order-check` of an order of 200 positions over 150 of these articles and five
+// branches (cli_ms),
 // beside one article's day table times the positions (single_times_positions_s).
+// BM_OrderSources: the same order with where its missing pieces can come from (`order-check --sources`:
+// every other branch's own day table over each short position's widened period), beside one day table times
+// the positions and their other branches (single_times_tables_s).
+// BM_CheckLines: `vmdispo-cli check-lines` of the same 200 lines not yet booked, with their sources.
 // BM_PeakMemory: the peak resident memory of the scan (peak_mb); movements are held per batch of articles.
 //
 // Run: build/default/bench/bench_shortages (VMDISPO_BENCH_ARTICLES / VMDISPO_BENCH_MOVEMENTS to change the
@@ -34,11 +39,15 @@ namespace {
 const QDate kToday(2026, 12, 12);
 constexpr int kDays = 558;
 const char* const kBranches[] = {"ZENT", "NORD", "SUED", "WEST"};
+const char* const kOrderBranches[] = {"ZENT", "NORD", "SUED", "WEST", "OST"};
 
 QStringList g_scanArguments;
 QStringList g_freeArguments;
 QStringList g_singleArguments;
 QStringList g_orderArguments;
+QStringList g_sourcesArguments;
+QStringList g_linesArguments;
+int g_otherBranches = 4; // each position's branch has four others
 int g_articles = 0;
 constexpr int kOrder = 99000001;
 constexpr int kOrderPositions = 200;
@@ -129,12 +138,21 @@ bool AddCatalogue(const QString& file, int articles, int movements)
                 run(prod, {id, artNr, day(from), day(from + between(1, 10)), between(1, 10)});
         }
     }
+    // A fifth branch for the order: the demo's closed OST opened and offered to DEMO, with stock of the
+    // order's articles.
+    if (!q.exec(QStringLiteral("update FILIALEN set STATUSNR = 0 where FILIALE = 'OST'")) ||
+        !q.exec(
+            QStringLiteral("insert into taluserfiliale (TALUSER_ID, FILIALE) select ID, 'OST' from TALUSER "
+                           "where KURZNAME = 'DEMO'")))
+        return false;
+    for (int a = 0; a < std::min(articles, kOrderArticles); ++a)
+        run(stock, {++id, ArticleNumber(a), QLatin1String(kOrderBranches[4]), between(0, 6)});
     // The order to check: 200 positions, some articles twice, over the branches and the coming weeks.
     for (int p = 0; p < kOrderPositions; ++p) {
         const int from = between(-5, 60);
-        if (!run(pos,
-                 {kOrder, p + 1, ArticleNumber((p * 7) % std::min(articles, kOrderArticles)), 2,
-                  QLatin1String(kBranches[p % 4]), day(from), day(from + between(0, 6)), between(1, 4), 0}))
+        if (!run(pos, {kOrder, p + 1, ArticleNumber((p * 7) % std::min(articles, kOrderArticles)), 2,
+                       QLatin1String(kOrderBranches[p % 5]), day(from), day(from + between(0, 6)),
+                       between(1, 4), 0}))
             return false;
     }
     db.commit();
@@ -205,12 +223,14 @@ void BM_FreeArticles(benchmark::State& state)
 }
 BENCHMARK(BM_FreeArticles)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_OrderCheck(benchmark::State& state)
+// One check of 200 positions or lines beside one article's day table; `tables` day tables would be needed
+// one at a time.
+void TimeCheck(benchmark::State& state, const QStringList& arguments, int tables)
 {
     std::vector<double> checkMs, singleMs;
     for (auto _ : state) {
         const std::optional<double> single = WallSeconds(Cli(), g_singleArguments);
-        const std::optional<double> check = WallSeconds(Cli(), g_orderArguments);
+        const std::optional<double> check = WallSeconds(Cli(), arguments);
         if (!single || !check) {
             state.SkipWithError("a program run failed");
             return;
@@ -221,9 +241,27 @@ void BM_OrderCheck(benchmark::State& state)
     }
     state.counters["cli_ms"] = Median(checkMs);
     state.counters["single_ms"] = Median(singleMs);
-    state.counters["single_times_positions_s"] = Median(singleMs) * kOrderPositions / 1000;
+    state.counters[tables == kOrderPositions ? "single_times_positions_s" : "single_times_tables_s"] =
+        Median(singleMs) * tables / 1000;
+}
+
+void BM_OrderCheck(benchmark::State& state)
+{
+    TimeCheck(state, g_orderArguments, kOrderPositions);
 }
 BENCHMARK(BM_OrderCheck)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OrderSources(benchmark::State& state)
+{
+    TimeCheck(state, g_sourcesArguments, kOrderPositions * (1 + g_otherBranches));
+}
+BENCHMARK(BM_OrderSources)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CheckLines(benchmark::State& state)
+{
+    TimeCheck(state, g_linesArguments, kOrderPositions * (1 + g_otherBranches));
+}
+BENCHMARK(BM_CheckLines)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemory(benchmark::State& state)
 {
@@ -294,6 +332,41 @@ int main(int argc, char** argv)
                                    common[2],
                                    QStringLiteral("--order"),
                                    QString::number(kOrder),
+                                   QStringLiteral("--today"),
+                                   kToday.toString(dateFormat),
+                                   QStringLiteral("--show"),
+                                   common.last(),
+                                   QStringLiteral("--format"),
+                                   QStringLiteral("csv")};
+
+    g_sourcesArguments = g_orderArguments + QStringList{QStringLiteral("--sources")};
+    // The order's positions as lines not yet booked.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lines"));
+        db.setDatabaseName(demo.sqliteFile);
+        QFile lines(dir.filePath(QStringLiteral("lines.csv")));
+        if (!db.open() || !lines.open(QIODevice::WriteOnly))
+            return 1;
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral(
+                        "select ARTNR, DATVON, DATBIS, AUFTRMENGE, FILIALE from MAUFPO where AUFTRNR = %1 "
+                        "order by POSNR")
+                        .arg(kOrder)))
+            return 1;
+        lines.write("article;from;to;quantity;branch\n");
+        while (q.next())
+            lines.write(QStringLiteral("%1;%2;%3;%4;%5\n")
+                            .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                 q.value(3).toString(), q.value(4).toString())
+                            .toUtf8());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lines"));
+    g_linesArguments = QStringList{QStringLiteral("check-lines"),
+                                   common[0],
+                                   common[1],
+                                   common[2],
+                                   QStringLiteral("--lines"),
+                                   dir.filePath(QStringLiteral("lines.csv")),
                                    QStringLiteral("--today"),
                                    kToday.toString(dateFormat),
                                    QStringLiteral("--show"),

@@ -35,6 +35,14 @@
         <source>Zu viele fehlgeschlagene Anmeldungen: bitte in 1 Sekunde wieder versuchen.</source>
         <translation>Too many failed logins: please try again in 1 second.</translation>
     </message>
+    <message>
+        <source>Die Zeilen werden als application/json erwartet.</source>
+        <translation>The lines are expected as application/json.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; bei sources= (erwartet 0 oder 1).</source>
+        <translation>Invalid value &quot;%1&quot; at sources= (expected 0 or 1).</translation>
+    </message>
 </context>
 <context>
     <name>ArticleBar</name>
@@ -355,6 +363,152 @@
     </message>
 </context>
 <context>
+    <name>CheckLinesCommand</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Zeilen sind länger als %1 MB.</source>
+        <translation>The lines are longer than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Anfrage: lieferbar</source>
+        <translation>Request: deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht lieferbar</source>
+        <translation>Request: not deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht vollständig prüfbar</source>
+        <translation>Request: cannot be checked completely</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Art.Nr.</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Filiale</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Min. frei</source>
+        <translation>Min. free</translation>
+    </message>
+    <message>
+        <source>Erster Fehltag</source>
+        <translation>First short day</translation>
+    </message>
+    <message>
+        <source>Fehlt</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Die Prüfung konnte nicht vollständig ausgegeben werden.</source>
+        <translation>The check could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckLinesInput</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Feld %1 enthält ein Steuerzeichen: &quot;%2&quot;.</source>
+        <translation>The field %1 contains a control character: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Feld %1 enthält &quot;DROP DATA&quot;, das in keiner Abfrage stehen darf.</source>
+        <translation>The field %1 contains &quot;DROP DATA&quot;, which no query may contain.</translation>
+    </message>
+    <message>
+        <source>Das Feld %1 fehlt.</source>
+        <translation>The field %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Ungültiges Datum &quot;%1&quot; bei %2 (erwartet TT.MM.JJJJ oder JJJJ-MM-TT).</source>
+        <translation>Invalid date &quot;%1&quot; at %2 (expected DD/MM/YYYY or YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Das Ende %1 liegt vor dem Beginn %2.</source>
+        <translation>The end %1 is before the start %2.</translation>
+    </message>
+    <message>
+        <source>Ungültige Menge &quot;%1&quot; (erwartet eine Zahl ab 0).</source>
+        <translation>Invalid quantity &quot;%1&quot; (expected a number from 0).</translation>
+    </message>
+    <message>
+        <source>Ungültige laufende Nummer &quot;%1&quot; (erwartet 0 bis 32767).</source>
+        <translation>Invalid serial number &quot;%1&quot; (expected 0 to 32767).</translation>
+    </message>
+    <message>
+        <source>Ungültige Uhrzeit &quot;%1&quot; bei %2 (erwartet hh:mm).</source>
+        <translation>Invalid time &quot;%1&quot; at %2 (expected hh:mm).</translation>
+    </message>
+    <message>
+        <source>Zu viele Zeilen: geprüft werden höchstens %1 Zeilen auf einmal.</source>
+        <translation>Too many lines: at most %1 lines are checked at once.</translation>
+    </message>
+    <message>
+        <source>Die Zeilen sind kein gültiges JSON (Zeichen %1: %2).</source>
+        <translation>The lines are no valid JSON (character %1: %2).</translation>
+    </message>
+    <message>
+        <source>Erwartet wird eine Liste von Zeilen: [{&quot;article&quot;: ..., &quot;from&quot;: ..., &quot;to&quot;: ..., &quot;quantity&quot;: ..., &quot;branch&quot;: ...}].</source>
+        <translation>Expected: a list of lines [{&quot;article&quot;: ..., &quot;from&quot;: ..., &quot;to&quot;: ..., &quot;quantity&quot;: ..., &quot;branch&quot;: ...}].</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist kein Objekt.</source>
+        <translation>The line is no object.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Feld &quot;%1&quot;.</source>
+        <translation>Unknown field &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Feld %1 ist weder Text noch Zahl.</source>
+        <translation>The field %1 is neither text nor a number.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Zeilen angegeben.</source>
+        <translation>No lines are given.</translation>
+    </message>
+    <message>
+        <source>Die Kopfzeile nennt &quot;%1&quot;: erwartet werden article, from, to, quantity, branch und wahlweise lfdnr, timeFrom, timeTo.</source>
+        <translation>The head names &quot;%1&quot;: expected are article, from, to, quantity, branch and optionally lfdnr, timeFrom, timeTo.</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen wird nicht geschlossen.</source>
+        <translation>A quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder, die Kopfzeile nennt %2.</source>
+        <translation>The line has %1 fields, the head names %2.</translation>
+    </message>
+</context>
+<context>
     <name>CliMain</name>
     <message>
         <source>Aufruf: vmdispo-cli /K=&lt;Haupt-INI ohne .INI&gt; /U=&lt;Benutzer&gt; /P=&lt;Passwort&gt;
@@ -372,6 +526,9 @@
                     [--min &lt;n&gt;] [--today &lt;TT.MM.JJJJ&gt;] [--show &lt;Schlüssel,...&gt;]
                     [--format json|csv|table]
        vmdispo-cli order-check /K=... /U=... /P=... --order &lt;Auftragsnummer&gt;
+                    [--sources] [--lead-days &lt;n&gt;] [--today &lt;TT.MM.JJJJ&gt;] [--show &lt;Schlüssel,...&gt;]
+                    [--format json|csv|table]
+       vmdispo-cli check-lines /K=... /U=... /P=... [--lines &lt;Datei&gt;|-] [--lead-days &lt;n&gt;]
                     [--today &lt;TT.MM.JJJJ&gt;] [--show &lt;Schlüssel,...&gt;] [--format json|csv|table]
        vmdispo-cli branch-stock /K=... /U=... /P=... --article &lt;ARTNR&gt; [--lfdnr 0]
                     --html &lt;Datei&gt; | --pdf &lt;Datei&gt;
@@ -393,6 +550,9 @@ Ende-Codes: 0 fertig, 1 Fehler, 2 Anmeldung abgelehnt.
                     [--min &lt;n&gt;] [--today &lt;DD.MM.YYYY&gt;] [--show &lt;key,...&gt;]
                     [--format json|csv|table]
        vmdispo-cli order-check /K=... /U=... /P=... --order &lt;order number&gt;
+                    [--sources] [--lead-days &lt;n&gt;] [--today &lt;DD.MM.YYYY&gt;] [--show &lt;key,...&gt;]
+                    [--format json|csv|table]
+       vmdispo-cli check-lines /K=... /U=... /P=... [--lines &lt;file&gt;|-] [--lead-days &lt;n&gt;]
                     [--today &lt;DD.MM.YYYY&gt;] [--show &lt;key,...&gt;] [--format json|csv|table]
        vmdispo-cli branch-stock /K=... /U=... /P=... --article &lt;ARTNR&gt; [--lfdnr 0]
                     --html &lt;file&gt; | --pdf &lt;file&gt;
@@ -541,6 +701,34 @@ Exit codes: 0 done, 1 error, 2 login refused.
     <message>
         <source>Bei search fehlt %1 (&quot;%&quot; findet alle Artikel).</source>
         <translation>search needs %1 (&quot;%&quot; finds every article).</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl von Tagen &quot;%1&quot; bei %2 (erwartet 0 bis %3).</source>
+        <translation>Invalid number of days &quot;%1&quot; at %2 (expected 0 to %3).</translation>
+    </message>
+    <message>
+        <source>Die Option %1 gibt es bei check-lines nicht.</source>
+        <translation>check-lines has no option %1.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option &quot;--lines&quot;.</source>
+        <translation>Unknown option &quot;--lines&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Option --lines gibt es bei %1 nicht.</source>
+        <translation>%1 has no option --lines.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option &quot;--lead-days&quot;.</source>
+        <translation>Unknown option &quot;--lead-days&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Option --lead-days gibt es bei %1 nicht.</source>
+        <translation>%1 has no option --lead-days.</translation>
+    </message>
+    <message>
+        <source>Bei %1 fehlt der Dateiname (&quot;-&quot; für die Standardeingabe).</source>
+        <translation>%1 needs a file name (&quot;-&quot; for standard input).</translation>
     </message>
 </context>
 <context>
@@ -3439,6 +3627,41 @@ Shall the program extend the period by 6 weeks to &quot;%3&quot;?</translation>
     </message>
 </context>
 <context>
+    <name>SourcesOutput</name>
+    <message>
+        <source>Bestellung</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Fertigung</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>%1 %2 frei</source>
+        <translation>%1 %2 free</translation>
+    </message>
+    <message>
+        <source>Andere Filialen vom %1 bis %2: %3</source>
+        <translation>Other branches from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Vorschlag: %1; fremd anzumieten: %2</source>
+        <translation>Suggested: %1; to sub-hire: %2</translation>
+    </message>
+    <message>
+        <source>keine Filiale</source>
+        <translation>no branch</translation>
+    </message>
+    <message>
+        <source>Zugang: %1 %2 ab %3: %4 Stück</source>
+        <translation>Incoming: %1 %2 from %3: %4 pieces</translation>
+    </message>
+</context>
+<context>
     <name>SqliteSideFiles</name>
     <message>
         <source>Die Datenbank-Datei &quot;[S]&quot; ist keine gewöhnliche Datei!</source>
@@ -4765,6 +4988,78 @@ Defaults: --listen 127.0.0.1:8480 --workers 4 --idle-minutes 30 --parameter-seco
     <message>
         <source>Was am %1 sonst belegt (%2)</source>
         <translation>What else is in use on %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Anfrage prüfen</source>
+        <translation>Check a request</translation>
+    </message>
+    <message>
+        <source>Artikel oben suchen, Menge eingeben, „Zur Anfrage“: Zeitraum und Filiale von oben gelten für alle Zeilen.</source>
+        <translation>Search an article above, enter the quantity, &quot;Add to request&quot;: the period and branch above apply to every line.</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Zur Anfrage</source>
+        <translation>Add to request</translation>
+    </message>
+    <message>
+        <source>Zeilen der Anfrage</source>
+        <translation>Lines of the request</translation>
+    </message>
+    <message>
+        <source>Anfrage: lieferbar</source>
+        <translation>Request: deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht lieferbar</source>
+        <translation>Request: not deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht vollständig prüfbar</source>
+        <translation>Request: cannot be checked completely</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>%1 entfernen</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Bitte bei „Menge“ eine Zahl ab 0 eingeben.</source>
+        <translation>Please enter a number from 0 as the &quot;Quantity&quot;.</translation>
+    </message>
+    <message>
+        <source>Andere Filialen: %1</source>
+        <translation>Other branches: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 frei</source>
+        <translation>%1: %2 free</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Vorschlag: %1 · fremd anzumieten: %2</source>
+        <translation>Suggested: %1 · to sub-hire: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 ab %3: %4</source>
+        <translation>%1 %2 from %3: %4</translation>
+    </message>
+    <message>
+        <source>Noch keine Zeilen: Artikel suchen, Menge eingeben, „Zur Anfrage“.</source>
+        <translation>No lines yet: search an article, enter the quantity, &quot;Add to request&quot;.</translation>
+    </message>
+    <message>
+        <source>Anfrage wird geprüft …</source>
+        <translation>Checking the request …</translation>
     </message>
 </context>
 <context>

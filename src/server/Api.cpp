@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "core/commands/CheckLinesInput.h"
 #include "core/data/Query.h"
 #include "server/AnswerStream.h"
 #include "server/LoginTokens.h"
@@ -123,7 +124,8 @@ struct Default
 
 // A command's request: the token's user, the parameters as options, the command's JSON.
 void RunCommandRequest(const ApiContext& context, const HttpRequest& request, HttpResponse& response,
-                       const QString& command, const QStringList& allowed, const QList<Default>& defaults)
+                       const QString& command, const QStringList& allowed, const QList<Default>& defaults,
+                       const QStringList& flags = {})
 {
     const std::optional<UserData> user = Authorized(context, request, response);
     if (!user)
@@ -135,6 +137,7 @@ void RunCommandRequest(const ApiContext& context, const HttpRequest& request, Ht
         if (!request.hasParameter(d.name))
             *options << QStringLiteral("--") + d.name << d.value;
     }
+    *options << flags;
     if (!command.isEmpty())
         options->prepend(command);
     if (!request.captures.isEmpty())
@@ -190,6 +193,56 @@ void BranchStock(const ApiContext& context, const HttpRequest& request, HttpResp
 bool IsJson(const HttpRequest& request)
 {
     return request.header("Content-Type").split(';').first().trimmed().toLower() == "application/json";
+}
+
+// Lines not yet booked, as JSON in the body; the options as query parameters.
+void CheckLines(const ApiContext& context, const HttpRequest& request, HttpResponse& response)
+{
+    const std::optional<UserData> user = Authorized(context, request, response);
+    if (!user)
+        return;
+    if (!IsJson(request)) {
+        SendError(response, 415, Text::tr("Die Zeilen werden als application/json erwartet."));
+        return;
+    }
+    std::optional<QStringList> options = Options(
+        request, {QStringLiteral("today"), QStringLiteral("show"), QStringLiteral("lead-days")}, response);
+    if (!options)
+        return;
+    options->prepend(QStringLiteral("check-lines"));
+    *options << QStringLiteral("--format") << QStringLiteral("json");
+    const QByteArray body = request.body;
+    Send(response, ThisThreadsWorker(context.base)
+                       .run(*user, *options, EncodingFor(request), [&body](CommandArguments& arguments) {
+                           arguments.linesData = body;
+                           arguments.mostLines = kMostLinesService;
+                       }));
+}
+
+// An order's check, and where its missing pieces can come from when asked with sources=1.
+void CheckOrder(const ApiContext& context, const HttpRequest& request, HttpResponse& response)
+{
+    if (!Authorized(context, request, response))
+        return;
+    HttpRequest asked = request;
+    bool sources = false;
+    for (auto it = asked.parameters.begin(); it != asked.parameters.end();) {
+        if (it->first != QLatin1String("sources")) {
+            ++it;
+            continue;
+        }
+        if (it->second != QLatin1String("0") && it->second != QLatin1String("1")) {
+            SendError(response, 400,
+                      Text::tr("Ungültiger Wert \"%1\" bei sources= (erwartet 0 oder 1).")
+                          .arg(it->second.left(60)));
+            return;
+        }
+        sources = sources || it->second == QLatin1String("1");
+        it = asked.parameters.erase(it);
+    }
+    RunCommandRequest(context, asked, response, QStringLiteral("order-check"),
+                      {QStringLiteral("today"), QStringLiteral("show"), QStringLiteral("lead-days")}, {},
+                      sources ? QStringList{QStringLiteral("--sources")} : QStringList());
 }
 
 void Login(const ApiContext& context, const HttpRequest& request, HttpResponse& response)
@@ -281,6 +334,12 @@ void AddApiRoutes(Router& router, const ApiContext& context)
                    BranchStock(context, request, response);
                });
     // Any order number reaches the command, which refuses a bad one in its own words.
-    AddCommand(router, context, QStringLiteral("/api/v1/orders/*/check"), QStringLiteral("order-check"),
-               {QStringLiteral("today"), QStringLiteral("show")});
+    router.get(QStringLiteral("/api/v1/orders/*/check"),
+               [&context](const HttpRequest& request, HttpResponse& response) {
+                   CheckOrder(context, request, response);
+               });
+    router.post(QStringLiteral("/api/v1/check"),
+                [&context](const HttpRequest& request, HttpResponse& response) {
+                    CheckLines(context, request, response);
+                });
 }

@@ -128,6 +128,25 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("WebPage", "es fehlen %1 – am %2 bleiben %3"),
     QT_TRANSLATE_NOOP("WebPage", "lieferbar – am %1 bleiben %2 frei"),
     QT_TRANSLATE_NOOP("WebPage", "Was am %1 sonst belegt (%2)"),
+    QT_TRANSLATE_NOOP("WebPage", "Anfrage prüfen"),
+    QT_TRANSLATE_NOOP("WebPage", "Artikel oben suchen, Menge eingeben, „Zur Anfrage“: Zeitraum und Filiale "
+                                 "von oben gelten für alle Zeilen."),
+    QT_TRANSLATE_NOOP("WebPage", "Menge"),
+    QT_TRANSLATE_NOOP("WebPage", "Zur Anfrage"),
+    QT_TRANSLATE_NOOP("WebPage", "Zeilen der Anfrage"),
+    QT_TRANSLATE_NOOP("WebPage", "Anfrage: lieferbar"),
+    QT_TRANSLATE_NOOP("WebPage", "Anfrage: nicht lieferbar"),
+    QT_TRANSLATE_NOOP("WebPage", "Anfrage: nicht vollständig prüfbar"),
+    QT_TRANSLATE_NOOP("WebPage", "Entfernen"),
+    QT_TRANSLATE_NOOP("WebPage", "%1 entfernen"),
+    QT_TRANSLATE_NOOP("WebPage", "Bitte bei „Menge“ eine Zahl ab 0 eingeben."),
+    QT_TRANSLATE_NOOP("WebPage", "Andere Filialen: %1"),
+    QT_TRANSLATE_NOOP("WebPage", "%1: %2 frei"),
+    QT_TRANSLATE_NOOP("WebPage", "keine"),
+    QT_TRANSLATE_NOOP("WebPage", "Vorschlag: %1 · fremd anzumieten: %2"),
+    QT_TRANSLATE_NOOP("WebPage", "%1 %2 ab %3: %4"),
+    QT_TRANSLATE_NOOP("WebPage", "Noch keine Zeilen: Artikel suchen, Menge eingeben, „Zur Anfrage“."),
+    QT_TRANSLATE_NOOP("WebPage", "Anfrage wird geprüft …"),
 };
 
 } // namespace

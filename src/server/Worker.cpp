@@ -206,13 +206,20 @@ LoginResult Worker::checkLogin(const QString& name, const QString& password)
 
 Answer Worker::run(const UserData& user, const QStringList& arguments, AnswerStream::Encoding encoding)
 {
+    return run(user, arguments, encoding, {});
+}
+
+Answer Worker::run(const UserData& user, const QStringList& arguments, AnswerStream::Encoding encoding,
+                   const std::function<void(CommandArguments&)>& complete)
+{
     // The service's messages name its parameters ("from="), not the command line's options.
     const OptionSpellingScope spelling(OptionSpelling::Service);
     QString error;
-    const std::optional<CommandArguments> parsed =
-        ParseCommandArguments(arguments, QDate::currentDate(), error);
+    std::optional<CommandArguments> parsed = ParseCommandArguments(arguments, QDate::currentDate(), error);
     if (!parsed)
         return ErrorAnswer(400, error);
+    if (complete)
+        complete(*parsed);
     std::optional<LongPeriodTurn> longPeriod;
     if (parsed->from.isValid() && parsed->to.isValid() &&
         parsed->from.daysTo(parsed->to) >= LongPeriodGate::kLongDays) {

@@ -2,6 +2,7 @@
 
 #include "core/app/Login.h"
 #include "core/app/Session.h"
+#include "core/commands/CommandArguments.h"
 #include "core/data/DatabaseConnection.h"
 #include "core/data/SilentAbort.h"
 #include "server/AnswerStream.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +51,9 @@ public:
     // in the encoding asked for, built as the command writes it.
     Answer run(const UserData& user, const QStringList& arguments,
                AnswerStream::Encoding encoding = AnswerStream::Encoding::Identity);
+    // The same with what the request brings beside its parameters (a body) put into the parsed arguments.
+    Answer run(const UserData& user, const QStringList& arguments, AnswerStream::Encoding encoding,
+               const std::function<void(CommandArguments&)>& complete);
     // Whether the server was lost: the last failure was no refused statement.
     bool lostServer() const;
 

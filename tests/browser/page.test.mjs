@@ -9,6 +9,9 @@
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 const url = process.env.VMDISPO_URL;
 const chromium = process.env.VMDISPO_CHROMIUM || 'chromium';
@@ -420,6 +423,82 @@ async function orderCheck(language, width) {
   await page.close();
 }
 
+// --- A request not yet booked: lines by article search and quantity, one period and branch for all --------------
+
+async function requestCheck(language, width) {
+  const page = await open(language, width);
+  const last = plusDays(today, 5);
+  await setPeriod(page, language, today, last);
+  await setField(page, '#branch', 'ZENT');
+  // Nothing to check yet: said, and the search field gets the focus.
+  await page.click('#checkRequest');
+  assert.equal(await page.$eval('#requestMessage', (e) => e.textContent),
+    T(language, 'Noch keine Zeilen: Artikel suchen, Menge eingeben, „Zur Anfrage“.'));
+  const wanted = [['LS-1', 'LS-1000', '14'], ['AD-10', 'AD-1001', '2'], ['LS-1', 'LS-1000', '3']];
+  for (const [text, artNr, quantity] of wanted) {
+    await pickByKeyboard(page, text, artNr);
+    await settled(page);
+    await page.focus('#quantity');
+    await setField(page, '#quantity', quantity);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'search', 'back to the search for the next line');
+  }
+  // A line added by mistake is removed by its button.
+  await pickByKeyboard(page, 'AD-10', 'AD-1003');
+  await settled(page);
+  await setField(page, '#quantity', '1');
+  await page.click('#addLine');
+  assert.equal(await page.$$eval('#requestLines li', (l) => l.length), 4);
+  await page.click('#requestLines li:last-child button');
+  const listed = await page.$$eval('#requestLines li b', (b) => b.map((e) => e.textContent));
+  assert.deepEqual(listed, wanted.map((w) => w[1]));
+  // A quantity that is no number is said before anything is asked.
+  await setField(page, '#search', 'LS-1000');
+  await setField(page, '#quantity', '-1');
+  await page.click('#addLine');
+  assert.equal(await page.$eval('#requestMessage', (e) => e.textContent), T(language, 'Bitte bei „Menge“ eine Zahl ab 0 eingeben.'));
+  await page.click('#checkRequest');
+  await settled(page);
+  // What check-lines answers for the same lines.
+  const folder = mkdtempSync(join(tmpdir(), 'vmdispo-request-'));
+  const file = join(folder, 'lines.csv');
+  writeFileSync(file, 'article;from;to;quantity;branch\n' +
+    wanted.map((w) => `${w[1]};${dotted(today)};${dotted(last)};${w[2]};ZENT\n`).join(''));
+  const expected = runCli('check-lines', '--lines', file);
+  const verdicts = { deliverable: 'Anfrage: lieferbar', notDeliverable: 'Anfrage: nicht lieferbar', notFullyChecked: 'Anfrage: nicht vollständig prüfbar' };
+  const pieces = (n) => (n === 1 ? T(language, '1 Stück') : T(language, '%1 Stück', n));
+  const found = await page.evaluate(() => ({
+    title: document.getElementById('requestTitle').textContent,
+    lines: [...document.querySelectorAll('#checkedLines > li')].map((li) => ({
+      article: li.querySelector('button.link').textContent, short: li.classList.contains('short'),
+      verdict: li.querySelector('.verdict').textContent,
+      sources: [...li.querySelectorAll('.sources')].map((s) => s.textContent),
+    })),
+  }));
+  assert.equal(found.title, T(language, verdicts[expected.verdict]));
+  assert.ok(expected.lines.some((l) => l.short && l.sources.branches.length), 'a line is short and has sources');
+  assert.deepEqual(found.lines, expected.lines.map((l) => ({
+    article: l.article, short: l.short,
+    verdict: l.short ? T(language, 'es fehlen %1 – am %2 bleiben %3', pieces(l.missing), shown(language, l.worstDay), l.lowestFree)
+      : T(language, 'lieferbar – am %1 bleiben %2 frei', shown(language, l.worstDay), l.lowestFree),
+    sources: l.sources ? [
+      T(language, 'Andere Filialen: %1', l.sources.branches.map((b) => T(language, '%1: %2 frei', b.branch, b.pieces)).join(', ') || T(language, 'keine')),
+      T(language, 'Vorschlag: %1 · fremd anzumieten: %2', l.sources.suggestion.map((g) => `${g.branch} ${g.pieces}`).join(', ') || T(language, 'keine'), l.sources.subHire),
+      ...l.sources.incoming.map((i) => T(language, 'Zugang: %1', T(language, '%1 %2 ab %3: %4',
+        T(language, i.kind === 'purchase' ? 'Bestellung' : 'Fertigung'), i.number, shown(language, i.day), pieces(i.pieces)))),
+    ] : [],
+  })), 'the lines as check-lines answers them');
+  await noWiderThanTheScreen(page, `request check, ${language} ${width}`);
+  if (pictures && language === 'de' && width === 375) {
+    await page.evaluate(() => document.getElementById('requestCard').scrollIntoView({ block: 'start' }));
+    await page.screenshot({ path: `${pictures}/screenshot-web-request.png` });
+  }
+  // A tap on a line opens its article's grid for the period and branch.
+  await page.click('#checkedLines button.link');
+  await page.waitForFunction((a) => document.getElementById('gridTitle').textContent.startsWith(a) && !document.getElementById('gridCard').classList.contains('stale'), {}, wanted[0][1]);
+  await page.close();
+}
+
 // --- Small things ---------------------------------------------------------------------------------------------
 
 async function headerSearchAndLanguage(language, width) {
@@ -492,6 +571,7 @@ for (const language of ['de', 'en']) {
     cases.push([`grid and movements ${language} ${width}`, () => gridAndMovements(language, width)]);
     cases.push([`free list ${language} ${width}`, () => freeList(language, width)]);
     cases.push([`order check ${language} ${width}`, () => orderCheck(language, width)]);
+    cases.push([`request check ${language} ${width}`, () => requestCheck(language, width)]);
     cases.push([`header, search and language ${language} ${width}`, () => headerSearchAndLanguage(language, width)]);
   }
   cases.push([`sequences ${language}`, () => sequences(language, language === 'de' ? 375 : 1366)]);
@@ -500,6 +580,7 @@ for (const language of ['de', 'en']) {
 cases.push(['grid and movements at 320 px', () => gridAndMovements('de', 320)]);
 cases.push(['free list at 320 px', () => freeList('en', 320)]);
 cases.push(['order check at 320 px', () => orderCheck('de', 320)]);
+cases.push(['request check at 320 px', () => requestCheck('en', 320)]);
 cases.push(['header at 320 px', () => headerSearchAndLanguage('en', 320)]);
 cases.push(['local day', localDay]);
 cases.push(['no German in English', noGermanInEnglish]);

@@ -79,6 +79,10 @@ protected:
             {"/api/v1/free?min=5&group=Beschallung&" + period,
              "free --min 5 --group Beschallung --from 10.12.2026 --to 20.12.2026 --today 12.12.2026"},
             {"/api/v1/orders/10173/check?today=12.12.2026", "order-check --order 10173 --today 12.12.2026"},
+            {"/api/v1/orders/10173/check?today=12.12.2026&sources=1&lead-days=2",
+             "order-check --order 10173 --today 12.12.2026 --sources --lead-days 2"},
+            {"/api/v1/orders/10173/check?sources=0&today=12.12.2026",
+             "order-check --order 10173 --today 12.12.2026"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.path);
@@ -259,6 +263,91 @@ TEST_F(ServerApi, BranchStockIsTheCliPage)
 }
 
 // Refusals: the CLI's own line as {"error": ...} with the status that says why.
+// Lines not yet booked, posted as JSON: the answer of check-lines for the same lines, the same refusals with
+// their status, at most 200 lines.
+TEST_F(ServerApi, CheckOfLinesIsTheCliCheck)
+{
+    const QByteArray lines =
+        R"([{"article": "ls-1000", "from": "12.12.2026", "to": "17.12.2026", "quantity": 4, "branch": "ZENT"},
+            {"article": "LS-1000", "from": "2026-12-16", "to": "2026-12-18", "quantity": 3, "branch": "nord",
+             "timeFrom": "8:00"}])";
+    const QString file = s_dir->path(QStringLiteral("lines.json"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines);
+    }
+    const CliRun expected =
+        cli({QStringLiteral("check-lines"), QStringLiteral("--lines"), file, QStringLiteral("--today"),
+             QStringLiteral("12.12.2026"), QStringLiteral("--lead-days"), QStringLiteral("2"),
+             QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_EQ(expected.exitCode, 0) << expected.errText().toStdString();
+    const auto post = [](const std::string& path, const QByteArray& body, const std::string& token = s_token,
+                         const char* type = "application/json") {
+        httplib::Headers headers;
+        if (!token.empty())
+            headers.emplace("Authorization", "Bearer " + token);
+        return s_server->client()->Post(path, headers, body.toStdString(), type);
+    };
+    const httplib::Result r = post("/api/v1/check?today=12.12.2026&lead-days=2", lines);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200) << r->body;
+    EXPECT_EQ(QByteArray::fromStdString(r->body), expected.out);
+
+    QByteArray many = "[";
+    for (int i = 0; i < 201; ++i)
+        many +=
+            QByteArray(i ? "," : "") +
+            R"({"article": "LS-1000", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "ZENT"})";
+    many += "]";
+    const std::string lager = login("LAGER", "LAGER");
+    const struct
+    {
+        const char* what;
+        std::string path;
+        QByteArray body;
+        std::string token;
+        const char* type;
+        int status;
+        const char* error;
+    } cases[] = {
+        {"no login", "/api/v1/check", lines, "", "application/json", 401, nullptr},
+        {"a form", "/api/v1/check", lines, s_token, "application/x-www-form-urlencoded", 415,
+         "Die Zeilen werden als application/json erwartet."},
+        {"an unknown parameter", "/api/v1/check?order=1", lines, s_token, "application/json", 400,
+         "Unbekannter Parameter \"order\"."},
+        {"too many lines", "/api/v1/check", many, s_token, "application/json", 400,
+         "Zu viele Zeilen: geprüft werden höchstens 200 Zeilen auf einmal."},
+        {"an unknown article", "/api/v1/check",
+         R"([{"article": "XX-9", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "ZENT"}])",
+         s_token, "application/json", 404, "Zeile 1: Der Artikel \"XX-9\" wurde nicht gefunden."},
+        {"a branch the user may not choose", "/api/v1/check",
+         R"([{"article": "LS-1000", "from": "12.12.2026", "to": "13.12.2026", "quantity": 1, "branch": "NORD"}])",
+         lager, "application/json", 403,
+         "Zeile 1: Die Filiale \"NORD\" steht dem Benutzer LAGER nicht zur Wahl."},
+        {"broken JSON", "/api/v1/check", "[{", s_token, "application/json", 400, nullptr},
+        {"sources neither 0 nor 1",
+         "/api/v1/orders/10173/check?sources=yes",
+         {},
+         s_token,
+         nullptr,
+         400,
+         "Ungültiger Wert \"yes\" bei sources= (erwartet 0 oder 1)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const httplib::Result got = c.type ? post(c.path, c.body, c.token, c.type) : get(c.path, c.token);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->status, c.status) << got->body;
+        const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(got->body)).object();
+        if (c.error) {
+            EXPECT_EQ(body.value(QStringLiteral("error")).toString(), QString::fromUtf8(c.error));
+        } else {
+            EXPECT_TRUE(body.contains(QStringLiteral("error"))) << got->body;
+        }
+    }
+}
+
 TEST_F(ServerApi, RefusalsCarryTheCliLineAndTheirStatus)
 {
     struct Case

@@ -104,6 +104,9 @@ MainIniSettings ReadIniSettings(const QString& iniFile, const QString& shortName
         ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordMask"), kDefaultPasswordMask);
     s.passwordSettings.shift =
         ini.readInteger(QStringLiteral("Security"), QStringLiteral("PasswordShift"), kDefaultPasswordShift);
+    s.transportLeadDays = ini.readInteger(QStringLiteral("Dispo"), QStringLiteral("TransportLeadDays"), 1);
+    if (s.transportLeadDays < 0 || s.transportLeadDays > 30)
+        s.transportLeadDays = 1;
     s.sSQLPW = DatabasePassword(ini.readString(options, QStringLiteral("DPW2")),
                                 ini.readString(options, QStringLiteral("DPW")),
                                 ini.readString(options, QStringLiteral("DatabasePW")), s.passwordSettings);

@@ -31,6 +31,9 @@ struct MainIniSettings
     QString sSQLPW; // decoded; never logged or shown
     PasswordSettings passwordSettings;
     ServerTimeouts timeouts; // [Options] DatabaseConnectTimeout, DatabaseReadTimeout, DatabaseWriteTimeout
+    // [Dispo] TransportLeadDays: the days a transport between branches needs before and after a period
+    // (where missing pieces can come from); 0 to 30, else the default of 1.
+    int transportLeadDays = 1;
     QString strUserFile; // settings file S + ".CFG" in the user root
     QString strUserDir;  // user root + S
 };

@@ -161,8 +161,13 @@ const QString kShortages = QStringLiteral("shortages");
 const QString kFree = QStringLiteral("free");
 const QString kBranchStock = QStringLiteral("branch-stock");
 const QString kOrderCheck = QStringLiteral("order-check");
-const QStringList kOrderCheckOptions{QStringLiteral("--order"), QStringLiteral("--today"),
-                                     QStringLiteral("--show"), QStringLiteral("--format")};
+const QStringList kOrderCheckOptions{QStringLiteral("--order"),   QStringLiteral("--today"),
+                                     QStringLiteral("--show"),    QStringLiteral("--format"),
+                                     QStringLiteral("--sources"), QStringLiteral("--lead-days")};
+const QString kCheckLines = QStringLiteral("check-lines");
+const QStringList kCheckLinesOptions{QStringLiteral("--lines"), QStringLiteral("--today"),
+                                     QStringLiteral("--show"), QStringLiteral("--format"),
+                                     QStringLiteral("--lead-days")};
 const QStringList kBranchStockOptions{QStringLiteral("--article"), QStringLiteral("--lfdnr"),
                                       QStringLiteral("--html"), QStringLiteral("--pdf")};
 const QStringList kNotForScans{QStringLiteral("--article"),  QStringLiteral("--lfdnr"),
@@ -176,12 +181,26 @@ qsizetype CommandIndex(const QStringList& arguments)
         if (!arguments[i].startsWith(QLatin1Char('/'))) {
             const QString& word = arguments[i];
             return word == kSearch || word == kShortages || word == kFree || word == kBranchStock ||
-                           word == kOrderCheck
+                           word == kOrderCheck || word == kCheckLines
                        ? i
                        : -1;
         }
     }
     return -1;
+}
+
+bool TakeLeadDays(const QString& value, std::optional<int>& leadDays, QString& error)
+{
+    constexpr int kMost = 30;
+    bool ok = false;
+    const int days = value.toInt(&ok);
+    if (!ok || days < 0 || days > kMost) {
+        error = Text::tr("Ungültige Zahl von Tagen \"%1\" bei %2 (erwartet 0 bis %3).")
+                    .arg(Shown(value), OptionName(QStringLiteral("--lead-days")), QString::number(kMost));
+        return false;
+    }
+    leadDays = days;
+    return true;
 }
 
 bool TakeField(const QString& value, QString& field, QString& error)
@@ -241,6 +260,7 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
     const bool free = a.command == kFree;
     const bool branchStock = a.command == kBranchStock;
     const bool orderCheck = a.command == kOrderCheck;
+    const bool checkLines = a.command == kCheckLines;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (i == commandIndex)
@@ -265,7 +285,26 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             error = Text::tr("Die Option %1 gibt es bei order-check nicht.").arg(Shown(arg));
             return std::nullopt;
         }
-        if (!orderCheck && arg == QLatin1String("--order")) {
+        if (checkLines && !kCheckLinesOptions.contains(arg)) {
+            error = Text::tr("Die Option %1 gibt es bei check-lines nicht.").arg(Shown(arg));
+            return std::nullopt;
+        }
+        if (!checkLines && arg == QLatin1String("--lines")) {
+            error = a.command.isEmpty() ? Text::tr("Unbekannte Option \"--lines\".")
+                                        : Text::tr("Die Option --lines gibt es bei %1 nicht.").arg(a.command);
+            return std::nullopt;
+        }
+        if (!orderCheck && !checkLines && arg == QLatin1String("--lead-days")) {
+            error = a.command.isEmpty()
+                        ? Text::tr("Unbekannte Option \"--lead-days\".")
+                        : Text::tr("Die Option --lead-days gibt es bei %1 nicht.").arg(a.command);
+            return std::nullopt;
+        }
+        if (orderCheck && arg == QLatin1String("--sources")) {
+            a.sources = true;
+            continue;
+        }
+        if (!orderCheck && !checkLines && arg == QLatin1String("--order")) {
             error = a.command.isEmpty() ? Text::tr("Unbekannte Option \"--order\".")
                                         : Text::tr("Die Option --order gibt es bei %1 nicht.").arg(a.command);
             return std::nullopt;
@@ -315,7 +354,14 @@ std::optional<CommandArguments> ParseCommandArguments(const QStringList& argumen
             ok = TakeOrder(value, a.order, error);
         else if (arg == QLatin1String("--limit"))
             ok = TakeLimit(value, a.limit, error);
-        else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
+        else if (arg == QLatin1String("--lead-days"))
+            ok = TakeLeadDays(value, a.leadDays, error);
+        else if (arg == QLatin1String("--lines")) {
+            ok = !value.isEmpty();
+            a.lines = value;
+            if (!ok)
+                error = Text::tr("Bei %1 fehlt der Dateiname (\"-\" für die Standardeingabe).").arg(arg);
+        } else if (branchStock && (arg == QLatin1String("--html") || arg == QLatin1String("--pdf"))) {
             (arg == QLatin1String("--html") ? a.html : a.pdf) = value;
             ok = !value.isEmpty();
             if (!ok)

@@ -19,7 +19,8 @@ struct CommandArguments
     bool version = false;
     bool help = false;
 
-    // "search", "shortages", "free", "order-check" or "branch-stock" when the first argument that is not a
+    // "search", "shortages", "free", "order-check", "check-lines" or "branch-stock" when the first argument
+    // that is not a
     // "/" option names that command; empty for the day table.
     QString command;
     std::optional<QString> text; // --text: the search text
@@ -31,6 +32,12 @@ struct CommandArguments
     int min = 1;                 // free --min: the pieces an article must have free on every day
     int order = 0;               // order-check --order: the order number (0: not given)
     int limit = 0;               // search --limit: at most this many articles (0: all)
+    QString lines;               // check-lines --lines: the file of lines, "-" (or not given) standard input
+    // check-lines: the lines themselves when the caller has them already (the service's request body).
+    std::optional<QByteArray> linesData;
+    int mostLines = 1000;        // check-lines: at most this many lines
+    bool sources = false;        // order-check --sources: where the missing pieces can come from
+    std::optional<int> leadDays; // --lead-days: the transport's days before and after the period
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

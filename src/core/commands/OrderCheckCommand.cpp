@@ -6,9 +6,13 @@
 #include "core/commands/CommandOutput.h"
 #include "core/commands/CommandText.h"
 #include "core/commands/DayTableOutput.h"
+#include "core/commands/SourcesOutput.h"
+#include "core/data/DatabaseConnection.h"
+#include "core/data/Query.h"
 #include "core/data/ShortDate.h"
 #include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
+#include "core/reports/BranchList.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -49,6 +53,8 @@ QString JsonCount(bool known, int value)
     return known ? QString::number(value) : QStringLiteral("null");
 }
 
+} // namespace
+
 // The day table's item as its json has it, and what a planner knows the movement by.
 QString CompetingJson(const std::vector<CompetingMovement>& list)
 {
@@ -73,7 +79,9 @@ QString CompetingJson(const std::vector<CompetingMovement>& list)
     return QString::fromUtf8(out + ']');
 }
 
-bool WriteJson(const OrderCheckResult& result, const QDate& today)
+namespace {
+
+bool WriteJson(const OrderCheckResult& result, const QDate& today, bool withSources)
 {
     bool ok = Print(QStringLiteral("{\n  \"order\": %1,\n  \"today\": \"%2\",\n  \"verdict\": \"%3\",\n  "
                                    "\"deliverable\": %4,\n  \"positions\": [")
@@ -91,11 +99,15 @@ bool WriteJson(const OrderCheckResult& result, const QDate& today)
                      JsonString(p.branch), JsonDate(p.from), JsonDate(p.to), JsonNumber(p.quantity)) +
             QStringLiteral("\"refused\": %1, \"short\": %2, \"counted\": %3, \"lowestFree\": %4, "
                            "\"worstDay\": %5, \"firstShortDay\": %6, \"shortDays\": %7, \"missing\": %8, "
-                           "\"competing\": %9}")
+                           "\"competing\": %9")
                 .arg(JsonBool(p.refused), JsonBool(p.missesPieces()), JsonBool(p.counted),
                      JsonFigure(days, p.lowestFree), JsonDate(p.worstDay), JsonDate(p.firstShortDay),
                      JsonCount(checked, p.shortDays), JsonFigure(checked, p.missing),
-                     CompetingJson(p.competing)));
+                     CompetingJson(p.competing)) +
+            (withSources ? QStringLiteral(", \"sources\": ") +
+                               (p.sources ? SourcesJson(*p.sources) : QStringLiteral("null"))
+                         : QString()) +
+            QLatin1Char('}'));
     }
     return ok && Print(result.positions.empty() ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n"));
 }
@@ -107,13 +119,15 @@ QString CsvFigure(bool known, double value)
 
 // One line a position, each followed by a line per competing movement: that line repeats the
 // position's key and leaves its figures empty.
-bool WriteCsv(const OrderCheckResult& result)
+bool WriteCsv(const OrderCheckResult& result, bool withSources)
 {
     bool ok =
         Print(QStringLiteral("POSNR;UNTPOSNR;ARTNR;LFDNR;FILIALE;from;to;quantity;counted;lowestFree;"
                              "worstDay;firstShortDay;shortDays;missing;line;check;movement;transportKind;"
                              "number;movementPOSNR;movementUNTPOSNR;movementFrom;movementTo;pieces;"
-                             "customer;event;venue\n"));
+                             "customer;event;venue") +
+              (withSources ? QLatin1Char(';') + kSourcesCsvHead.join(QLatin1Char(';')) : QString()) +
+              QLatin1Char('\n'));
     for (size_t i = 0; i < result.positions.size() && ok; ++i) {
         const CheckedPosition& p = result.positions[i];
         const bool checked = !p.refused;
@@ -131,6 +145,9 @@ bool WriteCsv(const OrderCheckResult& result)
              << QStringLiteral("position") << check;
         for (int k = 0; k < 11; ++k)
             line << QString();
+        if (withSources)
+            line << (p.sources ? SourcesCsvFields(*p.sources)
+                               : QStringList{QString(), QString(), QString(), QString()});
         ok = Print(line.join(QLatin1Char(';')) + QLatin1Char('\n'));
         for (size_t k = 0; k < p.competing.size() && ok; ++k) {
             const CompetingMovement& c = p.competing[k];
@@ -143,6 +160,8 @@ bool WriteCsv(const OrderCheckResult& result)
                 << ItemTimeText(c.item.dTClass_DatumVon, c.item.dTClass_ZeitVon)
                 << ItemTimeText(c.item.dTClass_DatumBis, c.item.dTClass_ZeitBis) << NumberText(c.pieces)
                 << CsvField(c.customer) << CsvField(c.event) << CsvField(c.venue);
+            if (withSources)
+                row << QString() << QString() << QString() << QString();
             ok = Print(row.join(QLatin1Char(';')) + QLatin1Char('\n'));
         }
     }
@@ -174,20 +193,34 @@ bool WriteTable(const OrderCheckResult& result)
             const CompetingMovement& c = p.competing[k];
             ok = Print(QStringLiteral("          %1\n").arg(CompetingText(c)));
         }
+        if (ok && p.sources)
+            ok = Print(SourcesTableLines(*p.sources));
     }
     return ok;
 }
 
-bool WriteResult(const QString& format, const OrderCheckResult& result, const QDate& today)
+bool WriteResult(const QString& format, const OrderCheckResult& result, const QDate& today, bool withSources)
 {
     if (format == QLatin1String("json"))
-        return WriteJson(result, today);
+        return WriteJson(result, today, withSources);
     if (format == QLatin1String("csv"))
-        return WriteCsv(result);
+        return WriteCsv(result, withSources);
     return WriteTable(result);
 }
 
 } // namespace
+
+SourcesRequest CommandSourcesRequest(const CommandArguments& arguments, const Session& session,
+                                     DatabaseConnection& connection)
+{
+    SourcesRequest request;
+    request.leadDays = arguments.leadDays.value_or(session.ini.transportLeadDays);
+    if (session.bMultiLager) {
+        Query query(&connection, QStringLiteral("qryFiliale"));
+        request.branches = FillBranchList(query, BranchListInputOf(session)).entries;
+    }
+    return request;
+}
 
 int RunOrderCheckCommand(const CommandArguments& arguments, const Session& session,
                          DatabaseConnection& connection)
@@ -197,6 +230,8 @@ int RunOrderCheckCommand(const CommandArguments& arguments, const Session& sessi
     request.bMultiLager = session.bMultiLager;
     request.bDispoCheckOhneVergangene = session.bDispoCheckOhneVergangene;
     request.options = CommandDispoOptions(arguments, connection);
+    if (arguments.sources)
+        request.sources = CommandSourcesRequest(arguments, session, connection);
     const OrderCheckResult result = CheckOrder(connection, arguments.order, request);
     switch (result.outcome) {
     case OrderCheckOutcome::Checked:
@@ -211,7 +246,8 @@ int RunOrderCheckCommand(const CommandArguments& arguments, const Session& sessi
     case OrderCheckOutcome::ServerGone:
         return 1; // the query layer's message went to stderr
     }
-    if (!WriteResult(arguments.format, result, arguments.today) || !OutputComplete(CommandOut())) {
+    if (!WriteResult(arguments.format, result, arguments.today, arguments.sources) ||
+        !OutputComplete(CommandOut())) {
         Fail(Text::tr("Die Prüfung konnte nicht vollständig ausgegeben werden."), FailKind::Incomplete);
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "core/commands/RunCommand.h"
 
 #include "core/commands/BranchStockCommand.h"
+#include "core/commands/CheckLinesCommand.h"
 #include "core/commands/CommandArguments.h"
 #include "core/commands/CommandFeedback.h"
 #include "core/commands/CommandText.h"
@@ -28,6 +29,8 @@ int RunNamedCommand(const CommandArguments& arguments, const Session& session, D
         return RunFreeCommand(arguments, session, connection);
     if (arguments.command == QLatin1String("order-check"))
         return RunOrderCheckCommand(arguments, session, connection);
+    if (arguments.command == QLatin1String("check-lines"))
+        return RunCheckLinesCommand(arguments, session, connection);
     if (arguments.command == QLatin1String("branch-stock"))
         return RunBranchStockCommand(arguments, session, connection);
     if (!arguments.command.isEmpty())

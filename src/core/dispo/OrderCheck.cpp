@@ -32,6 +32,9 @@ struct OrderPosition
 {
     CheckedPosition checked;
     bool dated = false; // both dates, the start not after the end
+    // A line not yet booked: its row joins the movements read for its article, as the database would
+    // return it once the line were written.
+    std::optional<PositionRow> lineRow;
 };
 
 // Shows everything as the feedback in force would, and notes whether an error was shown: a failed
@@ -114,44 +117,6 @@ bool ReadOrderPositions(DatabaseConnection& connection, int auftrNr, std::vector
         CloseQuery(&q);
         return false; // reported by the query layer
     }
-}
-
-// A date the loading read from NULL: the database's comparisons with it are never true.
-bool Known(const QDate& date)
-{
-    return date.isValid() && date != kZeroDate;
-}
-
-// The rows of a batch read for several periods that the statements of one period `c` would have read:
-// their conditions on dates and statuses, applied in memory (dates compared by their day, as the suite
-// stores them).
-DispoMovements MovementsOfPeriod(const DispoMovements& all, const MovementContext& c)
-{
-    const QList<int> statuses = StatusCodes(c.options);
-    const bool transports = c.options.isOn(DispoOption::Transporte);
-    const auto overlaps = [&c](const QDate& from, const QDate& to) {
-        return Known(from) && Known(to) && from <= c.to && to >= c.from;
-    };
-    DispoMovements m;
-    for (const PositionRow& row : all.positions) {
-        bool keep = false;
-        if (transports && row.isTransport())
-            keep = overlaps(row.DATVON, row.DATBIS);
-        else
-            keep =
-                (!c.bDispoCheckOhneVergangene && Known(row.DATBIS) && row.DATBIS < c.from &&
-                 row.STATUSNR == 1) ||
-                (overlaps(row.DATVON, row.DATBIS) && (statuses.isEmpty() || statuses.contains(row.STATUSNR)));
-        if (keep)
-            m.positions.push_back(row);
-    }
-    for (const RepairRow& row : all.repairs) {
-        if (Known(row.ERFDAT) && row.ERFDAT <= c.to)
-            m.repairs.push_back(row);
-    }
-    m.purchases = all.purchases;
-    m.productions = all.productions;
-    return m;
 }
 
 const PositionRow* OwnRow(const DispoMovements& m, const DispoRequest& request, int auftrNr,
@@ -317,6 +282,13 @@ GroupOutcome CheckGroup(TDM& dm, const DispoEngine& engine, const Group& group, 
     QHash<QString, size_t> byArtNr;
     for (size_t i = 0; i < articles.size(); ++i)
         byArtNr.insert(articles[i].artNr, i);
+    // The statement reads a position of an order only with its status among those shown.
+    const QList<int> statuses = StatusCodes(group.context.options);
+    for (const size_t index : group.positions) {
+        const OrderPosition& p = positions[index];
+        if (p.lineRow && (statuses.isEmpty() || statuses.contains(p.lineRow->STATUSNR)))
+            articles[byArtNr.value(p.checked.artNr)].movements.positions.push_back(*p.lineRow);
+    }
     for (const size_t index : group.positions) {
         CheckedPosition& p = positions[index].checked;
         const BatchArticle& article = articles[byArtNr.value(p.artNr)];
@@ -504,51 +476,192 @@ bool OrderCheckResult::covered() const
     return verdict() == OrderVerdict::Deliverable;
 }
 
-OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const OrderCheckRequest& request)
+namespace {
+
+struct CheckRun
 {
     OrderCheckResult result;
-    result.auftrNr = auftrNr;
-    ErrorWatch watch(Feedback());
-    const ThreadFeedbackScope scope(&watch);
-    const auto failed = [&] {
-        return NoAnswer(std::move(result), connection.isConnected() ? OrderCheckOutcome::StatementFailed
-                                                                    : OrderCheckOutcome::ServerGone);
-    };
-    try {
-        result.options = request.options ? *request.options : InstallationDispoOptions(connection);
-    } catch (const SilentAbort&) {
-        return failed(); // reported by the query layer
-    }
     MovementContext base;
-    base.options = result.options;
-    base.mietVerkauf = result.options.isOn(DispoOption::MietVerkauf);
+};
+
+// The options and the context shared by every position; an outcome when there is nothing to check.
+std::optional<OrderCheckOutcome> Prepare(DatabaseConnection& connection, const OrderCheckRequest& request,
+                                         CheckRun& run)
+{
+    try {
+        run.result.options = request.options ? *request.options : InstallationDispoOptions(connection);
+    } catch (const SilentAbort&) {
+        return OrderCheckOutcome::StatementFailed; // reported by the query layer
+    }
+    MovementContext& base = run.base;
+    base.options = run.result.options;
+    base.mietVerkauf = run.result.options.isOn(DispoOption::MietVerkauf);
     base.bMultiLager = request.bMultiLager;
     base.bDispoCheckOhneVergangene = request.bDispoCheckOhneVergangene;
     base.sRepaZeitVon = request.sRepaZeitVon;
     base.sRepaZeitBis = request.sRepaZeitBis;
     if (!AnyKindSelected(base))
-        return NoAnswer(std::move(result), OrderCheckOutcome::NoKindSelected);
+        return OrderCheckOutcome::NoKindSelected;
+    return std::nullopt;
+}
+
+// The branch codes of the positions as the branch table spells them, so that the user's branch list
+// (read from that table) names the same branch by the same text. A code the table lacks stays as it is.
+bool BranchesAsStored(DatabaseConnection& connection, const std::vector<OrderPosition>& positions,
+                      QHash<QString, QString>& stored)
+{
+    QStringList codes;
+    std::vector<QStringList> statements;
+    for (const OrderPosition& p : positions) {
+        const QString& branch = p.checked.branch;
+        if (p.checked.missesPieces() && !branch.isEmpty() && !codes.contains(branch)) {
+            codes << branch;
+            statements.push_back(StoredKeyStatements(QString(), branch).back());
+        }
+    }
+    try {
+        const FetchAhead ahead(&connection, statements);
+        for (const QString& code : codes)
+            stored.insert(code, StoredBranchCode(connection, code).value_or(code));
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    return true;
+}
+
+bool AddSources(DatabaseConnection& connection, const CheckRun& run, const OrderCheckRequest& request,
+                std::vector<OrderPosition>& positions)
+{
+    QHash<QString, QString> stored;
+    if (run.base.bMultiLager && !BranchesAsStored(connection, positions, stored))
+        return false;
+    std::vector<SourceAsk> asks;
+    std::vector<size_t> asked;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const CheckedPosition& p = positions[i].checked;
+        if (!p.missesPieces() || p.days == 0)
+            continue;
+        asks.push_back({p.artNr, stored.value(p.branch, p.branch), p.from, p.to, p.firstShortDay, p.missing});
+        asked.push_back(i);
+    }
+    SourcesRequest sourcesRequest = *request.sources;
+    for (const OrderPosition& p : positions) {
+        if (p.lineRow)
+            sourcesRequest.notBooked.emplace_back(p.checked.artNr, *p.lineRow);
+    }
+    std::vector<PieceSources> sources;
+    if (FindSources(connection, run.base, request.today, sourcesRequest, asks, sources) !=
+        SourcesOutcome::Found)
+        return false;
+    for (size_t k = 0; k < asked.size(); ++k)
+        positions[asked[k]].checked.sources = std::move(sources[k]);
+    return true;
+}
+
+// Checks the positions read or made for `auftrNr` (0 for lines not yet booked).
+OrderCheckResult CheckPositions(DatabaseConnection& connection, CheckRun&& run,
+                                const OrderCheckRequest& request, std::vector<OrderPosition>& positions,
+                                ErrorWatch& watch)
+{
+    OrderCheckResult& result = run.result;
+    const auto failed = [&] {
+        return NoAnswer(std::move(result), connection.isConnected() ? OrderCheckOutcome::StatementFailed
+                                                                    : OrderCheckOutcome::ServerGone);
+    };
+    if (!MarkRefused(connection, positions))
+        return failed();
+
+    TDM dm(&connection);
+    const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
+    for (const auto& [branch, group] : GroupByBranch(positions, run.base)) {
+        if (CheckGroup(dm, *engine, group, result.auftrNr, request.today, positions) ==
+            GroupOutcome::ServerGone)
+            return NoAnswer(std::move(result), OrderCheckOutcome::ServerGone);
+    }
+    if (watch.errorShown() || !NameCompeting(connection, positions))
+        return failed();
+    if (request.sources && (!AddSources(connection, run, request, positions) || watch.errorShown()))
+        return failed();
+    for (OrderPosition& p : positions)
+        result.positions.push_back(std::move(p.checked));
+    return std::move(result);
+}
+
+PositionRow LineRow(const CheckLine& line)
+{
+    PositionRow row;
+    row.AUFTRNR = 0;
+    row.POSNR = line.line;
+    row.UNTPOSNR = 0;
+    row.LFDNR = line.lfdNr;
+    row.AUFTRMENGE = line.quantity;
+    row.STATUSNR = kFirmOrderStatus;
+    row.FILIALE = line.branch;
+    row.DATVON = line.from;
+    row.DATBIS = line.to;
+    row.ZEITVON = line.timeFrom;
+    row.ZEITBIS = line.timeTo;
+    row.KENNZMIETEVERKAUF = 1; // rental, as every statement reads it
+    return row;
+}
+
+} // namespace
+
+OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const OrderCheckRequest& request)
+{
+    CheckRun run;
+    run.result.auftrNr = auftrNr;
+    ErrorWatch watch(Feedback());
+    const ThreadFeedbackScope scope(&watch);
+    const auto failed = [&] {
+        return NoAnswer(std::move(run.result), connection.isConnected() ? OrderCheckOutcome::StatementFailed
+                                                                        : OrderCheckOutcome::ServerGone);
+    };
+    if (const std::optional<OrderCheckOutcome> stop = Prepare(connection, request, run))
+        return *stop == OrderCheckOutcome::StatementFailed ? failed()
+                                                           : NoAnswer(std::move(run.result), *stop);
 
     std::vector<OrderPosition> positions;
     bool found = false;
     if (!ReadOrderPositions(connection, auftrNr, positions, found))
         return failed();
     if (!found)
-        return NoAnswer(std::move(result), OrderCheckOutcome::UnknownOrder);
-    if (!MarkRefused(connection, positions))
-        return failed();
+        return NoAnswer(std::move(run.result), OrderCheckOutcome::UnknownOrder);
+    return CheckPositions(connection, std::move(run), request, positions, watch);
+}
 
-    TDM dm(&connection);
-    const std::unique_ptr<DispoEngine> engine = MakeProductionEngine();
-    for (const auto& [branch, group] : GroupByBranch(positions, base)) {
-        if (CheckGroup(dm, *engine, group, auftrNr, request.today, positions) == GroupOutcome::ServerGone)
-            return NoAnswer(std::move(result), OrderCheckOutcome::ServerGone);
+OrderCheckResult CheckLines(DatabaseConnection& connection, const std::vector<CheckLine>& lines,
+                            const OrderCheckRequest& request)
+{
+    CheckRun run;
+    run.result.auftrNr = 0;
+    ErrorWatch watch(Feedback());
+    const ThreadFeedbackScope scope(&watch);
+    if (const std::optional<OrderCheckOutcome> stop = Prepare(connection, request, run))
+        return NoAnswer(std::move(run.result),
+                        *stop == OrderCheckOutcome::StatementFailed && !connection.isConnected()
+                            ? OrderCheckOutcome::ServerGone
+                            : *stop);
+    std::vector<OrderPosition> positions;
+    for (const CheckLine& line : lines) {
+        OrderPosition p;
+        CheckedPosition& c = p.checked;
+        c.line = line.line;
+        c.posNr = line.line;
+        c.artNr = line.artNr;
+        c.lfdNr = line.lfdNr;
+        c.branch = line.branch;
+        c.from = line.from;
+        c.to = line.to;
+        c.timeFrom = line.timeFrom;
+        c.timeTo = line.timeTo;
+        c.statusNr = kFirmOrderStatus;
+        c.quantity = line.quantity;
+        p.dated = c.from.isValid() && c.to.isValid() && c.from <= c.to;
+        p.lineRow = LineRow(line);
+        positions.push_back(std::move(p));
     }
-    if (watch.errorShown() || !NameCompeting(connection, positions))
-        return failed();
-    for (OrderPosition& p : positions)
-        result.positions.push_back(std::move(p.checked));
-    return result;
+    return CheckPositions(connection, std::move(run), request, positions, watch);
 }
 
 QString UnknownOrderMessage(int auftrNr)

@@ -2,6 +2,7 @@
 
 #include "core/app/DispoOptions.h"
 #include "core/dispo/DayTable.h"
+#include "core/dispo/PieceSources.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,8 @@ struct OrderCheckRequest
     std::optional<DispoOptions> options;
     QString sRepaZeitVon = QStringLiteral("00:00:00");
     QString sRepaZeitBis = QStringLiteral("23:59:00");
+    // With it, each position that misses pieces gets the other branches' pieces and what is left to hire.
+    std::optional<SourcesRequest> sources;
 };
 
 // What else takes pieces of the article on a position's worst day, in the words a planner searches by.
@@ -87,6 +90,10 @@ struct CheckedPosition
     int shortDays = 0;     // days below 0 (or no number)
     double missing = 0;    // the pieces missing on the worst day, the ordered quantity at most
     std::vector<CompetingMovement> competing; // what else takes pieces of the article on the worst day
+    int line = 0; // the line's number in a check of lines; 0 for an order's position
+    // Where the missing pieces can come from: only when asked for, and only for a position that misses
+    // pieces over a period.
+    std::optional<PieceSources> sources;
 
     // Pieces are missing (a quantity that is no number counts as missing). A day below 0 alone is no
     // shortage of the position: one of 0 pieces misses nothing on an overbooked article.
@@ -126,6 +133,30 @@ struct OrderCheckResult
 // Positions of chapters from 9000 up (packing and freight) and positions without an article are not
 // checked, as the day table never reads them.
 OrderCheckResult CheckOrder(DatabaseConnection& connection, int auftrNr, const OrderCheckRequest& request);
+
+// A line of a request not yet booked: checked as a position of one order with the status of a firm order
+// (2, "Auftrag"), so that lines of the same article add up where they overlap, as the order would.
+struct CheckLine
+{
+    int line = 0;  // its number in the request, from 1
+    QString artNr; // as the database spells it
+    int lfdNr = 0;
+    QString branch; // as the database spells it (the table is that branch's only in multi-warehouse
+                    // installations)
+    QDate from;
+    QDate to;
+    QString timeFrom; // "hh:nn", empty for the whole day
+    QString timeTo;
+    double quantity = 0;
+};
+
+inline constexpr int kFirmOrderStatus = 2;
+
+// The lines as positions of an order that is not in the database: nothing is written, the lines' rows
+// join the movements read for their articles. The result's positions are the lines, in their order,
+// POSNR being the line's number; a refused article is marked as in the order check.
+OrderCheckResult CheckLines(DatabaseConnection& connection, const std::vector<CheckLine>& lines,
+                            const OrderCheckRequest& request);
 
 // "Der Auftrag 4711 wurde nicht gefunden."
 QString UnknownOrderMessage(int auftrNr);

@@ -203,20 +203,10 @@ void ReadStock(Query& query, const MovementContext& c, Batch& batch)
     }
 }
 
-void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
+// Purchases and production, each when its sum row is on. As in the single loading, an error from here
+// on ends the loading with the rows read so far.
+void ReadSupplies(TDM& dm, const MovementContext& c, Batch& batch)
 {
-    std::vector<QStringList> statements{StockStatement(c)};
-    for (QStringList& statement : MovementSetStatements(c))
-        statements.push_back(std::move(statement));
-    const FetchAhead ahead(dm.connection(), statements);
-    ReadStock(*dm.QryHelp, c, batch);
-    if (!OpenStep(*dm.qryDAuftr, PositionStatement(c), "MAufPo-Abfragefehler:",
-                  Split(*dm.qryDAuftr, batch, &DispoMovements::positions, EachPositionRow)))
-        batch.clear(&DispoMovements::positions);
-    if (!OpenStep(*dm.qryDRepar, RepairStatement(c), "Repa-Abfragefehler:",
-                  Split(*dm.qryDRepar, batch, &DispoMovements::repairs, EachRepairRow)))
-        batch.clear(&DispoMovements::repairs);
-    // As in the single loading, an error from here on ends the loading with the rows read so far.
     try {
         if (c.options.isOn(DispoOption::SummenBestellungen)) {
             std::vector<PurchaseRow> purchases;
@@ -248,6 +238,22 @@ void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
     } catch (const SilentAbort&) {
         // Reported where it happened.
     }
+}
+
+void LoadBatch(TDM& dm, const MovementContext& c, Batch& batch)
+{
+    std::vector<QStringList> statements{StockStatement(c)};
+    for (QStringList& statement : MovementSetStatements(c))
+        statements.push_back(std::move(statement));
+    const FetchAhead ahead(dm.connection(), statements);
+    ReadStock(*dm.QryHelp, c, batch);
+    if (!OpenStep(*dm.qryDAuftr, PositionStatement(c), "MAufPo-Abfragefehler:",
+                  Split(*dm.qryDAuftr, batch, &DispoMovements::positions, EachPositionRow)))
+        batch.clear(&DispoMovements::positions);
+    if (!OpenStep(*dm.qryDRepar, RepairStatement(c), "Repa-Abfragefehler:",
+                  Split(*dm.qryDRepar, batch, &DispoMovements::repairs, EachRepairRow)))
+        batch.clear(&DispoMovements::repairs);
+    ReadSupplies(dm, c, batch);
     EndScanIfServerGone(*dm.qryBestPo);
 }
 
@@ -271,7 +277,45 @@ bool ReadArticleList(DatabaseConnection& connection, const QStringList& group,
     }
 }
 
+// A date the loading read from NULL: the database's comparisons with it are never true.
+bool Known(const QDate& date)
+{
+    return date.isValid() && date != kZeroDate;
+}
+
 } // namespace
+
+// The rows of a batch read for several periods that the statements of one period `c` would have read:
+// their conditions on dates and statuses, applied in memory (dates compared by their day, as the suite
+// stores them).
+DispoMovements MovementsOfPeriod(const DispoMovements& all, const MovementContext& c)
+{
+    const QList<int> statuses = StatusCodes(c.options);
+    const bool transports = c.options.isOn(DispoOption::Transporte);
+    const auto overlaps = [&c](const QDate& from, const QDate& to) {
+        return Known(from) && Known(to) && from <= c.to && to >= c.from;
+    };
+    DispoMovements m;
+    for (const PositionRow& row : all.positions) {
+        bool keep = false;
+        if (transports && row.isTransport())
+            keep = overlaps(row.DATVON, row.DATBIS);
+        else
+            keep =
+                (!c.bDispoCheckOhneVergangene && Known(row.DATBIS) && row.DATBIS < c.from &&
+                 row.STATUSNR == 1) ||
+                (overlaps(row.DATVON, row.DATBIS) && (statuses.isEmpty() || statuses.contains(row.STATUSNR)));
+        if (keep)
+            m.positions.push_back(row);
+    }
+    for (const RepairRow& row : all.repairs) {
+        if (Known(row.ERFDAT) && row.ERFDAT <= c.to)
+            m.repairs.push_back(row);
+    }
+    m.purchases = all.purchases;
+    m.productions = all.productions;
+    return m;
+}
 
 bool LoadArticleBatch(TDM& dm, const MovementContext& context, std::vector<BatchArticle>& articles)
 {
@@ -287,6 +331,28 @@ bool LoadArticleBatch(TDM& dm, const MovementContext& context, std::vector<Batch
     articles.clear();
     for (size_t i = 0; i < batch.articles().size(); ++i)
         articles.push_back({batch.articles()[i].artNr, std::move(batch.movements(i)), batch.stock(i)});
+    return true;
+}
+
+bool LoadArticleSupplies(TDM& dm, const MovementContext& context, std::vector<BatchArticle>& articles)
+{
+    MovementContext c = context;
+    c.options.set(DispoOption::SummenBestellungen, true);
+    c.options.set(DispoOption::SummenFertigung, true);
+    std::vector<ListedArticle> listed;
+    for (const QString& artNr : c.articles)
+        listed.push_back({artNr, QString()});
+    Batch batch(std::move(listed));
+    try {
+        const FetchAhead ahead(dm.connection(), {PurchaseStatement(c), ProductionStatement(c)});
+        ReadSupplies(dm, c, batch);
+        EndScanIfServerGone(*dm.qryBestPo);
+    } catch (const ServerGone&) {
+        return false;
+    }
+    articles.clear();
+    for (size_t i = 0; i < batch.articles().size(); ++i)
+        articles.push_back({batch.articles()[i].artNr, std::move(batch.movements(i)), std::nullopt});
     return true;
 }
 

@@ -73,5 +73,13 @@ struct BatchArticle
 };
 bool LoadArticleBatch(TDM& dm, const MovementContext& context, std::vector<BatchArticle>& articles);
 
+// The open purchases and production orders of every article of `context.articles`, read with one statement
+// each whatever the display options say (the stock is left out). False when the server was lost.
+bool LoadArticleSupplies(TDM& dm, const MovementContext& context, std::vector<BatchArticle>& articles);
+
+// The rows of a batch read for several periods that the statements of one period `c` would have read:
+// their conditions on dates and statuses, applied in memory.
+DispoMovements MovementsOfPeriod(const DispoMovements& all, const MovementContext& c);
+
 ArticleShortage SummarizeDays(const QString& artNr, const QString& typeText,
                               const std::vector<TATDispo>& days);

@@ -6,7 +6,7 @@ const $ = (id) => document.getElementById(id);
 let token = sessionStorage.getItem('vmdispoToken') || '';
 
 // The answers on screen, drawn again in a new language; each belongs to the request that brought it.
-let shown = { table: null, shortages: null, free: null, order: null };
+let shown = { table: null, shortages: null, free: null, order: null, request: null };
 let pickedDay = ''; // the day whose movements are open, kept over a change of language
 
 // The page's texts and date forms come from the service, in the language chosen here or, before a choice,
@@ -215,14 +215,16 @@ async function api(path, options = {}) {
 // latest's is dropped, however late it comes.
 const running = new Map(); // question -> { controller }
 
-async function latest(question, path) {
+async function latest(question, request) {
   const old = running.get(question);
   if (old) old.controller.abort();
   const mine = { controller: new AbortController() };
   running.set(question, mine);
   showProgress();
+  const { path, method, body: sent } = typeof request === 'string' ? { path: request } : request;
   try {
-    const body = await api(path, { signal: mine.controller.signal });
+    const body = await api(path, method ? { signal: mine.controller.signal, method, body: sent,
+      headers: { 'Content-Type': 'application/json' } } : { signal: mine.controller.signal });
     return running.get(question) === mine ? body : null;
   } catch (e) {
     if (running.get(question) !== mine || e.name === 'AbortError') return null;
@@ -267,14 +269,16 @@ function showLogin(message) {
 
 // A new login starts empty: nothing of the previous user's questions stays on screen.
 function clearAnswers() {
-  shown = { table: null, shortages: null, free: null, order: null };
+  shown = { table: null, shortages: null, free: null, order: null, request: null };
+  requestLines = [];
+  $('requestLines').replaceChildren();
   pickedDay = '';
   $('search').value = '';
   closeHits();
   $('hitsNote').textContent = '';
   $('order').value = '';
-  for (const id of ['gridCard', 'shortageCard', 'freeCard', 'orderCard']) $(id).hidden = true;
-  for (const id of ['message', 'freeMessage', 'orderMessage']) say(id, '');
+  for (const id of ['gridCard', 'shortageCard', 'freeCard', 'orderCard', 'requestCard']) $(id).hidden = true;
+  for (const id of ['message', 'freeMessage', 'orderMessage', 'requestMessage']) say(id, '');
   $('grid').replaceChildren();
   $('why').replaceChildren();
 }
@@ -507,6 +511,8 @@ function redrawAll() {
   if (shown.shortages) drawShortages(shown.shortages);
   if (shown.free) drawFree(shown.free);
   if (shown.order) drawOrder(shown.order);
+  drawRequestLines();
+  if (shown.request) drawRequest(shown.request);
 }
 
 function periodText(from, to) {
@@ -857,6 +863,118 @@ $('orderForm').addEventListener('submit', async (e) => {
     shown.order = null;
     $('orderCard').hidden = true;
     say('orderMessage', err.message);
+  }
+});
+
+// --- A request not yet booked ---------------------------------------------------------------------------------
+
+// The lines of the request: the article of the search field and a quantity each; period and branch are the
+// fields above, the same for all.
+let requestLines = [];
+
+const REQUEST_VERDICTS = { deliverable: N('Anfrage: lieferbar'), notDeliverable: N('Anfrage: nicht lieferbar'),
+  notFullyChecked: N('Anfrage: nicht vollständig prüfbar') };
+
+function drawRequestLines() {
+  $('requestLines').replaceChildren(...requestLines.map((line, index) => {
+    const item = el('li');
+    const remove = el('button', t('Entfernen'), 'secondary');
+    remove.type = 'button';
+    remove.setAttribute('aria-label', t('%1 entfernen', line.article));
+    remove.addEventListener('click', () => {
+      requestLines.splice(index, 1);
+      drawRequestLines();
+      $(requestLines.length ? 'checkRequest' : 'search').focus();
+    });
+    item.append(el('b', line.article), el('span', pieces(line.quantity), 'pieces'), remove);
+    return item;
+  }));
+}
+
+$('requestForm').addEventListener('submit', (e) => {
+  e.preventDefault();
+  const article = $('search').value.trim();
+  if (!article) {
+    say('requestMessage', t('Bitte zuerst einen Artikel wählen.'));
+    $('search').focus();
+    return;
+  }
+  const text = $('quantity').value.trim().replace(',', '.');
+  if (!/^\d{1,9}(\.\d{1,3})?$/.test(text)) {
+    say('requestMessage', t('Bitte bei „Menge“ eine Zahl ab 0 eingeben.'));
+    $('quantity').focus();
+    return;
+  }
+  requestLines.push({ article, quantity: Number(text) });
+  say('requestMessage', '');
+  drawRequestLines();
+  $('quantity').value = '1';
+  $('search').value = '';
+  $('search').focus();
+});
+
+function sourcesText(s) {
+  const lines = [];
+  lines.push(t('Andere Filialen: %1', s.branches.length
+    ? s.branches.map((b) => t('%1: %2 frei', b.branch, figure(b.pieces))).join(', ') : t('keine')));
+  lines.push(t('Vorschlag: %1 · fremd anzumieten: %2', s.suggestion.length
+    ? s.suggestion.map((g) => `${g.branch} ${figure(g.pieces)}`).join(', ') : t('keine'), figure(s.subHire)));
+  for (const i of s.incoming) {
+    const kind = i.kind === 'purchase' ? t('Bestellung') : t('Fertigung');
+    lines.push(t('Zugang: %1', t('%1 %2 ab %3: %4', kind, i.number, dateText(i.day), pieces(i.pieces))));
+  }
+  return lines;
+}
+
+function checkedLineEntry(l) {
+  const item = el('li', undefined, 'position');
+  if (l.short) item.classList.add('short');
+  const head = el('div', undefined, 'what');
+  head.append(el('span', String(l.line), 'pos'), articleButton(l.article, l.from, l.to, l.branch),
+    el('span', pieces(l.quantity), 'pieces'));
+  item.append(head);
+  const facts = [periodText(l.from, l.to)];
+  if (l.branch) facts.push(t('Filiale %1', l.branch));
+  item.append(el('div', facts.join(' · '), 'when'));
+  item.append(el('div', l.short
+    ? t('es fehlen %1 – am %2 bleiben %3', pieces(l.missing), dateText(l.worstDay), figure(l.lowestFree))
+    : t('lieferbar – am %1 bleiben %2 frei', dateText(l.worstDay), figure(l.lowestFree)), 'verdict'));
+  if (l.sources) {
+    for (const line of sourcesText(l.sources)) item.append(el('div', line, 'sources'));
+  }
+  return item;
+}
+
+function drawRequest(body) {
+  shown.request = body;
+  $('requestCard').hidden = false;
+  $('requestCard').classList.remove('stale');
+  $('requestTitle').textContent = t(REQUEST_VERDICTS[body.verdict] || REQUEST_VERDICTS.notFullyChecked);
+  $('requestTitle').className = body.verdict;
+  $('checkedLines').replaceChildren(...body.lines.map(checkedLineEntry));
+}
+
+$('checkRequest').addEventListener('click', async () => {
+  if (!requestLines.length) {
+    say('requestMessage', t('Noch keine Zeilen: Artikel suchen, Menge eingeben, „Zur Anfrage“.'));
+    $('search').focus();
+    return;
+  }
+  const p = readPeriod('requestMessage');
+  if (!p) return;
+  const lines = requestLines.map((l) => ({ article: l.article, from: p.get('from'), to: p.get('to'),
+    quantity: l.quantity, branch: p.get('branch') || '' }));
+  $('requestCard').classList.add('stale');
+  say('requestMessage', t('Anfrage wird geprüft …'), 'busy');
+  try {
+    const body = await latest('request', { path: '/api/v1/check', method: 'POST', body: JSON.stringify(lines) });
+    if (!body) return;
+    say('requestMessage', '');
+    drawRequest(body);
+  } catch (err) {
+    shown.request = null;
+    $('requestCard').hidden = true;
+    say('requestMessage', err.message);
   }
 });
 

@@ -78,6 +78,12 @@ TEST(ParseCommandArguments, MessagesNameTheOptionAsTheDoorSpellsIt)
         {{"search"},
          "Bei search fehlt --text (\"%\" findet alle Artikel).",
          "Bei search fehlt text= (\"%\" findet alle Artikel)."},
+        {{"check-lines", "--lead-days", "31"},
+         "Ungültige Zahl von Tagen \"31\" bei --lead-days (erwartet 0 bis 30).",
+         "Ungültige Zahl von Tagen \"31\" bei lead-days= (erwartet 0 bis 30)."},
+        {{"order-check", "--order", "1", "--lead-days", "-1"},
+         "Ungültige Zahl von Tagen \"-1\" bei --lead-days (erwartet 0 bis 30).",
+         "Ungültige Zahl von Tagen \"-1\" bei lead-days= (erwartet 0 bis 30)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
@@ -88,8 +94,39 @@ TEST(ParseCommandArguments, MessagesNameTheOptionAsTheDoorSpellsIt)
         EXPECT_FALSE(ParseCommandArguments(c.arguments, today, error).has_value());
         EXPECT_EQ(error, QString::fromUtf8(c.service));
     }
-    // The forms are read alike on either door.
     QString error;
+    // The options of the check of lines and of the sources belong to their commands only.
+    const struct
+    {
+        QStringList arguments;
+        const char* refusal; // none: taken
+    } owned[] = {
+        {{"check-lines", "--lines", "-", "--lead-days", "0", "--show", "Auftr"}, nullptr},
+        {{"order-check", "--order", "7", "--sources", "--lead-days", "30"}, nullptr},
+        {{"check-lines", "--order", "7"}, "Die Option --order gibt es bei check-lines nicht."},
+        {{"check-lines", "--sources"}, "Die Option --sources gibt es bei check-lines nicht."},
+        {{"check-lines", "--article", "A"}, "Die Option --article gibt es bei check-lines nicht."},
+        {{"free", "--lines", "x"}, "Die Option --lines gibt es bei free nicht."},
+        {{"shortages", "--lead-days", "1"}, "Die Option --lead-days gibt es bei shortages nicht."},
+        {{"--article", "A", "--lines", "x"}, "Unbekannte Option \"--lines\"."},
+        {{"check-lines", "--lines", ""}, "Bei --lines fehlt der Dateiname (\"-\" für die Standardeingabe)."},
+    };
+    for (const auto& c : owned) {
+        QString refusal;
+        const std::optional<CommandArguments> parsed = ParseCommandArguments(c.arguments, today, refusal);
+        EXPECT_EQ(parsed.has_value(), c.refusal == nullptr)
+            << c.arguments.join(QLatin1Char(' ')).toStdString();
+        if (c.refusal) {
+            EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
+        }
+    }
+    const std::optional<CommandArguments> sources =
+        ParseCommandArguments({"order-check", "--order", "7", "--sources", "--lead-days", "3"}, today, error);
+    ASSERT_TRUE(sources);
+    EXPECT_TRUE(sources->sources);
+    EXPECT_EQ(sources->leadDays, 3);
+
+    // The forms are read alike on either door.
     const std::optional<CommandArguments> a = ParseCommandArguments(
         {"--article", "A", "--from", "2026-12-01", "--to", "31/12/2026", "--today", "12-12-2026"}, today,
         error);

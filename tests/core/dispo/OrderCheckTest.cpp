@@ -7,6 +7,8 @@
 #include "core/data/SqliteTextComparison.h"
 #include "core/dispo/OrderCheckOracle.h"
 #include "core/dispo/OrderCheckTexts.h"
+#include "core/dispo/SourcesOracle.h"
+#include "core/dispo/StoredKeys.h"
 #include "support/Dice.h"
 #include "support/RecordingFeedback.h"
 #include "support/SqliteSuite.h"
@@ -504,6 +506,242 @@ TEST_F(OrderCheckTest, UnknownOrderNoKindAndFailedStatementGiveNoAnswer)
     ASSERT_FALSE(m_feedback.messages.empty());
     EXPECT_TRUE(m_feedback.messages.back().text.contains(QStringLiteral("Repa-Abfragefehler:")))
         << m_feedback.messages.back().text.toStdString();
+}
+
+// Where the missing pieces of a short position can come from: every other branch with the lowest figure of
+// its own day table over the position's period widened by the lead time, whatever the other positions,
+// look-alike numbers and transports between the branches.
+TEST_F(OrderCheckTest, SourcesAreTheOtherBranchesOwnDayTables)
+{
+    const QStringList branches{QStringLiteral("*"), QStringLiteral("ZENT"), QStringLiteral("NORD"),
+                               QStringLiteral("SUED"), QString()};
+    SourcesTally tally;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        DatabaseConnection connection(QStringLiteral("sourcesTest"));
+        ASSERT_TRUE(OpenSuiteFile(connection,
+                                  writeDatabase(QStringLiteral("sources%1").arg(seed), RandomRows(seed))));
+        for (const CheckSetup& setup : kSetups) {
+            if (!setup.multiWarehouse && seed > 2)
+                continue; // one warehouse: nothing to take from, everything to hire
+            const int lead = static_cast<int>(seed % 3) * 2 - (seed % 3 == 2 ? 1 : 0); // 0, 2, 3
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << setup.name << ", lead " << lead);
+            const MovementContext c = ContextOf(setup);
+            OrderCheckRequest request = RequestOf(c);
+            request.sources = SourcesRequest{lead, branches, {}};
+            for (int order = kFirstOrder; order < kFirstOrder + kOrders; ++order) {
+                SCOPED_TRACE(order);
+                const OrderCheckResult got = CheckOrder(connection, order, request);
+                ExpectSourcesAsOwnDayTables(
+                    connection, c, kToday, lead, branches, got, [](const QString& b) { return b; }, tally);
+                // Asking for the sources changes nothing else.
+                OrderCheckRequest without = request;
+                without.sources.reset();
+                const OrderCheckResult plain = CheckOrder(connection, order, without);
+                ASSERT_EQ(plain.positions.size(), got.positions.size());
+                for (size_t i = 0; i < got.positions.size(); ++i) {
+                    EXPECT_EQ(plain.positions[i].lowestFree, got.positions[i].lowestFree);
+                    EXPECT_EQ(plain.positions[i].missing, got.positions[i].missing);
+                    EXPECT_FALSE(plain.positions[i].sources);
+                }
+            }
+        }
+    }
+    EXPECT_GT(tally.withSources, 0);
+    EXPECT_GT(tally.branchFigures, 0);
+    EXPECT_GT(tally.givingBranches, 0);
+    EXPECT_GT(tally.subHired, 0);
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
+// Lines not yet booked are answered as the order check answers the same lines written as one firm order:
+// the same figures, the same competing pieces, the same sources. Lines of one article add up where they
+// overlap, in their own branch only.
+TEST_F(OrderCheckTest, LinesAnswerAsTheSameLinesWrittenAsAFirmOrder)
+{
+    const QStringList branches{QStringLiteral("ZENT"), QStringLiteral("NORD"), QStringLiteral("SUED")};
+    const char* const times[] = {"", "08:00", "12:30", "23:30"};
+    int shortLines = 0, countedLines = 0, notCountedLines = 0;
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        const QStringList rows = RandomRows(seed);
+        DatabaseConnection connection(QStringLiteral("linesTest"));
+        ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(QStringLiteral("lines%1").arg(seed), rows)));
+        // Lines on the stored spellings (what the front ends hand over), often of one article and branch.
+        OrderDice d(seed * 7919u);
+        std::vector<CheckLine> lines;
+        QStringList written = rows;
+        for (int n = 1; n <= d.between(3, 12); ++n) {
+            QString article = kArticles[d.between(0, int(kArticles.size()) - 1)];
+            if (article.contains(QLatin1Char('\'')))
+                article = QStringLiteral("C-1");
+            CheckLine line;
+            line.line = n;
+            line.artNr = StoredArticleNumber(connection, article).value_or(article);
+            line.branch = QLatin1String(kBranches[d.between(0, 1)]);
+            line.from = kFrom.addDays(d.between(-10, 30));
+            line.to = line.from.addDays(d.between(0, 8));
+            line.timeFrom = QLatin1String(d.pick(times));
+            line.timeTo = QLatin1String(d.pick(times));
+            line.quantity = d.between(0, 6);
+            lines.push_back(line);
+            written << QStringLiteral("insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, LFDNR, STATUSNR, "
+                                      "KENNZMIETEVERKAUF, "
+                                      "FILIALE, PRIO, SONDERSTATUS, DATVON, ZEITVON, DATBIS, ZEITBIS, "
+                                      "AUFTRMENGE, FREMDMENGE, "
+                                      "TransferMenge, RESERVEMENGE, AKTAUSGMENGE, BISHRUECKMENGE, KENNZ3) "
+                                      "values (9999, %1, 0, "
+                                      "%2, 0, 2, 1, '%3', 0, 0, '%4', %5, '%6', %7, %8, 0, 0, 0, 0, 0, 0)")
+                           .arg(n)
+                           .arg(Quoted(line.artNr), line.branch, line.from.toString(Qt::ISODate),
+                                line.timeFrom.isEmpty() ? QStringLiteral("NULL") : Quoted(line.timeFrom),
+                                line.to.toString(Qt::ISODate),
+                                line.timeTo.isEmpty() ? QStringLiteral("NULL") : Quoted(line.timeTo))
+                           .arg(line.quantity);
+        }
+        DatabaseConnection booked(QStringLiteral("linesBooked"));
+        ASSERT_TRUE(OpenSuiteFile(booked, writeDatabase(QStringLiteral("booked%1").arg(seed), written)));
+        for (const CheckSetup& setup : kSetups) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << setup.name);
+            OrderCheckRequest request = RequestOf(ContextOf(setup));
+            request.sources = SourcesRequest{1, branches, {}};
+            const OrderCheckResult asLines = CheckLines(connection, lines, request);
+            const OrderCheckResult asOrder = CheckOrder(booked, 9999, request);
+            ASSERT_EQ(asLines.outcome, OrderCheckOutcome::Checked);
+            ASSERT_EQ(asOrder.outcome, OrderCheckOutcome::Checked);
+            EXPECT_EQ(asLines.verdict(), asOrder.verdict());
+            ASSERT_EQ(asLines.positions.size(), asOrder.positions.size());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const CheckedPosition& l = asLines.positions[i];
+                const CheckedPosition& o = asOrder.positions[i];
+                SCOPED_TRACE(testing::Message() << "line " << l.line << " " << l.artNr.toStdString() << " "
+                                                << l.branch.toStdString());
+                EXPECT_EQ(l.line, static_cast<int>(i + 1));
+                EXPECT_EQ(l.refused, o.refused);
+                EXPECT_EQ(l.counted, o.counted);
+                EXPECT_EQ(l.days, o.days);
+                EXPECT_EQ(l.lowestFree, o.lowestFree);
+                EXPECT_EQ(l.worstDay, o.worstDay);
+                EXPECT_EQ(l.firstShortDay, o.firstShortDay);
+                EXPECT_EQ(l.shortDays, o.shortDays);
+                EXPECT_EQ(l.missing, o.missing);
+                // The same competing pieces, in whatever order the rows came (another line competes under
+                // no order number; the written order has one).
+                const auto competing = [](const CheckedPosition& p) {
+                    std::vector<std::tuple<int, int, int, double>> list;
+                    for (const CompetingMovement& c : p.competing)
+                        list.emplace_back(static_cast<int>(c.kind), c.number == 9999 ? 0 : c.number, c.posNr,
+                                          c.pieces);
+                    std::sort(list.begin(), list.end());
+                    return list;
+                };
+                EXPECT_EQ(competing(l), competing(o));
+                ASSERT_EQ(l.sources.has_value(), o.sources.has_value());
+                if (l.sources) {
+                    ASSERT_EQ(l.sources->branches.size(), o.sources->branches.size());
+                    for (size_t k = 0; k < l.sources->branches.size(); ++k) {
+                        EXPECT_EQ(l.sources->branches[k].branch, o.sources->branches[k].branch);
+                        EXPECT_EQ(l.sources->branches[k].lowestFree, o.sources->branches[k].lowestFree);
+                        EXPECT_EQ(l.sources->branches[k].lowestDay, o.sources->branches[k].lowestDay);
+                    }
+                    EXPECT_EQ(l.sources->subHire, o.sources->subHire);
+                }
+                shortLines += l.missesPieces();
+                countedLines += l.counted;
+                notCountedLines += l.days > 0 && !l.counted;
+            }
+        }
+    }
+    EXPECT_GT(shortLines, 0);
+    EXPECT_GT(countedLines, 0);
+    EXPECT_GT(notCountedLines, 0) << "no setup left the firm orders out";
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
+}
+
+// Two lines of one article add up where they overlap, and a branch's spare pieces are suggested once.
+TEST_F(OrderCheckTest, LinesOfOneArticleAddUpAndShareTheOtherBranches)
+{
+    const QStringList rows{
+        QStringLiteral("insert into MART (ARTNR, TYP, BESTANDSOLL) values ('LS-1', 'T', 9)"),
+        QStringLiteral("insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL) values "
+                       "(1, 'LS-1', 'ZENT', '', 4)"),
+        QStringLiteral("insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL) values "
+                       "(2, 'LS-1', 'NORD', '', 3)"),
+        QStringLiteral("insert into MARTFILBESTAND (ID, ARTNR, FILIALE, LAGERORT, BESTANDSOLL) values "
+                       "(3, 'LS-1', 'SUED', '', 2)"),
+        // NORD lends 1 piece the day before the period: with a lead day it has 2 to spare, not 3.
+        QStringLiteral(
+            "insert into MAUFPO (AUFTRNR, POSNR, UNTPOSNR, ARTNR, STATUSNR, KENNZMIETEVERKAUF, PRIO, "
+            "FILIALE, DATVON, DATBIS, AUFTRMENGE) values (7, 1, 1, 'LS-1', 2, 1, 2, 'NORD', "
+            "'2026-03-01', '2026-03-01', 1)"),
+        QStringLiteral(
+            "insert into BESTPO (BESTNR, POSNR, UNTPOSNR, ID_STRING, ARTNR, STATUSNR, KENNZMIETEKAUF, "
+            "AUFTRMENGE, BISHLIEFERMENGE, LIEFERSOLLDAT) values (77, 1, 1, 'P77', 'LS-1', 2, 1, 5, 1, "
+            "'2026-03-02')"),
+    };
+    DatabaseConnection connection(QStringLiteral("addUp"));
+    ASSERT_TRUE(OpenSuiteFile(connection, writeDatabase(QStringLiteral("addUp"), rows)));
+    OrderCheckRequest request;
+    request.today = QDate(2026, 2, 20);
+    request.bMultiLager = true;
+    request.options = BuiltInDispoOptions();
+    request.options->set(DispoOption::SummenBestellungen, false);
+    request.sources =
+        SourcesRequest{1, {QStringLiteral("ZENT"), QStringLiteral("NORD"), QStringLiteral("SUED")}, {}};
+    const auto line = [](int n, int fromDay, int toDay, double quantity) {
+        return CheckLine{n,
+                         QStringLiteral("LS-1"),
+                         0,
+                         QStringLiteral("ZENT"),
+                         QDate(2026, 3, fromDay),
+                         QDate(2026, 3, toDay),
+                         QString(),
+                         QString(),
+                         quantity};
+    };
+    // 3 + 3 on the 3rd and 4th of 4 in ZENT: each line misses 2 there; the third line does not meet them.
+    const OrderCheckResult got =
+        CheckLines(connection, {line(1, 2, 4, 3), line(2, 3, 6, 3), line(3, 10, 11, 4)}, request);
+    ASSERT_EQ(got.outcome, OrderCheckOutcome::Checked);
+    ASSERT_EQ(got.positions.size(), 3u);
+    EXPECT_EQ(got.verdict(), OrderVerdict::NotDeliverable);
+    EXPECT_EQ(got.positions[0].lowestFree, -2);
+    EXPECT_EQ(got.positions[0].firstShortDay, QDate(2026, 3, 3));
+    EXPECT_EQ(got.positions[0].missing, 2);
+    EXPECT_EQ(got.positions[1].missing, 2);
+    EXPECT_TRUE(got.positions[2].covered());
+    EXPECT_FALSE(got.positions[2].sources);
+    ASSERT_TRUE(got.positions[0].sources && got.positions[1].sources);
+    const PieceSources& first = *got.positions[0].sources;
+    ASSERT_EQ(first.branches.size(), 2u);
+    EXPECT_EQ(first.branches[0].branch, QStringLiteral("NORD"));
+    EXPECT_EQ(first.branches[0].pieces, 2);
+    EXPECT_EQ(first.branches[1].branch, QStringLiteral("SUED"));
+    EXPECT_EQ(first.branches[1].pieces, 2);
+    ASSERT_EQ(first.suggestion.size(), 1u);
+    EXPECT_EQ(first.suggestion[0].branch, QStringLiteral("NORD"));
+    EXPECT_EQ(first.subHire, 0);
+    // The second line's period meets the first's: NORD's two pieces are taken, SUED gives its two.
+    const PieceSources& second = *got.positions[1].sources;
+    ASSERT_EQ(second.suggestion.size(), 1u);
+    EXPECT_EQ(second.suggestion[0].branch, QStringLiteral("SUED"));
+    EXPECT_EQ(second.suggestion[0].pieces, 2);
+    EXPECT_EQ(second.subHire, 0);
+    // The purchase arrives before the first short day and its sum row is off: named with its open pieces.
+    ASSERT_EQ(first.incoming.size(), 1u);
+    EXPECT_EQ(first.incoming[0].kind, IncomingKind::Purchase);
+    EXPECT_EQ(first.incoming[0].number, 77);
+    EXPECT_EQ(first.incoming[0].day, QDate(2026, 3, 2));
+    EXPECT_EQ(first.incoming[0].pieces, 4);
+    // With its sum row on, the grid shows it already.
+    request.options->set(DispoOption::SummenBestellungen, true);
+    const OrderCheckResult shown = CheckLines(connection, {line(1, 2, 4, 3), line(2, 3, 6, 3)}, request);
+    ASSERT_TRUE(shown.positions[0].sources);
+    EXPECT_TRUE(shown.positions[0].sources->incoming.empty());
+    // Without firm orders shown, each line is checked alone on top of the table, as the order would be.
+    request.options->set(DispoOption::Auftr, false);
+    const OrderCheckResult alone = CheckLines(connection, {line(1, 2, 4, 3), line(2, 3, 6, 3)}, request);
+    EXPECT_EQ(alone.positions[0].lowestFree, 1);
+    EXPECT_FALSE(alone.positions[0].counted);
+    EXPECT_TRUE(m_feedback.messages.empty()) << m_feedback.messages.front().text.toStdString();
 }
 
 } // namespace
