@@ -602,8 +602,9 @@ TEST(DemoDataProgram, SpeaksTheLanguageAskedFor)
         EXPECT_TRUE(*c.out == '\0' || out.startsWith(QString::fromUtf8(c.out)))
             << Str(c.arguments.join(u' ')) << Str(out) << Str(err);
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << Str(err);
-        if (c.exitCode == 0 && c.arguments.contains(QStringLiteral("--sqlite")))
+        if (c.exitCode == 0 && c.arguments.contains(QStringLiteral("--sqlite"))) {
             EXPECT_TRUE(out.contains(QStringLiteral(" rows written to "))) << Str(out);
+        }
     }
 }
 
