@@ -490,6 +490,7 @@ async function requestCheck(language, width) {
   })), 'the lines as check-lines answers them');
   await noWiderThanTheScreen(page, `request check, ${language} ${width}`);
   if (pictures && language === 'de' && width === 375) {
+    await setField(page, '#quantity', '');
     await page.evaluate(() => document.getElementById('requestCard').scrollIntoView({ block: 'start' }));
     await page.screenshot({ path: `${pictures}/screenshot-web-request.png` });
   }
