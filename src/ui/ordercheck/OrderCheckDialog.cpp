@@ -66,12 +66,18 @@ QString CheckText(const CheckedPosition& p)
     return Text::tr("gedeckt");
 }
 
+// Lines not yet booked go by their number in the request.
+bool AreLines(const OrderCheckResult& result)
+{
+    return result.auftrNr == 0 && !result.positions.empty() && result.positions.front().line > 0;
+}
+
 QList<QStandardItem*> PositionRow(const CheckedPosition& p)
 {
     // A refused position has no figures: they would be those of no article.
     const bool figures = !p.refused;
     QList<QStandardItem*> row{
-        Cell(QStringLiteral("%1.%2").arg(p.posNr).arg(p.untPosNr)),
+        Cell(p.line > 0 ? QString::number(p.line) : QStringLiteral("%1.%2").arg(p.posNr).arg(p.untPosNr)),
         Cell(p.artNr),
         Cell(QString::number(p.lfdNr), Qt::AlignRight),
         Cell(p.branch),
@@ -127,7 +133,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     : QDialog(parent), m_positions(result.positions)
 {
     setObjectName(QStringLiteral("DlgAuftragPruefen"));
-    setWindowTitle(Text::tr("Auftrag prüfen"));
+    setWindowTitle(AreLines(result) ? Text::tr("Anfrage prüfen") : Text::tr("Auftrag prüfen"));
     auto* layout = new QVBoxLayout(this);
     auto* verdict = new QLabel(verdictText(result), this);
     verdict->setObjectName(QStringLiteral("labErgebnis"));
@@ -161,13 +167,38 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     competing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     competing->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     lowerLayout->addWidget(competing);
-    splitter->addWidget(lower);
+    // Beside what takes the pieces: where the missing ones can come from.
+    auto* below = new QSplitter(Qt::Horizontal, splitter);
+    below->addWidget(lower);
+    auto* sourcesPanel = new QWidget(below);
+    auto* sourcesLayout = new QVBoxLayout(sourcesPanel);
+    sourcesLayout->setContentsMargins(0, 0, 0, 0);
+    m_sourcesTitle = new QLabel(sourcesPanel);
+    m_sourcesTitle->setObjectName(QStringLiteral("labQuellen"));
+    m_sourcesTitle->setWordWrap(true);
+    sourcesLayout->addWidget(m_sourcesTitle);
+    m_sources = new QStandardItemModel(0, 5, this);
+    m_sources->setHorizontalHeaderLabels({Text::tr("Filiale"), Text::tr("Min. frei"), Text::tr("am"),
+                                          Text::tr("Abgebbar"), Text::tr("Vorschlag")});
+    QTableView* sources = ReadOnlyTable("grdQuellen", m_sources, sourcesPanel);
+    sources->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sourcesLayout->addWidget(sources);
+    m_sourcesRest = new QLabel(sourcesPanel);
+    m_sourcesRest->setObjectName(QStringLiteral("labQuellenRest"));
+    m_sourcesRest->setWordWrap(true);
+    sourcesLayout->addWidget(m_sourcesRest);
+    below->addWidget(sourcesPanel);
+    below->setStretchFactor(0, 3);
+    below->setStretchFactor(1, 2);
+    splitter->addWidget(below);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
 
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &OrderCheckDialog::showCompeting);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &OrderCheckDialog::showSources);
     connect(m_table, &QTableView::activated, this, &OrderCheckDialog::take);
     // The first position that misses pieces, else the first refused one, else the first one.
     const auto firstWhere = [this](bool (*test)(const CheckedPosition&)) {
@@ -204,7 +235,17 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
 
 QString OrderCheckDialog::verdictText(const OrderCheckResult& result)
 {
-    return OrderVerdictText(result);
+    if (!AreLines(result))
+        return OrderVerdictText(result);
+    switch (result.verdict()) {
+    case OrderVerdict::Deliverable:
+        return Text::tr("Anfrage: lieferbar");
+    case OrderVerdict::NotDeliverable:
+        return Text::tr("Anfrage: nicht lieferbar");
+    case OrderVerdict::NotFullyChecked:
+        break;
+    }
+    return Text::tr("Anfrage: nicht vollständig prüfbar");
 }
 
 void OrderCheckDialog::showCompeting(const QModelIndex& current)
@@ -236,6 +277,44 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
                                 Cell(DateTimeText(item.dTClass_DatumBis, item.dTClass_ZeitBis)),
                                 Cell(c.customer), Cell(CompetingEvent(c))});
     }
+}
+
+void OrderCheckDialog::showSources(const QModelIndex& current)
+{
+    m_sources->removeRows(0, m_sources->rowCount());
+    m_sourcesRest->clear();
+    if (!current.isValid()) {
+        m_sourcesTitle->clear();
+        return;
+    }
+    const CheckedPosition& p = m_positions[static_cast<size_t>(current.row())];
+    if (!p.missesPieces() || !p.sources) {
+        m_sourcesTitle->setText(p.missesPieces() ? Text::tr("Bezugsquellen wurden nicht ermittelt.")
+                                                 : Text::tr("Der Position fehlt nichts."));
+        return;
+    }
+    const PieceSources& s = *p.sources;
+    m_sourcesTitle->setText(Text::tr("Woher die %1 fehlenden Stück kommen können (andere Filialen vom %2 "
+                                     "bis %3):")
+                                .arg(FormatQuantity(p.missing), DateText(s.from), DateText(s.to)));
+    for (const BranchSource& b : s.branches) {
+        double suggested = 0;
+        for (const SuggestedSource& g : s.suggestion) {
+            if (g.branch == b.branch)
+                suggested += g.pieces;
+        }
+        m_sources->appendRow({Cell(b.branch), NumberCell(b.lowestFree), Cell(DateText(b.lowestDay)),
+                              NumberCell(b.pieces), suggested > 0 ? NumberCell(suggested) : Cell(QString())});
+    }
+    QStringList rest;
+    if (s.branches.empty())
+        rest << Text::tr("Keine andere Filiale steht zur Wahl.");
+    rest << Text::tr("Fremd anzumieten: %1 Stück").arg(FormatQuantity(s.subHire));
+    for (const IncomingPieces& i : s.incoming)
+        rest << (i.kind == IncomingKind::Purchase ? Text::tr("Bestellung %1 bringt %2 Stück ab %3")
+                                                  : Text::tr("Fertigungsauftrag %1 bringt %2 Stück ab %3"))
+                    .arg(QString::number(i.number), FormatQuantity(i.pieces), DateText(i.day));
+    m_sourcesRest->setText(rest.join(QLatin1Char('\n')));
 }
 
 void OrderCheckDialog::take(const QModelIndex& index)
