@@ -4210,6 +4210,10 @@ the display!</translation>
         <source>In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, aktive Aufträge oder Mietverkauf); die Zeilen wurden nicht geprüft.</source>
         <translation>No order kind is chosen in the options (quotes, orders, internal, issued orders or rental sale); the lines were not checked.</translation>
     </message>
+    <message>
+        <source>Bezugsquellen wurden nicht ermittelt.</source>
+        <translation>Sources were not looked up.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewForm</name>

@@ -4,6 +4,7 @@
 #include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/lists/TimelineQuantity.h"
+#include "ui/ordercheck/SourcesPanel.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -170,24 +171,8 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     // Beside what takes the pieces: where the missing ones can come from.
     auto* below = new QSplitter(Qt::Horizontal, splitter);
     below->addWidget(lower);
-    auto* sourcesPanel = new QWidget(below);
-    auto* sourcesLayout = new QVBoxLayout(sourcesPanel);
-    sourcesLayout->setContentsMargins(0, 0, 0, 0);
-    m_sourcesTitle = new QLabel(sourcesPanel);
-    m_sourcesTitle->setObjectName(QStringLiteral("labQuellen"));
-    m_sourcesTitle->setWordWrap(true);
-    sourcesLayout->addWidget(m_sourcesTitle);
-    m_sources = new QStandardItemModel(0, 5, this);
-    m_sources->setHorizontalHeaderLabels({Text::tr("Filiale"), Text::tr("Min. frei"), Text::tr("am"),
-                                          Text::tr("Abgebbar"), Text::tr("Vorschlag")});
-    QTableView* sources = ReadOnlyTable("grdQuellen", m_sources, sourcesPanel);
-    sources->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    sourcesLayout->addWidget(sources);
-    m_sourcesRest = new QLabel(sourcesPanel);
-    m_sourcesRest->setObjectName(QStringLiteral("labQuellenRest"));
-    m_sourcesRest->setWordWrap(true);
-    sourcesLayout->addWidget(m_sourcesRest);
-    below->addWidget(sourcesPanel);
+    m_sourcesPanel = new SourcesPanel(below);
+    below->addWidget(m_sourcesPanel);
     below->setStretchFactor(0, 3);
     below->setStretchFactor(1, 2);
     splitter->addWidget(below);
@@ -281,40 +266,18 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
 
 void OrderCheckDialog::showSources(const QModelIndex& current)
 {
-    m_sources->removeRows(0, m_sources->rowCount());
-    m_sourcesRest->clear();
     if (!current.isValid()) {
-        m_sourcesTitle->clear();
+        m_sourcesPanel->showNote(QString());
         return;
     }
     const CheckedPosition& p = m_positions[static_cast<size_t>(current.row())];
-    if (!p.missesPieces() || !p.sources) {
-        m_sourcesTitle->setText(p.missesPieces() ? Text::tr("Bezugsquellen wurden nicht ermittelt.")
-                                                 : Text::tr("Der Position fehlt nichts."));
-        return;
-    }
-    const PieceSources& s = *p.sources;
-    m_sourcesTitle->setText(Text::tr("Woher die %1 fehlenden Stück kommen können (andere Filialen vom %2 "
-                                     "bis %3):")
-                                .arg(FormatQuantity(p.missing), DateText(s.from), DateText(s.to)));
-    for (const BranchSource& b : s.branches) {
-        double suggested = 0;
-        for (const SuggestedSource& g : s.suggestion) {
-            if (g.branch == b.branch)
-                suggested += g.pieces;
-        }
-        m_sources->appendRow({Cell(b.branch), NumberCell(b.lowestFree), Cell(DateText(b.lowestDay)),
-                              NumberCell(b.pieces), suggested > 0 ? NumberCell(suggested) : Cell(QString())});
-    }
-    QStringList rest;
-    if (s.branches.empty())
-        rest << Text::tr("Keine andere Filiale steht zur Wahl.");
-    rest << Text::tr("Fremd anzumieten: %1 Stück").arg(FormatQuantity(s.subHire));
-    for (const IncomingPieces& i : s.incoming)
-        rest << (i.kind == IncomingKind::Purchase ? Text::tr("Bestellung %1 bringt %2 Stück ab %3")
-                                                  : Text::tr("Fertigungsauftrag %1 bringt %2 Stück ab %3"))
-                    .arg(QString::number(i.number), FormatQuantity(i.pieces), DateText(i.day));
-    m_sourcesRest->setText(rest.join(QLatin1Char('\n')));
+    if (p.missesPieces() && p.sources)
+        m_sourcesPanel->showSources(p.missing, *p.sources);
+    else if (p.refused)
+        m_sourcesPanel->showNote(QString());
+    else
+        m_sourcesPanel->showNote(p.missesPieces() ? Text::tr("Bezugsquellen wurden nicht ermittelt.")
+                                                  : Text::tr("Der Position fehlt nichts."));
 }
 
 void OrderCheckDialog::take(const QModelIndex& index)

@@ -8,6 +8,7 @@
 class QLabel;
 class QStandardItemModel;
 class QTableView;
+class SourcesPanel;
 
 // The answer of "Auftrag prüfen": the verdict, one row per position with its figures (those that miss
 // pieces and those whose article the day table refuses marked), and for the current position what else
@@ -36,8 +37,6 @@ private:
     QTableView* m_table = nullptr;
     QLabel* m_competingTitle = nullptr;
     QStandardItemModel* m_competing = nullptr;
-    QLabel* m_sourcesTitle = nullptr;
-    QStandardItemModel* m_sources = nullptr;
-    QLabel* m_sourcesRest = nullptr;
+    SourcesPanel* m_sourcesPanel = nullptr;
     std::optional<CheckedPosition> m_chosen;
 };
