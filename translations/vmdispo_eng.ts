@@ -1613,6 +1613,25 @@ stays untouched. /LNG=ENG writes the messages in English.
     </message>
 </context>
 <context>
+    <name>LinesCheckDialog</name>
+    <message>
+        <source>Anfrage prüfen</source>
+        <translation>Check a request</translation>
+    </message>
+    <message>
+        <source>Je Zeile: Artikel, Von, Bis, Menge, Filiale, wahlweise Lfd.Nr., Zeit von, Zeit bis – durch Tabulator getrennt, wie aus einer Tabelle eingefügt; eine Kopfzeile darf dabei sein. Die Zeilen werden geprüft, als wären sie ein Auftrag; gebucht wird nichts.</source>
+        <translation>One line each: article, from, to, quantity, branch, optionally running no., time from, time to – separated by tabs, as pasted from a spreadsheet; a head line may come first. The lines are checked as if they were an order; nothing is booked.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ListColumns</name>
     <message>
         <source>Auftr.Nr</source>
@@ -2477,6 +2496,14 @@ stays untouched. /LNG=ENG writes the messages in English.
         <source>EMail an den Support schreiben</source>
         <translation>Write an e-mail to support</translation>
     </message>
+    <message>
+        <source>A&amp;nfrage prüfen ...</source>
+        <translation>Check a &amp;request ...</translation>
+    </message>
+    <message>
+        <source>Ob Zeilen, die noch nicht gebucht sind, lieferbar wären</source>
+        <translation>Whether lines not yet booked could be served</translation>
+    </message>
 </context>
 <context>
     <name>MainStatusBar</name>
@@ -2800,6 +2827,62 @@ stays untouched. /LNG=ENG writes the messages in English.
     <message>
         <source>Die Position %1.%2 wurde nicht geprüft.</source>
         <translation>Position %1.%2 was not checked.</translation>
+    </message>
+    <message>
+        <source>Anfrage prüfen</source>
+        <translation>Check a request</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Abgebbar</source>
+        <translation>Can give</translation>
+    </message>
+    <message>
+        <source>Vorschlag</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Anfrage: lieferbar</source>
+        <translation>Request: deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht lieferbar</source>
+        <translation>Request: not deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht vollständig prüfbar</source>
+        <translation>Request: cannot be checked completely</translation>
+    </message>
+    <message>
+        <source>Bezugsquellen wurden nicht ermittelt.</source>
+        <translation>Sources were not looked up.</translation>
+    </message>
+    <message>
+        <source>Der Position fehlt nichts.</source>
+        <translation>The position misses nothing.</translation>
+    </message>
+    <message>
+        <source>Woher die %1 fehlenden Stück kommen können (andere Filialen vom %2 bis %3):</source>
+        <translation>Where the %1 missing pieces can come from (other branches from %2 to %3):</translation>
+    </message>
+    <message>
+        <source>Keine andere Filiale steht zur Wahl.</source>
+        <translation>No other branch can be chosen.</translation>
+    </message>
+    <message>
+        <source>Fremd anzumieten: %1 Stück</source>
+        <translation>To sub-hire: %1 pieces</translation>
+    </message>
+    <message>
+        <source>Bestellung %1 bringt %2 Stück ab %3</source>
+        <translation>Purchase %1 brings %2 pieces from %3</translation>
+    </message>
+    <message>
+        <source>Fertigungsauftrag %1 bringt %2 Stück ab %3</source>
+        <translation>Production order %1 brings %2 pieces from %3</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4243,14 @@ the display!</translation>
     <message>
         <source>Das Lesen der Aufträge wurde abgebrochen.</source>
         <translation>Reading the orders was cancelled.</translation>
+    </message>
+    <message>
+        <source>In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, aktive Aufträge oder Mietverkauf); die Zeilen wurden nicht geprüft.</source>
+        <translation>No order kind is chosen in the options (quotes, orders, internal, issued orders or rental sale); the lines were not checked.</translation>
+    </message>
+    <message>
+        <source>Bezugsquellen wurden nicht ermittelt.</source>
+        <translation>Sources were not looked up.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,18 @@ bool WriteTable(const OrderCheckResult& result)
 
 } // namespace
 
+std::optional<LinesRefusal> ResolveTypedLines(DatabaseConnection& connection, const Session& session,
+                                              const std::vector<TypedLine>& typed,
+                                              std::vector<CheckLine>& lines)
+{
+    lines.clear();
+    if (const std::optional<Refusal> refusal = TakeLines(connection, session, typed, lines)) {
+        lines.clear();
+        return LinesRefusal{refusal->message, refusal->kind};
+    }
+    return std::nullopt;
+}
+
 int RunCheckLinesCommand(const CommandArguments& arguments, const Session& session,
                          DatabaseConnection& connection)
 {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/commands/CheckLinesInput.h"
+#include "core/dispo/OrderCheck.h"
+
+#include <optional>
+#include <vector>
+
 struct CommandArguments;
 struct Session;
 class DatabaseConnection;
@@ -10,3 +16,9 @@ class DatabaseConnection;
 // naming the line), no order kind shown or a failed statement.
 int RunCheckLinesCommand(const CommandArguments& arguments, const Session& session,
                          DatabaseConnection& connection);
+
+// The typed lines with their articles and branches as the database spells them, and the user's branch
+// rights checked, as check-lines takes them; the first line that names something wrong is refused.
+std::optional<LinesRefusal> ResolveTypedLines(DatabaseConnection& connection, const Session& session,
+                                              const std::vector<TypedLine>& typed,
+                                              std::vector<CheckLine>& lines);

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -255,7 +256,9 @@ std::optional<LinesRefusal> ReadCsv(const QByteArray& data, int mostLines, std::
     QString head = records.takeFirst();
     if (head.startsWith(QChar(0xFEFF)))
         head.remove(0, 1);
-    const QChar separator = head.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    const QChar separator = head.contains(QLatin1Char('\t'))  ? QLatin1Char('\t')
+                            : head.contains(QLatin1Char(';')) ? QLatin1Char(';')
+                                                              : QLatin1Char(',');
     const std::optional<QStringList> names = CsvFields(head, separator);
     std::vector<Field> columns;
     for (const QString& name : names.value_or(QStringList())) {
@@ -282,7 +285,7 @@ std::optional<LinesRefusal> ReadCsv(const QByteArray& data, int mostLines, std::
         for (qsizetype k = 0; k < fields->size(); ++k)
             raw.insert(columns[static_cast<size_t>(k)], (*fields)[k]);
         TypedLine line;
-        if (std::optional<LinesRefusal> refusal = TakeLine(number, raw, separator == QLatin1Char(';'), line))
+        if (std::optional<LinesRefusal> refusal = TakeLine(number, raw, separator != QLatin1Char(','), line))
             return refusal;
         lines.push_back(std::move(line));
     }
@@ -311,4 +314,27 @@ std::optional<LinesRefusal> ReadTypedLines(const QByteArray& data, int mostLines
     if (refusal)
         lines.clear();
     return refusal;
+}
+
+std::optional<LinesRefusal> ReadPastedLines(const QString& text, int mostLines, std::vector<TypedLine>& lines)
+{
+    QString body = text;
+    if (body.startsWith(QChar(0xFEFF)))
+        body.remove(0, 1);
+    const QString first = body.left(body.indexOf(QLatin1Char('\n'))).trimmed();
+    const QChar separator = first.contains(QLatin1Char('\t')) || !first.contains(QLatin1Char(';'))
+                                ? QLatin1Char('\t')
+                                : QLatin1Char(';');
+    // A head names only fields; a line of figures names none.
+    const std::optional<QStringList> names = CsvFields(first, separator);
+    const bool hasHead = names && std::all_of(names->begin(), names->end(), [](const QString& name) {
+                             return FieldNamed(name.trimmed()).has_value();
+                         });
+    if (!hasHead) {
+        const QStringList order{QStringLiteral("article"),  QStringLiteral("from"),   QStringLiteral("to"),
+                                QStringLiteral("quantity"), QStringLiteral("branch"), QStringLiteral("lfdnr"),
+                                QStringLiteral("timeFrom"), QStringLiteral("timeTo")};
+        body.prepend(order.join(separator) + QLatin1Char('\n'));
+    }
+    return ReadTypedLines(body.toUtf8(), mostLines, lines);
 }

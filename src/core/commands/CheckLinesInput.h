@@ -39,3 +39,9 @@ struct LinesRefusal
 // Every line, or the first thing wrong with them. At most `mostLines` lines are taken.
 std::optional<LinesRefusal> ReadTypedLines(const QByteArray& data, int mostLines,
                                            std::vector<TypedLine>& lines);
+
+// Lines typed or pasted from a spreadsheet: tab-separated (";" when the first line has no tab), the head
+// line optional; without one the fields come in the order article, from, to, quantity, branch, lfdnr,
+// timeFrom, timeTo. Numbers as the German spreadsheet writes them (decimal comma).
+std::optional<LinesRefusal> ReadPastedLines(const QString& text, int mostLines,
+                                            std::vector<TypedLine>& lines);

@@ -365,8 +365,10 @@ ArticleShortage SummarizeDays(const QString& artNr, const QString& typeText,
         if (k == 0 || day.Dispo < s.lowestDispo)
             s.lowestDispo = day.Dispo;
         if (day.Dispo < 0) {
-            if (s.shortDays++ == 0)
+            if (s.shortDays++ == 0) {
                 s.firstShortDay = day.Datum;
+                s.firstShortMissing = -day.Dispo;
+            }
         }
     }
     return s;

@@ -34,6 +34,7 @@ struct ArticleShortage
     QDate firstShortDay; // the first day with Dispo < 0; invalid when there is none
     int shortDays = 0;
     double lowestDispo = 0;
+    double firstShortMissing = 0; // the pieces missing on the first short day
 
     bool isShort() const { return shortDays > 0; }
 };

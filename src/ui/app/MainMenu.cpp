@@ -42,6 +42,8 @@ MainMenuActions BuildMainMenu(QMenuBar* bar)
     AddEntry(order, "menDispoService", Text::tr("&Dispo-Service"));
     actions.orderCheck = AddEntry(order, "menAuftragPruefen", Text::tr("Auftrag &prüfen ..."),
                                   Text::tr("Ob jede Position eines Auftrags lieferbar ist"));
+    actions.linesCheck = AddEntry(order, "menAnfragePruefen", Text::tr("A&nfrage prüfen ..."),
+                                  Text::tr("Ob Zeilen, die noch nicht gebucht sind, lieferbar wären"));
     actions.shortages = AddEntry(order, "menFehlmengen", Text::tr("&Fehlmengen ..."),
                                  Text::tr("Alle Artikel, die im Zeitraum knapp werden"));
     actions.freeArticles = AddEntry(order, "menFreieArtikel", Text::tr("Freie &Artikel ..."),

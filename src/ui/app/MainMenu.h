@@ -10,6 +10,7 @@ struct MainMenuActions
     QAction* shortages = nullptr; // "&Auftrag" / "&Fehlmengen ...": the articles that run short
     QAction* freeArticles = nullptr; // "&Auftrag" / "Freie &Artikel ...": the articles free throughout
     QAction* orderCheck = nullptr;   // "&Auftrag" / "Auftrag &prüfen ...": can an order be served
+    QAction* linesCheck = nullptr;   // "&Auftrag" / "A&nfrage prüfen ...": lines not yet booked
     QAction* menHilfeHTML = nullptr;
     QAction* menHelpTALMERAInternet = nullptr;
     QAction* menHelpTalmeraWiki = nullptr;

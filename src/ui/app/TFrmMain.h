@@ -22,7 +22,9 @@ class BackgroundGroupTree;
 class BackgroundOrderList;
 class BackgroundShortageScan;
 struct CheckedPosition;
+struct SourcesRequest;
 class OrderCheckDialog;
+class LinesCheckDialog;
 class ArticlePageArea;
 class DateBar;
 class LegendPanel;
@@ -84,6 +86,10 @@ public:
     std::unique_ptr<TDlgSuchMArt> createArticleSearch();
     // The answer of "Auftrag prüfen" for the order, not yet shown; none when there is no answer (said).
     std::unique_ptr<OrderCheckDialog> createOrderCheck(int auftrNr);
+    // "Anfrage prüfen" with the lines typed last, not yet shown.
+    std::unique_ptr<LinesCheckDialog> createLinesCheck();
+    // Where missing pieces may come from, for the order check and the shortage list.
+    SourcesRequest sourcesRequest() const;
     // The branch stock dialog of the article shown, as its button opens it, not yet shown.
     std::unique_ptr<TDlgMArtFilBest> createBranchStock();
 
@@ -187,6 +193,7 @@ private:
 
     // whether an order can be served
     void checkOrder(int proposed = 0);
+    void checkLines();
     int proposedOrder() const;
     void showCheckedPosition(const CheckedPosition& position);
 
@@ -250,6 +257,7 @@ private:
     quint64 m_builtTables = 0; // day tables computed so far
     int m_visibleDays = 31;    // the days that share the grid's width
     bool m_keepHandedOverPeriod = false;
+    QString m_typedLines; // the lines of "Anfrage prüfen", kept for the next time
 
     int m_periodChoice = -1; // the choice ticked last, kept while none is ticked
     QDate m_markedFrom;      // the days a caller asked for, written bold in the grid

@@ -2,6 +2,8 @@
 // so that the figures are those the article's grid shows. A position taken from the answer is shown as
 // its article's grid for the position's period and branch.
 #include "core/app/UserFeedback.h"
+#include "core/commands/CheckLinesCommand.h"
+#include "core/commands/CheckLinesInput.h"
 #include "core/data/MsgBox.h"
 #include "core/dispo/OrderCheck.h"
 #include "ui/app/ArticlePageArea.h"
@@ -13,6 +15,7 @@
 #include "ui/dispo/PageButtons.h"
 #include "ui/lists/DayViewPage.h"
 #include "ui/lists/OrdersPage.h"
+#include "ui/ordercheck/LinesCheckDialog.h"
 #include "ui/ordercheck/OrderCheckDialog.h"
 #include "ui/ordercheck/OrderNumberDialog.h"
 
@@ -62,6 +65,7 @@ std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
     request.options = m_options->options();
     request.sRepaZeitVon = m_session.sRepaZeitVon;
     request.sRepaZeitBis = m_session.sRepaZeitBis;
+    request.sources = sourcesRequest();
     OrderCheckResult result;
     {
         BusyCursor busy;
@@ -83,6 +87,77 @@ std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
         break; // the query layer said why
     }
     return nullptr;
+}
+
+void TFrmMain::checkLines()
+{
+    const std::unique_ptr<LinesCheckDialog> dialog = createLinesCheck();
+    if (!dialog)
+        return;
+    const bool taken = dialog->exec() == QDialog::Accepted && dialog->chosenPosition();
+    m_typedLines = dialog->text();
+    if (taken)
+        showCheckedPosition(*dialog->chosenPosition());
+}
+
+std::unique_ptr<LinesCheckDialog> TFrmMain::createLinesCheck()
+{
+    if (!m_session.bDatabaseConnected)
+        return nullptr;
+    auto check = [this](const QString& text, QString& refusal) -> std::optional<OrderCheckResult> {
+        m_typedLines = text;
+        std::vector<TypedLine> typed;
+        if (const std::optional<LinesRefusal> bad = ReadPastedLines(text, kMostLinesCommandLine, typed)) {
+            refusal = bad->message;
+            return std::nullopt;
+        }
+        std::vector<CheckLine> lines;
+        OrderCheckResult result;
+        {
+            BusyCursor busy;
+            if (const std::optional<LinesRefusal> bad =
+                    ResolveTypedLines(ADOConnection1, m_session, typed, lines)) {
+                refusal = bad->message;
+                return std::nullopt;
+            }
+            OrderCheckRequest request;
+            request.today = m_environment.today;
+            request.bMultiLager = m_session.bMultiLager;
+            request.bDispoCheckOhneVergangene = m_session.bDispoCheckOhneVergangene;
+            request.options = m_options->options();
+            request.sRepaZeitVon = m_session.sRepaZeitVon;
+            request.sRepaZeitBis = m_session.sRepaZeitBis;
+            request.sources = sourcesRequest();
+            result = CheckLines(ADOConnection1, lines, request);
+        }
+        switch (result.outcome) {
+        case OrderCheckOutcome::Checked:
+            return result;
+        case OrderCheckOutcome::NoKindSelected:
+            refusal = Text::tr("In den Optionen ist keine Auftragsart gewählt (Angebote, Aufträge, interne, "
+                               "aktive Aufträge oder Mietverkauf); die Zeilen wurden nicht geprüft.");
+            break;
+        case OrderCheckOutcome::UnknownOrder:
+        case OrderCheckOutcome::StatementFailed:
+        case OrderCheckOutcome::ServerGone:
+            break; // the query layer said why
+        }
+        return std::nullopt;
+    };
+    return std::make_unique<LinesCheckDialog>(m_typedLines, check, this);
+}
+
+// The other branches are those the branch selector offers: the user's branch rules.
+SourcesRequest TFrmMain::sourcesRequest() const
+{
+    SourcesRequest request;
+    request.leadDays = m_session.ini.transportLeadDays;
+    if (m_session.bMultiLager) {
+        const QComboBox* branches = m_dateBar->branchCombo();
+        for (int i = 0; i < branches->count(); ++i)
+            request.branches << branches->itemText(i);
+    }
+    return request;
 }
 
 // As a request from the suite shows an article: its period exactly, then the usual period choice again.

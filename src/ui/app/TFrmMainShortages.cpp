@@ -8,16 +8,20 @@
 #include "core/data/SilentAbort.h"
 #include "core/dispo/BackgroundShortageScan.h"
 #include "core/dispo/PeriodRules.h"
+#include "core/dispo/PieceSources.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/TFrmMain.h"
 #include "ui/dispo/ArticleBar.h"
 #include "ui/dispo/DateBar.h"
 #include "ui/dispo/PageButtons.h"
+#include "ui/ordercheck/SourcesPanel.h"
 #include "ui/shortages/ArticleListDialog.h"
 #include "ui/shortages/FreeArticlesChoice.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -43,7 +47,10 @@ QString AtLeastPieces(int minimum)
 }
 
 // The list of the short articles; the one taken, or nothing.
-QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const QString& span, QWidget* parent)
+using SourcesOf = std::function<std::optional<PieceSources>(const ArticleShortage&)>;
+
+QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const QString& span,
+                           const SourcesOf& sourcesOf, QWidget* parent)
 {
     if (articles.empty()) {
         MsgBox(Text::tr("Im Zeitraum [S] wird kein Artikel knapp."), {span}, MsgKind::Information);
@@ -53,6 +60,19 @@ QString ChooseShortArticle(const std::vector<ArticleShortage>& articles, const Q
         ShortagesLook(),
         Text::tr("Im Zeitraum %1 knapp: %n Artikel", nullptr, static_cast<int>(articles.size())).arg(span),
         ShortagesModel(articles), kShortagesSortColumn, parent);
+    // The sources of the selected article on its first short day.
+    dialog.showBeside([&articles, sourcesOf](const QString& artNr, SourcesPanel& panel) {
+        const auto it = std::find_if(articles.begin(), articles.end(),
+                                     [&](const ArticleShortage& a) { return a.artNr == artNr; });
+        if (it == articles.end() || !it->isShort()) {
+            panel.showNote(QString());
+            return;
+        }
+        if (const std::optional<PieceSources> sources = sourcesOf(*it))
+            panel.showSources(it->firstShortMissing, *sources);
+        else
+            panel.showNote(Text::tr("Bezugsquellen wurden nicht ermittelt."));
+    });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.chosenArticle();
@@ -125,9 +145,20 @@ void TFrmMain::showShortages()
     Period period;
     QString branch;
     ShortageScanRequest request = scanRequest(period, branch);
+    const SourcesOf sourcesOf = [this, context = request.context](const ArticleShortage& a) {
+        const SourceAsk ask{a.artNr,         context.branch,  a.firstShortDay,
+                            a.firstShortDay, a.firstShortDay, a.firstShortMissing};
+        std::vector<PieceSources> found;
+        BusyCursor busy;
+        if (FindSources(ADOConnection1, context, m_environment.today, sourcesRequest(), {ask}, found) !=
+                SourcesOutcome::Found ||
+            found.empty())
+            return std::optional<PieceSources>();
+        return std::optional<PieceSources>(std::move(found.front()));
+    };
     prepareScan(Text::tr("Die Suche nach Fehlmengen wurde abgebrochen."), period, branch,
-                [this, span = SpanText(period, branch)](const BackgroundShortageScan& scan) {
-                    return ChooseShortArticle(scan.shortArticles(), span, this);
+                [this, span = SpanText(period, branch), sourcesOf](const BackgroundShortageScan& scan) {
+                    return ChooseShortArticle(scan.shortArticles(), span, sourcesOf, this);
                 })
         ->start(std::move(request));
 }

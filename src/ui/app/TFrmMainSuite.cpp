@@ -83,6 +83,7 @@ void TFrmMain::connectSuiteCommands(const MainMenuActions& menu)
     connect(menu.freeArticles, &QAction::triggered, this,
             [this] { runAction([this] { showFreeArticles(); }); });
     connect(menu.orderCheck, &QAction::triggered, this, [this] { runAction([this] { checkOrder(); }); });
+    connect(menu.linesCheck, &QAction::triggered, this, [this] { runAction([this] { checkLines(); }); });
     createTrayIcon();
 }
 

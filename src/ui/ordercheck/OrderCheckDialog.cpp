@@ -4,6 +4,7 @@
 #include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/lists/TimelineQuantity.h"
+#include "ui/ordercheck/SourcesPanel.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -66,12 +67,18 @@ QString CheckText(const CheckedPosition& p)
     return Text::tr("gedeckt");
 }
 
+// Lines not yet booked go by their number in the request.
+bool AreLines(const OrderCheckResult& result)
+{
+    return result.auftrNr == 0 && !result.positions.empty() && result.positions.front().line > 0;
+}
+
 QList<QStandardItem*> PositionRow(const CheckedPosition& p)
 {
     // A refused position has no figures: they would be those of no article.
     const bool figures = !p.refused;
     QList<QStandardItem*> row{
-        Cell(QStringLiteral("%1.%2").arg(p.posNr).arg(p.untPosNr)),
+        Cell(p.line > 0 ? QString::number(p.line) : QStringLiteral("%1.%2").arg(p.posNr).arg(p.untPosNr)),
         Cell(p.artNr),
         Cell(QString::number(p.lfdNr), Qt::AlignRight),
         Cell(p.branch),
@@ -127,7 +134,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     : QDialog(parent), m_positions(result.positions)
 {
     setObjectName(QStringLiteral("DlgAuftragPruefen"));
-    setWindowTitle(Text::tr("Auftrag prüfen"));
+    setWindowTitle(AreLines(result) ? Text::tr("Anfrage prüfen") : Text::tr("Auftrag prüfen"));
     auto* layout = new QVBoxLayout(this);
     auto* verdict = new QLabel(verdictText(result), this);
     verdict->setObjectName(QStringLiteral("labErgebnis"));
@@ -161,13 +168,22 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
     competing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     competing->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     lowerLayout->addWidget(competing);
-    splitter->addWidget(lower);
+    // Beside what takes the pieces: where the missing ones can come from.
+    auto* below = new QSplitter(Qt::Horizontal, splitter);
+    below->addWidget(lower);
+    m_sourcesPanel = new SourcesPanel(below);
+    below->addWidget(m_sourcesPanel);
+    below->setStretchFactor(0, 3);
+    below->setStretchFactor(1, 2);
+    splitter->addWidget(below);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
 
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &OrderCheckDialog::showCompeting);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &OrderCheckDialog::showSources);
     connect(m_table, &QTableView::activated, this, &OrderCheckDialog::take);
     // The first position that misses pieces, else the first refused one, else the first one.
     const auto firstWhere = [this](bool (*test)(const CheckedPosition&)) {
@@ -204,7 +220,17 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
 
 QString OrderCheckDialog::verdictText(const OrderCheckResult& result)
 {
-    return OrderVerdictText(result);
+    if (!AreLines(result))
+        return OrderVerdictText(result);
+    switch (result.verdict()) {
+    case OrderVerdict::Deliverable:
+        return Text::tr("Anfrage: lieferbar");
+    case OrderVerdict::NotDeliverable:
+        return Text::tr("Anfrage: nicht lieferbar");
+    case OrderVerdict::NotFullyChecked:
+        break;
+    }
+    return Text::tr("Anfrage: nicht vollständig prüfbar");
 }
 
 void OrderCheckDialog::showCompeting(const QModelIndex& current)
@@ -236,6 +262,22 @@ void OrderCheckDialog::showCompeting(const QModelIndex& current)
                                 Cell(DateTimeText(item.dTClass_DatumBis, item.dTClass_ZeitBis)),
                                 Cell(c.customer), Cell(CompetingEvent(c))});
     }
+}
+
+void OrderCheckDialog::showSources(const QModelIndex& current)
+{
+    if (!current.isValid()) {
+        m_sourcesPanel->showNote(QString());
+        return;
+    }
+    const CheckedPosition& p = m_positions[static_cast<size_t>(current.row())];
+    if (p.missesPieces() && p.sources)
+        m_sourcesPanel->showSources(p.missing, *p.sources);
+    else if (p.refused)
+        m_sourcesPanel->showNote(QString());
+    else
+        m_sourcesPanel->showNote(p.missesPieces() ? Text::tr("Bezugsquellen wurden nicht ermittelt.")
+                                                  : Text::tr("Der Position fehlt nichts."));
 }
 
 void OrderCheckDialog::take(const QModelIndex& index)

@@ -2,6 +2,7 @@
 
 #include "core/data/ShortDate.h"
 #include "core/lists/TimelineQuantity.h"
+#include "ui/ordercheck/SourcesPanel.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -89,6 +90,22 @@ void ArticleListDialog::take(const QModelIndex& index)
         return;
     m_chosen = index.sibling(index.row(), kArtNrColumn).data(Qt::UserRole).toString();
     accept();
+}
+
+void ArticleListDialog::showBeside(const std::function<void(const QString& artNr, SourcesPanel& panel)>& fill)
+{
+    auto* panel = new SourcesPanel(this);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->count() - 1, panel);
+    const auto follow = [panel, fill](const QModelIndex& current) {
+        if (current.isValid())
+            fill(current.sibling(current.row(), kArtNrColumn).data(Qt::UserRole).toString(), *panel);
+        else
+            panel->showNote(QString());
+    };
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, panel, follow);
+    follow(m_table->currentIndex());
+    resize(width(), 640);
 }
 
 ArticleListLook ShortagesLook()

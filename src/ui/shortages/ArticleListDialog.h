@@ -4,10 +4,12 @@
 #include "core/dispo/ShortageScan.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QStandardItemModel;
 class QTableView;
+class SourcesPanel;
 
 // What tells the lists of a scan apart.
 struct ArticleListLook
@@ -30,6 +32,8 @@ public:
 
     // The article taken; empty when none was.
     QString chosenArticle() const { return m_chosen; }
+    // Below the list, what `fill` says of the selected article (its sources), following the selection.
+    void showBeside(const std::function<void(const QString& artNr, SourcesPanel& panel)>& fill);
 
 private:
     void take(const QModelIndex& index);

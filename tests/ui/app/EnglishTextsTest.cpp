@@ -11,6 +11,7 @@
 #include "ui/app/GermanLocale.h"
 #include "ui/app/TDlgAnmeldung.h"
 #include "ui/dispo/DispoGrid.h"
+#include "ui/ordercheck/LinesCheckDialog.h"
 #include "ui/ordercheck/OrderCheckDialog.h"
 #include "ui/ordercheck/OrderNumberDialog.h"
 #include "ui/print/HtmlView.h"
@@ -341,6 +342,21 @@ TEST_F(EnglishTextsTest, DialogsOfTheWindowReadEnglish)
     const auto check = m_window->createOrderCheck(10173);
     ASSERT_NE(check, nullptr);
     m_shown.addWidget(check.get());
+    // "Check a request" with a refused line, and the answer of lines.
+    const auto lines = m_window->createLinesCheck();
+    ASSERT_NE(lines, nullptr);
+    lines->findChild<QPlainTextEdit*>(QStringLiteral("memZeilen"))
+        ->setPlainText(QStringLiteral("XX-NIX\t1.1.2027\t2.1.2027\t1\tZENT"));
+    EXPECT_FALSE(lines->checkNow());
+    m_shown.addWidget(lines.get());
+    lines->findChild<QPlainTextEdit*>(QStringLiteral("memZeilen"))
+        ->setPlainText(QStringLiteral("LS-1000\t%1\t%2\t90\tZENT")
+                           .arg(Today().toString(QStringLiteral("dd.MM.yyyy")),
+                                Today().addDays(3).toString(QStringLiteral("dd.MM.yyyy"))));
+    const std::optional<OrderCheckResult> answered = lines->checkNow();
+    ASSERT_TRUE(answered.has_value());
+    OrderCheckDialog linesAnswer(*answered);
+    m_shown.addWidget(&linesAnswer);
 
     // The modal ones as the menus and buttons open them, each looked at and closed.
     const OnDialog<QDialog> onDialog([this](QDialog* dialog) {
