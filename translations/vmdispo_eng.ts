@@ -2833,10 +2833,6 @@ stays untouched. /LNG=ENG writes the messages in English.
         <translation>Check a request</translation>
     </message>
     <message>
-        <source>am</source>
-        <translation>on</translation>
-    </message>
-    <message>
         <source>Abgebbar</source>
         <translation>Can give</translation>
     </message>
@@ -2883,6 +2879,10 @@ stays untouched. /LNG=ENG writes the messages in English.
     <message>
         <source>Fertigungsauftrag %1 bringt %2 Stück ab %3</source>
         <translation>Production order %1 brings %2 pieces from %3</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ SourcesPanel::SourcesPanel(QWidget* parent) : QWidget(parent)
     m_title->setWordWrap(true);
     layout->addWidget(m_title);
     m_rows = new QStandardItemModel(0, 5, this);
-    m_rows->setHorizontalHeaderLabels({Text::tr("Filiale"), Text::tr("Min. frei"), Text::tr("am"),
+    m_rows->setHorizontalHeaderLabels({Text::tr("Filiale"), Text::tr("Min. frei"), Text::tr("Tag"),
                                        Text::tr("Abgebbar"), Text::tr("Vorschlag")});
     auto* table = new QTableView(this);
     table->setObjectName(QStringLiteral("grdQuellen"));
