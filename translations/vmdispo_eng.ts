@@ -377,18 +377,6 @@
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <source>Anfrage: lieferbar</source>
-        <translation>Request: deliverable</translation>
-    </message>
-    <message>
-        <source>Anfrage: nicht lieferbar</source>
-        <translation>Request: not deliverable</translation>
-    </message>
-    <message>
-        <source>Anfrage: nicht vollständig prüfbar</source>
-        <translation>Request: cannot be checked completely</translation>
-    </message>
-    <message>
         <source>Zeile</source>
         <translation>Line</translation>
     </message>
@@ -2654,6 +2642,18 @@ stays untouched. /LNG=ENG writes the messages in English.
         <source>%1: %2 Stück, %3 – %4</source>
         <translation>%1: %2 pieces, %3 – %4</translation>
     </message>
+    <message>
+        <source>Anfrage: lieferbar</source>
+        <translation>Request: deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht lieferbar</source>
+        <translation>Request: not deliverable</translation>
+    </message>
+    <message>
+        <source>Anfrage: nicht vollständig prüfbar</source>
+        <translation>Request: cannot be checked completely</translation>
+    </message>
 </context>
 <context>
     <name>OrderCheckCommand</name>
@@ -2839,18 +2839,6 @@ stays untouched. /LNG=ENG writes the messages in English.
     <message>
         <source>Vorschlag</source>
         <translation>Suggestion</translation>
-    </message>
-    <message>
-        <source>Anfrage: lieferbar</source>
-        <translation>Request: deliverable</translation>
-    </message>
-    <message>
-        <source>Anfrage: nicht lieferbar</source>
-        <translation>Request: not deliverable</translation>
-    </message>
-    <message>
-        <source>Anfrage: nicht vollständig prüfbar</source>
-        <translation>Request: cannot be checked completely</translation>
     </message>
     <message>
         <source>Bezugsquellen wurden nicht ermittelt.</source>

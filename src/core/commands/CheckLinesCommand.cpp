@@ -199,22 +199,9 @@ bool WriteCsv(const OrderCheckResult& result)
     return ok;
 }
 
-QString VerdictText(const OrderCheckResult& result)
-{
-    switch (result.verdict()) {
-    case OrderVerdict::Deliverable:
-        return Text::tr("Anfrage: lieferbar");
-    case OrderVerdict::NotDeliverable:
-        return Text::tr("Anfrage: nicht lieferbar");
-    case OrderVerdict::NotFullyChecked:
-        break;
-    }
-    return Text::tr("Anfrage: nicht vollständig prüfbar");
-}
-
 bool WriteTable(const OrderCheckResult& result)
 {
-    bool ok = Print(VerdictText(result) + QLatin1Char('\n'));
+    bool ok = Print(LinesVerdictText(result) + QLatin1Char('\n'));
     ok = ok && Print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
                          .arg(Text::tr("Zeile").leftJustified(5), Text::tr("Art.Nr.").leftJustified(20),
                               Text::tr("Filiale").leftJustified(7), Text::tr("Von").leftJustified(10),

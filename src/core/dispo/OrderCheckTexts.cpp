@@ -30,6 +30,19 @@ QString OrderVerdictText(const OrderCheckResult& result)
     return Text::tr("Auftrag %1: nicht vollständig prüfbar").arg(order);
 }
 
+QString LinesVerdictText(const OrderCheckResult& result)
+{
+    switch (result.verdict()) {
+    case OrderVerdict::Deliverable:
+        return Text::tr("Anfrage: lieferbar");
+    case OrderVerdict::NotDeliverable:
+        return Text::tr("Anfrage: nicht lieferbar");
+    case OrderVerdict::NotFullyChecked:
+        break;
+    }
+    return Text::tr("Anfrage: nicht vollständig prüfbar");
+}
+
 QString OrderVerdictKey(OrderVerdict verdict)
 {
     switch (verdict) {

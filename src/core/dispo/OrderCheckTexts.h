@@ -6,6 +6,8 @@
 
 // "Auftrag 4711: lieferbar" / "nicht lieferbar" / "nicht vollständig prüfbar"
 QString OrderVerdictText(const OrderCheckResult& result);
+// The same for lines not yet booked: "Anfrage: lieferbar" / …
+QString LinesVerdictText(const OrderCheckResult& result);
 // "deliverable", "notDeliverable", "notFullyChecked"
 QString OrderVerdictKey(OrderVerdict verdict);
 

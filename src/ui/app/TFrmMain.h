@@ -22,6 +22,7 @@ class BackgroundGroupTree;
 class BackgroundOrderList;
 class BackgroundShortageScan;
 struct CheckedPosition;
+struct OrderCheckRequest;
 struct SourcesRequest;
 class OrderCheckDialog;
 class LinesCheckDialog;
@@ -90,6 +91,7 @@ public:
     std::unique_ptr<LinesCheckDialog> createLinesCheck();
     // Where missing pieces may come from, for the order check and the shortage list.
     SourcesRequest sourcesRequest() const;
+    OrderCheckRequest orderCheckRequest() const;
     // The branch stock dialog of the article shown, as its button opens it, not yet shown.
     std::unique_ptr<TDlgMArtFilBest> createBranchStock();
 

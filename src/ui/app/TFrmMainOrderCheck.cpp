@@ -54,10 +54,9 @@ void TFrmMain::checkOrder(int proposed)
         showCheckedPosition(*answer->chosenPosition());
 }
 
-std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
+// The session's rules and the options shown, with the other branches to look for sources in.
+OrderCheckRequest TFrmMain::orderCheckRequest() const
 {
-    if (!m_session.bDatabaseConnected)
-        return nullptr;
     OrderCheckRequest request;
     request.today = m_environment.today;
     request.bMultiLager = m_session.bMultiLager;
@@ -66,6 +65,14 @@ std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
     request.sRepaZeitVon = m_session.sRepaZeitVon;
     request.sRepaZeitBis = m_session.sRepaZeitBis;
     request.sources = sourcesRequest();
+    return request;
+}
+
+std::unique_ptr<OrderCheckDialog> TFrmMain::createOrderCheck(int auftrNr)
+{
+    if (!m_session.bDatabaseConnected)
+        return nullptr;
+    const OrderCheckRequest request = orderCheckRequest();
     OrderCheckResult result;
     {
         BusyCursor busy;
@@ -120,15 +127,7 @@ std::unique_ptr<LinesCheckDialog> TFrmMain::createLinesCheck()
                 refusal = bad->message;
                 return std::nullopt;
             }
-            OrderCheckRequest request;
-            request.today = m_environment.today;
-            request.bMultiLager = m_session.bMultiLager;
-            request.bDispoCheckOhneVergangene = m_session.bDispoCheckOhneVergangene;
-            request.options = m_options->options();
-            request.sRepaZeitVon = m_session.sRepaZeitVon;
-            request.sRepaZeitBis = m_session.sRepaZeitBis;
-            request.sources = sourcesRequest();
-            result = CheckLines(ADOConnection1, lines, request);
+            result = CheckLines(ADOConnection1, lines, orderCheckRequest());
         }
         switch (result.outcome) {
         case OrderCheckOutcome::Checked:

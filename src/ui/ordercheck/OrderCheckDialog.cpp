@@ -220,17 +220,7 @@ OrderCheckDialog::OrderCheckDialog(const OrderCheckResult& result, QWidget* pare
 
 QString OrderCheckDialog::verdictText(const OrderCheckResult& result)
 {
-    if (!AreLines(result))
-        return OrderVerdictText(result);
-    switch (result.verdict()) {
-    case OrderVerdict::Deliverable:
-        return Text::tr("Anfrage: lieferbar");
-    case OrderVerdict::NotDeliverable:
-        return Text::tr("Anfrage: nicht lieferbar");
-    case OrderVerdict::NotFullyChecked:
-        break;
-    }
-    return Text::tr("Anfrage: nicht vollständig prüfbar");
+    return AreLines(result) ? LinesVerdictText(result) : OrderVerdictText(result);
 }
 
 void OrderCheckDialog::showCompeting(const QModelIndex& current)
