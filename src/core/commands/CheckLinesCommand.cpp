@@ -127,12 +127,6 @@ std::optional<Refusal> TakeLines(DatabaseConnection& connection, const Session& 
     return std::nullopt;
 }
 
-QString JsonDate(const QDate& date)
-{
-    return date.isValid() ? QLatin1Char('"') + date.toString(Qt::ISODate) + QLatin1Char('"')
-                          : QStringLiteral("null");
-}
-
 QString JsonBool(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

@@ -70,6 +70,12 @@ QString JsonString(const QString& text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
+QString JsonDate(const QDate& date)
+{
+    return date.isValid() ? QLatin1Char('"') + date.toString(Qt::ISODate) + QLatin1Char('"')
+                          : QStringLiteral("null");
+}
+
 QString NumberText(double value)
 {
     if (std::isnan(value))

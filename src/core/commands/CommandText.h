@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdio>
 #include <functional>
@@ -60,6 +61,8 @@ void Fail(const QString& message, FailKind kind = FailKind::Refused);
 bool Print(const QString& text);
 // A JSON string literal, quotes included.
 QString JsonString(const QString& text);
+// A JSON date "yyyy-MM-dd", or null for an invalid date.
+QString JsonDate(const QDate& date);
 // The shortest text that reads back as the same number; "nan", "inf", "-inf" for the others.
 QString NumberText(double value);
 // JSON has no infinite numbers; as in the day table, a script can test for the strings.

@@ -24,12 +24,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(OrderCheckCommand)
 };
 
-QString JsonDate(const QDate& date)
-{
-    return date.isValid() ? QLatin1Char('"') + date.toString(Qt::ISODate) + QLatin1Char('"')
-                          : QStringLiteral("null");
-}
-
 QString JsonBool(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

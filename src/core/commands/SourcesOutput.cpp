@@ -12,12 +12,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(SourcesOutput)
 };
 
-QString JsonDate(const QDate& date)
-{
-    return date.isValid() ? QLatin1Char('"') + date.toString(Qt::ISODate) + QLatin1Char('"')
-                          : QStringLiteral("null");
-}
-
 QString KindKey(IncomingKind kind)
 {
     return kind == IncomingKind::Purchase ? QStringLiteral("purchase") : QStringLiteral("production");

@@ -4,6 +4,7 @@
 #include "core/dispo/OrderCheckTexts.h"
 #include "core/dispo/StoredKeys.h"
 #include "core/lists/TimelineQuantity.h"
+#include "ui/ordercheck/ReadOnlyCells.h"
 #include "ui/ordercheck/SourcesPanel.h"
 
 #include <QCoreApplication>
@@ -41,19 +42,6 @@ QString DateText(const QDate& day)
 QString DateTimeText(const QDate& day, int msecs)
 {
     return DateText(day) + QLatin1Char(' ') + QTime(0, 0).addMSecs(msecs).toString(QStringLiteral("HH:mm"));
-}
-
-QStandardItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem* NumberCell(double value)
-{
-    return Cell(FormatQuantity(value), Qt::AlignRight);
 }
 
 QString CheckText(const CheckedPosition& p)

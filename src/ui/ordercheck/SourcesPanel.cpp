@@ -2,6 +2,7 @@
 
 #include "core/data/ShortDate.h"
 #include "core/lists/TimelineQuantity.h"
+#include "ui/ordercheck/ReadOnlyCells.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -17,19 +18,6 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(OrderCheckDialog)
 };
-
-QStandardItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem* NumberCell(double value)
-{
-    return Cell(FormatQuantity(value), Qt::AlignRight);
-}
 
 } // namespace
 
